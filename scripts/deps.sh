@@ -1,0 +1,23 @@
+#!/bin/sh
+# deps.sh - makes sure the build tools are present; installs missing ones when run as root
+# on Debian or Ubuntu, and says what to install otherwise.
+missing=""
+command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
+command -v bison >/dev/null 2>&1 || missing="$missing bison"
+command -v c++ >/dev/null 2>&1 || command -v g++ >/dev/null 2>&1 || missing="$missing g++"
+command -v make >/dev/null 2>&1 || command -v ninja >/dev/null 2>&1 || missing="$missing make"
+if [ "${1:-}" = "--tests" ]; then
+  [ -f /usr/include/gtest/gtest.h ] || [ -f /usr/local/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
+fi
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+  echo "installing:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq >/dev/null 2>&1
+  # shellcheck disable=SC2086
+  apt-get install -y -qq $missing >/dev/null 2>&1 || { echo "could not install:$missing" >&2; exit 1; }
+  exit 0
+fi
+echo "missing build tools:$missing" >&2
+echo "install them first, for example: sudo apt-get install$missing" >&2
+exit 1

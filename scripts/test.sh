@@ -1,0 +1,8 @@
+#!/bin/sh
+# test.sh - builds everything and runs every test.
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/deps.sh --tests
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAV_BUILD_TESTS=ON >/dev/null
+cmake --build build -j"$(nproc 2>/dev/null || echo 2)"
+ctest --test-dir build --output-on-failure -j"$(nproc 2>/dev/null || echo 2)"

@@ -1,0 +1,84 @@
+// frac_test.cpp - exact fractions: lowest terms, sums, comparison, and the 32-bit edges.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "tavro.h"
+
+using namespace tav;
+
+namespace {
+
+struct Pair {
+  int32_t n, d;
+};
+bool operator==(Pair a, Pair b) { return a.n == b.n && a.d == b.d; }
+std::ostream& operator<<(std::ostream& o, Pair p) { return o << p.n << "/" << p.d; }
+
+Pair norm(int32_t n, int32_t d) {
+  tv_fracNorm(n, d);
+  return {n, d};
+}
+Pair add(int32_t p, int32_t q, int32_t r, int32_t s) {
+  tv_fracAdd(p, q, r, s);
+  return {p, q};
+}
+
+}  // namespace
+
+TEST(Frac, NormalForms) {
+  struct Case {
+    Pair in, out;
+  } cases[] = {
+      {{0, 7}, {0, 1}},   {{0, -7}, {0, 1}},  {{6, 8}, {3, 4}},     {{-6, 8}, {-3, 4}},
+      {{6, -8}, {-3, 4}}, {{-6, -8}, {3, 4}}, {{9, 12}, {3, 4}},    {{12, 18}, {2, 3}},
+      {{4, 2}, {2, 1}},   {{1, 1}, {1, 1}},   {{7, 0}, {7, 0}},     {{-3, 0}, {-3, 0}},
+      {{3, 8}, {3, 8}},   {{1000, 1000}, {1, 1}},
+      // At the 32-bit edges: exact where the value fits, never undefined.
+      {{INT_MIN, 2}, {-1073741824, 1}},
+      {{INT_MIN, -1}, {INT_MIN, 1}},  // 2^31 does not fit and wraps
+      {{INT_MAX, INT_MAX}, {1, 1}},
+      {{INT_MIN, INT_MIN}, {1, 1}},
+      {{2147483646, 2147483647}, {2147483646, 2147483647}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(norm(c.in.n, c.in.d), c.out) << c.in;
+}
+
+TEST(Frac, Sums) {
+  EXPECT_EQ(add(1, 4, 1, 4), (Pair{1, 2}));   // equal denominators
+  EXPECT_EQ(add(1, 2, 1, 3), (Pair{5, 6}));
+  EXPECT_EQ(add(1, 4, -1, 4), (Pair{0, 1}));
+  EXPECT_EQ(add(3, 8, 0, 1), (Pair{3, 8}));
+  EXPECT_EQ(add(2, 4, 1, 0), (Pair{2, 4}));   // zero denominator: untouched, not normalised
+  EXPECT_EQ(add(1, 0, 1, 4), (Pair{1, 0}));
+  EXPECT_EQ(add(2, 8, 2, 8), (Pair{1, 2}));
+  // Products beyond 32 bits whose sum is representable stay exact.
+  EXPECT_EQ(add(1, 65536, 1, 65536 * 3), (Pair{1, 49152}));
+  EXPECT_EQ(add(INT_MAX, 1, INT_MAX, 1), (Pair{-2, 1}));  // 2^32 - 2 wraps
+  EXPECT_EQ(add(-1, 3, 1, 3), (Pair{0, 1}));
+  EXPECT_EQ(add(1, 3, 2, 3), (Pair{1, 1}));
+}
+
+TEST(Frac, Comparison) {
+  EXPECT_EQ(tv_fracCmp(1, 2, 2, 4), 0);
+  EXPECT_EQ(tv_fracCmp(1, 3, 1, 2), -1);
+  EXPECT_EQ(tv_fracCmp(3, 4, 1, 2), 1);
+  EXPECT_EQ(tv_fracCmp(-1, 2, 1, 2), -1);
+  EXPECT_EQ(tv_fracCmp(1, 0, 1, 2), 0);
+  EXPECT_EQ(tv_fracCmp(1, 2, 5, 0), 0);
+  // Cross products beyond 32 bits compare correctly.
+  EXPECT_EQ(tv_fracCmp(INT_MAX, 1, INT_MAX - 1, 1), 1);
+  EXPECT_EQ(tv_fracCmp(1, INT_MAX, 1, INT_MAX - 1), -1);
+  EXPECT_EQ(tv_fracCmp(INT_MIN, 1, INT_MAX, 1), -1);
+}
+
+TEST(Frac, ReductionOfWideHalves) {
+  int32_t n, d;
+  tv_fracReduce(int64_t(3) << 40, int64_t(6) << 40, n, d);
+  EXPECT_EQ((Pair{n, d}), (Pair{1, 2}));
+  tv_fracReduce(-(int64_t(1) << 62), int64_t(1) << 61, n, d);
+  EXPECT_EQ((Pair{n, d}), (Pair{-2, 1}));
+  tv_fracReduce(5, -(int64_t(1) << 33), n, d);  // denominator wraps to 0 only when it must
+  EXPECT_EQ(n, -5);
+  EXPECT_EQ(d, 0);
+}
