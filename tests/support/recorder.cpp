@@ -9,6 +9,7 @@
 namespace rec {
 
 std::vector<std::string> events;
+std::function<void()> onSeqInit;
 
 void clear() { events.clear(); }
 
@@ -48,7 +49,10 @@ extern "C" {
 
 void na_segmInit(void) { add("segmInit"); }
 void na_segmExit(void) { add("segmExit"); }
-void na_seqInit(void) { add("seqInit"); }
+void na_seqInit(void) {
+  add("seqInit");
+  if (rec::onSeqInit) rec::onSeqInit();
+}
 void na_seqExit(void) { add("seqExit"); }
 
 void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,

@@ -3,6 +3,7 @@
 #define TAV_TEST_RECORDER_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace rec {
 // The callbacks of the last parse, in order, e.g. "note 0 1 0 1/4 0 @0/1" or
 // "error 1 3 Unknown character". Tag arguments are listed inside the "tagAdd" line.
 extern std::vector<std::string> events;
+
+// Called from within na_seqInit when set: lets a test act from inside a callback.
+extern std::function<void()> onSeqInit;
 
 void clear();
 // Parses text from memory in the given mode; events holds the stream afterwards.
