@@ -1,7 +1,11 @@
 // tv-na.cpp - the trace tool: prints the callback stream of one notation file.
+#include <cstdio>
+
 #include "test.h"
+#include "trace.h"
 
 int main(int argc, char** argv) {
+  trace::bufferOutput(stdout);
   app = new TestTAVRO_NA;
   // Further arguments are ignored.
   const char* name = argc > 1 ? argv[1] : "test.tav";
