@@ -17,6 +17,12 @@ extern "C" {
 int16_t na_parseTAVFile(const char* filename);
 int16_t na_parseTAVFileMode(const char* filename, int16_t mode);
 
+/* The same for notation text held in memory: the bytes are read exactly as a file's would be
+ * (carriage returns dropped, the input ends at a byte 0x1A), so the callbacks are the same as
+ * for a file holding these bytes. Never -1. */
+int16_t na_parseTAVBuffer(const char* data, size_t length);
+int16_t na_parseTAVBufferMode(const char* data, size_t length, int16_t mode);
+
 /* Tag argument getters, valid while na_tagAdd runs, for n from 1 to its nargs. */
 char na_getTagArgType(int16_t n);
 const char* na_getTagArgName(int16_t n);
