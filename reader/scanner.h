@@ -80,6 +80,8 @@ void yy_load_buffer_state();
 // with tv_tokFree once the operation that reads it has returned.
 char* tv_tokAlloc(std::size_t size);
 void tv_tokFree(char* s);
+// Returns the reader's spare string blocks to the heap; every token string must be released.
+void tv_tokRelease();
 
 }  // namespace tav
 

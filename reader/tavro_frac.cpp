@@ -41,12 +41,19 @@ void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
   bool negative = (n < 0) != (d < 0);
   uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
   uint64_t b = d < 0 ? 0 - static_cast<uint64_t>(d) : static_cast<uint64_t>(d);
-  // Most durations and positions are already in lowest terms: an odd numerator over a power
-  // of two needs no reduction.
-  if (!((a & 1) && (b & (b - 1)) == 0)) {
+  if ((b & (b - 1)) == 0) {
+    // Most musical denominators are powers of two: only factors of two can be common.
+    int s = __builtin_ctzll(a);
+    int t = __builtin_ctzll(b);
+    if (t < s) s = t;
+    a >>= s;
+    b >>= s;
+  } else if (a != 1) {
     uint64_t g = gcd(a, b);
-    a /= g;
-    b /= g;
+    if (g != 1) {
+      a /= g;
+      b /= g;
+    }
   }
   rn = narrow(negative ? 0 - a : a);
   rd = narrow(b);

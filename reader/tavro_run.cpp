@@ -75,6 +75,7 @@ int16_t tv_parseBuffer(const char* data, std::size_t length, int16_t mode) {
 void tv_exit() {
   yy_delete_buffer(yy_current_buffer);
   freeStrLists();
+  tv_tokRelease();
 }
 
 int16_t tv_error(const char* msg) { return na_parseError(lnr, cnr, msg); }
