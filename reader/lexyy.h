@@ -26,7 +26,7 @@ void yy_initialise();
 
 // The position q is the end of the held input: read more, keeping tok and q on the same
 // bytes. Returns false at the end of the input.
-inline bool yy_refill(char*& tok, char*& q) {
+[[gnu::always_inline]] inline bool yy_refill(char*& tok, char*& q) {
   std::size_t off = static_cast<std::size_t>(q - tok);
   bool more = yy_fill(tok, off);
   tok = yy_fill_tok;
@@ -36,7 +36,7 @@ inline bool yy_refill(char*& tok, char*& q) {
 
 // The byte at q, reading more input first when q is the end of the held input; the end
 // marker (0) at the end of the input.
-inline unsigned char yy_peek(char*& tok, char*& q) {
+[[gnu::always_inline]] inline unsigned char yy_peek(char*& tok, char*& q) {
   if (q == yy_lim) yy_refill(tok, q);
   return static_cast<unsigned char>(*q);
 }

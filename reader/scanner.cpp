@@ -67,12 +67,12 @@ inline void finish(char* tok, char* p) {
   yytext = tok;
   yyleng = static_cast<int16_t>(p - tok);
   yy_c_buf_p = p;
-  yy_current_buffer->yy_buf_pos = p;
 }
 
 // No byte is left: 0 now and at every later call until the buffer is re-initialised.
 int endOfInput(char* p) {
   yy_current_buffer->yy_eof_status = kEofDone;
+  yy_current_buffer->yy_buf_pos = p;
   finish(p, p);
   return 0;
 }
@@ -87,7 +87,11 @@ void unknownCharacter(char* tok) {
 
 char* copyText(const char* s, std::size_t n) {
   char* r = tv_tokAlloc(n + 1);
-  std::memcpy(r, s, n);
+  if (n <= 8) {  // names are short: a few byte moves beat a call
+    for (std::size_t i = 0; i < n; ++i) r[i] = s[i];
+  } else {
+    std::memcpy(r, s, n);
+  }
   r[n] = 0;
   return r;
 }
@@ -99,7 +103,11 @@ inline void needByteAfter(char* tok, char* p) {
 }
 
 // Runs of one byte class, continued across reads: q ends on the first byte outside the class.
-inline void skipClass(char*& tok, char*& q, uint8_t k) {
+// The helpers below take the match's pointers by reference and are always inlined, so the
+// pointers stay in registers instead of being kept in memory across the whole token loop.
+#define TAV_INLINE [[gnu::always_inline]] inline
+
+TAV_INLINE void skipClass(char*& tok, char*& q, uint8_t k) {
   for (;;) {
     while (cls(*q) & k) ++q;
     if (q != yy_lim || !yy_refill(tok, q)) return;
@@ -107,7 +115,7 @@ inline void skipClass(char*& tok, char*& q, uint8_t k) {
 }
 
 // A run of digits at q; its decimal value modulo 2^32.
-uint32_t digits(char*& tok, char*& q) {
+TAV_INLINE uint32_t digits(char*& tok, char*& q) {
   uint32_t v = 0;
   for (;;) {
     unsigned d;
@@ -133,7 +141,7 @@ double decimal(const char* s, const char* e) {
 
 // Digits at tok: NUMBER, FLOAT, or (with suffixes, inside a sequence) ABSDUR written with
 // "ms" or "s". p ends after the match; the bytes looked at beyond it are scanned again.
-int number(char*& tok, char*& p, YYSTYPE* lval, bool suffixes) {
+TAV_INLINE int number(char*& tok, char*& p, YYSTYPE* lval, bool suffixes) {
   char* q = tok;
   uint32_t v = digits(tok, q);
   unsigned char c = yy_peek(tok, q);
@@ -168,7 +176,7 @@ int number(char*& tok, char*& p, YYSTYPE* lval, bool suffixes) {
 
 // At a double quote: the length of the longest string that starts here, or 0 when none does.
 // Every double quote inside the string is directly preceded by a backslash.
-std::size_t stringLength(char*& tok) {
+TAV_INLINE std::size_t stringLength(char*& tok) {
   char* q = tok + 1;
   std::size_t end = 0;
   for (;;) {
@@ -275,9 +283,15 @@ int lexOutside() {
 
 // --- IN_SEQUENCE: notes, rests, chords and tags ----------------------------------------------
 
-int lexSequence(YYSTYPE* lval) {
+inline int lexSequence(YYSTYPE* lval) {
   char* p = yy_c_buf_p;
   for (;;) {
+    if (cls(*p) & kBlank) {  // blanks, mostly the one space between two tokens
+      char* b = p;
+      do ++p;
+      while (cls(*p) & kBlank);
+      count(p - b);
+    }
     char* tok = p;
     switch (*p) {
       case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h':
@@ -538,9 +552,8 @@ int lexLineComment() {
   }
 }
 
-}  // namespace
-
-int yylex(YYSTYPE* lval) {
+// Every condition but IN_SEQUENCE, and the first call of a parse.
+[[gnu::noinline]] int lexOther(YYSTYPE* lval) {
   if (yy_init) yy_initialise();
   for (;;) {
     int t;
@@ -554,6 +567,16 @@ int yylex(YYSTYPE* lval) {
     }
     if (t != kSwitch) return t;
   }
+}
+
+}  // namespace
+
+int yylex(YYSTYPE* lval) {
+  if (!yy_init && yy_start == IN_SEQUENCE) {  // where nearly all tokens are
+    int t = lexSequence(lval);
+    if (t != kSwitch) return t;
+  }
+  return lexOther(lval);
 }
 
 }  // namespace tav

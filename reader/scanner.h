@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "tokstr.h"
+
 namespace tav {
 
 struct tv_input;
@@ -75,13 +77,6 @@ yy_buffer_state* yy_create_buffer(tv_input* input, int size);
 void yy_delete_buffer(yy_buffer_state* b);
 void yy_init_buffer(yy_buffer_state* b, tv_input* input);
 void yy_load_buffer_state();
-
-// Token strings: one block of exactly the requested size per string. The parser releases each
-// with tv_tokFree once the operation that reads it has returned.
-char* tv_tokAlloc(std::size_t size);
-void tv_tokFree(char* s);
-// Returns the reader's spare string blocks to the heap; every token string must be released.
-void tv_tokRelease();
 
 }  // namespace tav
 
