@@ -283,7 +283,7 @@ int lexOutside() {
 
 // --- IN_SEQUENCE: notes, rests, chords and tags ----------------------------------------------
 
-inline int lexSequence(YYSTYPE* lval) {
+TAV_INLINE int lexSequence(YYSTYPE* lval) {
   char* p = yy_c_buf_p;
   for (;;) {
     if (cls(*p) & kBlank) {  // blanks, mostly the one space between two tokens

@@ -3,7 +3,10 @@
 #ifndef TAV_TAVRO_H
 #define TAV_TAVRO_H
 
+#include <cstddef>
 #include <cstdint>
+
+#include "tavro_frac.h"
 
 namespace tav {
 
@@ -23,14 +26,6 @@ int16_t tv_parseBuffer(const char* data, std::size_t length, int16_t mode);
 void tv_exit();
 int16_t tv_error(const char* msg);
 int16_t yyerror(const char* s);
-
-// --- Fractions: exact numbers of whole notes --------------------------------------------------
-
-void tv_fracNorm(int32_t& n, int32_t& d);
-void tv_fracAdd(int32_t& p, int32_t& q, int32_t r, int32_t s);
-int16_t tv_fracCmp(int32_t p, int32_t q, int32_t r, int32_t s);
-// The one reduction behind all three: 64-bit halves to lowest terms, then narrowed.
-void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd);
 
 // --- Notes, chords and sequences -------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include "tav/natavro.h"
 #include "tavro.h"
+#include "tokstr.h"
 
 namespace tav {
 
@@ -16,11 +17,12 @@ namespace {
 int32_t capacity = 0;  // records the array has room for
 bool lastKept = false; // the argument appended last has a record
 
-// A heap copy of s; null when no memory is left (the getters answer "" for it).
+// A copy of s owned by the store. Names and units are short, so the copies come from the
+// reader's block list for short strings, like the token strings they are copied from.
 char* ownCopy(const char* s) {
   std::size_t n = std::strlen(s) + 1;
-  auto* c = static_cast<char*>(std::malloc(n));
-  if (c) std::memcpy(c, s, n);
+  char* c = tv_tokAlloc(n);
+  std::memcpy(c, s, n);
   return c;
 }
 
@@ -69,14 +71,14 @@ void tv_tagStrArg(const char* s) {
 void tv_tagArgUnit(const char* u) {
   if (!lastKept) return;
   ARGV* r = &argv[argc - 1];
-  std::free(r->unit);
+  tv_tokFree(r->unit);
   r->unit = ownCopy(u);
 }
 
 void tv_tagAddArg(const char* n) {
   if (!lastKept) return;
   ARGV* r = &argv[argc - 1];
-  std::free(r->name);
+  tv_tokFree(r->name);
   r->name = ownCopy(n);
 }
 
@@ -87,9 +89,9 @@ void tv_tagAdd() {
 
 void tv_tagArgsRelease() {
   for (int16_t i = 0; i < argc; ++i) {
-    std::free(argv[i].name);
-    std::free(argv[i].unit);
-    std::free(argv[i].s);
+    tv_tokFree(argv[i].name);
+    tv_tokFree(argv[i].unit);
+    tv_tokFree(argv[i].s);
   }
   std::free(argv);
   argv = nullptr;
@@ -105,7 +107,7 @@ char tv_getTagArgType(int16_t n) {
 
 const char* tv_getTagArgName(int16_t n) {
   const ARGV* r = record(n);
-  return r ? (r->name ? r->name : "") : nullptr;
+  return r ? r->name : nullptr;
 }
 
 int32_t tv_getTagArgInt(int16_t n) {
@@ -120,7 +122,7 @@ double tv_getTagArgFloat(int16_t n) {
 
 const char* tv_getTagArgUnit(int16_t n) {
   const ARGV* r = record(n);
-  return r ? (r->unit ? r->unit : "") : nullptr;
+  return r ? r->unit : nullptr;
 }
 
 const char* tv_getTagArgStr(int16_t n) {

@@ -29,12 +29,22 @@ namespace {
 
 bool notesReported() { return parse_mode == 0 || parse_mode == 2; }
 
-// The written duration with its dots applied, in lowest terms.
+// The written duration with its dots applied, in lowest terms. Most notes inherit their
+// duration, so the last result is kept for the next note that writes the same.
 void effectiveDuration(int32_t& n, int32_t& d) {
-  static constexpr int64_t kNum[3] = {1, 3, 7};
-  static constexpr int64_t kDen[3] = {1, 2, 4};
-  int k = nt_dotMode >= 0 && nt_dotMode <= 2 ? nt_dotMode : 0;
-  tv_fracReduce(kNum[k] * nt_enum, kDen[k] * nt_denom, n, d);
+  static int32_t lastEnum = 1, lastDenom = 4, lastN = 1, lastD = 4;
+  static int16_t lastDots = 0;
+  if (nt_enum != lastEnum || nt_denom != lastDenom || nt_dotMode != lastDots) {
+    static constexpr int64_t kNum[3] = {1, 3, 7};
+    static constexpr int64_t kDen[3] = {1, 2, 4};
+    int k = nt_dotMode >= 0 && nt_dotMode <= 2 ? nt_dotMode : 0;
+    tv_fracReduce(kNum[k] * nt_enum, kDen[k] * nt_denom, lastN, lastD);
+    lastEnum = nt_enum;
+    lastDenom = nt_denom;
+    lastDots = nt_dotMode;
+  }
+  n = lastN;
+  d = lastD;
 }
 
 // Counts that do not fit the interface's 16 bits stay at its ends instead of wrapping.

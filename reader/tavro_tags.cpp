@@ -33,9 +33,18 @@ void tagPosition(int32_t& n, int32_t& d) {
 
 }  // namespace
 
+// Popped entries are kept for the next pushes: nesting is shallow and every tag pushes one.
+// They return to the heap when the stack is cleared at the end of a parse run.
+namespace {
+tagStack* spareEntries = nullptr;
+}
+
 void tv_tagStackPush(int32_t no) {
-  auto* e = static_cast<tagStack*>(std::malloc(sizeof(tagStack)));
-  if (!e) return;
+  tagStack* e = spareEntries;
+  if (e)
+    spareEntries = e->next;
+  else if (!(e = static_cast<tagStack*>(std::malloc(sizeof(tagStack)))))
+    return;
   e->tagno = no;
   e->next = tagStackTop;
   tagStackTop = e;
@@ -46,12 +55,18 @@ int32_t tv_tagStackPop() {
   if (!e) return 0;
   int32_t no = e->tagno;
   tagStackTop = e->next;
-  std::free(e);
+  e->next = spareEntries;
+  spareEntries = e;
   return no;
 }
 
 void tv_tagStackClear() {
   while (tagStackTop) tv_tagStackPop();
+  while (spareEntries) {
+    tagStack* e = spareEntries;
+    spareEntries = e->next;
+    std::free(e);
+  }
 }
 
 void tv_tagStart(const char* id, int32_t no) {

@@ -1,0 +1,71 @@
+// tavro_frac.h - exact fractions of whole notes: lowest terms, sums and comparison. Inline,
+// because every note and tag position passes through them.
+#ifndef TAV_TAVRO_FRAC_H
+#define TAV_TAVRO_FRAC_H
+
+#include <cstdint>
+
+namespace tav {
+
+// Greatest common divisor of two non-zero magnitudes.
+uint64_t tv_gcd(uint64_t a, uint64_t b);
+
+// The one reduction behind all fraction operations: halves formed in 64 bits, so nothing
+// overflows before it, brought to lowest terms with a positive denominator (zero as 0/1),
+// then narrowed to 32 bits, wrapping only a half that does not fit even in lowest terms.
+// A zero denominator is left as it is.
+inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
+  if (d == 0) {
+    rn = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n)));
+    rd = 0;
+    return;
+  }
+  if (n == 0) {
+    rn = 0;
+    rd = 1;
+    return;
+  }
+  bool negative = (n < 0) != (d < 0);
+  uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  uint64_t b = d < 0 ? 0 - static_cast<uint64_t>(d) : static_cast<uint64_t>(d);
+  if ((b & (b - 1)) == 0) {
+    // Most musical denominators are powers of two: only factors of two can be common.
+    int s = __builtin_ctzll(a);
+    int t = __builtin_ctzll(b);
+    if (t < s) s = t;
+    a >>= s;
+    b >>= s;
+  } else if (a != 1) {
+    uint64_t g = tv_gcd(a, b);
+    if (g != 1) {
+      a /= g;
+      b /= g;
+    }
+  }
+  rn = static_cast<int32_t>(static_cast<uint32_t>(negative ? 0 - a : a));
+  rd = static_cast<int32_t>(static_cast<uint32_t>(b));
+}
+
+inline void tv_fracNorm(int32_t& n, int32_t& d) { tv_fracReduce(n, d, n, d); }
+
+// Adds r/s to p/q in place; a zero denominator on either side changes nothing.
+inline void tv_fracAdd(int32_t& p, int32_t& q, int32_t r, int32_t s) {
+  if (q == 0 || s == 0) return;
+  if (q == s)
+    tv_fracReduce(static_cast<int64_t>(p) + r, q, p, q);
+  else
+    tv_fracReduce(static_cast<int64_t>(p) * s + static_cast<int64_t>(r) * q,
+                  static_cast<int64_t>(q) * s, p, q);
+}
+
+// 1, -1 or 0 as p/q is greater than, smaller than or equal to r/s; 0 for a zero denominator.
+inline int16_t tv_fracCmp(int32_t p, int32_t q, int32_t r, int32_t s) {
+  if (q == 0 || s == 0) return 0;
+  int64_t a = static_cast<int64_t>(p) * s;
+  int64_t b = static_cast<int64_t>(r) * q;
+  return a > b ? 1 : (a < b ? -1 : 0);
+}
+
+}  // namespace tav
+
+#endif  // TAV_TAVRO_FRAC_H
