@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 #include "tav/natavro.h"
@@ -13,184 +13,246 @@ namespace trace {
 
 namespace {
 
-#if defined(__GLIBC__)
-// The trace is written from one thread; the stream's lock would only cost time.
-inline void put(const char* s, std::size_t n, std::FILE* out) { fwrite_unlocked(s, 1, n, out); }
-#else
-inline void put(const char* s, std::size_t n, std::FILE* out) { std::fwrite(s, 1, n, out); }
-#endif
-
 constexpr char kPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Decimal digits of v, with a minus sign when negative (as %i and %li print them).
-inline char* putInt(char* p, int32_t v) {
-  uint32_t u = static_cast<uint32_t>(v);
-  if (v < 0) {
-    *p++ = '-';
-    u = 0u - u;
-  }
+constexpr std::size_t kNumber = 11;  // the longest integer: "-2147483648"
+constexpr std::size_t kReal = 330;   // the longest %f: the largest double has 309 digits
+
+// Decimal digits of u, at most ten.
+inline char* putUnsigned(char* p, uint32_t u) {
   if (u < 10) {
-    *p++ = static_cast<char>('0' + u);
-    return p;
+    *p = static_cast<char>('0' + u);
+    return p + 1;
   }
   if (u < 100) {
     std::memcpy(p, kPairs + 2 * u, 2);
     return p + 2;
   }
-  return std::to_chars(p, p + 10, u).ptr;
+  int n = u < 1000 ? 3 : u < 10000 ? 4 : u < 100000 ? 5 : u < 1000000 ? 6 : u < 10000000 ? 7
+        : u < 100000000 ? 8 : u < 1000000000 ? 9 : 10;
+  char* e = p + n;
+  char* q = e;
+  while (u >= 100) {
+    q -= 2;
+    std::memcpy(q, kPairs + 2 * (u % 100), 2);
+    u /= 100;
+  }
+  if (u < 10) {
+    *--q = static_cast<char>('0' + u);
+  } else {
+    q -= 2;
+    std::memcpy(q, kPairs + 2 * u, 2);
+  }
+  return e;
 }
 
-// One trace line under construction. Pieces are copied into a local buffer that is written
-// to the stream in one call; a string longer than the room left goes out directly.
+// The pieces of a line. Each takes the write position and returns the next one; the position
+// is a plain local of the caller, so the stores into the line cannot make it reload it.
+template <std::size_t N>
+inline char* lit(char* p, const char (&s)[N]) {
+  std::memcpy(p, s, N - 1);
+  return p + N - 1;
+}
+
+// As %i and %li print a value: decimal, with a minus sign when negative.
+inline char* num(char* p, int32_t v) {
+  uint32_t u = static_cast<uint32_t>(v);
+  if (v < 0) {
+    *p++ = '-';
+    u = 0u - u;
+  }
+  return putUnsigned(p, u);
+}
+
+inline char* str(char* p, const char* s, std::size_t n) {
+  std::memcpy(p, s, n);
+  return p + n;
+}
+
+// Fixed-point with six decimals, exactly as %f; reals are rare.
+inline char* real(char* p, double d) { return p + std::snprintf(p, kReal, "%f", d); }
+
+// One trace line, built in place and handed to the stream in one piece. The constructor is
+// told an upper bound of the line's length; the line is then written straight into the
+// stream's own buffer when that has room (the way putc_unlocked writes), otherwise into a
+// local buffer, or a heap block for very long strings, and passed on with one write.
 class Line {
  public:
-  explicit Line(std::FILE* out) : out_(out), p_(buf_) {}
-  ~Line() { flush(); }
+  Line(std::FILE* out, std::size_t bound) : out_(out) {
+#if defined(__GLIBC__)
+    if (static_cast<std::size_t>(out->_IO_write_end - out->_IO_write_ptr) >= bound) {
+      start_ = out->_IO_write_ptr;
+      direct_ = true;
+      return;
+    }
+#endif
+    start_ = bound <= sizeof local_ ? local_ : static_cast<char*>(std::malloc(bound));
+    if (!start_) yy_fatalOutput();
+  }
   Line(const Line&) = delete;
   Line& operator=(const Line&) = delete;
 
-  template <std::size_t N>
-  Line& lit(const char (&s)[N]) {
-    reserve(N);
-    std::memcpy(p_, s, N - 1);
-    p_ += N - 1;
-    return *this;
-  }
-  Line& num(int32_t v) {
-    reserve(kMaxNumber);
-    p_ = putInt(p_, v);
-    return *this;
-  }
-  Line& str(const char* s) {
-    std::size_t n = std::strlen(s);
-    if (n > static_cast<std::size_t>(buf_ + sizeof buf_ - p_)) {
-      flush();
-      put(s, n, out_);
-    } else {
-      std::memcpy(p_, s, n);
-      p_ += n;
+  // Where the line's bytes go.
+  char* begin() const { return start_; }
+
+  // The line ends before end.
+  void commit(char* end) {
+#if defined(__GLIBC__)
+    if (direct_) {
+      out_->_IO_write_ptr = end;
+      return;
     }
-    return *this;
-  }
-  Line& chr(char c) {
-    reserve(1);
-    *p_++ = c;
-    return *this;
-  }
-  // Fixed-point with six decimals, exactly as %f: rare enough to leave to the library.
-  Line& real(double d) {
-    char tmp[kMaxReal];
-    int n = std::snprintf(tmp, sizeof tmp, "%f", d);
-    reserve(static_cast<std::size_t>(n));
-    std::memcpy(p_, tmp, static_cast<std::size_t>(n));
-    p_ += n;
-    return *this;
+    fwrite_unlocked(start_, 1, static_cast<std::size_t>(end - start_), out_);
+#else
+    std::fwrite(start_, 1, static_cast<std::size_t>(end - start_), out_);
+#endif
+    if (start_ != local_) std::free(start_);
   }
 
  private:
-  static constexpr std::size_t kMaxNumber = 11;  // "-2147483648"
-  static constexpr std::size_t kMaxReal = 330;   // the largest double has 309 integer digits
-
-  void reserve(std::size_t n) {
-    if (static_cast<std::size_t>(buf_ + sizeof buf_ - p_) < n) flush();
-  }
-  void flush() {
-    if (p_ != buf_) put(buf_, static_cast<std::size_t>(p_ - buf_), out_);
-    p_ = buf_;
+  // No memory for a line of a very long string: the trace cannot go on.
+  [[noreturn]] static void yy_fatalOutput() {
+    std::fflush(stdout);
+    std::fputs("out of dynamic memory for a trace line\n", stderr);
+    std::exit(1);
   }
 
   std::FILE* out_;
-  char* p_;
-  char buf_[512];
+  char* start_;
+  bool direct_ = false;
+  char local_[512];
 };
+
+// Lengths of strings as they go into a line's bound.
+inline std::size_t len(const char* s) { return s ? std::strlen(s) : 0; }
+
+// A line without values.
+template <std::size_t N>
+void emit(std::FILE* out, const char (&s)[N]) {
+  Line line(out, N);
+  line.commit(lit(line.begin(), s));
+}
 
 }  // namespace
 
-void segmInit(std::FILE* out) { put("na_segmInit()\n", 14, out); }
-void segmExit(std::FILE* out) { put("na_segmExit()\n", 14, out); }
-void seqInit(std::FILE* out) { put("na_seqInit()\n", 13, out); }
-void seqExit(std::FILE* out) { put("na_seqExit()\n", 13, out); }
+void segmInit(std::FILE* out) { emit(out, "na_segmInit()\n"); }
+void segmExit(std::FILE* out) { emit(out, "na_segmExit()\n"); }
+void seqInit(std::FILE* out) { emit(out, "na_seqInit()\n"); }
+void seqExit(std::FILE* out) { emit(out, "na_seqExit()\n"); }
 
 void seqAppendNote(std::FILE* out, int16_t pc, int16_t oct, int16_t acc, int32_t durN,
                    int32_t durD, int16_t dots, int32_t durPosN, int32_t durPosD) {
-  Line(out)
-      .lit("na_seqAppendNote(pc=").num(pc).lit(",oct=").num(oct).lit(",acc=").num(acc)
-      .lit(", durN=").num(durN).lit(",durD=").num(durD).lit(",dots=").num(dots)
-      .lit(", durPosN=").num(durPosN).lit(",durPosD=").num(durPosD).lit(")\n");
+  Line line(out, 72 + 8 * kNumber);
+  char* p = lit(line.begin(), "na_seqAppendNote(pc=");
+  p = num(lit(num(lit(num(p, pc), ",oct="), oct), ",acc="), acc);
+  p = num(lit(num(lit(num(lit(p, ", durN="), durN), ",durD="), durD), ",dots="), dots);
+  p = num(lit(num(lit(p, ", durPosN="), durPosN), ",durPosD="), durPosD);
+  line.commit(lit(p, ")\n"));
 }
 
 void chordInit(std::FILE* out, int32_t durPosN, int32_t durPosD) {
-  Line(out).lit("na_chordInit(durPosN=").num(durPosN).lit(",durPosD=").num(durPosD).lit(")\n");
+  Line line(out, 32 + 2 * kNumber);
+  char* p = num(lit(line.begin(), "na_chordInit(durPosN="), durPosN);
+  line.commit(lit(num(lit(p, ",durPosD="), durPosD), ")\n"));
 }
 
-void chordInitVoice(std::FILE* out) { put("na_chordInitVoice()\n", 20, out); }
+void chordInitVoice(std::FILE* out) { emit(out, "na_chordInitVoice()\n"); }
 
 void seqAppendChord(std::FILE* out, int16_t voices, int32_t durN, int32_t durD, int16_t dots,
                     int32_t durPosN, int32_t durPosD) {
-  Line(out)
-      .lit("na_seqAppendChord(voices=").num(voices).lit(", durN=").num(durN)
-      .lit(",durD=").num(durD).lit(", dots=").num(dots).lit(", durPosN=").num(durPosN)
-      .lit(",durPosD=").num(durPosD).lit(")\n");
+  Line line(out, 72 + 6 * kNumber);
+  char* p = num(lit(line.begin(), "na_seqAppendChord(voices="), voices);
+  p = num(lit(num(lit(num(lit(p, ", durN="), durN), ",durD="), durD), ", dots="), dots);
+  p = num(lit(num(lit(p, ", durPosN="), durPosN), ",durPosD="), durPosD);
+  line.commit(lit(p, ")\n"));
 }
 
 void tagStart(std::FILE* out, const char* s, int32_t no, int32_t tagno, int32_t durPosN,
               int32_t durPosD) {
-  Line(out)
-      .lit("na_tagStart(s=\"").str(s).lit("\",no=").num(no).lit(",tagno=").num(tagno)
-      .lit(", durPosN=").num(durPosN).lit(",durPosD=").num(durPosD).lit(")\n");
+  std::size_t n = len(s);
+  Line line(out, 64 + 4 * kNumber + n);
+  char* p = str(lit(line.begin(), "na_tagStart(s=\""), s, n);
+  p = num(lit(num(lit(p, "\",no="), no), ",tagno="), tagno);
+  p = num(lit(num(lit(p, ", durPosN="), durPosN), ",durPosD="), durPosD);
+  line.commit(lit(p, ")\n"));
 }
 
 void tagAdd(std::FILE* out, int32_t tagno, int16_t nargs) {
-  Line line(out);
-  line.lit("na_tagAdd(tagno=").num(tagno).lit(", nargs=").num(nargs).lit(")\n");
-  if (nargs <= 0) return;
-  line.lit("  tag parameters:\n");
+  {
+    Line line(out, 48 + 2 * kNumber);
+    char* p = num(lit(num(lit(line.begin(), "na_tagAdd(tagno="), tagno), ", nargs="), nargs);
+    p = lit(p, ")\n");
+    if (nargs > 0) p = lit(p, "  tag parameters:\n");
+    line.commit(p);
+  }
   for (int16_t n = 1; n > 0 && n <= nargs; ++n) {
-    line.lit("  #").num(n).lit(": na_getTagArgName(").num(n).lit(")=\"")
-        .str(na_getTagArgName(n)).lit("\"  ");
-    switch (na_getTagArgType(n)) {
+    const char* name = na_getTagArgName(n);
+    std::size_t nameLen = len(name);
+    char type = na_getTagArgType(n);
+    const char* value = type == 'i' || type == 'f' ? na_getTagArgUnit(n)
+                        : type == 's'              ? na_getTagArgStr(n)
+                                                   : nullptr;
+    std::size_t valueLen = len(value);
+    Line line(out, 96 + 4 * kNumber + kReal + nameLen + valueLen);
+    char* p = num(lit(line.begin(), "  #"), n);
+    p = lit(str(lit(num(lit(p, ": na_getTagArgName("), n), ")=\""), name, nameLen), "\"  ");
+    switch (type) {
       case 'i':
-        line.lit("na_getTagArgInt(").num(n).lit(")=").num(na_getTagArgInt(n))
-            .lit(", na_getTagArgUnit(").num(n).lit(")=\"").str(na_getTagArgUnit(n)).lit("\"\n");
+        p = num(lit(num(lit(p, "na_getTagArgInt("), n), ")="), na_getTagArgInt(n));
+        p = str(lit(num(lit(p, ", na_getTagArgUnit("), n), ")=\""), value, valueLen);
         break;
       case 'f':
-        line.lit("na_getTagArgFloat(").num(n).lit(")=").real(na_getTagArgFloat(n))
-            .lit(", na_getTagArgUnit(").num(n).lit(")=\"").str(na_getTagArgUnit(n)).lit("\"\n");
+        p = real(lit(num(lit(p, "na_getTagArgFloat("), n), ")="), na_getTagArgFloat(n));
+        p = str(lit(num(lit(p, ", na_getTagArgUnit("), n), ")=\""), value, valueLen);
         break;
       case 's':
-        line.lit("na_getTagArgString(").num(n).lit(")=\"").str(na_getTagArgStr(n)).lit("\"\n");
+        p = str(lit(num(lit(p, "na_getTagArgString("), n), ")=\""), value, valueLen);
         break;
-      default:
-        line.lit("    invalid tag arg type!! na_getTagArgType(").num(n).lit(")=")
-            .chr(na_getTagArgType(n)).lit("\n");
-        break;
+      default:  // the type letter is read again for the report
+        p = num(lit(p, "    invalid tag arg type!! na_getTagArgType("), n);
+        *p++ = ')';
+        *p++ = '=';
+        *p++ = na_getTagArgType(n);
+        line.commit(lit(p, "\n"));
+        continue;
     }
+    line.commit(lit(p, "\"\n"));
   }
 }
 
 void tagEnd(std::FILE* out, int32_t tagno, int32_t durPosN, int32_t durPosD,
             int32_t beforeDurPosN, int32_t beforeDurPosD) {
-  Line(out)
-      .lit("na_tagEnd(tagno=").num(tagno).lit(", durPosN=").num(durPosN).lit(",durPosD=")
-      .num(durPosD).lit(", beforeDurPosN=").num(beforeDurPosN).lit(",beforeDurPosD=")
-      .num(beforeDurPosD).lit(")\n");
+  Line line(out, 80 + 5 * kNumber);
+  char* p = num(lit(line.begin(), "na_tagEnd(tagno="), tagno);
+  p = num(lit(num(lit(p, ", durPosN="), durPosN), ",durPosD="), durPosD);
+  p = num(lit(num(lit(p, ", beforeDurPosN="), beforeDurPosN), ",beforeDurPosD="), beforeDurPosD);
+  line.commit(lit(p, ")\n"));
 }
 
 void parseError(std::FILE* out, int32_t lnr, int32_t cnr, const char* msg) {
-  Line(out).lit("\nERROR: ").str(msg).lit(" (line ").num(lnr).lit(", char ").num(cnr).lit(")\n");
+  std::size_t n = len(msg);
+  Line line(out, 32 + 2 * kNumber + n);
+  char* p = num(lit(str(lit(line.begin(), "\nERROR: "), msg, n), " (line "), lnr);
+  line.commit(lit(num(lit(p, ", char "), cnr), ")\n"));
 }
 
-void tagIntArg(std::FILE* out, int32_t n) { Line(out).lit("na_tagIntArg(n=").num(n).lit(")\n"); }
+void tagIntArg(std::FILE* out, int32_t n) {
+  Line line(out, 24 + kNumber);
+  line.commit(lit(num(lit(line.begin(), "na_tagIntArg(n="), n), ")\n"));
+}
 
 void tagFloatArg(std::FILE* out, double r) {
-  Line(out).lit("na_tagIntArg(r=").real(r).lit(")\n");
+  Line line(out, 24 + kReal);
+  line.commit(lit(real(lit(line.begin(), "na_tagIntArg(r="), r), ")\n"));
 }
 
 void tagStrArg(std::FILE* out, const char* s) {
-  Line(out).lit("na_tagStrArg(s=\"").str(s).lit("\")\n");
+  std::size_t n = len(s);
+  Line line(out, 24 + n);
+  line.commit(lit(str(lit(line.begin(), "na_tagStrArg(s=\""), s, n), "\")\n"));
 }
 
 void bufferOutput(std::FILE* out) {
