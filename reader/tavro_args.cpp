@@ -88,6 +88,7 @@ void tv_tagAdd() {
 }
 
 void tv_tagArgsRelease() {
+  if (!argv) return;  // every tag start and end releases; most tags have no arguments
   for (int16_t i = 0; i < argc; ++i) {
     tv_tokFree(argv[i].name);
     tv_tokFree(argv[i].unit);

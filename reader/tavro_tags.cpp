@@ -24,11 +24,15 @@ bool tagReported(const char* id) {
   }
 }
 
-// The running time position plus the voice offset: where a tag starts or ends.
+// The running time position plus the voice offset: where a tag starts or ends. Outside a
+// chord voice's note the offset is 0/1, and the sum is the position in lowest terms.
 void tagPosition(int32_t& n, int32_t& d) {
   n = rtp_enum;
   d = rtp_denom;
-  tv_fracAdd(n, d, rtp_ch_enum, rtp_ch_denom);
+  if (rtp_ch_enum == 0 && rtp_ch_denom == 1)
+    tv_fracNorm(n, d);
+  else
+    tv_fracAdd(n, d, rtp_ch_enum, rtp_ch_denom);
 }
 
 }  // namespace
