@@ -79,15 +79,15 @@ class SeqWriter {
     }
   }
 
-  // Per thousand items: 140 chords, 80 slurs, 4 nested ranges, 3 dynamic marks,
-  // 2 block comments before a note, and notes or rests for the rest.
+  // Per thousand items: a tenth chords and a tenth slurs, 4 nested ranges, 3 dynamic
+  // marks, 2 block comments before a note, and notes or rests for the rest.
   void item() {
     unsigned k = r_.below(1000);
-    if (k < 140) return chord();
-    if (k < 220) return slur();
-    if (k < 224) return nested();
-    if (k < 227) return text();
-    if (k < 229) {
+    if (k < 100) return chord();
+    if (k < 200) return slur();
+    if (k < 204) return nested();
+    if (k < 207) return text();
+    if (k < 209) {
       o_ += "(* ";
       o_ += r_.pick(kRemarks);
       o_ += " *) ";
