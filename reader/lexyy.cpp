@@ -19,6 +19,7 @@ yy_buffer_state* yy_current_buffer = nullptr;
 char* yy_c_buf_p = nullptr;
 char* yy_lim = nullptr;
 char* yy_fill_tok = nullptr;
+char* yy_storage_end = nullptr;
 
 void yy_fatal(const char* msg) {
   // Whatever the trace printed so far must precede the message and survive the exit.
@@ -75,7 +76,7 @@ void yy_delete_buffer(yy_buffer_state* b) {
   if (!b) return;
   if (b == yy_current_buffer) {
     yy_current_buffer = nullptr;
-    yy_c_buf_p = yy_lim = nullptr;
+    yy_c_buf_p = yy_lim = yy_storage_end = nullptr;
   }
   std::free(b->yy_ch_buf);
   std::free(b);
@@ -93,6 +94,7 @@ void yy_init_buffer(yy_buffer_state* b, tv_input* input) {
 
 void yy_load_buffer_state() {
   yy_buffer_state* b = yy_current_buffer;
+  yy_storage_end = b->yy_ch_buf + b->yy_buf_size + 2;
   yy_c_buf_p = b->yy_buf_pos;
   yy_lim = b->yy_ch_buf + b->yy_n_chars;
   yyin = b->yy_input_file;

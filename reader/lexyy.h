@@ -11,6 +11,7 @@ namespace tav {
 extern char* yy_c_buf_p;   // where the next match starts
 extern char* yy_lim;       // one past the last byte held; an end marker stands there
 extern char* yy_fill_tok;  // where the match in progress starts after yy_fill
+extern char* yy_storage_end;  // one past the current buffer's storage
 
 // Ends the process after one of the two fatal scanner conditions.
 [[noreturn]] void yy_fatal(const char* msg);

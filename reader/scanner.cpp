@@ -569,14 +569,62 @@ int lexLineComment() {
   }
 }
 
-}  // namespace
-
-int yylex(YYSTYPE* lval) {
-  if (!yy_init && yy_start == IN_SEQUENCE) {  // where nearly all tokens are
+// The general path of yylex: every rule of every condition.
+[[gnu::noinline]] int lexGeneral(YYSTYPE* lval) {
+  if (!yy_init && yy_start == IN_SEQUENCE) {
     int t = lexSequence(lval);
     if (t != kSwitch) return t;
   }
   return lexOther(lval);
+}
+
+// Note names shorter than this are copied by one fixed-size move into a pooled block.
+constexpr std::size_t kShortName = 16;
+static_assert(kShortName < kTokSlotSize, "a pooled block holds a short name and its terminator");
+
+// The bytes that are a whole token by themselves inside a sequence: no rule of IN_SEQUENCE
+// matches more than one byte starting with them.
+struct SingleTokens {
+  bool is[256];
+  constexpr SingleTokens() : is() {
+    for (unsigned char c : "#&*/+-{},.:=)") if (c) is[c] = true;
+  }
+};
+constexpr SingleTokens kSingle;
+
+}  // namespace
+
+// The most frequent tokens of a sequence, a note name or a one-byte token after at most one
+// space, are taken here without touching the full automaton; whatever else comes, or needs
+// more input, goes the general way from the same place. Both apply the same rules.
+int yylex(YYSTYPE* lval) {
+  if (!yy_init && yy_start == IN_SEQUENCE) {
+    char* p = yy_c_buf_p;
+    uint32_t blank = *p == ' ' ? 1 : 0;
+    char* tok = p + blank;
+    unsigned char c = static_cast<unsigned char>(*tok);
+    if (cls(static_cast<char>(c)) & kNote) {
+      char* q = tok + 1;
+      while (cls(*q) & kNote) ++q;
+      std::size_t n = static_cast<std::size_t>(q - tok);
+      if (q != yy_lim && n < kShortName && TAV_TOKEN_POOL && tok_freeSlots &&
+          tok + kShortName <= yy_storage_end) {
+        // A pooled block holds more than a short name: one fixed-size move copies it.
+        char* s = tv_tokAlloc(n + 1);
+        std::memcpy(s, tok, kShortName);
+        s[n] = 0;
+        lval->str = s;
+        cnr = wrapAdd(cnr, blank + static_cast<uint32_t>(n));
+        finish(tok, q);
+        return NOTENAME;
+      }
+    } else if (kSingle.is[c]) {
+      cnr = wrapAdd(cnr, blank + 1);
+      finish(tok, tok + 1);
+      return c;
+    }
+  }
+  return lexGeneral(lval);
 }
 
 }  // namespace tav
