@@ -6,3 +6,5 @@ sh scripts/deps.sh --tests
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAV_BUILD_TESTS=ON >/dev/null
 cmake --build build -j"$(nproc 2>/dev/null || echo 2)"
 ctest --test-dir build --output-on-failure -j"$(nproc 2>/dev/null || echo 2)"
+# The installed library, header and package files, used by two clients outside the tree.
+sh scripts/install-test.sh

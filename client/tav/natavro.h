@@ -16,10 +16,13 @@ extern "C" {
  * 11 and 13 only the tags of two other lists; any other value neither notes nor tags. */
 int16_t na_parseTAVFile(const char* filename);
 int16_t na_parseTAVFileMode(const char* filename, int16_t mode);
+/* One parse runs at a time: an entry point called from inside a callback returns -1 at once,
+ * without any callback. */
 
 /* The same for notation text held in memory: the bytes are read exactly as a file's would be
  * (carriage returns dropped, the input ends at a byte 0x1A), so the callbacks are the same as
- * for a file holding these bytes. Never -1. */
+ * for a file holding these bytes. -1 only when called from inside a callback (one parse
+ * runs at a time). */
 int16_t na_parseTAVBuffer(const char* data, size_t length);
 int16_t na_parseTAVBufferMode(const char* data, size_t length, int16_t mode);
 

@@ -1,0 +1,61 @@
+// jsonl.h - the JSON lines format of tav-dump: one object per callback, one object per line.
+//
+// Strings of the notation are bytes, not text. They are written so that every byte sequence
+// comes back exactly: valid UTF-8 passes through, '"' and '\' are escaped, control bytes
+// (0x00-0x1F, 0x7F) become \b \t \n \f \r or \u00XX, and every byte that does not belong to a
+// valid UTF-8 sequence becomes the lone surrogate escape \uDCXX (XX its value, 80-FF). Reals
+// are JSON numbers with a fraction or an exponent, in the shortest form that reads back to
+// the same double; the infinities are the strings "inf" and "-inf", NaN the string "nan".
+#ifndef TAV_DUMP_JSONL_H
+#define TAV_DUMP_JSONL_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+namespace jsonl {
+
+// Where the lines go; they are collected in a large buffer and written to out in blocks.
+void setOutput(std::FILE* out);
+// Writes what is buffered to the output stream. Called after every file and at exit.
+void flush();
+
+// Around the stream of one file: {"event":"begin",...} and {"event":"end",...,"result":R}.
+void begin(const char* file);
+void end(const char* file, int result);
+
+// One object per callback.
+void segmInit();
+void segmExit();
+void seqInit();
+void seqExit();
+void seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
+                   int16_t dots, int32_t durPosN, int32_t durPosD);
+void chordInit(int32_t durPosN, int32_t durPosD);
+void chordInitVoice();
+void seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
+                    int32_t durPosD);
+void tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD);
+// Reads the tag's arguments through the argument getters.
+void tagAdd(int32_t tagno, int16_t nargs);
+void tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
+            int32_t beforeDurPosD);
+void parseError(int32_t lnr, int32_t cnr, const char* msg);
+void tagIntArg(int32_t n);
+void tagFloatArg(double r);
+void tagStrArg(const char* s);
+
+// Bytes that the scanner passes through unread from inside an argument list. They are held
+// and written as one {"event":"stray","text":...} object before the next object.
+void stray(const char* bytes, std::size_t n);
+
+// The pieces, for tests and for other writers: a JSON string of the bytes s[0..n) and a
+// JSON value of a real, appended at p; each returns the end of what it wrote. The room
+// needed is at most 6 * n + 2 bytes for a string and kMaxReal for a real.
+constexpr std::size_t kMaxReal = 32;
+char* putString(char* p, const char* s, std::size_t n);
+char* putReal(char* p, double d);
+
+}  // namespace jsonl
+
+#endif  // TAV_DUMP_JSONL_H

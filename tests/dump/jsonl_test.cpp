@@ -1,0 +1,211 @@
+// jsonl_test.cpp - the JSON lines of tav-dump: string and real encodings, and the objects.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "jsonl.h"
+#include "tavro.h"
+
+namespace {
+
+std::string json(const std::string& bytes) {
+  std::string out(6 * bytes.size() + 2, '\0');
+  char* end = jsonl::putString(&out[0], bytes.data(), bytes.size());
+  out.resize(static_cast<std::size_t>(end - out.data()));
+  return out;
+}
+
+std::string json(double d) {
+  char buf[jsonl::kMaxReal];
+  return std::string(buf, jsonl::putReal(buf, d));
+}
+
+// What the objects write, collected from a memory stream.
+template <class F>
+std::string lines(F&& f) {
+  char* buf = nullptr;
+  std::size_t len = 0;
+  std::FILE* out = open_memstream(&buf, &len);
+  jsonl::setOutput(out);
+  f();
+  jsonl::flush();
+  std::fclose(out);
+  jsonl::setOutput(stdout);
+  std::string s(buf, len);
+  std::free(buf);
+  return s;
+}
+
+}  // namespace
+
+TEST(JsonlString, BytesAndTheirEscapes) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"printable ASCII", "a b~", "\"a b~\""},
+      {"quote and backslash", "\"\\", "\"\\\"\\\\\""},
+      {"short control escapes", "\b\t\n\f\r", "\"\\b\\t\\n\\f\\r\""},
+      {"other control bytes and DEL", std::string("\x00\x01\x1f\x7f", 4),
+       "\"\\u0000\\u0001\\u001f\\u007f\""},
+      {"two-byte sequences, U+0080 and U+00FF", "\xc2\x80\xc3\xbf", "\"\xc2\x80\xc3\xbf\""},
+      {"three-byte sequences, U+D7FF, U+E000, U+FFFF", "\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf",
+       "\"\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf\""},
+      {"four-byte sequences, U+1D11E and U+10FFFF", "\xf0\x9d\x84\x9e\xf4\x8f\xbf\xbf",
+       "\"\xf0\x9d\x84\x9e\xf4\x8f\xbf\xbf\""},
+      {"lone continuation bytes", "\x80\xbf", "\"\\udc80\\udcbf\""},
+      {"bytes that never start a sequence", "\xc0\xc1\xf5\xff", "\"\\udcc0\\udcc1\\udcf5\\udcff\""},
+      {"overlong two-byte slash", "\xc0\xaf", "\"\\udcc0\\udcaf\""},
+      {"overlong three-byte", "\xe0\x80\x80", "\"\\udce0\\udc80\\udc80\""},
+      {"overlong four-byte", "\xf0\x80\x80\x80", "\"\\udcf0\\udc80\\udc80\\udc80\""},
+      {"an encoded surrogate", "\xed\xa0\x80", "\"\\udced\\udca0\\udc80\""},
+      {"above U+10FFFF", "\xf4\x90\x80\x80", "\"\\udcf4\\udc90\\udc80\\udc80\""},
+      {"a sequence cut by the end", "a\xe2\x82", "\"a\\udce2\\udc82\""},
+      {"a sequence cut by ASCII", "\xe2\x82z\xc3", "\"\\udce2\\udc82z\\udcc3\""},
+      {"a valid sequence after invalid bytes", "\xff\xe2\x82\xac", "\"\\udcff\xe2\x82\xac\""},
+      {"empty", "", "\"\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(json(c.bytes), c.expected) << c.what;
+}
+
+TEST(JsonlString, EveryByteAloneIsEscapedOrItself) {
+  for (int b = 0; b < 256; ++b) {
+    std::string s = json(std::string(1, static_cast<char>(b)));
+    if (b >= 0x20 && b < 0x7f && b != '"' && b != '\\')
+      EXPECT_EQ(s, std::string("\"") + static_cast<char>(b) + "\"") << b;
+    else if (b >= 0x80)
+      EXPECT_EQ(s.substr(0, 5), "\"\\udc") << b;  // no lone byte is valid UTF-8
+    else
+      EXPECT_EQ(s[1], '\\') << b;
+  }
+}
+
+TEST(JsonlReal, ShortestFormWithAFractionOrAnExponent) {
+  struct Case {
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.0, "0.0"},
+      {-0.0, "-0.0"},
+      {1.5, "1.5"},
+      {4.0, "4.0"},
+      {-3.0, "-3.0"},
+      {0.1, "0.1"},
+      {123456789.0, "123456789.0"},
+      {1e22, "1e+22"},
+      {1e300, "1e+300"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {5e-324, "5e-324"},
+      {HUGE_VAL, "\"inf\""},
+      {-HUGE_VAL, "\"-inf\""},
+      {std::nan(""), "\"nan\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(json(c.value), c.expected) << c.value;
+}
+
+TEST(JsonlReal, ReadsBackToTheSameDouble) {
+  std::mt19937_64 bits(20240611);
+  for (int i = 0; i < 100000; ++i) {
+    uint64_t u = bits();
+    double d;
+    std::memcpy(&d, &u, sizeof d);
+    if (!std::isfinite(d)) continue;
+    std::string s = json(d);
+    double back = std::strtod(s.c_str(), nullptr);
+    ASSERT_EQ(std::memcmp(&back, &d, sizeof d), 0) << s;
+  }
+}
+
+TEST(JsonlObjects, OneLinePerCallbackWithNamedFields) {
+  EXPECT_EQ(lines([] {
+              jsonl::begin("a.tav");
+              jsonl::segmInit();
+              jsonl::seqInit();
+              jsonl::seqAppendNote(-1, -32768, 32767, -2147483647 - 1, 2147483647, 2, 0, 1);
+              jsonl::chordInit(3, 8);
+              jsonl::chordInitVoice();
+              jsonl::seqAppendChord(2, 1, 4, 1, 3, 8);
+              jsonl::tagStart("\\slur", 5, 12, 7, 16);
+              jsonl::tagEnd(12, 1, 2, 3, 8);
+              jsonl::seqExit();
+              jsonl::segmExit();
+              jsonl::parseError(2, 14, "parse error");
+              jsonl::tagIntArg(-7);
+              jsonl::tagFloatArg(0.25);
+              jsonl::tagStrArg("x\xff");
+              jsonl::end("a.tav", -1);
+            }),
+            "{\"event\":\"begin\",\"file\":\"a.tav\"}\n"
+            "{\"event\":\"segment\"}\n"
+            "{\"event\":\"sequence\"}\n"
+            "{\"event\":\"note\",\"pc\":-1,\"oct\":-32768,\"acc\":32767,"
+            "\"dur\":[-2147483648,2147483647],\"dots\":2,\"pos\":[0,1]}\n"
+            "{\"event\":\"chord\",\"pos\":[3,8]}\n"
+            "{\"event\":\"voice\"}\n"
+            "{\"event\":\"chordEnd\",\"voices\":2,\"dur\":[1,4],\"dots\":1,\"pos\":[3,8]}\n"
+            "{\"event\":\"tagStart\",\"name\":\"\\\\slur\",\"no\":5,\"tagno\":12,\"pos\":[7,16]}\n"
+            "{\"event\":\"tagEnd\",\"tagno\":12,\"pos\":[1,2],\"before\":[3,8]}\n"
+            "{\"event\":\"sequenceEnd\"}\n"
+            "{\"event\":\"segmentEnd\"}\n"
+            "{\"event\":\"error\",\"line\":2,\"char\":14,\"message\":\"parse error\"}\n"
+            "{\"event\":\"tagIntArg\",\"n\":-7}\n"
+            "{\"event\":\"tagFloatArg\",\"r\":0.25}\n"
+            "{\"event\":\"tagStrArg\",\"s\":\"x\\udcff\"}\n"
+            "{\"event\":\"end\",\"file\":\"a.tav\",\"result\":-1}\n");
+}
+
+TEST(JsonlObjects, StrayBytesGoBeforeTheNextObjectAsOne) {
+  EXPECT_EQ(lines([] {
+              jsonl::seqInit();
+              jsonl::stray(";", 1);
+              jsonl::stray(".\x01", 2);
+              jsonl::seqExit();
+              jsonl::stray("#", 1);
+            }),
+            "{\"event\":\"sequence\"}\n"
+            "{\"event\":\"stray\",\"text\":\";.\\u0001\"}\n"
+            "{\"event\":\"sequenceEnd\"}\n"
+            "{\"event\":\"stray\",\"text\":\"#\"}\n");
+}
+
+TEST(JsonlObjects, LongStringsPassWhole) {
+  std::string name = "\\" + std::string(100000, '\x80');
+  std::string escaped;
+  for (int i = 0; i < 100000; ++i) escaped += "\\udc80";
+  EXPECT_EQ(lines([&] { jsonl::tagStart(name.c_str(), 0, 1, 0, 1); }),
+            "{\"event\":\"tagStart\",\"name\":\"\\\\" + escaped +
+                "\",\"no\":0,\"tagno\":1,\"pos\":[0,1]}\n");
+}
+
+TEST(JsonlObjects, TagArgumentsReadThroughTheGetters) {
+  using namespace tav;
+  tv_tagArgsRelease();
+  tv_tagIntArg(4);
+  tv_tagAddArg("a");
+  tv_tagStrArg("x\n");
+  tv_tagAddArg("");
+  tv_tagFloatArg(-1.5);
+  tv_tagArgUnit("mm");
+  tv_tagAddArg("w");
+  // The fourth is beyond the store: its type letter is no kind of value, its name null.
+  EXPECT_EQ(lines([] { jsonl::tagAdd(3, 4); }),
+            "{\"event\":\"tagAdd\",\"tagno\":3,\"nargs\":4,\"args\":["
+            "{\"type\":\"i\",\"name\":\"a\",\"value\":4,\"unit\":\"\"},"
+            "{\"type\":\"s\",\"name\":\"\",\"value\":\"x\\n\",\"unit\":\"\"},"
+            "{\"type\":\"f\",\"name\":\"w\",\"value\":-1.5,\"unit\":\"mm\"},"
+            "{\"type\":\"-\",\"name\":null}]}\n");
+  tv_tagArgsRelease();
+  EXPECT_EQ(lines([] { jsonl::tagAdd(7, 0); }),
+            "{\"event\":\"tagAdd\",\"tagno\":7,\"nargs\":0,\"args\":[]}\n");
+  EXPECT_EQ(lines([] { jsonl::tagAdd(1, -1); }),
+            "{\"event\":\"tagAdd\",\"tagno\":1,\"nargs\":-1,\"args\":[]}\n");
+}
