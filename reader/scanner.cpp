@@ -1,7 +1,8 @@
 // scanner.cpp - the scanner's rules: one automaton per start condition, stepping over the
 // bytes held in the buffer, longest match first and the earlier rule on a tie.
-#include <charconv>
-#include <cmath>
+#include <locale.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "lexyy.h"
@@ -127,16 +128,15 @@ TAV_INLINE uint32_t digits(char*& tok, char*& q) {
   }
 }
 
-// The nearest double to the text [s, e) of digits, ".", digits, whatever the locale.
+// The nearest double to the text [s, e) of digits, ".", digits, whatever locale the program
+// has chosen: read with the C locale's decimal point (too large a value is infinity).
 double decimal(const char* s, const char* e) {
-  double d = 0.0;
-  if (std::from_chars(s, e, d).ec == std::errc::result_out_of_range) {
-    // Too large for a double is infinity; too small (all integer digits 0) is zero.
-    bool large = false;
-    for (const char* q = s; *q != '.'; ++q) large |= *q != '0';
-    d = large ? HUGE_VAL : 0.0;
-  }
-  return d;
+  static locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+  static char text[kMatchLimit + 1];  // a match is never longer; NUL-terminated for strtod
+  std::size_t n = static_cast<std::size_t>(e - s);
+  std::memcpy(text, s, n);
+  text[n] = 0;
+  return cLocale ? strtod_l(text, nullptr, cLocale) : std::strtod(text, nullptr);
 }
 
 // Digits at tok: NUMBER, FLOAT, or (with suffixes, inside a sequence) ABSDUR written with
