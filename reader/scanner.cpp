@@ -592,37 +592,70 @@ struct SingleTokens {
 };
 constexpr SingleTokens kSingle;
 
+// Copies n bytes from src, which has kShortName readable bytes, into a pooled block by one
+// fixed-size move; false, with nothing done, when no pooled block is at hand.
+TAV_INLINE bool pooledCopy(const char* src, std::size_t n, YYSTYPE* lval) {
+  if (!TAV_TOKEN_POOL || !tok_freeSlots || n >= kShortName) return false;
+  char* s = tv_tokAlloc(n + 1);
+  std::memcpy(s, src, kShortName);
+  s[n] = 0;
+  lval->str = s;
+  return true;
+}
+
+// A short name [tok, end) of the buffer, complete before the end of the held input.
+TAV_INLINE bool shortName(char* tok, char* end, YYSTYPE* lval) {
+  return end != yy_lim && tok + kShortName <= yy_storage_end &&
+         pooledCopy(tok, static_cast<std::size_t>(end - tok), lval);
+}
+
+// The text of the bar line's tag, padded for the fixed-size move.
+constexpr char kBarText[kShortName] = "\\bar";
+
 }  // namespace
 
-// The most frequent tokens of a sequence, a note name or a one-byte token after at most one
-// space, are taken here without touching the full automaton; whatever else comes, or needs
-// more input, goes the general way from the same place. Both apply the same rules.
+// The most frequent tokens of a sequence, after at most one space, are taken here without
+// the general automaton: note names, tag names and the bar line, plain numbers and one-byte
+// tokens, when each is complete in the buffer. Whatever else comes, or needs more input,
+// goes the general way from the same place. Both apply the same rules.
 int yylex(YYSTYPE* lval) {
   if (!yy_init && yy_start == IN_SEQUENCE) {
     char* p = yy_c_buf_p;
     uint32_t blank = *p == ' ' ? 1 : 0;
     char* tok = p + blank;
     unsigned char c = static_cast<unsigned char>(*tok);
-    if (cls(static_cast<char>(c)) & kNote) {
-      char* q = tok + 1;
+    char* q = tok + 1;
+    int t;
+    if (cls(static_cast<char>(c)) & kNote) {  // a note name
       while (cls(*q) & kNote) ++q;
-      std::size_t n = static_cast<std::size_t>(q - tok);
-      if (q != yy_lim && n < kShortName && TAV_TOKEN_POOL && tok_freeSlots &&
-          tok + kShortName <= yy_storage_end) {
-        // A pooled block holds more than a short name: one fixed-size move copies it.
-        char* s = tv_tokAlloc(n + 1);
-        std::memcpy(s, tok, kShortName);
-        s[n] = 0;
-        lval->str = s;
-        cnr = wrapAdd(cnr, blank + static_cast<uint32_t>(n));
-        finish(tok, q);
-        return NOTENAME;
-      }
-    } else if (kSingle.is[c]) {
-      cnr = wrapAdd(cnr, blank + 1);
-      finish(tok, tok + 1);
-      return c;
+      if (!shortName(tok, q, lval)) return lexGeneral(lval);
+      t = NOTENAME;
+    } else if (kSingle.is[c]) {  // a one-byte token
+      t = c;
+    } else if (c == '|') {  // the bar line
+      if (!pooledCopy(kBarText, 4, lval)) return lexGeneral(lval);
+      t = TAGNAME;
+    } else if (c == '\\' && (cls(*q) & kIdStart)) {  // a tag name
+      for (++q; cls(*q) & kWord;) ++q;
+      if (!shortName(tok, q, lval)) return lexGeneral(lval);
+      t = TAGNAME;
+    } else if (c - static_cast<unsigned>('0') <= 9) {  // a number without suffix or fraction
+      uint32_t v = c - static_cast<unsigned>('0');
+      for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
+        v = v * 10u + d;
+      if (q == yy_lim || *q == 'm' || *q == 's' || *q == '.') return lexGeneral(lval);
+      lval->num = static_cast<int32_t>(v);
+      t = NUMBER;
+    } else if (c == '(' && *q != '*' && q != yy_lim) {  // a range, not a comment
+      t = '(';
+    } else {
+      return lexGeneral(lval);
     }
+    // The bar line is one byte of input for its four-byte name.
+    char* end = t == TAGNAME && c == '|' ? tok + 1 : q;
+    cnr = wrapAdd(cnr, blank + static_cast<uint32_t>(end - tok));
+    finish(tok, end);
+    return t;
   }
   return lexGeneral(lval);
 }

@@ -273,6 +273,10 @@ TEST(Scanner, TokensAcrossReadBlocks) {
               "[ NOTENAME(abcdef) ABSDUR(123) FLOAT(1.25) STRING(x\\\"y) TAGNAME(\\tag12) < "
               "UNIT(cm) > ] END")
         << "pad " << pad;
+    EXPECT_EQ(scan("[" + blanks + "| 42 ( ) 7. c\\t2 4294967297 (* *)|\\X ]"),
+              "[ TAGNAME(\\bar) NUMBER(42) ( ) NUMBER(7) . NOTENAME(c) TAGNAME(\\t2) NUMBER(1) "
+              "TAGNAME(\\bar) TAGNAME(\\X) ] END")
+        << "pad " << pad;
     EXPECT_EQ(scan("[" + blanks + "(* *) 12.x"), "[ NUMBER(12) . NOTENAME(x) END") << pad;
   }
   // Tokens of the largest size that fits scan whole, wherever they stand.
