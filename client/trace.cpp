@@ -21,32 +21,45 @@ constexpr char kPairs[] =
 constexpr std::size_t kNumber = 11;  // the longest integer: "-2147483648"
 constexpr std::size_t kReal = 330;   // the longest %f: the largest double has 309 digits
 
-// Decimal digits of u, at most ten.
-inline char* putUnsigned(char* p, uint32_t u) {
-  if (u < 10) {
-    *p = static_cast<char>('0' + u);
+// Two decimal digits of v, below 100.
+inline char* putPair(char* p, uint32_t v) {
+  std::memcpy(p, kPairs + 2 * v, 2);
+  return p + 2;
+}
+
+// Decimal digits of v, below 10000, without leading zeros.
+inline char* putSmall(char* p, uint32_t v) {
+  if (v < 10) {
+    *p = static_cast<char>('0' + v);
     return p + 1;
   }
-  if (u < 100) {
-    std::memcpy(p, kPairs + 2 * u, 2);
-    return p + 2;
+  if (v < 100) return putPair(p, v);
+  uint32_t hi = v / 100;
+  if (hi < 10)
+    *p++ = static_cast<char>('0' + hi);
+  else
+    p = putPair(p, hi);
+  return putPair(p, v - hi * 100);
+}
+
+// Exactly four decimal digits of v, below 10000.
+inline char* putFour(char* p, uint32_t v) {
+  uint32_t hi = v / 100;
+  return putPair(putPair(p, hi), v - hi * 100);
+}
+
+// Decimal digits of u: the values of a trace are mostly small, so small values take the
+// shortest way.
+inline char* putUnsigned(char* p, uint32_t u) {
+  if (u < 10000) return putSmall(p, u);
+  if (u < 100000000) {
+    uint32_t hi = u / 10000;
+    return putFour(putSmall(p, hi), u - hi * 10000);
   }
-  int n = u < 1000 ? 3 : u < 10000 ? 4 : u < 100000 ? 5 : u < 1000000 ? 6 : u < 10000000 ? 7
-        : u < 100000000 ? 8 : u < 1000000000 ? 9 : 10;
-  char* e = p + n;
-  char* q = e;
-  while (u >= 100) {
-    q -= 2;
-    std::memcpy(q, kPairs + 2 * (u % 100), 2);
-    u /= 100;
-  }
-  if (u < 10) {
-    *--q = static_cast<char>('0' + u);
-  } else {
-    q -= 2;
-    std::memcpy(q, kPairs + 2 * u, 2);
-  }
-  return e;
+  uint32_t top = u / 100000000;  // at most 42
+  uint32_t rest = u - top * 100000000;
+  uint32_t mid = rest / 10000;
+  return putFour(putFour(putSmall(p, top), mid), rest - mid * 10000);
 }
 
 // The pieces of a line. Each takes the write position and returns the next one; the position
