@@ -26,19 +26,20 @@ enum : uint8_t {
 
 struct ByteClasses {
   uint8_t c[256];
+  constexpr void add(unsigned char b, uint8_t k) { c[b] |= k; }
   constexpr ByteClasses() : c() {
-    for (int b = '0'; b <= '9'; ++b) c[b] |= kDigit | kWord;
-    for (int b = 'a'; b <= 'z'; ++b) c[b] |= kNote | kIdStart | kWord;
-    for (int b = 'A'; b <= 'Z'; ++b) c[b] |= kIdStart | kWord;
-    c['_'] |= kNote | kIdStart | kWord;
-    c['$'] |= kIdStart;
-    c[' '] |= kBlank | kOutBlank;
-    c['\t'] |= kBlank | kOutBlank;
-    c[0x01] |= kOutBlank | kCmntStop;
-    c['('] |= kCmntStop;
-    c['*'] |= kCmntStop;
-    c['\n'] |= kCmntStop;
-    c[0] |= kCmntStop;
+    for (unsigned char b = '0'; b <= '9'; ++b) add(b, kDigit | kWord);
+    for (unsigned char b = 'a'; b <= 'z'; ++b) add(b, kNote | kIdStart | kWord);
+    for (unsigned char b = 'A'; b <= 'Z'; ++b) add(b, kIdStart | kWord);
+    add('_', kNote | kIdStart | kWord);
+    add('$', kIdStart);
+    add(' ', kBlank | kOutBlank);
+    add('\t', kBlank | kOutBlank);
+    add(0x01, kOutBlank | kCmntStop);
+    add('(', kCmntStop);
+    add('*', kCmntStop);
+    add('\n', kCmntStop);
+    add(0, kCmntStop);
   }
 };
 constexpr ByteClasses kClasses;

@@ -6,9 +6,18 @@ command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
 command -v bison >/dev/null 2>&1 || missing="$missing bison"
 command -v c++ >/dev/null 2>&1 || command -v g++ >/dev/null 2>&1 || missing="$missing g++"
 command -v make >/dev/null 2>&1 || command -v ninja >/dev/null 2>&1 || missing="$missing make"
-if [ "${1:-}" = "--tests" ]; then
-  [ -f /usr/include/gtest/gtest.h ] || [ -f /usr/local/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
-fi
+case "${1:-}" in
+  --tests)
+    [ -f /usr/include/gtest/gtest.h ] || [ -f /usr/local/include/gtest/gtest.h ] ||
+      missing="$missing libgtest-dev"
+    ;;
+  --fuzz)  # clang with its libFuzzer and sanitizer runtimes
+    command -v clang++ >/dev/null 2>&1 || missing="$missing clang"
+    ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 ||
+      ls /usr/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 ||
+      missing="$missing libclang-rt-dev"
+    ;;
+esac
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
   echo "installing:$missing"

@@ -63,8 +63,8 @@ TEST(Trace, LinesMatchTheirFormats) {
                        long(a), long(b), long(a), long(b), long(a)));
     }
   for (int32_t a : kLongs) {
-    EXPECT_EQ(written([&](std::FILE* o) { trace::chordInit(o, a, -a / 2); }),
-              format("na_chordInit(durPosN=%li,durPosD=%li)\n", long(a), long(-a / 2)));
+    EXPECT_EQ(written([&](std::FILE* o) { trace::chordInit(o, a, a / -2); }),
+              format("na_chordInit(durPosN=%li,durPosD=%li)\n", long(a), long(a / -2)));
     EXPECT_EQ(written([&](std::FILE* o) { trace::parseError(o, a, a / 3, "parse error"); }),
               format("\nERROR: %s (line %li, char %li)\n", "parse error", long(a), long(a / 3)));
     EXPECT_EQ(written([&](std::FILE* o) { trace::tagIntArg(o, a); }),
