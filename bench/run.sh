@@ -17,10 +17,11 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
     -DTAV_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" --parallel "$(nproc)" \
-  --target tav-gen tav-bench-null tav-bench-floor tav-bench-rss tv-na >/dev/null
+  --target tav-gen tav-bench-null tav-bench-floor tav-bench-rss tv-na tav-dump >/dev/null
 
 bin=$build/bench
 tvna=$build/client/tv-na
+dump=$build/dump/tav-dump
 data=$build/bench-data
 mkdir -p "$data"
 file=$data/score-$size-$seed.tav
@@ -37,6 +38,7 @@ fi
 value() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
 
 best_floor=0 best_null=0 best_tvna=0 rss_floor=0 rss_null=0 rss_tvna=0
+best_trace=0 best_jsonl=0 rss_trace=0 rss_jsonl=0
 faster() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(b == 0 || a < b) }'; }
 for ((i = 0; i < runs; i++)); do
   line=$("$bin/tav-bench-floor" "$file")
@@ -54,13 +56,24 @@ for ((i = 0; i < runs; i++)); do
   s=$(value seconds "$line"); k=$(value maxrss_kb "$line")
   faster "$s" "$best_tvna" && best_tvna=$s
   ((k > rss_tvna)) && rss_tvna=$k
+
+  line=$("$bin/tav-bench-rss" "$dump" --format trace "$file" 2>&1 >/dev/null)
+  s=$(value seconds "$line"); k=$(value maxrss_kb "$line")
+  faster "$s" "$best_trace" && best_trace=$s
+  ((k > rss_trace)) && rss_trace=$k
+
+  line=$("$bin/tav-bench-rss" "$dump" --format jsonl "$file" 2>&1 >/dev/null)
+  s=$(value seconds "$line"); k=$(value maxrss_kb "$line")
+  faster "$s" "$best_jsonl" && best_jsonl=$s
+  ((k > rss_jsonl)) && rss_jsonl=$k
 done
 lines=$("$tvna" "$file" | wc -l)
 bytes=$(stat -c %s "$file")
 
 awk -v bytes="$bytes" -v events="$events" -v lines="$lines" -v runs="$runs" \
   -v f="$best_floor" -v n="$best_null" -v t="$best_tvna" \
-  -v rf="$rss_floor" -v rn="$rss_null" -v rt="$rss_tvna" 'BEGIN {
+  -v rf="$rss_floor" -v rn="$rss_null" -v rt="$rss_tvna" \
+  -v d="$best_trace" -v j="$best_jsonl" -v rd="$rss_trace" -v rj="$rss_jsonl" 'BEGIN {
   printf "file: %d bytes, %d events (%.2f bytes/event), trace %d lines; best of %d\n",
          bytes, events, bytes / events, lines, runs
   printf "%-18s %9s %8s %11s %11s %9s\n", "program", "seconds", "MB/s", "events/s", "lines/s", "peak RSS"
@@ -68,4 +81,8 @@ awk -v bytes="$bytes" -v events="$events" -v lines="$lines" -v runs="$runs" \
   printf "%-18s %9.3f %8.1f %11.0f %11s %6d KB\n", "null client", n, bytes / n / 1e6, events / n, "-", rn
   printf "%-18s %9.3f %8.1f %11.0f %11.0f %6d KB\n", "tv-na > /dev/null", t, bytes / t / 1e6,
          events / t, lines / t, rt
+  printf "%-18s %9.3f %8.1f %11.0f %11s %6d KB\n", "tav-dump trace", d, bytes / d / 1e6,
+         events / d, "-", rd
+  printf "%-18s %9.3f %8.1f %11.0f %11s %6d KB\n", "tav-dump jsonl", j, bytes / j / 1e6,
+         events / j, "-", rj
 }'
