@@ -27,6 +27,11 @@ static const char* tv_parserText(const char* generatorText) {
 }
 #define YY_(Msgid) tv_parserText(Msgid)
 
+// The parse loop calls the scanner for every token and an operation for nearly every
+// reduction; compiled into one body with them (when the reader is built as one unit),
+// none of those calls costs a call.
+[[gnu::flatten]] int yyparse();
+
 // Exactly 150 stack entries, never enlarged: the limit bounds the nesting of a file.
 #define YYINITDEPTH 150
 #define YYMAXDEPTH 150

@@ -104,11 +104,11 @@ inline void needByteAfter(char* tok, char* p) {
   if (p - tok >= kMatchLimit) yy_fatal("fatal error - scanner input buffer overflow");
 }
 
-// Runs of one byte class, continued across reads: q ends on the first byte outside the class.
 // The helpers below take the match's pointers by reference and are always inlined, so the
 // pointers stay in registers instead of being kept in memory across the whole token loop.
 #define TAV_INLINE [[gnu::always_inline]] inline
 
+// Runs of one byte class, continued across reads: q ends on the first byte outside the class.
 TAV_INLINE void skipClass(char*& tok, char*& q, uint8_t k) {
   for (;;) {
     while (cls(*q) & k) ++q;
