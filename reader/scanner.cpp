@@ -553,8 +553,8 @@ int lexLineComment() {
   }
 }
 
-// Every condition but IN_SEQUENCE, and the first call of a parse.
-[[gnu::noinline]] int lexOther(YYSTYPE* lval) {
+// The general path of yylex: every rule of every condition, and the first call of a parse.
+[[gnu::noinline]] int lexGeneral(YYSTYPE* lval) {
   if (yy_init) yy_initialise();
   for (;;) {
     int t;
@@ -568,15 +568,6 @@ int lexLineComment() {
     }
     if (t != kSwitch) return t;
   }
-}
-
-// The general path of yylex: every rule of every condition.
-[[gnu::noinline]] int lexGeneral(YYSTYPE* lval) {
-  if (!yy_init && yy_start == IN_SEQUENCE) {
-    int t = lexSequence(lval);
-    if (t != kSwitch) return t;
-  }
-  return lexOther(lval);
 }
 
 // Note names shorter than this are copied by one fixed-size move into a pooled block.

@@ -21,8 +21,7 @@ int16_t na_parseTAVFileMode(const char* filename, int16_t mode);
 
 /* The same for notation text held in memory: the bytes are read exactly as a file's would be
  * (carriage returns dropped, the input ends at a byte 0x1A), so the callbacks are the same as
- * for a file holding these bytes. -1 only when called from inside a callback (one parse
- * runs at a time). */
+ * for a file holding these bytes; there is no -1 but for a call from inside a callback. */
 int16_t na_parseTAVBuffer(const char* data, size_t length);
 int16_t na_parseTAVBufferMode(const char* data, size_t length, int16_t mode);
 
