@@ -1,0 +1,254 @@
+/* tav/reader.h - the notation reader as an object: create a reader, give it a table of
+ * handlers and a user pointer, parse a file, bytes in memory or a stream you feed. Every
+ * outcome is a result and an error report: the reader never ends the process, never writes
+ * to standard output or the error stream, and keeps no state outside its object, so several
+ * readers may parse at the same time on different threads. */
+#ifndef TAV_READER_H
+#define TAV_READER_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#define TAV_VERSION_MAJOR 1
+#define TAV_VERSION_MINOR 1
+#define TAV_VERSION_PATCH 0
+#define TAV_VERSION_STRING "1.1.0"
+/* 10000 * major + 100 * minor + patch, for comparisons in the preprocessor. */
+#define TAV_VERSION_NUMBER \
+  (TAV_VERSION_MAJOR * 10000 + TAV_VERSION_MINOR * 100 + TAV_VERSION_PATCH)
+
+#if defined(_WIN32) && defined(TAV_SHARED)
+#ifdef TAV_BUILDING_LIBRARY
+#define TAV_API __declspec(dllexport)
+#else
+#define TAV_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
+#define TAV_API __attribute__((visibility("default")))
+#else
+#define TAV_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* --- Results ------------------------------------------------------------------------------ */
+
+typedef enum tav_result {
+  TAV_NOT_OPENED = -1,      /* the file could not be opened (error TAV_ERR_NOT_OPENED) */
+  TAV_OK = 0,               /* the input was read to its end and accepted */
+  TAV_SYNTAX_ERROR = 1,     /* stopped at the first syntax error */
+  TAV_TOO_DEEP = 2,         /* stopped: the input nests deeper than the parser's stack */
+  TAV_TOKEN_TOO_LONG = 3,   /* stopped: one token does not fit the scanner's 16 KB buffer */
+  TAV_OUT_OF_MEMORY = 4,    /* stopped: an allocation failed; everything was released */
+  TAV_STOPPED = 5,          /* stopped by a handler (its return value or tav_reader_stop) */
+  TAV_BUSY = 6,             /* refused: this reader is already parsing (a handler called it) */
+  TAV_INVALID_ARGUMENT = 7  /* refused: a null reader, read function or data pointer */
+} tav_result;
+
+/* --- Parse modes: which events are reported --------------------------------------------- */
+
+/* Segments, sequences and errors are reported in every mode; positions, durations and tag
+ * numbers are the same in every mode. */
+#define TAV_MODE_ALL 0       /* every note, chord and tag */
+#define TAV_MODE_NOTES 2     /* notes, chords, and the articulation and expression tags */
+#define TAV_MODE_LAYOUT 11   /* no notes or chords; page, system, staff, meter and bar tags */
+#define TAV_MODE_CLEF_KEY 13 /* no notes or chords; clef and key tags */
+#define TAV_MODE_NONE 5      /* no notes, chords or tags (so is any other value) */
+
+/* --- Values ------------------------------------------------------------------------------- */
+
+/* A duration or position: an exact fraction of a whole note (1/4 is a quarter note).
+ * Positions are in lowest terms with a positive denominator; written durations are as
+ * written. A denominator of 0 comes only from a written denominator of 0. */
+typedef struct tav_frac {
+  int32_t num;
+  int32_t den;
+} tav_frac;
+
+#define TAV_PC_REST (-1)  /* pitch class of a rest ("_", "rest", or an unknown name) */
+#define TAV_PC_EMPTY (-2) /* pitch class of an empty event ("empty") */
+
+/* A note or rest, in a sequence or as the note of a chord voice. */
+typedef struct tav_note {
+  int16_t pitch_class; /* 0 (c) to 11 (h, also written b), TAV_PC_REST or TAV_PC_EMPTY */
+  int16_t octave;      /* 1 is the octave that starts at middle C; inherited */
+  int16_t accidentals; /* +1 per sharp, -1 per flat written after the name */
+  int16_t dots;        /* 0, 1 or 2: the effective duration is 1, 3/2 or 7/4 times duration */
+  tav_frac duration;   /* written or inherited, not reduced, dots not applied */
+  tav_frac position;   /* where the note starts */
+} tav_note;
+
+/* The end of a chord. */
+typedef struct tav_chord {
+  int16_t voices;    /* notes the chord received */
+  int16_t dots;      /* of the chord's last note */
+  tav_frac duration; /* the written duration of the chord's last note */
+  tav_frac position; /* where the chord starts */
+} tav_chord;
+
+/* The start of a tag. */
+typedef struct tav_tag {
+  const char* name;  /* as written, with its backslash ("\\slur"); "\\bar" for "|" */
+  int32_t number;    /* written after a colon ("\\staff:2"), 0 when none */
+  int32_t tagno;     /* running number in this parse, from 1, counting every tag */
+  tav_frac position; /* where the tag starts */
+} tav_tag;
+
+#define TAV_ARG_INT 'i'
+#define TAV_ARG_FLOAT 'f'
+#define TAV_ARG_STRING 's'
+
+/* One tag argument. Strings are NUL-terminated and belong to the reader. */
+typedef struct tav_arg {
+  char type;                /* TAV_ARG_INT, TAV_ARG_FLOAT or TAV_ARG_STRING */
+  const char* name;         /* from "name=value", "" when none */
+  double float_value;       /* for TAV_ARG_FLOAT, 0.0 otherwise */
+  int32_t int_value;        /* for TAV_ARG_INT (wraps modulo 2^32), 0 otherwise */
+  const char* string_value; /* for TAV_ARG_STRING, without its quotes; NULL otherwise */
+  const char* unit;         /* after a number: m cm mm in pt pc hs rl; "" when none */
+} tav_arg;
+
+/* The end of a tag: its range is complete. */
+typedef struct tav_tag_end {
+  int32_t tagno;     /* the number of the tag_start it closes */
+  tav_frac position; /* where the tag ends */
+  tav_frac before;   /* start of the last event the tag covers or follows */
+} tav_tag_end;
+
+/* --- Errors ------------------------------------------------------------------------------- */
+
+typedef enum tav_error_code {
+  TAV_ERR_NOT_OPENED = 1,        /* "Could not open file" */
+  TAV_ERR_UNKNOWN_CHARACTER = 2, /* "Unknown character" (the parse goes on) */
+  TAV_ERR_COMMENT_MARKER = 3,    /* "'*)' missing.": byte 0x01 in a comment (goes on) */
+  TAV_ERR_UNKNOWN_NOTE_NAME = 4, /* "Unknown notename, replaced by rest." (goes on) */
+  TAV_ERR_SYNTAX = 5,            /* "parse error" (the parse stops) */
+  TAV_ERR_STACK_OVERFLOW = 6,    /* "parser stack overflow" (stops) */
+  TAV_ERR_TOKEN_TOO_LONG = 7,    /* "fatal error - scanner input buffer overflow" (stops) */
+  TAV_ERR_OUT_OF_MEMORY = 8,     /* "out of dynamic memory in ..." (stops) */
+  TAV_ERR_READ = 9               /* "Could not read input": taken as the end of the input */
+} tav_error_code;
+
+typedef struct tav_error {
+  tav_error_code code;
+  const char* message; /* the reader's fixed English text; valid for the life of the program */
+  /* The reader's own counters when the error was found, as na_parseError has them: the line
+   * from 1, and the character within it, counted from 0 on the first line and from 1 on the
+   * later ones (the line end counts as the first character of the next line). */
+  int32_t line;
+  int32_t character;
+  /* Where the offending token starts, in the input as the scanner reads it (carriage
+   * returns dropped): its byte offset, and its line and column as people count them, both
+   * from 1, every line end counted. For a syntax error it is the token that could not be
+   * taken (the end of the input, if that was it). */
+  uint64_t offset;
+  int32_t token_line;
+  int32_t token_column;
+  int os_error; /* for TAV_ERR_NOT_OPENED and TAV_ERR_READ the errno value, else 0 */
+} tav_error;
+
+/* --- Handlers ----------------------------------------------------------------------------- */
+
+/* What a handler returns: TAV_CONTINUE, or anything else to stop the parse. After a stop no
+ * handler is called again and the parse returns TAV_STOPPED. */
+#define TAV_CONTINUE 0
+#define TAV_STOP 1
+
+/* Every member may be NULL: that event is skipped at no cost. Each handler gets the user
+ * pointer given with the table first. Pointers passed to a handler, and the strings they
+ * hold, are valid only during the call. */
+typedef struct tav_handlers {
+  int (*segment_begin)(void* user);
+  int (*segment_end)(void* user);
+  int (*sequence_begin)(void* user);
+  int (*sequence_end)(void* user);
+  int (*note)(void* user, const tav_note* note);
+  int (*chord_begin)(void* user, tav_frac position);
+  int (*chord_voice)(void* user);
+  int (*chord_end)(void* user, const tav_chord* chord);
+  int (*tag_start)(void* user, const tav_tag* tag);
+  /* The tag's arguments in the order written, args[0] to args[nargs - 1]. */
+  int (*tag_add)(void* user, int32_t tagno, const tav_arg* args, int16_t nargs);
+  int (*tag_end)(void* user, const tav_tag_end* end);
+  int (*error)(void* user, const tav_error* error);
+  /* Bytes inside an argument list that belong to no token, such as ";" in "\t<a;b>". */
+  int (*stray)(void* user, const char* bytes, size_t length);
+} tav_handlers;
+
+/* --- The reader --------------------------------------------------------------------------- */
+
+typedef struct tav_reader tav_reader;
+
+/* Memory functions for a reader; ctx is passed to each. realloc(ctx, NULL, n) allocates. */
+typedef struct tav_allocator {
+  void* (*malloc)(void* ctx, size_t size);
+  void* (*realloc)(void* ctx, void* ptr, size_t size);
+  void (*free)(void* ctx, void* ptr);
+  void* ctx;
+} tav_allocator;
+
+/* A new reader with no handlers, or NULL when no memory is left. */
+TAV_API tav_reader* tav_reader_create(void);
+/* The same, taking all of its memory from the given functions (copied into the reader). */
+TAV_API tav_reader* tav_reader_create_with(const tav_allocator* allocator);
+/* Releases the reader and all it holds; NULL is allowed. Not from inside its own handler. */
+TAV_API void tav_reader_destroy(tav_reader* reader);
+
+/* Copies the table (NULL: no handlers) and remembers user for the handlers. */
+TAV_API void tav_reader_set_handlers(tav_reader* reader, const tav_handlers* handlers,
+                                     void* user);
+
+/* Stops the running parse from inside one of this reader's handlers: no further handler is
+ * called and the parse returns TAV_STOPPED. Outside a parse it does nothing. */
+TAV_API void tav_reader_stop(tav_reader* reader);
+
+/* --- Parsing ------------------------------------------------------------------------------ */
+
+/* Each parse starts from a fresh state: nothing of an earlier parse on the same reader
+ * shows in it. The input is read in text mode whatever its source: every carriage return
+ * byte is dropped and a byte 0x1A ends the input. */
+
+/* Parses the named file. When it cannot be opened: one TAV_ERR_NOT_OPENED error, then
+ * TAV_NOT_OPENED. */
+TAV_API tav_result tav_parse_file(tav_reader* reader, const char* path, int16_t mode);
+
+/* Parses length bytes at data (zero bytes allowed; data may be NULL when length is 0). */
+TAV_API tav_result tav_parse_buffer(tav_reader* reader, const void* data, size_t length,
+                                    int16_t mode);
+
+/* Reads up to size bytes into buffer: returns how many (at least 1), 0 at the end of the
+ * input, or a negative value for a read error (reported as TAV_ERR_READ, then taken as
+ * the end of the input). Called only while the parse runs, from the thread that parses. */
+typedef ptrdiff_t (*tav_read_fn)(void* read_user, char* buffer, size_t size);
+
+/* Parses what read delivers, block by block, as it arrives: the whole input is never
+ * held, so pipes and sockets work in flat memory. */
+TAV_API tav_result tav_parse_stream(tav_reader* reader, tav_read_fn read, void* read_user,
+                                    int16_t mode);
+
+/* --- About the library -------------------------------------------------------------------- */
+
+/* TAV_VERSION_STRING and TAV_VERSION_NUMBER of the library that is linked. */
+TAV_API const char* tav_version(void);
+TAV_API int tav_version_number(void);
+
+/* Short English names: "ok", "syntax error", ...; "unknown" for other values. */
+TAV_API const char* tav_result_name(tav_result result);
+/* The names of the codes, lower case with underscores: "unknown_character", ... */
+TAV_API const char* tav_error_code_name(tav_error_code code);
+
+/* 1 when the mode reports notes and chords, else 0. */
+TAV_API int tav_mode_reports_notes(int16_t mode);
+/* 1 when the mode reports a tag of this name (exact, with its backslash), else 0. */
+TAV_API int tav_mode_reports_tag(int16_t mode, const char* name);
+/* The known tag names that the mode reports, in a fixed order; *count gets their number.
+ * Mode TAV_MODE_ALL reports every name, known or not, and has no list (NULL, 0). */
+TAV_API const char* const* tav_mode_tags(int16_t mode, size_t* count);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TAV_READER_H */
