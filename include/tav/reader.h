@@ -78,6 +78,9 @@ typedef struct tav_note {
   int16_t dots;        /* 0, 1 or 2: the effective duration is 1, 3/2 or 7/4 times duration */
   tav_frac duration;   /* written or inherited, not reduced, dots not applied */
   tav_frac position;   /* where the note starts */
+  /* 1 when the duration is an absolute one ("*500ms", "*2s", or inherited from such a note):
+   * duration.num milliseconds over 1000, counted as that fraction of a whole note. */
+  int16_t absolute;
 } tav_note;
 
 /* The end of a chord. */
