@@ -17,17 +17,7 @@
 #define TAV_VERSION_NUMBER \
   (TAV_VERSION_MAJOR * 10000 + TAV_VERSION_MINOR * 100 + TAV_VERSION_PATCH)
 
-#if defined(_WIN32) && defined(TAV_SHARED)
-#ifdef TAV_BUILDING_LIBRARY
-#define TAV_API __declspec(dllexport)
-#else
-#define TAV_API __declspec(dllimport)
-#endif
-#elif defined(__GNUC__)
-#define TAV_API __attribute__((visibility("default")))
-#else
-#define TAV_API
-#endif
+#include "export.h"
 
 #ifdef __cplusplus
 extern "C" {
