@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tav/natavro.h"
+#include "tav/reader.h"
 
 namespace trace {
 
@@ -193,7 +193,26 @@ void tagStart(std::FILE* out, const char* s, int32_t no, int32_t tagno, int32_t 
   line.commit(lit(p, ")\n"));
 }
 
-void tagAdd(std::FILE* out, int32_t tagno, int16_t nargs) {
+namespace {
+
+// The arguments of a tag from an array of argument records, answering as the existing
+// interface's getters do.
+struct Records {
+  const tav_arg* args;
+  int16_t count;
+  const tav_arg* at(int16_t n) const { return n >= 1 && n <= count ? &args[n - 1] : nullptr; }
+  char type(int16_t n) const { return at(n) ? at(n)->type : '-'; }
+  const char* name(int16_t n) const { return at(n) ? at(n)->name : nullptr; }
+  int32_t integer(int16_t n) const { return at(n) ? at(n)->int_value : 0; }
+  double real(int16_t n) const { return at(n) ? at(n)->float_value : 0.0; }
+  const char* unit(int16_t n) const { return at(n) ? at(n)->unit : nullptr; }
+  const char* text(int16_t n) const {
+    return at(n) ? (at(n)->string_value ? at(n)->string_value : "") : nullptr;
+  }
+};
+
+template <class Args>
+void listing(std::FILE* out, int32_t tagno, int16_t nargs, const Args& args) {
   {
     Line line(out, 48 + 2 * kNumber);
     char* p = num(lit(num(lit(line.begin(), "na_tagAdd(tagno="), tagno), ", nargs="), nargs);
@@ -202,11 +221,11 @@ void tagAdd(std::FILE* out, int32_t tagno, int16_t nargs) {
     line.commit(p);
   }
   for (int16_t n = 1; n > 0 && n <= nargs; ++n) {
-    const char* name = na_getTagArgName(n);
+    const char* name = args.name(n);
     std::size_t nameLen = len(name);
-    char type = na_getTagArgType(n);
-    const char* value = type == 'i' || type == 'f' ? na_getTagArgUnit(n)
-                        : type == 's'              ? na_getTagArgStr(n)
+    char type = args.type(n);
+    const char* value = type == 'i' || type == 'f' ? args.unit(n)
+                        : type == 's'              ? args.text(n)
                                                    : nullptr;
     std::size_t valueLen = len(value);
     Line line(out, 96 + 4 * kNumber + kReal + nameLen + valueLen);
@@ -214,11 +233,11 @@ void tagAdd(std::FILE* out, int32_t tagno, int16_t nargs) {
     p = lit(str(lit(num(lit(p, ": na_getTagArgName("), n), ")=\""), name, nameLen), "\"  ");
     switch (type) {
       case 'i':
-        p = num(lit(num(lit(p, "na_getTagArgInt("), n), ")="), na_getTagArgInt(n));
+        p = num(lit(num(lit(p, "na_getTagArgInt("), n), ")="), args.integer(n));
         p = str(lit(num(lit(p, ", na_getTagArgUnit("), n), ")=\""), value, valueLen);
         break;
       case 'f':
-        p = real(lit(num(lit(p, "na_getTagArgFloat("), n), ")="), na_getTagArgFloat(n));
+        p = real(lit(num(lit(p, "na_getTagArgFloat("), n), ")="), args.real(n));
         p = str(lit(num(lit(p, ", na_getTagArgUnit("), n), ")=\""), value, valueLen);
         break;
       case 's':
@@ -228,12 +247,18 @@ void tagAdd(std::FILE* out, int32_t tagno, int16_t nargs) {
         p = num(lit(p, "    invalid tag arg type!! na_getTagArgType("), n);
         *p++ = ')';
         *p++ = '=';
-        *p++ = na_getTagArgType(n);
+        *p++ = args.type(n);
         line.commit(lit(p, "\n"));
         continue;
     }
     line.commit(lit(p, "\"\n"));
   }
+}
+
+}  // namespace
+
+void tagAdd(std::FILE* out, int32_t tagno, const tav_arg* args, int16_t nargs) {
+  listing(out, tagno, nargs, Records{args, nargs});
 }
 
 void tagEnd(std::FILE* out, int32_t tagno, int32_t durPosN, int32_t durPosD,

@@ -2,6 +2,8 @@
 #ifndef TAV_TRACE_H
 #define TAV_TRACE_H
 
+#include <tav/reader.h>
+
 #include <cstdint>
 #include <cstdio>
 
@@ -20,8 +22,10 @@ void seqAppendChord(std::FILE* out, int16_t voices, int32_t durN, int32_t durD, 
                     int32_t durPosN, int32_t durPosD);
 void tagStart(std::FILE* out, const char* s, int32_t no, int32_t tagno, int32_t durPosN,
               int32_t durPosD);
-// The listing of a tag's arguments, read through the argument getters.
+// The listing of a tag's arguments, read through the argument getters, or from the records of
+// the reader object's tag_add handler.
 void tagAdd(std::FILE* out, int32_t tagno, int16_t nargs);
+void tagAdd(std::FILE* out, int32_t tagno, const tav_arg* args, int16_t nargs);
 void tagEnd(std::FILE* out, int32_t tagno, int32_t durPosN, int32_t durPosD,
             int32_t beforeDurPosN, int32_t beforeDurPosD);
 void parseError(std::FILE* out, int32_t lnr, int32_t cnr, const char* msg);

@@ -5,9 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-
-#include "tav/natavro.h"
 
 namespace jsonl {
 
@@ -87,17 +84,21 @@ inline void real(double d) {
   cur = putReal(cur, d);
 }
 
-// --- Stray bytes of argument lists, held until the next object.
+// --- Stray bytes of argument lists, held until the next object, at most kStrayPiece of them.
 
-std::string pending;
+char pending[kStrayPiece];
+std::size_t pendingLen = 0;
+
+void writeStray() {
+  lit("{\"event\":\"stray\",\"text\":");
+  room(6 * pendingLen + 2);
+  cur = putString(cur, pending, pendingLen);
+  lit("}\n");
+  pendingLen = 0;
+}
 
 inline void flushStray() {
-  if (pending.empty()) return;
-  lit("{\"event\":\"stray\",\"text\":");
-  room(6 * pending.size() + 2);
-  cur = putString(cur, pending.data(), pending.size());
-  lit("}\n");
-  pending.clear();
+  if (pendingLen) writeStray();
 }
 
 // --- Strings.
@@ -307,41 +308,40 @@ void tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t
   lit("}\n");
 }
 
-void tagAdd(int32_t tagno, int16_t nargs) {
+void tagAdd(int32_t tagno, const tav_arg* args, int16_t nargs) {
   flushStray();
   lit("{\"event\":\"tagAdd\",\"tagno\":");
   num(tagno);
   lit(",\"nargs\":");
   num(nargs);
   lit(",\"args\":[");
-  for (int i = 1; i <= nargs; ++i) {
-    auto n = static_cast<int16_t>(i);
-    char type = na_getTagArgType(n);
-    if (i > 1) lit(",");
+  for (int i = 0; i < nargs; ++i) {
+    const tav_arg& a = args[i];
+    if (i > 0) lit(",");
     lit("{\"type\":");
     room(8);
-    cur = putString(cur, &type, 1);
+    cur = putString(cur, &a.type, 1);
     lit(",\"name\":");
-    str(na_getTagArgName(n));
-    switch (type) {
-      case 'i':
+    str(a.name);
+    switch (a.type) {
+      case TAV_ARG_INT:
         lit(",\"value\":");
-        num(na_getTagArgInt(n));
+        num(a.int_value);
         break;
-      case 'f':
+      case TAV_ARG_FLOAT:
         lit(",\"value\":");
-        real(na_getTagArgFloat(n));
+        real(a.float_value);
         break;
-      case 's':
+      case TAV_ARG_STRING:
         lit(",\"value\":");
-        str(na_getTagArgStr(n));
+        str(a.string_value);
         break;
       default:  // no value of a known kind
         lit("}");
         continue;
     }
     lit(",\"unit\":");
-    str(na_getTagArgUnit(n));
+    str(a.unit);
     lit("}");
   }
   lit("]}\n");
@@ -359,38 +359,33 @@ void tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPo
   lit("}\n");
 }
 
-void parseError(int32_t lnr, int32_t cnr, const char* msg) {
+void parseError(const tav_error& e) {
   flushStray();
   lit("{\"event\":\"error\",\"line\":");
-  num(lnr);
+  num(e.line);
   lit(",\"char\":");
-  num(cnr);
+  num(e.character);
   lit(",\"message\":");
-  str(msg);
+  str(e.message);
+  lit(",\"code\":");
+  str(tav_error_code_name(e.code));
+  lit(",\"offset\":");
+  room(24);
+  cur = std::to_chars(cur, cur + 24, e.offset).ptr;
+  lit(",\"at\":");
+  frac(e.token_line, e.token_column);
   lit("}\n");
 }
 
-void tagIntArg(int32_t n) {
-  flushStray();
-  lit("{\"event\":\"tagIntArg\",\"n\":");
-  num(n);
-  lit("}\n");
+void stray(const char* bytes, std::size_t n) {
+  while (n) {
+    std::size_t k = kStrayPiece - pendingLen < n ? kStrayPiece - pendingLen : n;
+    std::memcpy(pending + pendingLen, bytes, k);
+    pendingLen += k;
+    bytes += k;
+    n -= k;
+    if (pendingLen == kStrayPiece) writeStray();
+  }
 }
-
-void tagFloatArg(double r) {
-  flushStray();
-  lit("{\"event\":\"tagFloatArg\",\"r\":");
-  real(r);
-  lit("}\n");
-}
-
-void tagStrArg(const char* s) {
-  flushStray();
-  lit("{\"event\":\"tagStrArg\",\"s\":");
-  str(s);
-  lit("}\n");
-}
-
-void stray(const char* bytes, std::size_t n) { pending.append(bytes, n); }
 
 }  // namespace jsonl

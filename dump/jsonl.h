@@ -9,6 +9,8 @@
 #ifndef TAV_DUMP_JSONL_H
 #define TAV_DUMP_JSONL_H
 
+#include <tav/reader.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -36,17 +38,15 @@ void chordInitVoice();
 void seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
                     int32_t durPosD);
 void tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD);
-// Reads the tag's arguments through the argument getters.
-void tagAdd(int32_t tagno, int16_t nargs);
+void tagAdd(int32_t tagno, const tav_arg* args, int16_t nargs);
 void tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
             int32_t beforeDurPosD);
-void parseError(int32_t lnr, int32_t cnr, const char* msg);
-void tagIntArg(int32_t n);
-void tagFloatArg(double r);
-void tagStrArg(const char* s);
+void parseError(const tav_error& e);
 
 // Bytes that the scanner passes through unread from inside an argument list. They are held
-// and written as one {"event":"stray","text":...} object before the next object.
+// and written as a {"event":"stray","text":...} object before the next object; a run longer
+// than kStrayPiece bytes becomes several such objects, so that memory stays bounded.
+constexpr std::size_t kStrayPiece = 1 << 16;
 void stray(const char* bytes, std::size_t n);
 
 // The pieces, for tests and for other writers: a JSON string of the bytes s[0..n) and a

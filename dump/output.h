@@ -1,16 +1,26 @@
-// output.h - the output format that tav-dump's callbacks write.
+// output.h - the output formats of tav-dump and the handler table that writes each.
 #ifndef TAV_DUMP_OUTPUT_H
 #define TAV_DUMP_OUTPUT_H
+
+#include <tav/reader.h>
 
 namespace dump {
 
 enum class Format {
   trace,  // the lines of tv-na, byte for byte
-  jsonl,  // one JSON object per callback (jsonl.h)
+  jsonl,  // one JSON object per event (jsonl.h)
 };
 
-// The format of the parse that runs.
-extern Format format;
+// What a parse told the tool besides its output; the handlers fill it in through their user
+// pointer.
+struct Outcome {
+  int openError = 0;              // errno when the file could not be opened
+  int readError = 0;              // errno of a read error
+  const char* fatal = nullptr;    // the message of a condition that ended the parse early
+};
+
+// The handlers that write one format to standard output; their user pointer is an Outcome.
+const tav_handlers& handlersFor(Format f);
 
 }  // namespace dump
 

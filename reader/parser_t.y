@@ -12,8 +12,7 @@
 #include <stdint.h>
 #include <stdlib.h>
 
-#include "scanner.h"
-#include "tavro.h"
+#include "reader.h"
 }
 
 %{
@@ -30,7 +29,7 @@ static const char* tv_parserText(const char* generatorText) {
 // The parse loop calls the scanner for every token and an operation for nearly every
 // reduction; compiled into one body with them (when the reader is built as one unit),
 // none of those calls costs a call.
-[[gnu::flatten]] int yyparse();
+[[gnu::flatten]] int yyparse(Reader* R);
 
 // Exactly 150 stack entries, never enlarged: the limit bounds the nesting of a file.
 #define YYINITDEPTH 150
@@ -47,6 +46,8 @@ static int16_t low16(int32_t v) {
 %}
 
 %define api.pure full
+%parse-param {Reader* R}
+%lex-param {R}
 %define api.value.type {union YYSTYPE}
 %define api.token.prefix {TOK_}
 %expect 0
@@ -58,132 +59,132 @@ static int16_t low16(int32_t v) {
 %token RESERVED 262
 %token <str> TAGNAME 263
 %token <str> IDENT 264
-%token <str> NOTENAME 265
+%token <num> NOTENAME 265
 %token <num> ABSDUR 266
 
 /* A parse that is abandoned releases the token strings it still holds. */
-%destructor { tv_tokFree($$); } <str>
+%destructor { tv_tokFree(R, $$); } <str>
 
 %start segment
 
 %%
 
 segment
-  : '{' { tv_segmInit(); } sequence_list '}'        { tv_segmExit(); }
-  | { tv_segmInit(); } sequence                     { tv_segmExit(); }
+  : '{' { tv_segmInit(R); } sequence_list '}'        { tv_segmExit(R); }
+  | { tv_segmInit(R); } sequence                     { tv_segmExit(R); }
   ;
 
 sequence_list
   : %empty
-  | sequence                                        { tv_segmAppendSeq(); }
-  | sequence_list ',' sequence                      { tv_segmAppendSeq(); }
+  | sequence                                        { tv_segmAppendSeq(R); }
+  | sequence_list ',' sequence                      { tv_segmAppendSeq(R); }
   ;
 
 sequence
-  : '[' { tv_seqInit(); } symbol_list ']'           { tv_seqExit(); }
+  : '[' { tv_seqInit(R); } symbol_list ']'           { tv_seqExit(R); }
   ;
 
 symbol_list
   : %empty
-  | symbol_list note                                { tv_seqAppendNote(); }
+  | symbol_list note                                { tv_seqAppendNote(R); }
   | symbol_list seq_tag
-  | symbol_list chord                               { tv_seqAppendChord(); }
+  | symbol_list chord                               { tv_seqAppendChord(R); }
   ;
 
 note
-  : note_octave '*' ABSDUR                          { tv_noteAbsDur($3); }
+  : note_octave '*' ABSDUR                          { tv_noteAbsDur(R, $3); }
   | note_denom
-  | note_denom '.'                                  { tv_noteDot(); }
-  | note_denom '.' '.'                              { tv_noteDdot(); }
+  | note_denom '.'                                  { tv_noteDot(R); }
+  | note_denom '.' '.'                              { tv_noteDdot(R); }
   ;
 
 note_denom
   : note_enum
-  | note_enum '/' NUMBER                            { tv_noteDenom($3); }
+  | note_enum '/' NUMBER                            { tv_noteDenom(R, $3); }
   ;
 
 note_enum
   : note_octave
-  | note_octave '*' NUMBER                          { tv_noteEnum($3); }
+  | note_octave '*' NUMBER                          { tv_noteEnum(R, $3); }
   ;
 
 note_octave
   : note_acc
-  | note_acc NUMBER                                 { tv_noteOct(low16($2)); }
-  | note_acc '+' NUMBER                             { tv_noteOct(low16($3)); }
-  | note_acc '-' NUMBER                             { tv_noteOct(low16(neg32($3))); }
+  | note_acc NUMBER                                 { tv_noteOct(R, low16($2)); }
+  | note_acc '+' NUMBER                             { tv_noteOct(R, low16($3)); }
+  | note_acc '-' NUMBER                             { tv_noteOct(R, low16(neg32($3))); }
   ;
 
 note_acc
   : note_name
-  | note_acc '#'                                    { tv_noteAcc(1); }
-  | note_acc '&'                                    { tv_noteAcc(-1); }
+  | note_acc '#'                                    { tv_noteAcc(R, 1); }
+  | note_acc '&'                                    { tv_noteAcc(R, -1); }
   ;
 
 note_name
-  : NOTENAME                                        { tv_noteInit($1); tv_tokFree($1); }
-  | NOTENAME '<' NUMBER '>'                         { tv_noteInit($1); tv_tokFree($1); }
+  : NOTENAME                                        { tv_noteInit(R, $1); }
+  | NOTENAME '<' NUMBER '>'                         { tv_noteInit(R, $1); }
   ;
 
 chord
-  : '{' { tv_chordInit(); } voice_list '}'
+  : '{' { tv_chordInit(R); } voice_list '}'
   ;
 
 voice_list
-  : { tv_chordInitNote(); } voice
-  | voice_list ',' { tv_chordInitNote(); } voice
+  : { tv_chordInitNote(R); } voice
+  | voice_list ',' { tv_chordInitNote(R); } voice
   ;
 
 voice
-  : note { tv_chordAppendNote(); } voice_tags
-  | tag_head { tv_tagAdd(); tv_tagEnd(); } voice
-  | tag_head '<' opt_args '>' { tv_tagAdd(); tv_tagEnd(); } voice
-  | tag_head { tv_tagAdd(); } '(' voice ')' { tv_tagEnd(); } voice_tags
-  | tag_head '<' opt_args '>' { tv_tagAdd(); } '(' voice ')' { tv_tagEnd(); } voice_tags
+  : note { tv_chordAppendNote(R); } voice_tags
+  | tag_head { tv_tagAdd(R); tv_tagEnd(R); } voice
+  | tag_head '<' opt_args '>' { tv_tagAdd(R); tv_tagEnd(R); } voice
+  | tag_head { tv_tagAdd(R); } '(' voice ')' { tv_tagEnd(R); } voice_tags
+  | tag_head '<' opt_args '>' { tv_tagAdd(R); } '(' voice ')' { tv_tagEnd(R); } voice_tags
   ;
 
 voice_tags
   : %empty
-  | voice_tags tag_head                             { tv_tagAdd(); tv_tagEnd(); }
-  | voice_tags tag_head '<' opt_args '>' { tv_tagAdd(); } '(' voice ')'
-                                                    { tv_tagEnd(); }
+  | voice_tags tag_head                             { tv_tagAdd(R); tv_tagEnd(R); }
+  | voice_tags tag_head '<' opt_args '>' { tv_tagAdd(R); } '(' voice ')'
+                                                    { tv_tagEnd(R); }
   ;
 
 seq_tag
-  : tag_head                                        { tv_tagAdd(); tv_tagEnd(); }
-  | tag_head '<' opt_args '>'                       { tv_tagAdd(); tv_tagEnd(); }
-  | tag_head { tv_tagAdd(); tv_tagRange(); } '(' symbol_list ')'
-                                                    { tv_tagEnd(); }
-  | tag_head '<' opt_args '>' { tv_tagAdd(); tv_tagRange(); } '(' symbol_list ')'
-                                                    { tv_tagEnd(); }
+  : tag_head                                        { tv_tagAdd(R); tv_tagEnd(R); }
+  | tag_head '<' opt_args '>'                       { tv_tagAdd(R); tv_tagEnd(R); }
+  | tag_head { tv_tagAdd(R); tv_tagRange(R); } '(' symbol_list ')'
+                                                    { tv_tagEnd(R); }
+  | tag_head '<' opt_args '>' { tv_tagAdd(R); tv_tagRange(R); } '(' symbol_list ')'
+                                                    { tv_tagEnd(R); }
   ;
 
 tag_head
-  : TAGNAME                                         { tv_tagStart($1, 0); tv_tokFree($1); }
-  | TAGNAME ':' NUMBER                              { tv_tagStart($1, $3); tv_tokFree($1); }
+  : TAGNAME                                         { tv_tagStart(R, $1, 0); tv_tokFree(R, $1); }
+  | TAGNAME ':' NUMBER                              { tv_tagStart(R, $1, $3); tv_tokFree(R, $1); }
   ;
 
 tag_arg
-  : NUMBER                                          { tv_tagIntArg($1); }
-  | NUMBER UNIT                                     { tv_tagIntArg($1); tv_tagArgUnit($2); tv_tokFree($2); }
-  | '-' NUMBER                                      { tv_tagIntArg(neg32($2)); }
-  | '-' NUMBER UNIT                                 { tv_tagIntArg(neg32($2)); tv_tagArgUnit($3); tv_tokFree($3); }
-  | '+' NUMBER                                      { tv_tagIntArg($2); }
-  | '+' NUMBER UNIT                                 { tv_tagIntArg($2); tv_tagArgUnit($3); tv_tokFree($3); }
-  | FLOAT                                           { tv_tagFloatArg($1); }
-  | FLOAT UNIT                                      { tv_tagFloatArg($1); tv_tagArgUnit($2); tv_tokFree($2); }
-  | '-' FLOAT                                       { tv_tagFloatArg(-$2); }
-  | '-' FLOAT UNIT                                  { tv_tagFloatArg(-$2); tv_tagArgUnit($3); tv_tokFree($3); }
-  | '+' FLOAT                                       { tv_tagFloatArg($2); }
-  | '+' FLOAT UNIT                                  { tv_tagFloatArg($2); tv_tagArgUnit($3); tv_tokFree($3); }
-  | STRING                                          { tv_tagStrArg($1); tv_tokFree($1); }
+  : NUMBER                                          { tv_tagIntArg(R, $1); }
+  | NUMBER UNIT                                     { tv_tagIntArg(R, $1); tv_tagArgUnit(R, $2); tv_tokFree(R, $2); }
+  | '-' NUMBER                                      { tv_tagIntArg(R, neg32($2)); }
+  | '-' NUMBER UNIT                                 { tv_tagIntArg(R, neg32($2)); tv_tagArgUnit(R, $3); tv_tokFree(R, $3); }
+  | '+' NUMBER                                      { tv_tagIntArg(R, $2); }
+  | '+' NUMBER UNIT                                 { tv_tagIntArg(R, $2); tv_tagArgUnit(R, $3); tv_tokFree(R, $3); }
+  | FLOAT                                           { tv_tagFloatArg(R, $1); }
+  | FLOAT UNIT                                      { tv_tagFloatArg(R, $1); tv_tagArgUnit(R, $2); tv_tokFree(R, $2); }
+  | '-' FLOAT                                       { tv_tagFloatArg(R, -$2); }
+  | '-' FLOAT UNIT                                  { tv_tagFloatArg(R, -$2); tv_tagArgUnit(R, $3); tv_tokFree(R, $3); }
+  | '+' FLOAT                                       { tv_tagFloatArg(R, $2); }
+  | '+' FLOAT UNIT                                  { tv_tagFloatArg(R, $2); tv_tagArgUnit(R, $3); tv_tokFree(R, $3); }
+  | STRING                                          { tv_tagStrArg(R, $1); tv_tokFree(R, $1); }
   ;
 
 arg_list
-  : tag_arg                                         { tv_tagAddArg(""); }
-  | IDENT '=' tag_arg                               { tv_tagAddArg($1); tv_tokFree($1); }
-  | arg_list ',' tag_arg                            { tv_tagAddArg(""); }
-  | arg_list ',' IDENT '=' tag_arg                  { tv_tagAddArg($3); tv_tokFree($3); }
+  : tag_arg                                         { tv_tagAddArg(R, ""); }
+  | IDENT '=' tag_arg                               { tv_tagAddArg(R, $1); tv_tokFree(R, $1); }
+  | arg_list ',' tag_arg                            { tv_tagAddArg(R, ""); }
+  | arg_list ',' IDENT '=' tag_arg                  { tv_tagAddArg(R, $3); tv_tokFree(R, $3); }
   ;
 
 opt_args
@@ -199,7 +200,7 @@ static_assert(sameCode(TOK_NUMBER, NUMBER) && sameCode(TOK_FLOAT, FLOAT) &&
                   sameCode(TOK_STRING, STRING) && sameCode(TOK_UNIT, UNIT) &&
                   sameCode(TOK_RESERVED, RESERVED) && sameCode(TOK_TAGNAME, TAGNAME) &&
                   sameCode(TOK_IDENT, IDENT) && sameCode(TOK_NOTENAME, NOTENAME) &&
-                  sameCode(TOK_ABSDUR, ABSDUR),
+                  sameCode(TOK_ABSDUR, ABSDUR) && sameCode(TOK_YYerror, ABANDON),
               "token codes differ between scanner and grammar");
 
 }  // namespace tav

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "lexyy.h"
-#include "tavro.h"
 
 namespace tav {
 
@@ -22,6 +21,7 @@ enum : uint8_t {
   kBlank = 16,     // space or tab
   kOutBlank = 32,  // space, tab or 0x01, skipped outside sequences
   kCmntStop = 64,  // bytes a block comment must look at: ( * line end 0x01 and the end marker
+  kStray = 128,    // bytes no rule of an argument list takes but the fallback one
 };
 
 struct ByteClasses {
@@ -40,6 +40,11 @@ struct ByteClasses {
     add('*', kCmntStop);
     add('\n', kCmntStop);
     add(0, kCmntStop);
+    for (int b = 0; b < 256; ++b) {
+      bool taken = (c[b] & (kIdStart | kDigit)) || b == '"' || b == '+' || b == '-' ||
+                   b == ',' || b == '=' || b == ' ' || b == '\t' || b == '\n' || b == '>';
+      if (!taken) c[b] |= kStray;
+    }
   }
 };
 constexpr ByteClasses kClasses;
@@ -55,40 +60,48 @@ constexpr int kSwitch = -1;
 inline int32_t wrapAdd(int32_t v, uint32_t n) {
   return static_cast<int32_t>(static_cast<uint32_t>(v) + n);
 }
-inline void count(std::ptrdiff_t n) { cnr = wrapAdd(cnr, static_cast<uint32_t>(n)); }
-inline void lineEnd() {
-  lnr = wrapAdd(lnr, 1);
-  cnr = 0;
-  count(1);
+inline void count(Reader* R, std::ptrdiff_t n) {
+  R->scan.cnr = wrapAdd(R->scan.cnr, static_cast<uint32_t>(n));
+}
+// A line end was consumed; the next line starts at next.
+inline void lineEnd(Reader* R, const char* next) {
+  Scanner& S = R->scan;
+  S.lnr = wrapAdd(S.lnr, 1);
+  S.cnr = 0;
+  count(R, 1);
+  S.line = wrapAdd(S.line, 1);
+  S.lineStart = tv_offsetOf(R, next);
 }
 
 // --- Actions shared by several conditions ----------------------------------------------------
 
 // The match [tok, p) is consumed; the next one starts at p.
-inline void finish(char* tok, char* p) {
-  yytext = tok;
-  yyleng = static_cast<int16_t>(p - tok);
-  yy_c_buf_p = p;
+inline void finish(Reader* R, char* tok, char* p) {
+  R->scan.tokStart = tok;
+  R->scan.c_buf_p = p;
 }
 
 // No byte is left: 0 now and at every later call until the buffer is re-initialised.
-int endOfInput(char* p) {
-  yy_current_buffer->yy_eof_status = kEofDone;
-  yy_current_buffer->yy_buf_pos = p;
-  finish(p, p);
+int endOfInput(Reader* R, char* p) {
+  R->scan.buffer.yy_eof_status = kEofDone;
+  R->scan.buffer.yy_buf_pos = p;
+  finish(R, p, p);
   return 0;
 }
 
 // A byte that no other rule of OUTSIDE or IN_SEQUENCE takes: reported, then counted.
-void unknownCharacter(char* tok) {
-  yytext = tok;
-  yyleng = 1;
-  tv_error("Unknown character");
-  count(1);
+void unknownCharacter(Reader* R, char* tok) {
+  tv_error(R, TAV_ERR_UNKNOWN_CHARACTER, "Unknown character", tv_whereOf(R, tok));
+  count(R, 1);
 }
 
-char* copyText(const char* s, std::size_t n) {
-  char* r = tv_tokAlloc(n + 1);
+// A token string; null, with the parse ended, when no memory is left.
+char* copyText(Reader* R, const char* s, std::size_t n) {
+  char* r = tv_tokAlloc(R, n + 1);
+  if (!r) {
+    tv_outOfMemory(R, "out of dynamic memory in yylex()");
+    return nullptr;
+  }
   if (n <= 8) {  // names are short: a few byte moves beat a call
     for (std::size_t i = 0; i < n; ++i) r[i] = s[i];
   } else {
@@ -100,8 +113,10 @@ char* copyText(const char* s, std::size_t n) {
 
 // A match whose end is known without looking further still has the byte after it examined;
 // a match that leaves no room for that byte in the buffer is the fatal condition.
-inline void needByteAfter(char* tok, char* p) {
-  if (p - tok >= kMatchLimit) yy_fatal("fatal error - scanner input buffer overflow");
+inline void needByteAfter(Reader* R, char* tok, char* p) {
+  if (p - tok >= kMatchLimit)
+    tv_fatal(R, TAV_TOKEN_TOO_LONG, TAV_ERR_TOKEN_TOO_LONG,
+             "fatal error - scanner input buffer overflow", tv_whereOf(R, tok));
 }
 
 // The helpers below take the match's pointers by reference and are always inlined, so the
@@ -109,15 +124,15 @@ inline void needByteAfter(char* tok, char* p) {
 #define TAV_INLINE [[gnu::always_inline]] inline
 
 // Runs of one byte class, continued across reads: q ends on the first byte outside the class.
-TAV_INLINE void skipClass(char*& tok, char*& q, uint8_t k) {
+TAV_INLINE void skipClass(Reader* R, char*& tok, char*& q, uint8_t k) {
   for (;;) {
     while (cls(*q) & k) ++q;
-    if (q != yy_lim || !yy_refill(tok, q)) return;
+    if (q != R->scan.lim || !yy_refill(R, tok, q)) return;
   }
 }
 
 // A run of digits at q; its decimal value modulo 2^32.
-TAV_INLINE uint32_t digits(char*& tok, char*& q) {
+TAV_INLINE uint32_t digits(Reader* R, char*& tok, char*& q) {
   uint32_t v = 0;
   for (;;) {
     unsigned d;
@@ -125,46 +140,55 @@ TAV_INLINE uint32_t digits(char*& tok, char*& q) {
       v = v * 10u + d;
       ++q;
     }
-    if (q != yy_lim || !yy_refill(tok, q)) return v;
+    if (q != R->scan.lim || !yy_refill(R, tok, q)) return v;
   }
 }
 
 // The nearest double to the text [s, e) of digits, ".", digits, whatever locale the program
 // has chosen: read with the C locale's decimal point (too large a value is infinity).
-double decimal(const char* s, const char* e) {
-  static locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-  static char text[kMatchLimit + 1];  // a match is never longer; NUL-terminated for strtod
+double decimal(Reader* R, const char* s, const char* e) {
+  static const locale_t cLocale =
+      newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+  constexpr std::size_t kShort = 64;  // most reals are short: read them from the stack
   std::size_t n = static_cast<std::size_t>(e - s);
+  char local[kShort];
+  char* text = n < kShort ? local : static_cast<char*>(R->mem.alloc(n + 1));
+  if (!text) {
+    tv_outOfMemory(R, "out of dynamic memory in yylex()");
+    return 0.0;
+  }
   std::memcpy(text, s, n);
   text[n] = 0;
-  return cLocale ? strtod_l(text, nullptr, cLocale) : std::strtod(text, nullptr);
+  double d = cLocale ? strtod_l(text, nullptr, cLocale) : std::strtod(text, nullptr);
+  if (text != local) R->mem.release(text);
+  return d;
 }
 
 // Digits at tok: NUMBER, FLOAT, or (with suffixes, inside a sequence) ABSDUR written with
 // "ms" or "s". p ends after the match; the bytes looked at beyond it are scanned again.
-TAV_INLINE int number(char*& tok, char*& p, YYSTYPE* lval, bool suffixes) {
+TAV_INLINE int number(Reader* R, char*& tok, char*& p, YYSTYPE* lval, bool suffixes) {
   char* q = tok;
-  uint32_t v = digits(tok, q);
-  unsigned char c = yy_peek(tok, q);
+  uint32_t v = digits(R, tok, q);
+  unsigned char c = yy_peek(R, tok, q);
   if (suffixes && c == 'm') {
     char* r = q + 1;
-    if (yy_peek(tok, r) == 's') {
+    if (yy_peek(R, tok, r) == 's') {
       p = r + 1;
-      needByteAfter(tok, p);
+      needByteAfter(R, tok, p);
       lval->num = static_cast<int32_t>(v);
       return ABSDUR;
     }
     q = r - 1;
   } else if (suffixes && c == 's') {
     p = q + 1;
-    needByteAfter(tok, p);
+    needByteAfter(R, tok, p);
     lval->num = static_cast<int32_t>(v * 1000u);
     return ABSDUR;
   } else if (c == '.') {
     char* r = q + 1;
-    if (cls(static_cast<char>(yy_peek(tok, r))) & kDigit) {
-      digits(tok, r);
-      lval->real = decimal(tok, r);
+    if (cls(static_cast<char>(yy_peek(R, tok, r))) & kDigit) {
+      digits(R, tok, r);
+      lval->real = decimal(R, tok, r);
       p = r;
       return FLOAT;
     }
@@ -177,7 +201,7 @@ TAV_INLINE int number(char*& tok, char*& p, YYSTYPE* lval, bool suffixes) {
 
 // At a double quote: the length of the longest string that starts here, or 0 when none does.
 // Every double quote inside the string is directly preceded by a backslash.
-TAV_INLINE std::size_t stringLength(char*& tok) {
+TAV_INLINE std::size_t stringLength(Reader* R, char*& tok) {
   char* q = tok + 1;
   std::size_t end = 0;
   for (;;) {
@@ -185,23 +209,40 @@ TAV_INLINE std::size_t stringLength(char*& tok) {
     if (ch == '"') {
       end = static_cast<std::size_t>(q + 1 - tok);
       if (q[-1] != '\\') return end;
-    } else if (ch == 0 && q == yy_lim) {
-      if (!yy_refill(tok, q)) return end;
+    } else if (ch == 0 && q == R->scan.lim) {
+      if (!yy_refill(R, tok, q)) return end;
       continue;
     }
     ++q;
   }
 }
 
-// The string of n bytes at tok: the bytes between its quotes, cut at a zero byte.
-int stringToken(char* tok, char*& p, std::size_t n, YYSTYPE* lval) {
+// The string of n bytes at tok: the bytes between its quotes, cut at a zero byte. Its line
+// ends leave the reader's line counter alone, but count for the lines people see.
+int stringToken(Reader* R, char* tok, char*& p, std::size_t n, YYSTYPE* lval) {
   p = tok + n;
-  needByteAfter(tok, p);
-  char* s = tv_tokAlloc(n - 1);
-  std::memcpy(s, tok + 1, n - 2);
-  s[n - 2] = 0;
+  needByteAfter(R, tok, p);
+  Scanner& S = R->scan;
+  const char* closing = tok + n - 1;
+  const char* nl = static_cast<const char*>(std::memchr(tok + 1, '\n', n - 2));
+  if (nl) {
+    S.strLine = S.line;
+    S.strLineStart = S.lineStart;
+  }
+  for (; nl; nl = static_cast<const char*>(
+                 std::memchr(nl + 1, '\n', static_cast<std::size_t>(closing - (nl + 1))))) {
+    S.line = wrapAdd(S.line, 1);
+    S.lineStart = tv_offsetOf(R, nl + 1);
+  }
+  char* s = tv_tokAlloc(R, n - 1);
+  if (!s) {
+    tv_outOfMemory(R, "out of dynamic memory in yylex()");
+  } else {
+    std::memcpy(s, tok + 1, n - 2);
+    s[n - 2] = 0;
+  }
   lval->str = s;
-  count(static_cast<std::ptrdiff_t>(n));
+  count(R, static_cast<std::ptrdiff_t>(n));
   return STRING;
 }
 
@@ -220,10 +261,26 @@ bool isUnit(const char* s, std::ptrdiff_t n) {
   }
 }
 
+// A note name [tok, p): its pitch class; an unknown one is queued with where it stands, to be
+// reported when the parser takes it.
+[[gnu::noinline]] void markUnknownNote(Reader* R, char* tok) {
+  Scanner& S = R->scan;
+  if (S.noteMarkCount == kNoteMarks) return;  // cannot happen: the parser takes them in time
+  S.noteMarks[(S.noteMarkFirst + S.noteMarkCount) % kNoteMarks] = tv_whereOf(R, tok);
+  ++S.noteMarkCount;
+}
+
+TAV_INLINE int32_t noteValue(Reader* R, char* tok, char* p) {
+  int32_t pc = tv_noteName2pc(tok, static_cast<std::size_t>(p - tok));
+  if (pc == kUnknownNoteName) markUnknownNote(R, tok);
+  return pc;
+}
+
 // --- OUTSIDE: segment braces and the commas between sequences --------------------------------
 
-int lexOutside() {
-  char* p = yy_c_buf_p;
+int lexOutside(Reader* R) {
+  Scanner& S = R->scan;
+  char* p = S.c_buf_p;
   for (;;) {
     char* tok = p;
     switch (*p) {
@@ -231,52 +288,52 @@ int lexOutside() {
       case ',':
       case '}':  // the segment's punctuation
         ++p;
-        count(1);
-        finish(tok, p);
+        count(R, 1);
+        finish(R, tok, p);
         return static_cast<unsigned char>(*tok);
       case '[':  // a sequence begins
         ++p;
-        yy_start = IN_SEQUENCE;
-        count(1);
-        finish(tok, p);
+        S.yy_start = IN_SEQUENCE;
+        count(R, 1);
+        finish(R, tok, p);
         return '[';
       case '(':  // "(*" opens a block comment; a lone "(" is unknown here
         ++p;
-        if (yy_peek(tok, p) == '*') {
+        if (yy_peek(R, tok, p) == '*') {
           ++p;
-          yy_start = OUTSIDE_COMMENT;
-          cmnt_level = 1;
-          count(2);
-          finish(tok, p);
+          S.yy_start = OUTSIDE_COMMENT;
+          S.cmnt_level = 1;
+          count(R, 2);
+          finish(R, tok, p);
           return kSwitch;
         }
-        unknownCharacter(tok);
+        unknownCharacter(R, tok);
         break;
       case ' ':
       case '\t':
       case 0x01:  // blanks
         do ++p;
         while (cls(*p) & kOutBlank);
-        count(p - tok);
+        count(R, p - tok);
         break;
       case '\n':
         ++p;
-        lineEnd();
+        lineEnd(R, p);
         break;
       case '%':  // a line comment, not counted
         ++p;
-        yy_start = OUTSIDE_LINE_COMMENT;
-        finish(tok, p);
+        S.yy_start = OUTSIDE_LINE_COMMENT;
+        finish(R, tok, p);
         return kSwitch;
       case 0:
-        if (p == yy_lim) {
-          if (!yy_refill(tok, p)) return endOfInput(p);
+        if (p == S.lim) {
+          if (!yy_refill(R, tok, p)) return endOfInput(R, p);
           break;
         }
         [[fallthrough]];
       default:
         ++p;
-        unknownCharacter(tok);
+        unknownCharacter(R, tok);
         break;
     }
   }
@@ -284,14 +341,15 @@ int lexOutside() {
 
 // --- IN_SEQUENCE: notes, rests, chords and tags ----------------------------------------------
 
-TAV_INLINE int lexSequence(YYSTYPE* lval) {
-  char* p = yy_c_buf_p;
+TAV_INLINE int lexSequence(Reader* R, YYSTYPE* lval) {
+  Scanner& S = R->scan;
+  char* p = S.c_buf_p;
   for (;;) {
     if (cls(*p) & kBlank) {  // blanks, mostly the one space between two tokens
       char* b = p;
       do ++p;
       while (cls(*p) & kBlank);
-      count(p - b);
+      count(R, p - b);
     }
     char* tok = p;
     switch (*p) {
@@ -300,104 +358,104 @@ TAV_INLINE int lexSequence(YYSTYPE* lval) {
       case 'q': case 'r': case 's': case 't': case 'u': case 'v': case 'w': case 'x':
       case 'y': case 'z': case '_':  // a note name
         ++p;
-        skipClass(tok, p, kNote);
-        lval->str = copyText(tok, static_cast<std::size_t>(p - tok));
-        count(p - tok);
-        finish(tok, p);
+        skipClass(R, tok, p, kNote);
+        lval->num = noteValue(R, tok, p);
+        count(R, p - tok);
+        finish(R, tok, p);
         return NOTENAME;
       case '0': case '1': case '2': case '3': case '4':
       case '5': case '6': case '7': case '8': case '9': {  // NUMBER, FLOAT or ABSDUR
-        int t = number(tok, p, lval, true);
-        count(p - tok);
-        finish(tok, p);
+        int t = number(R, tok, p, lval, true);
+        count(R, p - tok);
+        finish(R, tok, p);
         return t;
       }
       case '(':  // "(*" opens a block comment, a lone "(" opens a range
         ++p;
-        if (yy_peek(tok, p) == '*') {
+        if (yy_peek(R, tok, p) == '*') {
           ++p;
-          yy_start = SEQUENCE_COMMENT;
-          cmnt_level = 1;
-          count(2);
-          finish(tok, p);
+          S.yy_start = SEQUENCE_COMMENT;
+          S.cmnt_level = 1;
+          count(R, 2);
+          finish(R, tok, p);
           return kSwitch;
         }
-        count(1);
-        finish(tok, p);
+        count(R, 1);
+        finish(R, tok, p);
         return '(';
       case '<':  // an argument list begins
         ++p;
-        yy_start = IN_ARGS;
-        count(1);
-        finish(tok, p);
+        S.yy_start = IN_ARGS;
+        count(R, 1);
+        finish(R, tok, p);
         return '<';
       case '#': case '&': case '*': case '/': case '+': case '-': case '{':
       case '}': case ',': case '.': case ':': case '=': case ')':  // character tokens
         ++p;
-        count(1);
-        finish(tok, p);
+        count(R, 1);
+        finish(R, tok, p);
         return static_cast<unsigned char>(*tok);
       case ' ':
       case '\t':  // blanks
         ++p;
         while (cls(*p) & kBlank) ++p;
-        count(p - tok);
+        count(R, p - tok);
         break;
       case '\n':
         ++p;
-        lineEnd();
+        lineEnd(R, p);
         break;
       case ']':  // the sequence ends
         ++p;
-        yy_start = OUTSIDE;
-        count(1);
-        finish(tok, p);
+        S.yy_start = OUTSIDE;
+        count(R, 1);
+        finish(R, tok, p);
         return ']';
       case '|':  // the bar line is the tag \bar
         ++p;
-        lval->str = copyText("\\bar", 4);
-        count(1);
-        finish(tok, p);
+        lval->str = copyText(R, "\\bar", 4);
+        count(R, 1);
+        finish(R, tok, p);
         return TAGNAME;
       case '\\': {  // a tag name, or an unknown backslash
         char* q = tok + 1;
-        if (cls(static_cast<char>(yy_peek(tok, q))) & kIdStart) {
+        if (cls(static_cast<char>(yy_peek(R, tok, q))) & kIdStart) {
           p = q + 1;
-          skipClass(tok, p, kWord);
-          lval->str = copyText(tok, static_cast<std::size_t>(p - tok));
-          count(p - tok);
-          finish(tok, p);
+          skipClass(R, tok, p, kWord);
+          lval->str = copyText(R, tok, static_cast<std::size_t>(p - tok));
+          count(R, p - tok);
+          finish(R, tok, p);
           return TAGNAME;
         }
         p = q;
-        unknownCharacter(tok);
+        unknownCharacter(R, tok);
         break;
       }
       case '"': {  // a string, or a quote that starts none
-        std::size_t n = stringLength(tok);
+        std::size_t n = stringLength(R, tok);
         if (n) {
-          int t = stringToken(tok, p, n, lval);
-          finish(tok, p);
+          int t = stringToken(R, tok, p, n, lval);
+          finish(R, tok, p);
           return t;
         }
         p = tok + 1;
-        unknownCharacter(tok);
+        unknownCharacter(R, tok);
         break;
       }
       case '%':  // a line comment, not counted
         ++p;
-        yy_start = SEQUENCE_LINE_COMMENT;
-        finish(tok, p);
+        S.yy_start = SEQUENCE_LINE_COMMENT;
+        finish(R, tok, p);
         return kSwitch;
       case 0:
-        if (p == yy_lim) {
-          if (!yy_refill(tok, p)) return endOfInput(p);
+        if (p == S.lim) {
+          if (!yy_refill(R, tok, p)) return endOfInput(R, p);
           break;
         }
         [[fallthrough]];
       default:
         ++p;
-        unknownCharacter(tok);
+        unknownCharacter(R, tok);
         break;
     }
   }
@@ -405,69 +463,76 @@ TAV_INLINE int lexSequence(YYSTYPE* lval) {
 
 // --- IN_ARGS: the argument list of a tag or note ---------------------------------------------
 
-int lexArgs(YYSTYPE* lval) {
-  char* p = yy_c_buf_p;
+// Stray bytes [tok, p) go to the client as they stand, not counted.
+void stray(Reader* R, const char* tok, const char* p) {
+  tv_notify(R, R->run.h.stray, tok, static_cast<std::size_t>(p - tok));
+}
+
+int lexArgs(Reader* R, YYSTYPE* lval) {
+  Scanner& S = R->scan;
+  char* p = S.c_buf_p;
   for (;;) {
     char* tok = p;
     unsigned char c = static_cast<unsigned char>(*p);
     if (cls(*p) & kIdStart) {  // a unit word or an identifier
       ++p;
-      skipClass(tok, p, kWord);
+      skipClass(R, tok, p, kWord);
       int t = isUnit(tok, p - tok) ? UNIT : IDENT;
-      lval->str = copyText(tok, static_cast<std::size_t>(p - tok));
-      count(p - tok);
-      finish(tok, p);
+      lval->str = copyText(R, tok, static_cast<std::size_t>(p - tok));
+      count(R, p - tok);
+      finish(R, tok, p);
       return t;
     }
     switch (c) {
       case '0': case '1': case '2': case '3': case '4':
       case '5': case '6': case '7': case '8': case '9': {  // NUMBER or FLOAT, no suffixes
-        int t = number(tok, p, lval, false);
-        count(p - tok);
-        finish(tok, p);
+        int t = number(R, tok, p, lval, false);
+        count(R, p - tok);
+        finish(R, tok, p);
         return t;
       }
       case '"': {  // a string, or a stray quote
-        std::size_t n = stringLength(tok);
+        std::size_t n = stringLength(R, tok);
         if (n) {
-          int t = stringToken(tok, p, n, lval);
-          finish(tok, p);
+          int t = stringToken(R, tok, p, n, lval);
+          finish(R, tok, p);
           return t;
         }
         p = tok + 1;
-        std::fputc('"', yyout);
+        stray(R, tok, p);
         break;
       }
       case '+': case '-': case ',': case '=':  // character tokens
         ++p;
-        count(1);
-        finish(tok, p);
+        count(R, 1);
+        finish(R, tok, p);
         return c;
       case ' ':
       case '\t':  // blanks
         ++p;
         while (cls(*p) & kBlank) ++p;
-        count(p - tok);
+        count(R, p - tok);
         break;
       case '\n':
         ++p;
-        lineEnd();
+        lineEnd(R, p);
         break;
       case '>':  // the argument list ends
         ++p;
-        yy_start = IN_SEQUENCE;
-        count(1);
-        finish(tok, p);
+        S.yy_start = IN_SEQUENCE;
+        count(R, 1);
+        finish(R, tok, p);
         return '>';
       case 0:
-        if (p == yy_lim) {
-          if (!yy_refill(tok, p)) return endOfInput(p);
+        if (p == S.lim) {
+          if (!yy_refill(R, tok, p)) return endOfInput(R, p);
           break;
         }
         [[fallthrough]];
-      default:  // any other byte is written out as it stands, not counted
+      default:  // any other byte is passed on as it stands, not counted; a run at once
         ++p;
-        std::fputc(c, yyout);
+        while (p != S.lim && (cls(*p) & kStray)) ++p;
+        stray(R, tok, p);
         break;
     }
   }
@@ -475,58 +540,57 @@ int lexArgs(YYSTYPE* lval) {
 
 // --- OUTSIDE_COMMENT and SEQUENCE_COMMENT: nested block comments -----------------------------
 
-int lexComment() {
-  char* p = yy_c_buf_p;
+int lexComment(Reader* R) {
+  Scanner& S = R->scan;
+  char* p = S.c_buf_p;
   for (;;) {
     char* tok = p;
     while (!(cls(*p) & kCmntStop)) ++p;  // plain bytes
     if (p != tok) {
-      count(p - tok);
+      count(R, p - tok);
       tok = p;
     }
     switch (*p) {
       case '(':  // "(*" nests one level deeper
         ++p;
-        if (yy_peek(tok, p) == '*') {
+        if (yy_peek(R, tok, p) == '*') {
           ++p;
-          cmnt_level = wrapAdd(cmnt_level, 1);
-          count(2);
+          S.cmnt_level = wrapAdd(S.cmnt_level, 1);
+          count(R, 2);
         } else {
-          count(1);
+          count(R, 1);
         }
         break;
       case '*':  // "*)" closes one level
         ++p;
-        if (yy_peek(tok, p) == ')') {
+        if (yy_peek(R, tok, p) == ')') {
           ++p;
-          cmnt_level = wrapAdd(cmnt_level, static_cast<uint32_t>(-1));
-          count(2);
-          if (cmnt_level == 0) {
-            yy_start = yy_start == OUTSIDE_COMMENT ? OUTSIDE : IN_SEQUENCE;
-            finish(tok, p);
+          S.cmnt_level = wrapAdd(S.cmnt_level, static_cast<uint32_t>(-1));
+          count(R, 2);
+          if (S.cmnt_level == 0) {
+            S.yy_start = S.yy_start == OUTSIDE_COMMENT ? OUTSIDE : IN_SEQUENCE;
+            finish(R, tok, p);
             return kSwitch;
           }
         } else {
-          count(1);
+          count(R, 1);
         }
         break;
       case '\n':
         ++p;
-        lineEnd();
+        lineEnd(R, p);
         break;
       case 0x01:  // reported, not counted; the comment goes on
         ++p;
-        yytext = tok;
-        yyleng = 1;
-        tv_error("'*)' missing.");
+        tv_error(R, TAV_ERR_COMMENT_MARKER, "'*)' missing.", tv_whereOf(R, tok));
         break;
       default:  // the end marker, or a zero byte of the input
-        if (p == yy_lim) {
-          if (!yy_refill(tok, p)) return endOfInput(p);
+        if (p == S.lim) {
+          if (!yy_refill(R, tok, p)) return endOfInput(R, p);
           break;
         }
         ++p;
-        count(1);
+        count(R, 1);
         break;
     }
   }
@@ -534,43 +598,55 @@ int lexComment() {
 
 // --- OUTSIDE_LINE_COMMENT and SEQUENCE_LINE_COMMENT: to the end of the line ------------------
 
-int lexLineComment() {
-  char* p = yy_c_buf_p;
+int lexLineComment(Reader* R) {
+  Scanner& S = R->scan;
+  char* p = S.c_buf_p;
   for (;;) {
     char* tok = p;
-    auto* nl = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(yy_lim - p)));
+    auto* nl = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(S.lim - p)));
     if (nl) {
-      count(nl - p);
+      count(R, nl - p);
       p = nl + 1;
-      lineEnd();
-      yy_start = yy_start == OUTSIDE_LINE_COMMENT ? OUTSIDE : IN_SEQUENCE;
-      finish(p, p);
+      lineEnd(R, p);
+      S.yy_start = S.yy_start == OUTSIDE_LINE_COMMENT ? OUTSIDE : IN_SEQUENCE;
+      finish(R, p, p);
       return kSwitch;
     }
-    count(yy_lim - p);
-    p = tok = yy_lim;
-    if (!yy_refill(tok, p)) return endOfInput(p);
+    count(R, S.lim - p);
+    p = tok = S.lim;
+    if (!yy_refill(R, tok, p)) return endOfInput(R, p);
   }
+}
+
+// Whether a token carries a token string.
+inline bool hasString(int t) { return t == STRING || t == UNIT || t == TAGNAME || t == IDENT; }
+
+// A token scanned after the parse had to end is not handed on: its string goes back, and
+// the parser is told to abandon the parse.
+[[gnu::noinline]] int abandon(Reader* R, int t, YYSTYPE* lval) {
+  if (hasString(t)) tv_tokFree(R, lval->str);
+  return ABANDON;
 }
 
 // The general path of yylex: every rule of every condition, and the first call of a parse.
-[[gnu::noinline]] int lexGeneral(YYSTYPE* lval) {
-  if (yy_init) yy_initialise();
+[[gnu::noinline]] int lexGeneral(Reader* R, YYSTYPE* lval) {
+  Scanner& S = R->scan;
+  if (S.yy_init && !yy_initialise(R)) return ABANDON;
   for (;;) {
     int t;
-    switch (yy_start) {
-      case IN_SEQUENCE: t = lexSequence(lval); break;
-      case OUTSIDE: t = lexOutside(); break;
-      case IN_ARGS: t = lexArgs(lval); break;
+    switch (S.yy_start) {
+      case IN_SEQUENCE: t = lexSequence(R, lval); break;
+      case OUTSIDE: t = lexOutside(R); break;
+      case IN_ARGS: t = lexArgs(R, lval); break;
       case OUTSIDE_COMMENT:
-      case SEQUENCE_COMMENT: t = lexComment(); break;
-      default: t = lexLineComment(); break;
+      case SEQUENCE_COMMENT: t = lexComment(R); break;
+      default: t = lexLineComment(R); break;
     }
-    if (t != kSwitch) return t;
+    if (t != kSwitch) return R->run.status == TAV_OK ? t : abandon(R, t, lval);
   }
 }
 
-// Note names shorter than this are copied by one fixed-size move into a pooled block.
+// Names shorter than this are copied by one fixed-size move into a pooled block.
 constexpr std::size_t kShortName = 16;
 static_assert(kShortName < kTokSlotSize, "a pooled block holds a short name and its terminator");
 
@@ -586,9 +662,9 @@ constexpr SingleTokens kSingle;
 
 // Copies n bytes from src, which has kShortName readable bytes, into a pooled block by one
 // fixed-size move; false, with nothing done, when no pooled block is at hand.
-TAV_INLINE bool pooledCopy(const char* src, std::size_t n, YYSTYPE* lval) {
-  if (!TAV_TOKEN_POOL || !tok_freeSlots || n >= kShortName) return false;
-  char* s = tv_tokAlloc(n + 1);
+TAV_INLINE bool pooledCopy(Reader* R, const char* src, std::size_t n, YYSTYPE* lval) {
+  if (!TAV_TOKEN_POOL || !R->pool.freeSlots || n >= kShortName) return false;
+  char* s = tv_tokAlloc(R, n + 1);
   std::memcpy(s, src, kShortName);
   s[n] = 0;
   lval->str = s;
@@ -596,9 +672,9 @@ TAV_INLINE bool pooledCopy(const char* src, std::size_t n, YYSTYPE* lval) {
 }
 
 // A short name [tok, end) of the buffer, complete before the end of the held input.
-TAV_INLINE bool shortName(char* tok, char* end, YYSTYPE* lval) {
-  return end != yy_lim && tok + kShortName <= yy_storage_end &&
-         pooledCopy(tok, static_cast<std::size_t>(end - tok), lval);
+TAV_INLINE bool shortName(Reader* R, char* tok, char* end, YYSTYPE* lval) {
+  return end != R->scan.lim && tok + kShortName <= R->scan.storage_end &&
+         pooledCopy(R, tok, static_cast<std::size_t>(end - tok), lval);
 }
 
 // The text of the bar line's tag, padded for the fixed-size move.
@@ -610,9 +686,11 @@ constexpr char kBarText[kShortName] = "\\bar";
 // the general automaton: note names, tag names and the bar line, plain numbers and one-byte
 // tokens, when each is complete in the buffer. Whatever else comes, or needs more input,
 // goes the general way from the same place. Both apply the same rules.
-int yylex(YYSTYPE* lval) {
-  if (!yy_init && yy_start == IN_SEQUENCE) {
-    char* p = yy_c_buf_p;
+int yylex(YYSTYPE* lval, Reader* R) {
+  Scanner& S = R->scan;
+  if (R->run.status != TAV_OK) return ABANDON;
+  if (!S.yy_init && S.yy_start == IN_SEQUENCE) {
+    char* p = S.c_buf_p;
     uint32_t blank = *p == ' ' ? 1 : 0;
     char* tok = p + blank;
     unsigned char c = static_cast<unsigned char>(*tok);
@@ -620,36 +698,37 @@ int yylex(YYSTYPE* lval) {
     int t;
     if (cls(static_cast<char>(c)) & kNote) {  // a note name
       while (cls(*q) & kNote) ++q;
-      if (!shortName(tok, q, lval)) return lexGeneral(lval);
+      if (q == S.lim) return lexGeneral(R, lval);
+      lval->num = noteValue(R, tok, q);
       t = NOTENAME;
     } else if (kSingle.is[c]) {  // a one-byte token
       t = c;
     } else if (c == '|') {  // the bar line
-      if (!pooledCopy(kBarText, 4, lval)) return lexGeneral(lval);
+      if (!pooledCopy(R, kBarText, 4, lval)) return lexGeneral(R, lval);
       t = TAGNAME;
     } else if (c == '\\' && (cls(*q) & kIdStart)) {  // a tag name
       for (++q; cls(*q) & kWord;) ++q;
-      if (!shortName(tok, q, lval)) return lexGeneral(lval);
+      if (!shortName(R, tok, q, lval)) return lexGeneral(R, lval);
       t = TAGNAME;
     } else if (c - static_cast<unsigned>('0') <= 9) {  // a number without suffix or fraction
       uint32_t v = c - static_cast<unsigned>('0');
       for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
         v = v * 10u + d;
-      if (q == yy_lim || *q == 'm' || *q == 's' || *q == '.') return lexGeneral(lval);
+      if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return lexGeneral(R, lval);
       lval->num = static_cast<int32_t>(v);
       t = NUMBER;
-    } else if (c == '(' && *q != '*' && q != yy_lim) {  // a range, not a comment
+    } else if (c == '(' && *q != '*' && q != S.lim) {  // a range, not a comment
       t = '(';
     } else {
-      return lexGeneral(lval);
+      return lexGeneral(R, lval);
     }
     // The bar line is one byte of input for its four-byte name.
     char* end = t == TAGNAME && c == '|' ? tok + 1 : q;
-    cnr = wrapAdd(cnr, blank + static_cast<uint32_t>(end - tok));
-    finish(tok, end);
+    S.cnr = wrapAdd(S.cnr, blank + static_cast<uint32_t>(end - tok));
+    finish(R, tok, end);
     return t;
   }
-  return lexGeneral(lval);
+  return lexGeneral(R, lval);
 }
 
 }  // namespace tav

@@ -1,22 +1,20 @@
 // strlist.cpp - string lists and the known tag names of parse modes 11, 13 and 2.
 #include "strlist.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace tav {
 
-strlist tags11, tags13, tags2;
-
 void strlist_init(strlist* s) { s->length = 0; }
 
-void strlist_addStr(strlist* s, const char* str) {
-  if (s->length >= kStrlistSlots) return;
+bool strlist_addStr(strlist* s, const char* str, const Memory& m) {
+  if (s->length >= kStrlistSlots) return false;
   std::size_t n = std::strlen(str) + 1;
-  auto* copy = static_cast<char*>(std::malloc(n));
-  if (!copy) return;
+  auto* copy = static_cast<char*>(m.alloc(n));
+  if (!copy) return false;
   std::memcpy(copy, str, n);
   s->table[s->length++] = copy;
+  return true;
 }
 
 int16_t strlist_findStr(const strlist* s, const char* str) {
@@ -25,13 +23,13 @@ int16_t strlist_findStr(const strlist* s, const char* str) {
   return 0;
 }
 
-void strlist_clear(strlist* s) {
-  strlist_free(s);
+void strlist_clear(strlist* s, const Memory& m) {
+  strlist_free(s, m);
   s->length = 0;
 }
 
-void strlist_free(strlist* s) {
-  for (int16_t i = 0; i < s->length; ++i) std::free(s->table[i]);
+void strlist_free(strlist* s, const Memory& m) {
+  for (int16_t i = 0; i < s->length; ++i) m.release(s->table[i]);
 }
 
 namespace {
@@ -51,22 +49,38 @@ const char* const kTags2[] = {
     "\\title",      "\\composer",  "\\mark",       "\\label"};
 
 template <std::size_t N>
-void addAll(strlist* s, const char* const (&names)[N]) {
-  for (const char* n : names) strlist_addStr(s, n);
+bool addAll(strlist* s, const char* const (&names)[N], const Memory& m) {
+  for (const char* n : names)
+    if (!strlist_addStr(s, n, m)) return false;
+  return true;
 }
 
 }  // namespace
 
-void initStrLists() {
-  addAll(&tags11, kTags11);
-  addAll(&tags13, kTags13);
-  addAll(&tags2, kTags2);
+bool initStrLists(KnownTags* k, const Memory& m) {
+  if (addAll(&k->tags11, kTags11, m) && addAll(&k->tags13, kTags13, m) &&
+      addAll(&k->tags2, kTags2, m)) {
+    k->filled = true;
+    return true;
+  }
+  freeStrLists(k, m);
+  return false;
 }
 
-void freeStrLists() {
-  strlist_clear(&tags11);
-  strlist_clear(&tags13);
-  strlist_clear(&tags2);
+void freeStrLists(KnownTags* k, const Memory& m) {
+  strlist_clear(&k->tags11, m);
+  strlist_clear(&k->tags13, m);
+  strlist_clear(&k->tags2, m);
+  k->filled = false;
+}
+
+const char* const* tv_knownTags(int16_t mode, std::size_t* count) {
+  switch (mode) {
+    case 2: *count = sizeof kTags2 / sizeof *kTags2; return kTags2;
+    case 11: *count = sizeof kTags11 / sizeof *kTags11; return kTags11;
+    case 13: *count = sizeof kTags13 / sizeof *kTags13; return kTags13;
+    default: *count = 0; return nullptr;
+  }
 }
 
 }  // namespace tav

@@ -2,7 +2,10 @@
 #ifndef TAV_STRLIST_H
 #define TAV_STRLIST_H
 
+#include <cstddef>
 #include <cstdint>
+
+#include "memory.h"
 
 namespace tav {
 
@@ -15,17 +18,25 @@ struct strlist {
 };
 
 void strlist_init(strlist* s);
-// Appends a copy of str; a full list refuses it.
-void strlist_addStr(strlist* s, const char* str);
+// Appends a copy of str; false, with nothing added, when the list is full or no memory is left.
+bool strlist_addStr(strlist* s, const char* str, const Memory& m);
 // 1 when the list holds a string equal to str, byte for byte; 0 otherwise.
 int16_t strlist_findStr(const strlist* s, const char* str);
-void strlist_clear(strlist* s);
-void strlist_free(strlist* s);
+void strlist_clear(strlist* s, const Memory& m);
+void strlist_free(strlist* s, const Memory& m);
 
-extern strlist tags11, tags13, tags2;  // the tag names reported in modes 11, 13 and 2
+// The tag names reported in modes 11, 13 and 2, filled when a parse first needs them.
+struct KnownTags {
+  strlist tags11{}, tags13{}, tags2{};
+  bool filled = false;
+};
 
-void initStrLists();
-void freeStrLists();
+// Fills the three lists; false when a copy cannot be allocated (the lists are left empty).
+bool initStrLists(KnownTags* k, const Memory& m);
+void freeStrLists(KnownTags* k, const Memory& m);
+
+// The names of each list as constant tables, for the interface's questions about modes.
+const char* const* tv_knownTags(int16_t mode, std::size_t* count);
 
 }  // namespace tav
 

@@ -1,27 +1,23 @@
-// tavro_args.cpp - the argument store of the tag started last, and its getters.
+// tavro_args.cpp - the argument store of the tag started last.
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 
-#include "tav/natavro.h"
-#include "tavro.h"
-#include "tokstr.h"
+#include "reader.h"
 
 namespace tav {
 
-int16_t argc = 0;
-ARGV* argv = nullptr;
-
 namespace {
 
-int32_t capacity = 0;  // records the array has room for
-bool lastKept = false; // the argument appended last has a record
-
-// A copy of s owned by the store. Names and units are short, so the copies come from the
-// reader's block list for short strings, like the token strings they are copied from.
-char* ownCopy(const char* s) {
+// A copy of s owned by the store; null, with the parse ended, when no memory is left. Names
+// and units are short, so the copies come from the reader's block list for short strings,
+// like the token strings they are copied from.
+char* ownCopy(Reader* R, const char* s) {
   std::size_t n = std::strlen(s) + 1;
-  char* c = tv_tokAlloc(n);
+  char* c = tv_tokAlloc(R, n);
+  if (!c) {
+    tv_outOfMemory(R, "out of dynamic memory in tv_tagArgs()");
+    return nullptr;
+  }
   std::memcpy(c, s, n);
   return c;
 }
@@ -29,106 +25,92 @@ char* ownCopy(const char* s) {
 // A new last record of the given type, with empty name and unit and neutral values; null
 // when it cannot be kept. The count stays within 16 bits: arguments beyond the 32767th are
 // read and released like the others, but no client could ask for them, so they get no record.
-ARGV* appendRecord(char type) {
-  lastKept = false;
-  if (argc == SHRT_MAX) return nullptr;
-  if (argc == capacity) {
-    int32_t grown = capacity ? capacity * 2 : 4;
+ARGV* appendRecord(Reader* R, char type) {
+  ArgStore& A = R->args;
+  A.lastKept = false;
+  if (A.argc == SHRT_MAX) return nullptr;
+  if (A.argc == A.capacity) {
+    int32_t grown = A.capacity ? A.capacity * 2 : 4;
     if (grown > SHRT_MAX) grown = SHRT_MAX;
-    auto* a = static_cast<ARGV*>(std::realloc(argv, sizeof(ARGV) * static_cast<std::size_t>(grown)));
-    if (!a) return nullptr;
-    argv = a;
-    capacity = grown;
+    auto* a = static_cast<ARGV*>(
+        R->mem.grow(A.argv, sizeof(ARGV) * static_cast<std::size_t>(grown)));
+    if (!a) {
+      tv_outOfMemory(R, "out of dynamic memory in tv_tagArgs()");
+      return nullptr;
+    }
+    A.argv = a;
+    A.capacity = grown;
   }
-  ARGV* r = &argv[argc++];
+  char* name = ownCopy(R, "");
+  char* unit = name ? ownCopy(R, "") : nullptr;
+  if (!unit) {
+    tv_tokFree(R, name);
+    return nullptr;
+  }
+  ARGV* r = &A.argv[A.argc++];
   r->type = type;
-  r->name = ownCopy("");
-  r->d = 0.0;
-  r->l = 0;
-  r->s = nullptr;
-  r->unit = ownCopy("");
-  lastKept = true;
+  r->name = name;
+  r->float_value = 0.0;
+  r->int_value = 0;
+  r->string_value = nullptr;
+  r->unit = unit;
+  A.lastKept = true;
   return r;
 }
 
-// Argument n (from 1), or null outside 1 to argc.
-const ARGV* record(int16_t n) { return n >= 1 && n <= argc ? &argv[n - 1] : nullptr; }
+// Replaces an owned string of the last record by a copy of s.
+void replace(Reader* R, const char*& field, const char* s) {
+  char* c = ownCopy(R, s);
+  if (!c) return;
+  tv_tokFree(R, const_cast<char*>(field));
+  field = c;
+}
 
 }  // namespace
 
-void tv_tagIntArg(int32_t v) {
-  if (ARGV* r = appendRecord('i')) r->l = v;
+void tv_tagIntArg(Reader* R, int32_t v) {
+  if (ARGV* r = appendRecord(R, TAV_ARG_INT)) r->int_value = v;
 }
 
-void tv_tagFloatArg(double v) {
-  if (ARGV* r = appendRecord('f')) r->d = v;
+void tv_tagFloatArg(Reader* R, double v) {
+  if (ARGV* r = appendRecord(R, TAV_ARG_FLOAT)) r->float_value = v;
 }
 
-void tv_tagStrArg(const char* s) {
-  if (ARGV* r = appendRecord('s')) r->s = ownCopy(s);
+void tv_tagStrArg(Reader* R, const char* s) {
+  if (ARGV* r = appendRecord(R, TAV_ARG_STRING)) r->string_value = ownCopy(R, s);
 }
 
-void tv_tagArgUnit(const char* u) {
-  if (!lastKept) return;
-  ARGV* r = &argv[argc - 1];
-  tv_tokFree(r->unit);
-  r->unit = ownCopy(u);
+void tv_tagArgUnit(Reader* R, const char* u) {
+  if (R->args.lastKept) replace(R, R->args.argv[R->args.argc - 1].unit, u);
 }
 
-void tv_tagAddArg(const char* n) {
-  if (!lastKept) return;
-  ARGV* r = &argv[argc - 1];
-  tv_tokFree(r->name);
-  r->name = ownCopy(n);
+void tv_tagAddArg(Reader* R, const char* n) {
+  if (R->args.lastKept) replace(R, R->args.argv[R->args.argc - 1].name, n);
 }
 
-void tv_tagAdd() {
-  if (this_tagno == -1) return;
-  na_tagAdd(this_tagno, argc);
+void tv_tagAdd(Reader* R) {
+  if (!R->tags.thisReported) return;
+  tv_notify(R, R->run.h.tag_add, R->tags.this_tagno, const_cast<const ARGV*>(R->args.argv),
+            R->args.argc);
 }
 
-void tv_tagArgsRelease() {
-  if (!argv) return;  // every tag start and end releases; most tags have no arguments
-  for (int16_t i = 0; i < argc; ++i) {
-    tv_tokFree(argv[i].name);
-    tv_tokFree(argv[i].unit);
-    tv_tokFree(argv[i].s);
+void tv_tagArgsRelease(Reader* R) {
+  ArgStore& A = R->args;
+  if (!A.argv) return;  // every tag start and end releases; most tags have no arguments
+  for (int16_t i = 0; i < A.argc; ++i) {
+    tv_tokFree(R, const_cast<char*>(A.argv[i].name));
+    tv_tokFree(R, const_cast<char*>(A.argv[i].unit));
+    tv_tokFree(R, const_cast<char*>(A.argv[i].string_value));
   }
-  std::free(argv);
-  argv = nullptr;
-  argc = 0;
-  capacity = 0;
-  lastKept = false;
+  R->mem.release(A.argv);
+  A.argv = nullptr;
+  A.argc = 0;
+  A.capacity = 0;
+  A.lastKept = false;
 }
 
-char tv_getTagArgType(int16_t n) {
-  const ARGV* r = record(n);
-  return r ? r->type : '-';
-}
-
-const char* tv_getTagArgName(int16_t n) {
-  const ARGV* r = record(n);
-  return r ? r->name : nullptr;
-}
-
-int32_t tv_getTagArgInt(int16_t n) {
-  const ARGV* r = record(n);
-  return r ? r->l : 0;
-}
-
-double tv_getTagArgFloat(int16_t n) {
-  const ARGV* r = record(n);
-  return r ? r->d : 0.0;
-}
-
-const char* tv_getTagArgUnit(int16_t n) {
-  const ARGV* r = record(n);
-  return r ? r->unit : nullptr;
-}
-
-const char* tv_getTagArgStr(int16_t n) {
-  const ARGV* r = record(n);
-  return r ? (r->s ? r->s : "") : nullptr;
+const ARGV* tv_tagArg(const Reader* R, int16_t n) {
+  return n >= 1 && n <= R->args.argc ? &R->args.argv[n - 1] : nullptr;
 }
 
 }  // namespace tav

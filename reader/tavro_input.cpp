@@ -1,6 +1,7 @@
 // tavro_input.cpp - text-mode reading of notation streams, done by the reader itself.
 #include "tavro_input.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace tav {
@@ -12,7 +13,20 @@ constexpr char kEndOfText = 0x1A;  // text mode ends the input here
 
 // Fetches up to max raw bytes from the stream's source; 0 at its end or on a read error.
 std::size_t readRaw(tv_input* in, char* buf, std::size_t max) {
-  if (in->file) return std::fread(buf, 1, max, in->file);
+  if (in->file) {
+    std::size_t n = std::fread(buf, 1, max, in->file);
+    if (n == 0 && std::ferror(in->file)) in->error = errno ? errno : EIO;
+    return n;
+  }
+  if (in->read) {
+    errno = 0;
+    std::ptrdiff_t n = in->read(in->readUser, buf, max);
+    if (n < 0) {
+      in->error = errno ? errno : EIO;
+      return 0;
+    }
+    return static_cast<std::size_t>(n) > max ? max : static_cast<std::size_t>(n);
+  }
   std::size_t n = in->memLen - in->memPos;
   if (n > max) n = max;
   if (n) std::memcpy(buf, in->mem + in->memPos, n);
@@ -47,12 +61,6 @@ int tv_inputRead(tv_input* in, char* buf, int max) {
     if (n > 0) return static_cast<int>(n);
   }
   return 0;
-}
-
-tv_input* tv_stdinInput() {
-  static tv_input in;
-  in.file = stdin;
-  return &in;
 }
 
 }  // namespace tav

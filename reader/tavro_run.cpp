@@ -1,85 +1,297 @@
-// tavro_run.cpp - the parse run: lists, counters, the input, the parser, and the error path.
+// tavro_run.cpp - the parse run and the reader object's interface: readers, handlers, the
+// three kinds of input, results, and the single error path.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
-#include "scanner.h"
-#include "strlist.h"
-#include "tav/natavro.h"
-#include "tavro.h"
-#include "tavro_input.h"
+#include "reader.h"
+#include "tav/reader.h"
 
 namespace tav {
 
-int yyparse();
-
-int16_t parse_mode = 0;
-int32_t lnr = 1;
-int32_t cnr = 0;
-int32_t cmnt_level = 0;
+int yyparse(Reader* R);
 
 namespace {
 
-// The stream of the current run. It lives beyond the run, so the scanner never holds a
-// reference to a stream that has gone.
-tv_input runInput;
+void* heapMalloc(void*, std::size_t n) { return std::malloc(n ? n : 1); }
+void* heapRealloc(void*, void* p, std::size_t n) { return std::realloc(p, n ? n : 1); }
+void heapFree(void*, void* p) { std::free(p); }
 
-// Runs the parser over runInput and resets the scanner, whatever the parser's result.
-int16_t runParser() {
-  yyin = &runInput;
-  int16_t result = static_cast<int16_t>(yyparse());
-  yy_init = 1;
-  yy_start = 0;
-  yyrestart(yyin);
-  // A parse that stopped inside a range leaves nothing behind for the next one.
-  tv_tagStackClear();
-  tv_tagArgsRelease();
-  return result;
+constexpr tav_allocator kHeapAllocator = {heapMalloc, heapRealloc, heapFree, nullptr};
+
+// The handlers of one parse: the client's, less what the mode does not report. Tags of the
+// filtering modes are looked up in their list, which is built the first time it is needed.
+bool prepareHandlers(Reader* R) {
+  RunState& run = R->run;
+  run.h = run.given;
+  run.user = run.givenUser;
+  int16_t mode = run.parse_mode;
+  if (!tav_mode_reports_notes(mode)) {
+    run.h.note = nullptr;
+    run.h.chord_begin = nullptr;
+    run.h.chord_voice = nullptr;
+    run.h.chord_end = nullptr;
+  }
+  bool anyTag = run.h.tag_start || run.h.tag_add || run.h.tag_end;
+  run.tagList = nullptr;
+  switch (mode) {
+    case 0: run.tagsReported = anyTag; break;
+    case 2: run.tagList = &R->known.tags2; run.tagsReported = anyTag; break;
+    case 11: run.tagList = &R->known.tags11; run.tagsReported = anyTag; break;
+    case 13: run.tagList = &R->known.tags13; run.tagsReported = anyTag; break;
+    default: run.tagsReported = false; break;
+  }
+  if (!run.tagsReported) {
+    run.h.tag_start = nullptr;
+    run.h.tag_add = nullptr;
+    run.h.tag_end = nullptr;
+    run.tagList = nullptr;
+  }
+  return !run.tagList || R->known.filled || initStrLists(&R->known, R->mem);
 }
 
-void beginRun(int16_t mode) {
-  parse_mode = mode;
-  lnr = 1;
-  cnr = 0;
-  cmnt_level = 0;
-  runInput = tv_input{};
+// Everything a parse starts from: the mode, the counters, the scanner in its first state,
+// and (unless the reader carries it over) the musical state of a fresh reader.
+void beginRun(Reader* R, int16_t mode) {
+  RunState& run = R->run;
+  run.parse_mode = mode;
+  run.status = TAV_OK;
+  Scanner& S = R->scan;
+  S.lnr = 1;
+  S.cnr = 0;
+  S.cmnt_level = 0;
+  S.yy_init = 1;
+  S.yy_start = 0;
+  S.yyin = &R->input;
+  if (!run.carryLastEvent) {
+    R->notes = NoteState{};
+    R->tags.tagno = 0;
+    R->tags.this_tagno = 0;
+    R->tags.thisReported = false;
+  }
+}
+
+// Runs the parser over R->input and leaves the reader ready for the next parse, whatever
+// the parser's result.
+tav_result runParser(Reader* R) {
+  RunState& run = R->run;
+  int result;
+  if (!prepareHandlers(R)) {
+    tv_fatal(R, TAV_OUT_OF_MEMORY, TAV_ERR_OUT_OF_MEMORY, "out of dynamic memory in initStrLists()",
+             Where{0, 1, 1});
+    result = 1;
+  } else {
+    result = yyparse(R);
+  }
+  Scanner& S = R->scan;
+  S.yy_init = 1;
+  S.yy_start = 0;
+  yyrestart(R, S.yyin);
+  // A parse that stopped inside a range leaves nothing behind for the next one.
+  tv_tagStackClear(R);
+  tv_tagArgsRelease(R);
+  run.h = tav_handlers{};
+  return run.status != TAV_OK ? run.status : static_cast<tav_result>(result);
+}
+
+// Around every parse: a reader parses one input at a time.
+template <class Parse>
+tav_result guarded(tav_reader* R, Parse parse) {
+  if (!R) return TAV_INVALID_ARGUMENT;
+  if (R->run.parsing) return TAV_BUSY;
+  R->run.parsing = true;
+  tav_result r = parse();
+  R->input = tv_input{};
+  R->run.parsing = false;
+  return r;
 }
 
 }  // namespace
 
-void tv_init() { initStrLists(); }
+const tav_allocator& tv_defaultAllocator() { return kHeapAllocator; }
 
-int16_t tv_parse(const char* filename, int16_t mode) {
-  beginRun(mode);
-  std::FILE* f = filename ? std::fopen(filename, "r") : nullptr;
-  if (!f) {
-    tv_error("Could not open file");
-    return -1;
+void tv_readerInit(Reader* R, const tav_allocator& a) {
+  new (R) tav_reader{};
+  R->mem.a = a;
+}
+
+void tv_readerTrim(Reader* R) {
+  yy_delete_buffer(R);
+  freeStrLists(&R->known, R->mem);
+  tv_tokRelease(R);
+  tv_tagStackClear(R);
+  tv_tagArgsRelease(R);
+}
+
+// --- The error path ----------------------------------------------------------------------------
+
+void tv_error(Reader* R, tav_error_code code, const char* msg, Where w, int osError) {
+  if (!R->run.h.error) return;
+  const Scanner& S = R->scan;
+  tav_error e{code, msg, S.lnr, S.cnr, w.offset, w.line, w.column, osError};
+  tv_notify(R, R->run.h.error, &e);
+}
+
+int16_t yyerror(Reader* R, const char* s) {
+  if (R->run.status != TAV_OK) return 0;  // the parse ended already and was reported
+  bool overflow = std::strcmp(s, "parser stack overflow") == 0;
+  tv_error(R, overflow ? TAV_ERR_STACK_OVERFLOW : TAV_ERR_SYNTAX, s, tv_lastTokenWhere(R));
+  return 0;
+}
+
+void tv_fatal(Reader* R, tav_result status, tav_error_code code, const char* msg, Where w) {
+  RunState& run = R->run;
+  if (run.status != TAV_OK) return;
+  if (run.h.error) {
+    const Scanner& S = R->scan;
+    tav_error e{code, msg, S.lnr, S.cnr, w.offset, w.line, w.column, 0};
+    run.h.error(run.user, &e);
   }
-  runInput.file = f;
-  int16_t result = runParser();
-  std::fclose(f);
-  runInput.file = nullptr;
-  runInput.ended = true;
-  return result;
+  run.status = status;
+  run.h = tav_handlers{};
 }
 
-int16_t tv_parseBuffer(const char* data, std::size_t length, int16_t mode) {
-  beginRun(mode);
-  runInput.mem = data ? data : "";
-  runInput.memLen = data ? length : 0;
-  int16_t result = runParser();
-  runInput.mem = nullptr;
-  runInput.ended = true;
-  return result;
+void tv_outOfMemory(Reader* R, const char* msg) {
+  tv_fatal(R, TAV_OUT_OF_MEMORY, TAV_ERR_OUT_OF_MEMORY, msg, tv_lastTokenWhere(R));
 }
 
-void tv_exit() {
-  yy_delete_buffer(yy_current_buffer);
-  freeStrLists();
-  tv_tokRelease();
+void tv_stop(Reader* R) {
+  RunState& run = R->run;
+  if (run.status == TAV_OK) run.status = TAV_STOPPED;
+  run.h = tav_handlers{};
 }
-
-int16_t tv_error(const char* msg) { return na_parseError(lnr, cnr, msg); }
-
-int16_t yyerror(const char* s) { return tv_error(s); }
 
 }  // namespace tav
+
+using tav::Reader;
+
+// --- The reader object's interface -------------------------------------------------------------
+
+extern "C" {
+
+tav_reader* tav_reader_create(void) { return tav_reader_create_with(&tav::tv_defaultAllocator()); }
+
+tav_reader* tav_reader_create_with(const tav_allocator* a) {
+  if (!a || !a->malloc || !a->realloc || !a->free) return nullptr;
+  void* block = a->malloc(a->ctx, sizeof(tav_reader));
+  if (!block) return nullptr;
+  auto* R = static_cast<Reader*>(block);
+  tav::tv_readerInit(R, *a);
+  return R;
+}
+
+void tav_reader_destroy(tav_reader* R) {
+  if (!R) return;
+  tav::tv_readerTrim(R);
+  tav_allocator a = R->mem.a;
+  R->~tav_reader();
+  a.free(a.ctx, R);
+}
+
+void tav_reader_set_handlers(tav_reader* R, const tav_handlers* h, void* user) {
+  if (!R) return;
+  R->run.given = h ? *h : tav_handlers{};
+  R->run.givenUser = user;
+}
+
+void tav_reader_stop(tav_reader* R) {
+  if (R && R->run.parsing) tav::tv_stop(R);
+}
+
+tav_result tav_parse_file(tav_reader* R, const char* path, int16_t mode) {
+  return tav::guarded(R, [&] {
+    tav::beginRun(R, mode);
+    std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
+    if (!f) {
+      int e = path ? errno : EINVAL;
+      // The error handler is the only one this parse calls.
+      R->run.h = tav_handlers{};
+      R->run.h.error = R->run.given.error;
+      R->run.user = R->run.givenUser;
+      tav::tv_error(R, TAV_ERR_NOT_OPENED, "Could not open file", tav::Where{0, 1, 1}, e);
+      R->run.h = tav_handlers{};
+      return TAV_NOT_OPENED;
+    }
+    R->input.file = f;
+    tav_result r = tav::runParser(R);
+    std::fclose(f);
+    return r;
+  });
+}
+
+tav_result tav_parse_buffer(tav_reader* R, const void* data, size_t length, int16_t mode) {
+  if (!data && length) return TAV_INVALID_ARGUMENT;
+  return tav::guarded(R, [&] {
+    tav::beginRun(R, mode);
+    R->input.mem = data ? static_cast<const char*>(data) : "";
+    R->input.memLen = data ? length : 0;
+    return tav::runParser(R);
+  });
+}
+
+tav_result tav_parse_stream(tav_reader* R, tav_read_fn read, void* readUser, int16_t mode) {
+  if (!read) return TAV_INVALID_ARGUMENT;
+  return tav::guarded(R, [&] {
+    tav::beginRun(R, mode);
+    R->input.read = read;
+    R->input.readUser = readUser;
+    return tav::runParser(R);
+  });
+}
+
+const char* tav_version(void) { return TAV_VERSION_STRING; }
+
+int tav_version_number(void) { return TAV_VERSION_NUMBER; }
+
+const char* tav_result_name(tav_result r) {
+  switch (r) {
+    case TAV_NOT_OPENED: return "not opened";
+    case TAV_OK: return "ok";
+    case TAV_SYNTAX_ERROR: return "syntax error";
+    case TAV_TOO_DEEP: return "nesting too deep";
+    case TAV_TOKEN_TOO_LONG: return "token too long";
+    case TAV_OUT_OF_MEMORY: return "out of memory";
+    case TAV_STOPPED: return "stopped";
+    case TAV_BUSY: return "busy";
+    case TAV_INVALID_ARGUMENT: return "invalid argument";
+  }
+  return "unknown";
+}
+
+const char* tav_error_code_name(tav_error_code c) {
+  switch (c) {
+    case TAV_ERR_NOT_OPENED: return "not_opened";
+    case TAV_ERR_UNKNOWN_CHARACTER: return "unknown_character";
+    case TAV_ERR_COMMENT_MARKER: return "comment_marker";
+    case TAV_ERR_UNKNOWN_NOTE_NAME: return "unknown_note_name";
+    case TAV_ERR_SYNTAX: return "syntax";
+    case TAV_ERR_STACK_OVERFLOW: return "stack_overflow";
+    case TAV_ERR_TOKEN_TOO_LONG: return "token_too_long";
+    case TAV_ERR_OUT_OF_MEMORY: return "out_of_memory";
+    case TAV_ERR_READ: return "read";
+  }
+  return "unknown";
+}
+
+int tav_mode_reports_notes(int16_t mode) { return mode == 0 || mode == 2; }
+
+int tav_mode_reports_tag(int16_t mode, const char* name) {
+  if (!name) return 0;
+  if (mode == 0) return 1;
+  std::size_t n = 0;
+  const char* const* names = tav::tv_knownTags(mode, &n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (std::strcmp(names[i], name) == 0) return 1;
+  return 0;
+}
+
+const char* const* tav_mode_tags(int16_t mode, size_t* count) {
+  std::size_t n = 0;
+  const char* const* names = tav::tv_knownTags(mode, &n);
+  if (count) *count = n;
+  return names;
+}
+
+}  // extern "C"

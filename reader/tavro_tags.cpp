@@ -1,107 +1,105 @@
 // tavro_tags.cpp - tag numbering, filtering by parse mode, and the start and end of tag ranges.
-#include <cstdlib>
-
-#include "strlist.h"
-#include "tav/natavro.h"
-#include "tavro.h"
+#include "reader.h"
+#include "tavro_frac.h"
 
 namespace tav {
 
-int32_t tagno = 0;
-int32_t this_tagno = 0;
-tagStack* tagStackTop = nullptr;
-
 namespace {
 
-// Whether the current parse mode reports a tag of this name.
-bool tagReported(const char* id) {
-  switch (parse_mode) {
-    case 0: return true;
-    case 2: return strlist_findStr(&tags2, id) != 0;
-    case 11: return strlist_findStr(&tags11, id) != 0;
-    case 13: return strlist_findStr(&tags13, id) != 0;
-    default: return false;
-  }
+// Whether the client hears of a tag of this name in this parse.
+bool tagReported(const Reader* R, const char* id) {
+  if (!R->run.tagsReported) return false;
+  return !R->run.tagList || strlist_findStr(R->run.tagList, id) != 0;
 }
 
 // The running time position plus the voice offset: where a tag starts or ends. Outside a
 // chord voice's note the offset is 0/1, and the sum is the position in lowest terms.
-void tagPosition(int32_t& n, int32_t& d) {
-  n = rtp_enum;
-  d = rtp_denom;
-  if (rtp_ch_enum == 0 && rtp_ch_denom == 1)
+void tagPosition(const NoteState& N, int32_t& n, int32_t& d) {
+  n = N.rtp_enum;
+  d = N.rtp_denom;
+  if (N.rtp_ch_enum == 0 && N.rtp_ch_denom == 1)
     tv_fracNorm(n, d);
   else
-    tv_fracAdd(n, d, rtp_ch_enum, rtp_ch_denom);
+    tv_fracAdd(n, d, N.rtp_ch_enum, N.rtp_ch_denom);
 }
 
 }  // namespace
 
 // Popped entries are kept for the next pushes: nesting is shallow and every tag pushes one.
-// They return to the heap when the stack is cleared at the end of a parse run.
-namespace {
-tagStack* spareEntries = nullptr;
-}
-
-void tv_tagStackPush(int32_t no) {
-  tagStack* e = spareEntries;
+// They return to the heap when the stack is cleared at the end of a parse.
+bool tv_tagStackPush(Reader* R, int32_t no, bool reported) {
+  TagState& T = R->tags;
+  tagStack* e = T.spare;
   if (e)
-    spareEntries = e->next;
-  else if (!(e = static_cast<tagStack*>(std::malloc(sizeof(tagStack)))))
-    return;
+    T.spare = e->next;
+  else if (!(e = static_cast<tagStack*>(R->mem.alloc(sizeof(tagStack)))))
+    return false;
   e->tagno = no;
-  e->next = tagStackTop;
-  tagStackTop = e;
+  e->reported = reported;
+  e->next = T.tagStackTop;
+  T.tagStackTop = e;
+  return true;
 }
 
-int32_t tv_tagStackPop() {
-  tagStack* e = tagStackTop;
-  if (!e) return 0;
-  int32_t no = e->tagno;
-  tagStackTop = e->next;
-  e->next = spareEntries;
-  spareEntries = e;
-  return no;
+bool tv_tagStackPop(Reader* R, tagStack* out) {
+  TagState& T = R->tags;
+  tagStack* e = T.tagStackTop;
+  if (!e) return false;
+  *out = *e;
+  T.tagStackTop = e->next;
+  e->next = T.spare;
+  T.spare = e;
+  return true;
 }
 
-void tv_tagStackClear() {
-  while (tagStackTop) tv_tagStackPop();
-  while (spareEntries) {
-    tagStack* e = spareEntries;
-    spareEntries = e->next;
-    std::free(e);
+void tv_tagStackClear(Reader* R) {
+  TagState& T = R->tags;
+  tagStack e;
+  while (tv_tagStackPop(R, &e)) {
+  }
+  while (T.spare) {
+    tagStack* next = T.spare->next;
+    R->mem.release(T.spare);
+    T.spare = next;
   }
 }
 
-void tv_tagStart(const char* id, int32_t no) {
+void tv_tagStart(Reader* R, const char* id, int32_t no) {
+  TagState& T = R->tags;
   // Every occurrence takes a number, reported or not; wraps rather than overflows.
-  tagno = static_cast<int32_t>(static_cast<uint32_t>(tagno) + 1u);
-  int32_t sn, sd;
-  tagPosition(sn, sd);
-  tv_tagArgsRelease();
-  if (tagReported(id)) {
-    tv_tagStackPush(tagno);
-    this_tagno = tagno;
-    na_tagStart(id, no, tagno, sn, sd);
-  } else {
-    tv_tagStackPush(-1);
-    this_tagno = -1;
+  T.tagno = static_cast<int32_t>(static_cast<uint32_t>(T.tagno) + 1u);
+  tv_tagArgsRelease(R);
+  bool reported = tagReported(R, id);
+  if (!tv_tagStackPush(R, T.tagno, reported)) {
+    tv_outOfMemory(R, "out of dynamic memory in tv_tagStackPush()");
+    return;
+  }
+  T.this_tagno = T.tagno;
+  T.thisReported = reported;
+  if (reported && R->run.h.tag_start) {
+    tav_tag t{id, no, T.tagno, {0, 1}};
+    tagPosition(R->notes, t.position.num, t.position.den);
+    tv_notify(R, R->run.h.tag_start, &t);
   }
 }
 
-void tv_tagEnd() {
-  int32_t en, ed;
-  tagPosition(en, ed);
-  int32_t t = tv_tagStackPop();
-  if (t != -1) {
+void tv_tagEnd(Reader* R) {
+  tagStack e{0, true, nullptr};  // an end without a start reports tag number 0
+  tv_tagStackPop(R, &e);
+  if (e.reported && R->run.h.tag_end) {
+    const NoteState& N = R->notes;
+    tav_tag_end t{e.tagno, {0, 1}, {0, 1}};
+    tagPosition(N, t.position.num, t.position.den);
     // After a chord voice's note the tag follows that note, which began at the chord's
     // start; otherwise it follows the last event appended.
-    bool inVoice = rtp_ch_enum != 0;
-    na_tagEnd(t, en, ed, inVoice ? rtp_enum : last_rtp_enum, inVoice ? rtp_denom : last_rtp_denom);
+    bool inVoice = N.rtp_ch_enum != 0;
+    t.before = inVoice ? tav_frac{N.rtp_enum, N.rtp_denom}
+                       : tav_frac{N.last_rtp_enum, N.last_rtp_denom};
+    tv_notify(R, R->run.h.tag_end, &t);
   }
-  tv_tagArgsRelease();
+  tv_tagArgsRelease(R);
 }
 
-void tv_tagRange() {}
+void tv_tagRange(Reader*) {}
 
 }  // namespace tav

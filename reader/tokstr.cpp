@@ -2,13 +2,10 @@
 #include "tokstr.h"
 
 #include <cstdint>
-#include <cstdlib>
 
-#include "lexyy.h"
+#include "reader.h"
 
 namespace tav {
-
-TokSlot* tok_freeSlots = nullptr;
 
 namespace {
 
@@ -20,40 +17,40 @@ struct Chunk {
   alignas(TokSlot) char slots[kChunkSlots * kTokSlotSize];
 };
 
-Chunk* chunks = nullptr;
-
 }  // namespace
 
-char* tv_tokAllocSlow(std::size_t size) {
+char* tv_tokAllocSlow(Reader* R, std::size_t size) {
   if (TAV_TOKEN_POOL && size < kTokSlotSize) {
-    auto* c = static_cast<Chunk*>(std::malloc(sizeof(Chunk)));
-    if (!c) yy_fatal("out of dynamic memory in yylex()");
-    c->next = chunks;
-    chunks = c;
+    auto* c = static_cast<Chunk*>(R->mem.alloc(sizeof(Chunk)));
+    if (!c) return nullptr;
+    c->next = static_cast<Chunk*>(R->pool.chunks);
+    R->pool.chunks = c;
     for (std::size_t i = kChunkSlots; i-- > 0;) {
       auto* s = reinterpret_cast<TokSlot*>(c->slots + i * kTokSlotSize);
-      s->next = tok_freeSlots;
-      tok_freeSlots = s;
+      s->next = R->pool.freeSlots;
+      R->pool.freeSlots = s;
     }
-    return tv_tokAlloc(size);
+    return tv_tokAlloc(R, size);
   }
-  auto* b = static_cast<char*>(std::malloc(size + 1));
-  if (!b) yy_fatal("out of dynamic memory in yylex()");
+  auto* b = static_cast<char*>(R->mem.alloc(size + 1));
+  if (!b) return nullptr;
   b[0] = kHeap;
   return b + 1;
 }
 
-void tv_tokFreeSlow(char* s) {
-  if (s) std::free(s - 1);
+void tv_tokFreeSlow(Reader* R, char* s) {
+  if (s) R->mem.release(s - 1);
 }
 
-void tv_tokRelease() {
-  while (chunks) {
-    Chunk* c = chunks;
-    chunks = c->next;
-    std::free(c);
+void tv_tokRelease(Reader* R) {
+  auto* c = static_cast<Chunk*>(R->pool.chunks);
+  while (c) {
+    Chunk* next = c->next;
+    R->mem.release(c);
+    c = next;
   }
-  tok_freeSlots = nullptr;
+  R->pool.chunks = nullptr;
+  R->pool.freeSlots = nullptr;
 }
 
 }  // namespace tav

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "run.h"
+
 // Under AddressSanitizer every string is its own heap block, so its size is checked exactly.
 #if defined(__SANITIZE_ADDRESS__)
 #define TAV_TOKEN_POOL 0
@@ -26,33 +28,17 @@ struct TokSlot {
 };
 constexpr std::size_t kTokSlotSize = 32;  // pooled blocks hold strings of up to 31 bytes
 constexpr char kTokPooled = 1;
-extern TokSlot* tok_freeSlots;
 
-char* tv_tokAllocSlow(std::size_t size);
-void tv_tokFreeSlow(char* s);
+struct TokPool {
+  TokSlot* freeSlots = nullptr;  // pooled blocks not in use
+  void* chunks = nullptr;        // the blocks the slots are cut from, linked through their heads
+};
+
+// Both return null when no memory is left.
+char* tv_tokAllocSlow(Reader* R, std::size_t size);
+void tv_tokFreeSlow(Reader* R, char* s);
 // Returns the reader's spare blocks to the heap; every token string must be released first.
-void tv_tokRelease();
-
-inline char* tv_tokAlloc(std::size_t size) {
-  if (TAV_TOKEN_POOL && size < kTokSlotSize && tok_freeSlots) {
-    TokSlot* s = tok_freeSlots;
-    tok_freeSlots = s->next;
-    char* b = reinterpret_cast<char*>(s);
-    b[0] = kTokPooled;
-    return b + 1;
-  }
-  return tv_tokAllocSlow(size);
-}
-
-inline void tv_tokFree(char* s) {
-  if (s && s[-1] == kTokPooled) {
-    auto* slot = reinterpret_cast<TokSlot*>(s - 1);
-    slot->next = tok_freeSlots;
-    tok_freeSlots = slot;
-    return;
-  }
-  tv_tokFreeSlow(s);
-}
+void tv_tokRelease(Reader* R);
 
 }  // namespace tav
 

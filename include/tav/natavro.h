@@ -6,6 +6,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "export.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -14,24 +16,24 @@ extern "C" {
  * -1 (file not opened), 0 (accepted), 1 (syntax error) or 2 (parser stack overflow).
  * Mode 0 reports everything; 2 notes, chords and the tags of one fixed list;
  * 11 and 13 only the tags of two other lists; any other value neither notes nor tags. */
-int16_t na_parseTAVFile(const char* filename);
-int16_t na_parseTAVFileMode(const char* filename, int16_t mode);
+TAV_API int16_t na_parseTAVFile(const char* filename);
+TAV_API int16_t na_parseTAVFileMode(const char* filename, int16_t mode);
 /* One parse runs at a time: an entry point called from inside a callback returns -1 at once,
  * without any callback. */
 
 /* The same for notation text held in memory: the bytes are read exactly as a file's would be
  * (carriage returns dropped, the input ends at a byte 0x1A), so the callbacks are the same as
  * for a file holding these bytes; there is no -1 but for a call from inside a callback. */
-int16_t na_parseTAVBuffer(const char* data, size_t length);
-int16_t na_parseTAVBufferMode(const char* data, size_t length, int16_t mode);
+TAV_API int16_t na_parseTAVBuffer(const char* data, size_t length);
+TAV_API int16_t na_parseTAVBufferMode(const char* data, size_t length, int16_t mode);
 
 /* Tag argument getters, valid while na_tagAdd runs, for n from 1 to its nargs. */
-char na_getTagArgType(int16_t n);
-const char* na_getTagArgName(int16_t n);
-int32_t na_getTagArgInt(int16_t n);
-double na_getTagArgFloat(int16_t n);
-const char* na_getTagArgUnit(int16_t n);
-const char* na_getTagArgStr(int16_t n);
+TAV_API char na_getTagArgType(int16_t n);
+TAV_API const char* na_getTagArgName(int16_t n);
+TAV_API int32_t na_getTagArgInt(int16_t n);
+TAV_API double na_getTagArgFloat(int16_t n);
+TAV_API const char* na_getTagArgUnit(int16_t n);
+TAV_API const char* na_getTagArgStr(int16_t n);
 
 /* Callbacks: implemented by the client, called by the reader in document order.
  * Durations and positions are fractions of a whole note, numerator then denominator. */

@@ -17,17 +17,7 @@
 #define TAV_VERSION_NUMBER \
   (TAV_VERSION_MAJOR * 10000 + TAV_VERSION_MINOR * 100 + TAV_VERSION_PATCH)
 
-#if defined(_WIN32) && defined(TAV_SHARED)
-#ifdef TAV_BUILDING_LIBRARY
-#define TAV_API __declspec(dllexport)
-#else
-#define TAV_API __declspec(dllimport)
-#endif
-#elif defined(__GNUC__)
-#define TAV_API __attribute__((visibility("default")))
-#else
-#define TAV_API
-#endif
+#include "export.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -78,6 +68,9 @@ typedef struct tav_note {
   int16_t dots;        /* 0, 1 or 2: the effective duration is 1, 3/2 or 7/4 times duration */
   tav_frac duration;   /* written or inherited, not reduced, dots not applied */
   tav_frac position;   /* where the note starts */
+  /* 1 when the duration is an absolute one ("*500ms", "*2s", or inherited from such a note):
+   * duration.num milliseconds over 1000, counted as that fraction of a whole note. */
+  int16_t absolute;
 } tav_note;
 
 /* The end of a chord. */

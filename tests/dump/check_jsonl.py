@@ -50,14 +50,13 @@ def check_file(dump, tvna, path, mode):
     if got != ref:
         raise tracejson.Bad("objects differ from the trace at " + first_difference(ref, got))
     if end is None:
-        # Only a fatal scanner condition ends the process inside a parse.
-        if status != 1 or ref_status != 1:  # tv-na's status too, or the trace format's
-            raise tracejson.Bad("no end object, exit status %d" % status)
-    else:
-        if end["result"] not in (-1, 0, 1, 2):
-            raise tracejson.Bad("result %d" % end["result"])
-        if status != (0 if end["result"] == 0 else 1):
-            raise tracejson.Bad("exit status %d for result %d" % (status, end["result"]))
+        raise tracejson.Bad("no end object, exit status %d" % status)
+    if end["result"] not in (-1, 0, 1, 2, 3, 4):
+        raise tracejson.Bad("result %d" % end["result"])
+    if status != (0 if end["result"] == 0 else 1):
+        raise tracejson.Bad("exit status %d for result %d" % (status, end["result"]))
+    if end["result"] == 3 and ref_status != 1:  # tv-na ends its process on a token too long
+        raise tracejson.Bad("tv-na's exit status %d for a token too long" % ref_status)
 
 
 def check_several(dump, tvna, paths):

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "jsonl.h"
-#include "tavro.h"
 
 namespace {
 
@@ -138,10 +137,7 @@ TEST(JsonlObjects, OneLinePerCallbackWithNamedFields) {
               jsonl::tagEnd(12, 1, 2, 3, 8);
               jsonl::seqExit();
               jsonl::segmExit();
-              jsonl::parseError(2, 14, "parse error");
-              jsonl::tagIntArg(-7);
-              jsonl::tagFloatArg(0.25);
-              jsonl::tagStrArg("x\xff");
+              jsonl::parseError(tav_error{TAV_ERR_SYNTAX, "parse error", 2, 14, 30, 2, 13, 0});
               jsonl::end("a.tav", -1);
             }),
             "{\"event\":\"begin\",\"file\":\"a.tav\"}\n"
@@ -156,10 +152,8 @@ TEST(JsonlObjects, OneLinePerCallbackWithNamedFields) {
             "{\"event\":\"tagEnd\",\"tagno\":12,\"pos\":[1,2],\"before\":[3,8]}\n"
             "{\"event\":\"sequenceEnd\"}\n"
             "{\"event\":\"segmentEnd\"}\n"
-            "{\"event\":\"error\",\"line\":2,\"char\":14,\"message\":\"parse error\"}\n"
-            "{\"event\":\"tagIntArg\",\"n\":-7}\n"
-            "{\"event\":\"tagFloatArg\",\"r\":0.25}\n"
-            "{\"event\":\"tagStrArg\",\"s\":\"x\\udcff\"}\n"
+            "{\"event\":\"error\",\"line\":2,\"char\":14,\"message\":\"parse error\","
+            "\"code\":\"syntax\",\"offset\":30,\"at\":[2,13]}\n"
             "{\"event\":\"end\",\"file\":\"a.tav\",\"result\":-1}\n");
 }
 
@@ -186,26 +180,32 @@ TEST(JsonlObjects, LongStringsPassWhole) {
                 "\",\"no\":0,\"tagno\":1,\"pos\":[0,1]}\n");
 }
 
-TEST(JsonlObjects, TagArgumentsReadThroughTheGetters) {
-  using namespace tav;
-  tv_tagArgsRelease();
-  tv_tagIntArg(4);
-  tv_tagAddArg("a");
-  tv_tagStrArg("x\n");
-  tv_tagAddArg("");
-  tv_tagFloatArg(-1.5);
-  tv_tagArgUnit("mm");
-  tv_tagAddArg("w");
-  // The fourth is beyond the store: its type letter is no kind of value, its name null.
-  EXPECT_EQ(lines([] { jsonl::tagAdd(3, 4); }),
+TEST(JsonlObjects, TagArguments) {
+  const tav_arg args[] = {
+      {TAV_ARG_INT, "a", 0.0, 4, nullptr, ""},
+      {TAV_ARG_STRING, "", 0.0, 0, "x\n", ""},
+      {TAV_ARG_FLOAT, "w", -1.5, 0, nullptr, "mm"},
+      {'-', nullptr, 0.0, 0, nullptr, nullptr},  // no kind of value: type and name only
+  };
+  EXPECT_EQ(lines([&] { jsonl::tagAdd(3, args, 4); }),
             "{\"event\":\"tagAdd\",\"tagno\":3,\"nargs\":4,\"args\":["
             "{\"type\":\"i\",\"name\":\"a\",\"value\":4,\"unit\":\"\"},"
             "{\"type\":\"s\",\"name\":\"\",\"value\":\"x\\n\",\"unit\":\"\"},"
             "{\"type\":\"f\",\"name\":\"w\",\"value\":-1.5,\"unit\":\"mm\"},"
             "{\"type\":\"-\",\"name\":null}]}\n");
-  tv_tagArgsRelease();
-  EXPECT_EQ(lines([] { jsonl::tagAdd(7, 0); }),
+  EXPECT_EQ(lines([] { jsonl::tagAdd(7, nullptr, 0); }),
             "{\"event\":\"tagAdd\",\"tagno\":7,\"nargs\":0,\"args\":[]}\n");
-  EXPECT_EQ(lines([] { jsonl::tagAdd(1, -1); }),
-            "{\"event\":\"tagAdd\",\"tagno\":1,\"nargs\":-1,\"args\":[]}\n");
+}
+
+TEST(JsonlObjects, LongStrayRunsComeInBoundedPieces) {
+  std::string run(jsonl::kStrayPiece * 2 + 10, ';');
+  std::string out = lines([&] {
+    jsonl::stray(run.data(), run.size());
+    jsonl::seqExit();
+  });
+  std::string piece(jsonl::kStrayPiece, ';');
+  EXPECT_EQ(out, "{\"event\":\"stray\",\"text\":\"" + piece + "\"}\n"
+                 "{\"event\":\"stray\",\"text\":\"" + piece + "\"}\n"
+                 "{\"event\":\"stray\",\"text\":\";;;;;;;;;;\"}\n"
+                 "{\"event\":\"sequenceEnd\"}\n");
 }

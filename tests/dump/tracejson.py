@@ -22,7 +22,8 @@ FIELDS = {
     "tagStart": [("name", "str"), ("no", "int32"), ("tagno", "int32"), ("pos", "frac")],
     "tagAdd": [("tagno", "int32"), ("nargs", "int16"), ("args", "args")],
     "tagEnd": [("tagno", "int32"), ("pos", "frac"), ("before", "frac")],
-    "error": [("line", "int32"), ("char", "int32"), ("message", "str")],
+    "error": [("line", "int32"), ("char", "int32"), ("message", "str"), ("code", "str"),
+              ("offset", "uint64"), ("at", "frac")],
     "stray": [("text", "str")],
     "tagIntArg": [("n", "int32")],
     "tagFloatArg": [("r", "real")],
@@ -35,6 +36,11 @@ ARG_FIELDS = {
     "s": [("type", "str"), ("name", "str"), ("value", "str"), ("unit", "str")],
 }
 OTHER_ARG_FIELDS = [("type", "str"), ("name", "str")]
+
+
+# Errors that tv-na does not print as trace lines: a read error is the end of the input, and
+# the two fatal conditions end its process with their message on the error stream.
+APART = ("read", "token_too_long", "out_of_memory")
 
 
 class Bad(Exception):
@@ -51,7 +57,10 @@ def _reject_constant(name):
 
 
 def _check(value, kind, where):
-    if kind in ("int16", "int32"):
+    if kind == "uint64":
+        if type(value) is not int or not 0 <= value < 2 ** 64:
+            raise Bad("%s: %r is not a byte offset" % (where, value))
+    elif kind in ("int16", "int32"):
         lo, hi = INT16 if kind == "int16" else INT32
         if type(value) is not int or not lo <= value <= hi:
             raise Bad("%s: %r is not an %s" % (where, value, kind))
@@ -163,6 +172,8 @@ def trace(obj):
                b"beforeDurPosN=%d,beforeDurPosD=%d)\n" % (obj["tagno"], *obj["pos"],
                                                          *obj["before"])
     if e == "error":
+        if obj["code"] in APART:
+            return b""
         return b"\nERROR: %s (line %d, char %d)\n" % (_s(obj["message"]), obj["line"],
                                                       obj["char"])
     if e == "stray":

@@ -1,115 +1,104 @@
-// recorder.cpp - the recording client: the fifteen callbacks, each appending one event.
+// recorder.cpp - the recording client: one short line per event, through the C++ interface.
 #include "recorder.h"
 
 #include <cstdio>
 
-#include "tav/natavro.h"
-#include "tavro.h"
-
 namespace rec {
 
-std::vector<std::string> events;
-std::function<void()> onSeqInit;
+Recorder shared;
+std::vector<std::string>& events = shared.events;
+std::function<void()>& onSeqInit = shared.onSeqInit;
 
-void clear() { events.clear(); }
+namespace {
 
-int16_t parse(const std::string& text, int16_t mode) {
-  clear();
-  tav::tv_init();
-  int16_t r = tav::tv_parseBuffer(text.data(), text.size(), mode);
-  tav::tv_exit();
-  return r;
+std::string frac(tav::fraction f) { return std::to_string(f.num) + "/" + std::to_string(f.den); }
+std::string num(long v) { return std::to_string(v); }
+
+}  // namespace
+
+void Recorder::operator()(const tav::segment_begin&) { events.push_back("segmInit"); }
+void Recorder::operator()(const tav::segment_end&) { events.push_back("segmExit"); }
+void Recorder::operator()(const tav::sequence_begin&) {
+  events.push_back("seqInit");
+  if (onSeqInit) onSeqInit();
+}
+void Recorder::operator()(const tav::sequence_end&) { events.push_back("seqExit"); }
+
+void Recorder::operator()(const tav::note& n) {
+  events.push_back("note " + num(n.pitch_class) + " " + num(n.octave) + " " +
+                   num(n.accidentals) + " " + frac(n.duration) + " " + num(n.dots) + " @" +
+                   frac(n.position));
 }
 
-int16_t parseFile(const std::string& name, int16_t mode) {
-  clear();
-  return na_parseTAVFileMode(name.c_str(), mode);
+void Recorder::operator()(const tav::chord_begin& c) { events.push_back("chord @" + frac(c.position)); }
+void Recorder::operator()(const tav::chord_voice&) { events.push_back("voice"); }
+
+void Recorder::operator()(const tav::chord_end& c) {
+  events.push_back("chordEnd " + num(c.voices) + " " + frac(c.duration) + " " + num(c.dots) +
+                   " @" + frac(c.position));
 }
 
-std::string joined() {
+void Recorder::operator()(const tav::tag_start& t) {
+  events.push_back("tagStart " + std::string(t.name) + " " + num(t.number) + " " + num(t.tagno) +
+                   " @" + frac(t.position));
+}
+
+void Recorder::operator()(const tav::tag_add& t) {
+  std::string e = "tagAdd " + num(t.tagno) + " " + num(t.count);
+  for (int i = 0; i < t.count; ++i) {
+    tav::arg a = t[i];
+    e += std::string(" [") + a.type() + " '" + std::string(a.name()) + "' ";
+    switch (a.type()) {
+      case TAV_ARG_INT: e += num(a.int_value()); break;
+      case TAV_ARG_FLOAT: {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%g", a.float_value());
+        e += buf;
+        break;
+      }
+      case TAV_ARG_STRING: e += "'" + std::string(a.string_value()) + "'"; break;
+      default: e += "?"; break;
+    }
+    e += " '" + std::string(a.unit()) + "']";
+  }
+  events.push_back(e);
+}
+
+void Recorder::operator()(const tav::tag_end& t) {
+  events.push_back("tagEnd " + num(t.tagno) + " @" + frac(t.position) + " before " +
+                   frac(t.before));
+}
+
+void Recorder::operator()(const tav::error& e) {
+  events.push_back("error " + num(e.line) + " " + num(e.character) + " " +
+                   std::string(e.message));
+  errors.push_back(e);
+}
+
+void Recorder::operator()(const tav::stray& s) { strays.append(s.bytes); }
+
+void Recorder::clear() {
+  events.clear();
+  errors.clear();
+  strays.clear();
+}
+
+tav::result Recorder::parse(const std::string& text, int16_t mode) {
+  clear();
+  tav::reader r;
+  return r.parse_buffer(text, *this, mode);
+}
+
+tav::result Recorder::parseFile(const std::string& name, int16_t mode) {
+  clear();
+  tav::reader r;
+  return r.parse_file(name.c_str(), *this, mode);
+}
+
+std::string Recorder::joined() const {
   std::string s;
   for (const std::string& e : events) s += e + "\n";
   return s;
 }
 
-namespace {
-
-std::string frac(int32_t n, int32_t d) { return std::to_string(n) + "/" + std::to_string(d); }
-
-void add(const std::string& e) { events.push_back(e); }
-
-}  // namespace
-
 }  // namespace rec
-
-using rec::add;
-using rec::frac;
-
-extern "C" {
-
-void na_segmInit(void) { add("segmInit"); }
-void na_segmExit(void) { add("segmExit"); }
-void na_seqInit(void) {
-  add("seqInit");
-  if (rec::onSeqInit) rec::onSeqInit();
-}
-void na_seqExit(void) { add("seqExit"); }
-
-void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
-                      int16_t dots, int32_t durPosN, int32_t durPosD) {
-  add("note " + std::to_string(pc) + " " + std::to_string(oct) + " " + std::to_string(acc) + " " +
-      frac(durN, durD) + " " + std::to_string(dots) + " @" + frac(durPosN, durPosD));
-}
-
-void na_chordInit(int32_t durPosN, int32_t durPosD) { add("chord @" + frac(durPosN, durPosD)); }
-
-void na_chordInitVoice(void) { add("voice"); }
-
-void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
-                       int32_t durPosN, int32_t durPosD) {
-  add("chordEnd " + std::to_string(voices) + " " + frac(durN, durD) + " " +
-      std::to_string(dots) + " @" + frac(durPosN, durPosD));
-}
-
-void na_tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {
-  add(std::string("tagStart ") + s + " " + std::to_string(no) + " " + std::to_string(tagno) +
-      " @" + frac(durPosN, durPosD));
-}
-
-void na_tagAdd(int32_t tagno, int16_t nargs) {
-  std::string e = "tagAdd " + std::to_string(tagno) + " " + std::to_string(nargs);
-  for (int16_t n = 1; n <= nargs && n > 0; ++n) {
-    char type = na_getTagArgType(n);
-    e += std::string(" [") + type + " '" + na_getTagArgName(n) + "' ";
-    switch (type) {
-      case 'i': e += std::to_string(na_getTagArgInt(n)); break;
-      case 'f': {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%g", na_getTagArgFloat(n));
-        e += buf;
-        break;
-      }
-      case 's': e += std::string("'") + na_getTagArgStr(n) + "'"; break;
-      default: e += "?"; break;
-    }
-    e += std::string(" '") + na_getTagArgUnit(n) + "']";
-  }
-  add(e);
-}
-
-void na_tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
-               int32_t beforeDurPosD) {
-  add("tagEnd " + std::to_string(tagno) + " @" + frac(durPosN, durPosD) + " before " +
-      frac(beforeDurPosN, beforeDurPosD));
-}
-
-int16_t na_parseError(int32_t lnr, int32_t cnr, const char* msg) {
-  add("error " + std::to_string(lnr) + " " + std::to_string(cnr) + " " + msg);
-  return 0;
-}
-
-void na_tagIntArg(int32_t n) { add("tagIntArg " + std::to_string(n)); }
-void na_tagFloatArg(double r) { add("tagFloatArg " + std::to_string(r)); }
-void na_tagStrArg(const char* s) { add(std::string("tagStrArg ") + s); }
-
-}  // extern "C"

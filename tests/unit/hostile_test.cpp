@@ -21,40 +21,22 @@
 
 #include "files.h"
 #include "recorder.h"
-#include "scanner.h"
-#include "tav/natavro.h"
-#include "tavro.h"
 
 namespace {
 
 using Events = std::vector<std::string>;
 namespace fs = std::filesystem;
+// A match may hold at most this many bytes of the scanner's buffer: longer inputs of one token end
+// the parse, which the cases below do not look at.
+constexpr std::size_t kMatchLimit = 16382;
 
 // --- Running parses ---------------------------------------------------------------------------
 
-// Bytes that the scanner writes out of argument lists go to /dev/null, not into the test log.
-// The start of the last event, which carries over between runs, starts from its initial
-// 0/1, so that "before" positions do not depend on the test that ran earlier.
+// Each parse has a reader of its own, so nothing of one case shows in the next; stray bytes of
+// argument lists are kept apart by the recorder.
 class Hostile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = tav::yyout;
-    sink_ = std::fopen("/dev/null", "w");
-    tav::yyout = sink_;
-  }
-  void TearDown() override {
-    tav::yyout = saved_;
-    std::fclose(sink_);
-  }
-  static int16_t parse(const std::string& text, int16_t mode = 0) {
-    tav::last_rtp_enum = 0;
-    tav::last_rtp_denom = 1;
-    return rec::parse(text, mode);
-  }
-
- private:
-  std::FILE* saved_ = nullptr;
-  std::FILE* sink_ = nullptr;
+  static int16_t parse(const std::string& text, int16_t mode = 0) { return rec::parse(text, mode); }
 };
 
 // --- A check of the order rules over a recorded stream ----------------------------------------
@@ -304,7 +286,7 @@ TEST_F(Hostile, EverySampleTruncatedAtEveryByte) {
   for (const fs::path& p : samples) {
     std::string text = slurp(p);
     // A token of 16382 bytes or more ends the process by design; such a sample is for tv-na.
-    if (text.size() >= static_cast<std::size_t>(tav::kMatchLimit)) continue;
+    if (text.size() >= kMatchLimit) continue;
     int16_t whole = parse(text);
     for (std::size_t n = 0; n <= text.size(); ++n) {
       int16_t r = parse(text.substr(0, n));
@@ -493,14 +475,14 @@ TEST_F(Hostile, OddFilesAndNames) {
        {"segmInit", "seqInit", "note 0 1 0 1/4 0 @0/1", "seqExit", "segmExit"}},
       {"only 0x1A", files::write("hostile-eot.tav", "\x1a"), 1, empty},
       {"0x1A before a sequence", files::write("hostile-eot-seq.tav", "\x1a\x1a[c]"), 1, empty},
-      {"a directory", TAV_TEST_TMP, 1, empty},  // it opens, and reading it fails: the end
+      {"a directory", TAV_TEST_TMP, 1,  // it opens, and reading it fails: reported, the end
+       {"error 1 0 Could not read input", "segmInit", "error 1 0 parse error"}},
       {"an empty name", "", -1, {"error 1 0 Could not open file"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(rec::parseFile(c.path), c.result) << c.what;
     EXPECT_EQ(rec::events, c.events) << c.what;
   }
-  EXPECT_EQ(na_parseTAVFile(""), -1);
 }
 
 // --- Huge files through tv-na: memory stays flat ----------------------------------------------

@@ -1,34 +1,35 @@
 // compare.cpp - the two drivers behind one yyparse, the probe they both read tokens and
-// release token strings through, and the comparison of their runs.
+// release token strings through, a recording client, and the comparison of their runs.
 #include "compare.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
-#include "recorder.h"
-#include "scanner.h"
-#include "tav/natavro.h"
-#include "tavro.h"
+#include "reader.h"
+#include "tav/reader.h"
 
 namespace {
 
 // The parse being recorded.
 struct Probe {
   drv::Driver driver = drv::Driver::kDirect;
-  drv::Injection inj;
-  int calls = 0;                 // scanner calls so far
-  int strings = 0;               // token strings handed out so far
+  drv::Options options;
+  std::vector<std::string> trace;
+  int calls = 0;                    // scanner calls so far
+  int events = 0;                   // events so far
+  int allocations = 0;              // allocations so far
+  int strings = 0;                  // token strings handed to the parser so far
   std::map<const char*, int> live;  // strings handed out and not yet released, by number
 };
 
 Probe probe;
 
-void note(const std::string& line) { rec::events.push_back(line); }
+void note(const std::string& line) { probe.trace.push_back(line); }
 
 // Token codes whose value is a string the parser owns.
 bool carriesString(int code) {
-  return code == tav::STRING || code == tav::UNIT || code == tav::TAGNAME ||
-         code == tav::IDENT || code == tav::NOTENAME;
+  return code == tav::STRING || code == tav::UNIT || code == tav::TAGNAME || code == tav::IDENT;
 }
 
 }  // namespace
@@ -36,20 +37,20 @@ bool carriesString(int code) {
 namespace tav {
 
 // Both parsers, compiled from the same grammar under other names.
-int tav_bison_yyparse();
-int tav_direct_yyparse();
+int tav_bison_yyparse(Reader* R);
+int tav_direct_yyparse(Reader* R);
 
-int yyparse() {
-  return probe.driver == drv::Driver::kBison ? tav_bison_yyparse() : tav_direct_yyparse();
+int yyparse(Reader* R) {
+  return probe.driver == drv::Driver::kBison ? tav_bison_yyparse(R) : tav_direct_yyparse(R);
 }
 
-int tav_probe_yylex(YYSTYPE* yylval) {
+int tav_probe_yylex(YYSTYPE* yylval, Reader* R) {
   ++probe.calls;
-  if (probe.calls == probe.inj.at) {
-    note("lex " + std::to_string(probe.inj.code) + " injected");
-    return probe.inj.code;
+  if (probe.calls == probe.options.injectAt) {
+    note("lex " + std::to_string(probe.options.injectCode) + " injected");
+    return probe.options.injectCode;
   }
-  int code = yylex(yylval);
+  int code = yylex(yylval, R);
   if (carriesString(code)) {
     int n = ++probe.strings;
     probe.live[yylval->str] = n;
@@ -60,7 +61,7 @@ int tav_probe_yylex(YYSTYPE* yylval) {
   return code;
 }
 
-void tav_probe_free(char* s) {
+void tav_probe_free(Reader* R, char* s) {
   auto it = probe.live.find(s);
   if (it == probe.live.end()) {
     note(s ? "free of a string not handed out" : "free of null");
@@ -68,38 +69,85 @@ void tav_probe_free(char* s) {
     note("free #" + std::to_string(it->second));
     probe.live.erase(it);
   }
-  tv_tokFree(s);
+  tv_tokFree(R, s);
 }
 
 }  // namespace tav
 
-namespace drv {
+namespace {
 
-Run run(Driver driver, const std::string& input, Injection inj) {
-  // Stray bytes of argument lists are written out by the scanner; keep them out of the way.
-  if (!tav::yyout) tav::yyout = std::fopen("/dev/null", "w");
-  probe = Probe{};
-  probe.driver = driver;
-  probe.inj = inj;
-  rec::clear();
-  // The start of the last event carries over from one parse to the next in the reader; each
-  // run starts from the value of a fresh process, so that runs can be compared.
-  tav::last_rtp_enum = 0;
-  tav::last_rtp_denom = 1;
-  Run r;
-  r.result = na_parseTAVBufferMode(input.data(), input.size(), 0);
-  for (const auto& [s, n] : probe.live) {
-    note("leak #" + std::to_string(n));
-    tav::tv_tokFree(const_cast<char*>(s));
-  }
-  note("result " + std::to_string(r.result));
-  r.tokens = probe.calls;
-  r.trace = std::move(rec::events);
-  rec::clear();
-  return r;
+// --- The recording client ------------------------------------------------------------------
+
+std::string frac(tav_frac f) { return std::to_string(f.num) + "/" + std::to_string(f.den); }
+
+// Records one event; the handler of the event chosen asks to stop.
+int event(const std::string& line) {
+  note(line);
+  return ++probe.events == probe.options.stopAt ? TAV_STOP : TAV_CONTINUE;
 }
 
-namespace {
+int onSegmentBegin(void*) { return event("segment_begin"); }
+int onSegmentEnd(void*) { return event("segment_end"); }
+int onSequenceBegin(void*) { return event("sequence_begin"); }
+int onSequenceEnd(void*) { return event("sequence_end"); }
+int onNote(void*, const tav_note* n) {
+  return event("note " + std::to_string(n->pitch_class) + " " + std::to_string(n->octave) + " " +
+               std::to_string(n->accidentals) + " " + std::to_string(n->dots) + " " +
+               frac(n->duration) + (n->absolute ? " ms" : "") + " @" + frac(n->position));
+}
+int onChordBegin(void*, tav_frac position) { return event("chord_begin @" + frac(position)); }
+int onChordVoice(void*) { return event("chord_voice"); }
+int onChordEnd(void*, const tav_chord* c) {
+  return event("chord_end " + std::to_string(c->voices) + " " + std::to_string(c->dots) + " " +
+               frac(c->duration) + " @" + frac(c->position));
+}
+int onTagStart(void*, const tav_tag* t) {
+  return event(std::string("tag_start ") + t->name + " " + std::to_string(t->number) + " " +
+               std::to_string(t->tagno) + " @" + frac(t->position));
+}
+int onTagAdd(void*, int32_t tagno, const tav_arg* args, int16_t nargs) {
+  std::string line = "tag_add " + std::to_string(tagno);
+  for (int16_t i = 0; i < nargs; ++i) {
+    const tav_arg& a = args[i];
+    line += std::string(" [") + a.type + " " + a.name + "=";
+    if (a.type == TAV_ARG_INT) {
+      line += std::to_string(a.int_value);
+    } else if (a.type == TAV_ARG_FLOAT) {
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%.17g", a.float_value);
+      line += buf;
+    } else {
+      line += a.string_value ? a.string_value : "(null)";
+    }
+    line += std::string(" ") + a.unit + "]";
+  }
+  return event(line);
+}
+int onTagEnd(void*, const tav_tag_end* e) {
+  return event("tag_end " + std::to_string(e->tagno) + " @" + frac(e->position) + " before " +
+               frac(e->before));
+}
+int onError(void*, const tav_error* e) {
+  return event("error " + std::to_string(e->code) + " " + e->message + " " +
+               std::to_string(e->line) + ":" + std::to_string(e->character) + " at " +
+               std::to_string(e->offset) + " " + std::to_string(e->token_line) + ":" +
+               std::to_string(e->token_column));
+}
+int onStray(void*, const char* bytes, size_t length) {
+  return event("stray " + std::string(bytes, length));
+}
+
+const tav_handlers kHandlers = {onSegmentBegin, onSegmentEnd, onSequenceBegin, onSequenceEnd,
+                                onNote,         onChordBegin, onChordVoice,    onChordEnd,
+                                onTagStart,     onTagAdd,     onTagEnd,        onError,
+                                onStray};
+
+// The heap, with the allocation chosen failing.
+bool failNow() { return ++probe.allocations == probe.options.failAt; }
+void* heapMalloc(void*, size_t n) { return failNow() ? nullptr : std::malloc(n); }
+void* heapRealloc(void*, void* p, size_t n) { return failNow() ? nullptr : std::realloc(p, n); }
+void heapFree(void*, void* p) { std::free(p); }
+const tav_allocator kAllocator = {heapMalloc, heapRealloc, heapFree, nullptr};
 
 std::string printable(const std::string& s) {
   std::string out;
@@ -120,14 +168,46 @@ std::string printable(const std::string& s) {
 
 }  // namespace
 
-std::string difference(const std::string& input, Injection inj) {
-  Run b = run(Driver::kBison, input, inj);
-  Run d = run(Driver::kDirect, input, inj);
+namespace drv {
+
+Run run(Driver driver, const std::string& input, const Options& options) {
+  probe = Probe{};
+  probe.driver = driver;
+  probe.options = options;
+  Run r;
+  tav_reader* reader = tav_reader_create_with(&kAllocator);
+  if (!reader) {
+    note("no reader");
+  } else {
+    tav_reader_set_handlers(reader, &kHandlers, nullptr);
+    r.result = tav_parse_buffer(reader, input.data(), input.size(), 0);
+    for (const auto& [s, n] : probe.live) {
+      note("leak #" + std::to_string(n));
+      tav::tv_tokFree(reader, const_cast<char*>(s));
+    }
+    tav_reader_destroy(reader);
+    note(std::string("result ") + tav_result_name(static_cast<tav_result>(r.result)));
+  }
+  r.calls = probe.calls;
+  r.events = probe.events;
+  r.allocations = probe.allocations;
+  r.trace = std::move(probe.trace);
+  probe = Probe{};
+  return r;
+}
+
+std::string difference(const std::string& input, const Options& options) {
+  Run b = run(Driver::kBison, input, options);
+  Run d = run(Driver::kDirect, input, options);
   if (b.trace == d.trace) return {};
   std::size_t i = 0;
   while (i < b.trace.size() && i < d.trace.size() && b.trace[i] == d.trace[i]) ++i;
   std::string where = "input \"" + printable(input) + "\"";
-  if (inj.at) where += " with code " + std::to_string(inj.code) + " at call " + std::to_string(inj.at);
+  if (options.injectAt)
+    where += ", code " + std::to_string(options.injectCode) + " before scanner call " +
+             std::to_string(options.injectAt);
+  if (options.stopAt) where += ", stopped at event " + std::to_string(options.stopAt);
+  if (options.failAt) where += ", allocation " + std::to_string(options.failAt) + " failing";
   return where + ": line " + std::to_string(i + 1) + " is \"" +
          (i < b.trace.size() ? b.trace[i] : "(end)") + "\" with bison's driver, \"" +
          (i < d.trace.size() ? d.trace[i] : "(end)") + "\" with the direct-coded one";

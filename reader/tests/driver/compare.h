@@ -1,5 +1,5 @@
 // compare.h - runs one input through bison's driver and through the direct-coded one and
-// compares everything the two do: callbacks, scanner calls, token strings released, results.
+// compares everything the two do: events, scanner calls, token strings released, results.
 #ifndef TAV_DRIVER_COMPARE_H
 #define TAV_DRIVER_COMPARE_H
 
@@ -11,27 +11,34 @@ namespace drv {
 
 enum class Driver { kBison, kDirect };
 
-// A token handed to the parser in place of the scanner's: at scanner call number `at` (from
-// 1; 0 for none) the parser receives `code` without a value and the real token comes one call
-// later. Only codes without a value make sense: YYerror, end of input, unknown codes.
-struct Injection {
-  int at = 0;
-  int code = 0;
+// How a run is disturbed, to reach the ways a parse is abandoned.
+struct Options {
+  // At scanner call number injectAt (from 1; 0 for none) the parser receives injectCode
+  // without a value, and the scanner's own token comes one call later. Codes without a value
+  // make sense: YYerror (256), ends of input, codes no state accepts.
+  int injectAt = 0;
+  int injectCode = 0;
+  // The handler of event number stopAt (from 1; 0 for none) asks to stop the parse.
+  int stopAt = 0;
+  // Allocation number failAt of the reader (from 1, the reader itself; 0 for none) fails.
+  int failAt = 0;
 };
 
-// What one parse did, as one line per event in order: the callbacks as the test recorder
-// writes them, "lex CODE" per scanner call (with "#N" for the Nth token string), "free #N"
-// per string released, "leak #N" per string never released, and "result R" last.
+// What one parse did, as one line per step in order: the events, "lex CODE" per scanner call
+// (with "#N" for the Nth token string handed to the parser), "free #N" per string the parser
+// released, "leak #N" per string it never released, and the result last.
 struct Run {
-  int16_t result = 0;
-  int tokens = 0;  // scanner calls
+  int result = 0;
+  int calls = 0;        // scanner calls
+  int events = 0;       // events reported
+  int allocations = 0;  // allocations the reader asked for
   std::vector<std::string> trace;
 };
 
-Run run(Driver driver, const std::string& input, Injection inj = {});
+Run run(Driver driver, const std::string& input, const Options& options = {});
 
 // Empty when both drivers did the same with the input, else where they part.
-std::string difference(const std::string& input, Injection inj = {});
+std::string difference(const std::string& input, const Options& options = {});
 
 }  // namespace drv
 

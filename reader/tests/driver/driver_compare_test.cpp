@@ -1,7 +1,8 @@
 // driver_compare_test.cpp - the direct-coded driver does exactly what bison's driver does:
-// the same callbacks, scanner calls, releases of token strings and results, over every cut
-// of the golden inputs, tokens the scanner never produces inserted anywhere, nesting around
-// every stack limit, and a deterministic stream of random fragments.
+// the same events, scanner calls, releases of token strings and results, over every cut of
+// the golden inputs, parses abandoned at every point (a handler stopping, an allocation
+// failing, a token the scanner never produces), nesting around every stack limit, and a
+// deterministic stream of random fragments.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,10 +42,10 @@ std::string times(const std::string& s, int n) {
 struct Checker {
   int inputs = 0;
   bool ok = true;
-  void operator()(const std::string& input, drv::Injection inj = {}) {
+  void operator()(const std::string& input, const drv::Options& options = {}) {
     ++inputs;
     if (!ok) return;
-    std::string d = drv::difference(input, inj);
+    std::string d = drv::difference(input, options);
     if (!d.empty()) {
       ok = false;
       ADD_FAILURE() << d;
@@ -71,11 +72,36 @@ TEST(DriverCompare, ForeignTokensAtEveryPoint) {
   const int kCodes[] = {256, 0, -1, -2, 1, 'a', 257, 262, 267, 268, 100000};
   Checker check;
   for (const std::string& text : goldenInputs()) {
-    int tokens = drv::run(drv::Driver::kBison, text).tokens;
-    for (int at = 1; at <= tokens; ++at)
-      for (int code : kCodes) check(text, {at, code});
+    int calls = drv::run(drv::Driver::kBison, text).calls;
+    for (int at = 1; at <= calls; ++at)
+      for (int code : kCodes) {
+        drv::Options o;
+        o.injectAt = at;
+        o.injectCode = code;
+        check(text, o);
+      }
   }
   EXPECT_GT(check.inputs, 10000);
+}
+
+// The scanner's own abandon token: after a handler asks to stop at each event in turn, and
+// after each allocation in turn fails.
+TEST(DriverCompare, AbandonedAtEveryEventAndAllocation) {
+  Checker check;
+  for (const std::string& text : goldenInputs()) {
+    drv::Run whole = drv::run(drv::Driver::kBison, text);
+    for (int at = 1; at <= whole.events; ++at) {
+      drv::Options o;
+      o.stopAt = at;
+      check(text, o);
+    }
+    for (int at = 1; at <= whole.allocations; ++at) {
+      drv::Options o;
+      o.failAt = at;
+      check(text, o);
+    }
+  }
+  EXPECT_GT(check.inputs, 1000);
 }
 
 // The nesting of each construct around the depth where the stack overflows, whole and cut
@@ -114,7 +140,7 @@ TEST(DriverCompare, NestingAroundEveryStackLimit) {
     for (int depth = n.limit - 2; depth <= n.limit + 2; ++depth) {
       std::string text =
           n.before + times(n.open, depth) + n.inner + times(n.close, depth) + n.after;
-      int16_t result = drv::run(drv::Driver::kBison, text).result;
+      int result = drv::run(drv::Driver::kBison, text).result;
       EXPECT_EQ(result, depth <= n.limit ? 0 : 2) << n.name << ", depth " << depth;
       for (std::size_t len = 0; len <= text.size(); ++len) check(text.substr(0, len));
     }

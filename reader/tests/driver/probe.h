@@ -3,14 +3,14 @@
 #ifndef TAV_DRIVER_PROBE_H
 #define TAV_DRIVER_PROBE_H
 
-#include "scanner.h"  // the real declarations come first; the macros below apply after them
+#include "reader.h"  // the real declarations come first; the macros below apply after them
 
 namespace tav {
-int tav_probe_yylex(YYSTYPE* yylval);
-void tav_probe_free(char* s);
+int tav_probe_yylex(YYSTYPE* yylval, Reader* R);
+void tav_probe_free(Reader* R, char* s);
 }  // namespace tav
 
 #define yylex tav_probe_yylex
-#define tv_tokFree(s) tav_probe_free(s)
+#define tv_tokFree(R, s) tav_probe_free(R, s)
 
 #endif  // TAV_DRIVER_PROBE_H

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "tavro.h"
+#include "tavro_frac.h"
 
 using namespace tav;
 

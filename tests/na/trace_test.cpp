@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tavro.h"
+#include "na_recorder.h"
 #include "trace.h"
 
 namespace {
@@ -91,23 +91,16 @@ TEST(Trace, LongStringsPassWhole) {
 }
 
 TEST(Trace, ArgumentListing) {
-  using namespace tav;
-  tv_tagArgsRelease();
-  tv_tagIntArg(4);
-  tv_tagAddArg("a");
-  tv_tagStrArg("x");
-  tv_tagAddArg("");
-  tv_tagFloatArg(0.25);
-  tv_tagArgUnit("mm");
-  tv_tagAddArg("w");
-  tv_tagIntArg(-2147483647 - 1);
-  tv_tagArgUnit("pt");
-  tv_tagAddArg("");
+  // The listing reads the arguments of the running parse through the argument getters.
   std::string big(3000, 'y');
-  tv_tagStrArg(big.c_str());
-  tv_tagAddArg("long");
-  EXPECT_EQ(written([](std::FILE* o) { trace::tagAdd(o, 3, 5); }),
-            "na_tagAdd(tagno=3, nargs=5)\n"
+  std::string listing, empty, outside;
+  narec::onTagAdd = [&](int32_t tagno, int16_t nargs) {
+    (nargs ? listing : empty) = written([&](std::FILE* o) { trace::tagAdd(o, tagno, nargs); });
+  };
+  ASSERT_EQ(narec::parse("[\\t:9 \\t<a=4,\"x\",w=0.25mm,-2147483648pt,long=\"" + big + "\">]"), 0);
+  narec::onTagAdd = nullptr;
+  EXPECT_EQ(listing,
+            "na_tagAdd(tagno=2, nargs=5)\n"
             "  tag parameters:\n"
             "  #1: na_getTagArgName(1)=\"a\"  na_getTagArgInt(1)=4, na_getTagArgUnit(1)=\"\"\n"
             "  #2: na_getTagArgName(2)=\"\"  na_getTagArgString(2)=\"x\"\n"
@@ -116,8 +109,10 @@ TEST(Trace, ArgumentListing) {
             "  #4: na_getTagArgName(4)=\"\"  na_getTagArgInt(4)=-2147483648, "
             "na_getTagArgUnit(4)=\"pt\"\n"
             "  #5: na_getTagArgName(5)=\"long\"  na_getTagArgString(5)=\"" + big + "\"\n");
-  // No parameters line for an empty list; an index beyond the store takes the last branch.
-  EXPECT_EQ(written([](std::FILE* o) { trace::tagAdd(o, 7, 0); }), "na_tagAdd(tagno=7, nargs=0)\n");
-  tv_tagArgsRelease();
+  // No parameters line for an empty list; outside a parse the store is empty.
+  EXPECT_EQ(empty, "na_tagAdd(tagno=1, nargs=0)\n");
   EXPECT_EQ(written([](std::FILE* o) { trace::tagAdd(o, 1, -1); }), "na_tagAdd(tagno=1, nargs=-1)\n");
+  EXPECT_EQ(written([](std::FILE* o) { trace::tagAdd(o, 1, 1); }),
+            "na_tagAdd(tagno=1, nargs=1)\n  tag parameters:\n"
+            "  #1: na_getTagArgName(1)=\"\"      invalid tag arg type!! na_getTagArgType(1)=-\n");
 }

@@ -5,16 +5,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "recorder.h"
-#include "scanner.h"
-#include "tavro.h"
-#include "tavro_input.h"
+#include "reader.h"
 
 using namespace tav;
 
 namespace {
 
-std::string tokenName(int t, const YYSTYPE& v) {
+// A token as the tables write it. A note name is delivered as its pitch class; it is shown by
+// the text it was scanned from, once its value has been checked against that text.
+std::string tokenName(int t, const YYSTYPE& v, const Reader* R) {
   switch (t) {
     case 0: return "END";
     case NUMBER: return "NUMBER(" + std::to_string(v.num) + ")";
@@ -28,71 +27,68 @@ std::string tokenName(int t, const YYSTYPE& v) {
     case UNIT: return "UNIT(" + std::string(v.str) + ")";
     case TAGNAME: return "TAGNAME(" + std::string(v.str) + ")";
     case IDENT: return "IDENT(" + std::string(v.str) + ")";
-    case NOTENAME: return "NOTENAME(" + std::string(v.str) + ")";
+    case NOTENAME: {
+      std::string text(R->scan.tokStart, R->scan.c_buf_p);
+      EXPECT_EQ(v.num, tv_noteName2pc(text.data(), text.size())) << text;
+      return "NOTENAME(" + text + ")";
+    }
     default: return std::string(1, static_cast<char>(t));
   }
 }
 
-bool hasString(int t) {
-  return t == STRING || t == UNIT || t == TAGNAME || t == IDENT || t == NOTENAME;
-}
+bool hasString(int t) { return t == STRING || t == UNIT || t == TAGNAME || t == IDENT; }
+
+// What the scanner reports besides its tokens, in order: errors and stray bytes.
+struct Side {
+  std::string out;
+  static int error(void* u, const tav_error* e) {
+    static_cast<Side*>(u)->add("<error " + std::to_string(e->line) + " " +
+                               std::to_string(e->character) + " " + e->message + ">");
+    return TAV_CONTINUE;
+  }
+  static int stray(void* u, const char* b, size_t n) {
+    static_cast<Side*>(u)->add("echo(" + std::string(b, n) + ")");
+    return TAV_CONTINUE;
+  }
+  void add(const std::string& s) {
+    if (!out.empty()) out += ' ';
+    out += s;
+  }
+};
 
 // Scans text from the start, as a parse run would, until the end of the input (and calls
-// once more to see the end again). Tokens, errors and echoed bytes come out in order,
+// once more to see the end again). Tokens, errors and stray bytes come out in order,
 // separated by spaces; with positions, every token carries @line:char as it stood when the
 // token was returned.
 std::string scan(const std::string& text, bool positions = false) {
-  static tv_input in;
-  in = tv_input{};
-  in.mem = text.data();
-  in.memLen = text.size();
-  char* echoed = nullptr;
-  std::size_t echoedLen = 0, seen = 0;
-  std::FILE* echo = open_memstream(&echoed, &echoedLen);
-  yyin = &in;
-  yyout = echo;
-  yy_init = 1;
-  yy_start = 0;
-  lnr = 1;
-  cnr = 0;
-  cmnt_level = 0;
-  rec::clear();
-  std::string out;
-  std::size_t errorsSeen = 0;
-  auto sep = [&] { if (!out.empty()) out += ' '; };
-  auto flushSide = [&] {
-    for (; errorsSeen < rec::events.size(); ++errorsSeen) {
-      sep();
-      out += "<" + rec::events[errorsSeen] + ">";
-    }
-    std::fflush(echo);
-    if (echoedLen > seen) {
-      sep();
-      out += "echo(" + std::string(echoed + seen, echoedLen - seen) + ")";
-      seen = echoedLen;
-    }
-  };
+  tav_reader* R = tav_reader_create();
+  Side side;
+  tav_handlers h{};
+  h.error = Side::error;
+  h.stray = Side::stray;
+  tav_reader_set_handlers(R, &h, &side);
+  R->run.h = R->run.given;
+  R->run.user = R->run.givenUser;
+  R->input = tv_input{};
+  R->input.mem = text.data();
+  R->input.memLen = text.size();
+  R->scan.yyin = &R->input;
+  std::string& out = side.out;
   for (int calls = 0; calls < 100000; ++calls) {
     YYSTYPE v;
     v.str = nullptr;
-    int t = yylex(&v);
-    flushSide();
-    sep();
-    out += tokenName(t, v);
-    if (positions) out += "@" + std::to_string(lnr) + ":" + std::to_string(cnr);
-    if (hasString(t)) tv_tokFree(v.str);
+    int t = yylex(&v, R);
+    side.add(tokenName(t, v, R) + (positions ? "@" + std::to_string(R->scan.lnr) + ":" +
+                                                std::to_string(R->scan.cnr)
+                                          : std::string()));
+    if (hasString(t)) tv_tokFree(R, v.str);
     if (t == 0) {
       YYSTYPE again;
-      EXPECT_EQ(yylex(&again), 0) << "the end of input is returned again";
+      EXPECT_EQ(yylex(&again, R), 0) << "the end of input is returned again";
       break;
     }
   }
-  std::fclose(echo);
-  std::free(echoed);
-  yyout = nullptr;
-  yy_init = 1;
-  yy_start = 0;
-  yy_delete_buffer(yy_current_buffer);
+  tav_reader_destroy(R);
   return out;
 }
 

@@ -1,0 +1,57 @@
+// reader.h - the reader object: the state of every module of one reader, side by side.
+#ifndef TAV_READER_STATE_H
+#define TAV_READER_STATE_H
+
+#include "args.h"
+#include "memory.h"
+#include "notes.h"
+#include "run.h"
+#include "scanner.h"
+#include "strlist.h"
+#include "tags.h"
+#include "tokstr.h"
+
+struct tav_reader {
+  tav::Memory mem;
+  tav::RunState run;
+  tav::Scanner scan;
+  tav::NoteState notes;
+  tav::TagState tags;
+  tav::ArgStore args;
+  tav::TokPool pool;
+  tav::KnownTags known;
+  tav::tv_input input;  // the stream of the current parse
+};
+
+namespace tav {
+
+// Calls the handler f of this parse, if it is set; a non-zero return stops the parse.
+template <class F, class... A>
+[[gnu::always_inline]] inline void tv_notify(Reader* R, F f, A... a) {
+  if (f && f(R->run.user, a...)) tv_stop(R);
+}
+
+inline char* tv_tokAlloc(Reader* R, std::size_t size) {
+  TokSlot* s = R->pool.freeSlots;
+  if (TAV_TOKEN_POOL && size < kTokSlotSize && s) {
+    R->pool.freeSlots = s->next;
+    char* b = reinterpret_cast<char*>(s);
+    b[0] = kTokPooled;
+    return b + 1;
+  }
+  return tv_tokAllocSlow(R, size);
+}
+
+inline void tv_tokFree(Reader* R, char* s) {
+  if (s && s[-1] == kTokPooled) {
+    auto* slot = reinterpret_cast<TokSlot*>(s - 1);
+    slot->next = R->pool.freeSlots;
+    R->pool.freeSlots = slot;
+    return;
+  }
+  tv_tokFreeSlow(R, s);
+}
+
+}  // namespace tav
+
+#endif  // TAV_READER_STATE_H

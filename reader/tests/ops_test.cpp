@@ -1,0 +1,94 @@
+// ops_test.cpp - the reader's operations called directly: the tag stack, and the time position
+// with its advance switched off, which no notation file can reach.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reader.h"
+
+using namespace tav;
+
+namespace {
+
+std::string frac(tav_frac f) { return std::to_string(f.num) + "/" + std::to_string(f.den); }
+
+// A reader whose note, chord and sequence events are recorded as short lines.
+struct Recording {
+  tav_reader* R = tav_reader_create();
+  std::vector<std::string> events;
+
+  Recording() {
+    tav_handlers h{};
+    h.sequence_begin = [](void* u) { return add(u, "seqInit"); };
+    h.note = [](void* u, const tav_note* n) {
+      return add(u, "note " + std::to_string(n->pitch_class) + " " + frac(n->duration) + " @" +
+                        frac(n->position));
+    };
+    h.chord_begin = [](void* u, tav_frac p) { return add(u, "chord @" + frac(p)); };
+    h.chord_end = [](void* u, const tav_chord* c) {
+      return add(u, "chordEnd " + std::to_string(c->voices) + " @" + frac(c->position));
+    };
+    tav_reader_set_handlers(R, &h, this);
+    R->run.h = R->run.given;
+    R->run.user = R->run.givenUser;
+  }
+  ~Recording() { tav_reader_destroy(R); }
+  static int add(void* u, const std::string& e) {
+    static_cast<Recording*>(u)->events.push_back(e);
+    return TAV_CONTINUE;
+  }
+};
+
+}  // namespace
+
+TEST(TagStack, PopsInOrderAndFalseWhenEmpty) {
+  Recording r;
+  tagStack e{};
+  EXPECT_FALSE(tv_tagStackPop(r.R, &e));
+  ASSERT_TRUE(tv_tagStackPush(r.R, 4, true));
+  ASSERT_TRUE(tv_tagStackPush(r.R, -1, false));
+  ASSERT_TRUE(tv_tagStackPush(r.R, 9, true));
+  ASSERT_TRUE(tv_tagStackPop(r.R, &e));
+  EXPECT_EQ(e.tagno, 9);
+  ASSERT_TRUE(tv_tagStackPop(r.R, &e));
+  EXPECT_EQ(e.tagno, -1);  // a number like any other: whether it is reported is apart
+  EXPECT_FALSE(e.reported);
+  ASSERT_TRUE(tv_tagStackPush(r.R, 2, true));
+  tv_tagStackClear(r.R);
+  EXPECT_EQ(r.R->tags.tagStackTop, nullptr);
+  EXPECT_EQ(r.R->tags.spare, nullptr);
+  EXPECT_FALSE(tv_tagStackPop(r.R, &e));
+}
+
+TEST(Sequence, AdvanceSwitchedOff) {
+  Recording r;
+  Reader* R = r.R;
+  tv_seqInit(R);
+  tv_noteInit(R, 0);
+  tv_seqAppendNote(R);  // at 0/1, advances to 1/4
+  tv_durIncrOff(R);
+  tv_noteInit(R, 2);
+  tv_seqAppendNote(R);
+  tv_chordInit(R);
+  tv_chordInitNote(R);
+  tv_noteInit(R, 4);
+  tv_noteDenom(R, 2);
+  tv_chordAppendNote(R);
+  tv_seqAppendChord(R);
+  tv_noteInit(R, 5);
+  tv_seqAppendNote(R);
+  EXPECT_EQ(R->notes.last_rtp_enum, 0);  // the last event start stays where the advance stopped
+  EXPECT_EQ(R->notes.last_rtp_denom, 1);
+  tv_durIncrOn(R);
+  tv_noteInit(R, 7);
+  tv_seqAppendNote(R);
+  tv_seqInit(R);  // a new sequence switches the advance on again
+  EXPECT_EQ(R->notes.rtp_auto_inc, 1);
+  EXPECT_EQ(r.events, (std::vector<std::string>{
+                          "seqInit", "note 0 1/4 @0/1", "note 2 1/4 @1/4", "chord @1/4",
+                          "note 4 1/2 @1/4", "chordEnd 1 @1/4", "note 5 1/2 @1/4",
+                          "note 7 1/2 @1/4", "seqInit"}));
+  EXPECT_EQ(R->notes.last_rtp_enum, 1);
+  EXPECT_EQ(R->notes.last_rtp_denom, 4);
+}
