@@ -299,6 +299,22 @@ def observed_symbols(t):
 
 
 # --- Writing the parser -------------------------------------------------------------------
+#
+# Each state's code comes in up to two variants: with a lookahead held (HELD) and with none
+# (EMPTY). A shift leaves none; a reduction made on a lookahead leaves it held; a reduction made
+# without one keeps what was there. Which variant runs is known where the code jumps, so no
+# state tests whether a lookahead is held, and yytoken is kept up to date only where the parse
+# ends (the clean-up there releases the lookahead when one is held).
+#
+# Labels: yyS<n> shifts into state n; yyG<n><v> (yyGc<n><v> with the stack test, after an
+# empty rule) enters n by a goto in variant v; yyB<n><v> is n's code in variant v; yyR<s>_<r><v>
+# reduces rule r in state s. A state that needs a lookahead and holds none sets yyrow and
+# jumps to yyread, which reads and translates the token and dispatches on the pair of state
+# and token at once.
+
+HELD = "h"
+EMPTY = "e"
+
 
 def int_type(lo, hi):
     for name, a, b in (("yytype_int8", -128, 127), ("yytype_uint8", 0, 255),
@@ -319,37 +335,96 @@ class Writer:
         self.output = output
         self.stats = stats
         self.lines = []
-        self.sym = t.symbols
         self.observed = observed_symbols(t)
-        self.kind = {s.number: s.kind for s in t.symbols}
         for act in t.actions.values():
             text = "\n".join(act.code)
             for word in UNSUPPORTED_IN_ACTIONS:
                 if re.search(r"\b%s\b" % word, text):
                     raise GenError("the action of rule %d (%s) uses %s, which the direct-coded "
-                                   "driver does not provide" % (act.rule, act.comment, word))
+                                   "driver does not provide" % (act.rule - 1, act.comment, word))
+        self.nt = a.ntokens
+        self.gotos_direct = 0
+        self.gotos_switched = 0
+        self.goto_tables = set()  # nonterminals whose gotos need a table
+        self._plan()
+        # The states that dispatch on a lookahead, numbered densely: one table of jump targets
+        # has a row of every token kind for each of them.
+        self.row = {}
+        for s in range(a.nstates):
+            if a.moves[s] is not None and s != a.final and \
+                    any((s, v) in self.variants for v in (HELD, EMPTY)):
+                self.row[s] = len(self.row)
+        self.goto_jumps = {}  # (lhs, variant, entry) -> {state below: label}
+
+    # What runs ---------------------------------------------------------------------------------
+
+    def _plan(self):
+        """The variants of every state that a parse can run, from state 0 without a lookahead."""
+        a = self.a
+        seen = set()
+        self.checked = set()  # (state, variant) entered after an empty rule
+        work = [(0, EMPTY)]
+        while work:
+            s, v = work.pop()
+            if (s, v) in seen:
+                continue
+            seen.add((s, v))
+            if s == a.final:
+                continue
+            row = a.moves[s]
+            if row is None:
+                work.extend(self._after_reduce(s, a.default[s], v))
+                continue
+            for tok in range(self.nt):
+                m = self.move(s, tok)
+                if m[0] == "shift":
+                    work.append((m[1], EMPTY))
+                elif m[0] == "reduce":
+                    work.extend(self._after_reduce(s, m[1], HELD))
+        self.variants = seen
+
+    def _after_reduce(self, s, r, v):
+        n = self.a.r2[r]
+        out = []
+        for t in set(self.a.targets(s, r).values()):
+            out.append((t, v))
+            if n == 0:
+                self.checked.add((t, v))
+        return out
+
+    def move(self, s, tok):
+        """What state s (one that needs a lookahead) does with token kind tok."""
+        if tok == KIND_ERROR:
+            return ("abandon",)
+        m = self.a.moves[s].get(tok)
+        if m is None:
+            return ("reduce", self.a.default[s]) if self.a.default[s] else ("error",)
+        return m
+
+    def move_label(self, s, tok):
+        m = self.move(s, tok)
+        if m[0] == "shift":
+            return "yyS%d" % m[1]
+        if m[0] == "reduce":
+            return "yyR%d_%d%s" % (s, m[1], HELD)
+        if m[0] == "abandon":
+            return "yyerrtok"
+        return "yyerrlab"
 
     # Values ----------------------------------------------------------------------------------
 
     def value_kept(self, symbol):
         return self.observed is None or symbol in self.observed
 
-    def action_of(self, r):
-        return self.t.actions.get(r)
+    def action_text(self, r):
+        act = self.t.actions.get(r)
+        return "\n".join(act.code) if act else ""
 
     def uses_control(self, r):
-        act = self.action_of(r)
-        if act is None:
-            return False
-        text = "\n".join(act.code)
-        return any(re.search(r"\b%s\b" % w, text) for w in ACTION_CONTROL)
-
-    def uses_lhs(self, r):
-        act = self.action_of(r)
-        return act is not None and any(LHS_MARK.search(l) for l in act.code)
+        return any(re.search(r"\b%s\b" % w, self.action_text(r)) for w in ACTION_CONTROL)
 
     def lhs_kept(self, r):
-        return self.value_kept(self.a.r1[r]) or self.uses_lhs(r)
+        return self.value_kept(self.a.r1[r]) or bool(LHS_MARK.search(self.action_text(r)))
 
     # Output helpers ---------------------------------------------------------------------------
 
@@ -357,96 +432,25 @@ class Writer:
         self.lines.extend(text.split("\n"))
 
     def emit_code(self, lines):
-        """User code: bison's markers removed, line directives back into this file added."""
+        """User code, bison's markers removed; @resync lines become line directives later."""
         for line in lines:
-            line = RHS_MARK.sub("", LHS_MARK.sub("", line))
-            self.lines.append(line)
+            self.lines.append(RHS_MARK.sub("", LHS_MARK.sub("", line)))
 
     def sym_name(self, n):
-        return self.sym[n].tag
+        return self.t.symbols[n].tag
 
-    # The driver -------------------------------------------------------------------------------
+    def rule_comment(self, r):
+        act = self.t.actions.get(r)
+        if act is not None:
+            return "rule %d, %s" % (r - 1, act.comment)
+        return "rule %d, to %s" % (r - 1, self.sym_name(self.a.r1[r]))
 
-    def state_comment(self, s):
-        if s == 0:
-            return "state 0: the start"
-        return "state %d: after %s" % (s, self.sym_name(self.a.stos[s]))
-
-    def reduce_block(self, s, r, indent="  "):
-        """Code that reduces rule r in state s with the rule's last symbol on top, ending in a
-        jump to the goto target."""
-        a = self.a
-        out = []
-        n = a.r2[r]
-        lhs = a.r1[r]
-        act = self.action_of(r)
-        out.append("%s/* reduce %d: %s */" % (indent, r - 1,
-                                               act.comment if act else self.rule_text(r)))
-        control = self.uses_control(r)
-        if control:
-            out.append("%syylen = %d;" % (indent, n))
-        if self.lhs_kept(r):
-            out.append("%syyval = yyvsa[yyd + %d];" % (indent, 1 - n))
-        code = act.code if act is not None else None
-        if n != 1:
-            step = "yyd += %d;" % (1 - n) if n == 0 else "yyd -= %d;" % (n - 1)
-        else:
-            step = None
-        tail = []
-        if control:
-            tail.append("%syylen = 0;" % indent)
-        if step:
-            tail.append(indent + step)
-        if self.lhs_kept(r):
-            tail.append("%syyvsa[yyd] = yyval;" % indent)
-        targets = a.targets(s, r)
-        entry = "yyGc" if n == 0 else "yyG"
-        distinct = sorted(set(targets.values()))
-        if len(distinct) == 1:
-            tail.append("%sgoto %s%d;" % (indent, entry, distinct[0]))
-            self.direct_gotos += 1
-        else:
-            self.switch_gotos += 1
-            # The most frequent target is the default.
-            counts = {}
-            for tgt in targets.values():
-                counts[tgt] = counts.get(tgt, 0) + 1
-            common = max(distinct, key=lambda x: (counts[x], -x))
-            tail.append("%sswitch (yyssa[yyd - 1])" % indent)
-            tail.append("%s  {" % indent)
-            for tgt in distinct:
-                if tgt == common:
-                    continue
-                for u in sorted(u for u, v in targets.items() if v == tgt):
-                    tail.append("%s  case %d:" % (indent, u))
-                tail.append("%s    goto %s%d;" % (indent, entry, tgt))
-            tail.append("%s  default:" % indent)
-            tail.append("%s    goto %s%d;" % (indent, entry, common))
-            tail.append("%s  }" % indent)
-        return out, code, tail
-
-    def rule_text(self, r):
-        return "rule %d" % (r - 1)
-
-    def emit_reduce(self, s, r, indent="  "):
-        head, code, tail = self.reduce_block(s, r, indent)
-        for l in head:
-            self.lines.append(l)
-        if code is not None:
-            self.lines.append(indent + "{")
-            self.emit_code(code)
-            self.lines.append("@resync")
-            self.lines.append(indent + "}")
-        for l in tail:
-            self.lines.append(l)
+    # The parts of the driver ---------------------------------------------------------------
 
     def write(self):
-        t, a = self.t, self.a
-        c = t.consts
-        self.direct_gotos = 0
-        self.switch_gotos = 0
-        self.emit("/* %s - the grammar's parser, a direct-coded LALR(1) driver written by\n"
-                  "   gen_driver.py from the tables and code bison wrote for the grammar. */"
+        t = self.t
+        self.emit("/* %s - the grammar's parser: a direct-coded LALR(1) driver that\n"
+                  "   gen_driver.py wrote from the tables and code bison wrote for the grammar. */"
                   % self.output.rsplit("/", 1)[-1])
         self.emit()
         self.emit_code(t.sections.get("preamble", []))
@@ -454,41 +458,22 @@ class Writer:
         self.emit("#ifndef YY_\n# define YY_(Msgid) Msgid\n#endif")
         self.emit_code(t.sections.get("destructor", []))
         self.emit()
+        body = self.parser_body()
         self.emit_tables()
-        self.emit_parser()
+        self.lines.extend(body)
         self.emit()
         self.emit_code(t.sections.get("epilogue", []))
         self.finish()
+        if self.stats:
+            a = self.a
+            print("gen_driver.py: %d states (%d reduce without a lookahead), %d state variants, "
+                  "gotos: %d direct, %d by table" % (
+                      a.nstates, sum(1 for s in range(a.nstates) if a.moves[s] is None),
+                      len(self.variants), self.gotos_direct, self.gotos_switched),
+                  file=sys.stderr)
 
-    def emit_tables(self):
-        t, a = self.t, self.a
-        c = t.consts
-        tr = t.tables["translate"]
-        self.emit("/* The direct-coded driver. Its stacks hold as many entries as yacc.c's could grow")
-        self.emit("   to, and an overflow is reported at the same push. */")
-        self.emit("#ifndef YYINITDEPTH\n# define YYINITDEPTH 200\n#endif")
-        self.emit("#ifndef YYMAXDEPTH\n# define YYMAXDEPTH 10000\n#endif")
-        self.emit("#ifdef yyoverflow\n# error \"the direct-coded parser does not support yyoverflow\"\n#endif")
-        self.emit("#if !defined __cplusplus || (defined %sSTYPE_IS_TRIVIAL && %sSTYPE_IS_TRIVIAL)"
-                  % (self.api_prefix(), self.api_prefix()))
-        self.emit("# define YYDIRECT_DEPTH (YYINITDEPTH < YYMAXDEPTH ? YYMAXDEPTH : YYINITDEPTH)")
-        self.emit("#else\n# define YYDIRECT_DEPTH YYINITDEPTH\n#endif")
-        self.emit("#if YYDEBUG\nint yydebug;\n#endif")
-        self.emit()
-        self.emit("/* Stored state numbers. */")
-        self.emit("typedef %s yy_state_t;" % int_type(0, a.nstates - 1))
-        self.emit()
-        self.emit("/* Symbol kind of each token code up to %d. */" % c["maxutok"])
-        self.emit_array(int_type(min(tr), max(tr)), "yytranslate", tr)
-        self.emit("/* Symbol kind of the symbol that leads into each state, for yydestruct. */")
-        self.emit_array(int_type(min(a.stos), max(a.stos)), "yystos", a.stos)
-        self.emit()
-
-    def api_prefix(self):
-        stype = self.t.names.get("stype", "YYSTYPE")
-        return stype[:-len("STYPE")] if stype.endswith("STYPE") else "YY"
-
-    def emit_array(self, ctype, name, values):
+    def emit_array(self, ctype, name, values, comment):
+        self.emit(c_comment(comment))
         self.emit("static const %s %s[] =\n{" % (ctype, name))
         for i in range(0, len(values), 10):
             chunk = values[i:i + 10]
@@ -496,17 +481,251 @@ class Writer:
                       ("," if i + 10 < len(values) else ""))
         self.emit("};")
 
-    def emit_parser(self):
+    def emit_tables(self):
         t, a = self.t, self.a
         c = t.consts
         stype = t.names.get("stype", "YYSTYPE")
-        errargs = t.errorargs
-        userargs = t.userargs
-        any_control = any(self.uses_control(r) for r in t.actions)
-        any_lhs = any(self.lhs_kept(r) for s in a.reachable for r in a.reductions(s) if r != 1)
+        prefix = stype[:-len("STYPE")] if stype.endswith("STYPE") else "YY"
+        self.emit("/* The stacks hold as many entries as yacc.c's could grow to, so that an")
+        self.emit("   overflow is reported at the same push. */")
+        self.emit("#ifndef YYINITDEPTH\n# define YYINITDEPTH 200\n#endif")
+        self.emit("#ifndef YYMAXDEPTH\n# define YYMAXDEPTH 10000\n#endif")
+        self.emit("#ifdef yyoverflow\n# error \"the direct-coded parser does not support "
+                  "yyoverflow\"\n#endif")
+        self.emit("#if !defined __cplusplus || (defined %sSTYPE_IS_TRIVIAL && %sSTYPE_IS_TRIVIAL)"
+                  % (prefix, prefix))
+        self.emit("# define YYDIRECT_DEPTH (YYINITDEPTH < YYMAXDEPTH ? YYMAXDEPTH : YYINITDEPTH)")
+        self.emit("#else\n# define YYDIRECT_DEPTH YYINITDEPTH\n#endif")
+        self.emit("#if YYDEBUG\nint yydebug;\n#endif")
+        self.emit("/* A switch whose cases cover every value that can occur. */")
+        self.emit("#if defined __GNUC__ || defined __clang__")
+        self.emit("# define YYDIRECT_NOT_REACHED __builtin_unreachable ()")
+        self.emit("#else\n# define YYDIRECT_NOT_REACHED goto yyerrlab\n#endif")
+        self.emit("/* Jumps through label addresses, where the compiler has them. */")
+        self.emit("#if !defined YYDIRECT_COMPUTED_GOTO && defined __GNUC__")
+        self.emit("# define YYDIRECT_COMPUTED_GOTO 1")
+        self.emit("#endif")
+        self.emit()
+        self.emit("/* Stored state numbers. */")
+        self.emit("typedef %s yy_state_t;" % int_type(0, a.nstates - 1))
+        self.emit()
+        tr = t.tables["translate"]
+        self.emit_array(int_type(min(tr), max(tr)), "yytranslate", tr,
+                        "Symbol kind of each token code up to %d." % c["maxutok"])
+        self.emit_array(int_type(min(a.stos), max(a.stos)), "yystos", a.stos,
+                        "Symbol kind of the symbol that leads into each state, for yydestruct.")
+        for lhs in sorted(self.goto_tables):
+            row = [0] * a.nstates
+            for (s, r), below in a.uncovered.items():
+                if a.r1[r] == lhs:
+                    for u in below:
+                        row[u] = a.goto(u, lhs)
+            self.emit_array("yy_state_t", "yygoto%d" % lhs, row,
+                            "Goto on %s from each state that can lie below it." %
+                            self.sym_name(lhs))
+        self.emit()
 
+    def reduce_block(self, s, r, v):
+        """Reduces rule r in state s, variant v, with the rule's last symbol on top, and ends
+        with the jump to the goto target."""
+        a = self.a
+        n = a.r2[r]
+        lhs = a.r1[r]
+        out = ["yyR%d_%d%s:" % (s, r, v), "  " + c_comment("reduce " + self.rule_comment(r))]
+        control = self.uses_control(r)
+        if control:
+            if v == EMPTY:
+                out.append("  yytoken = YYSYMBOL_YYEMPTY;")
+            out.append("  yylen = %d;" % n)
+        kept = self.lhs_kept(r)
+        if kept:
+            out.append("  yyval = yyvsa[yyd + %d];" % (1 - n))
+        act = self.t.actions.get(r)
+        if act is not None:
+            out.append("  {")
+            out.extend(RHS_MARK.sub("", LHS_MARK.sub("", l)) for l in act.code)
+            out.append("@resync")
+            out.append("  }")
+        if control:
+            out.append("  yylen = 0;")
+        if n == 0:
+            out.append("  ++yyd;")
+        elif n > 1:
+            out.append("  yyd -= %d;" % (n - 1))
+        if kept:
+            out.append("  yyvsa[yyd] = yyval;")
+        entry = "yyGc" if n == 0 else "yyG"
+        targets = a.targets(s, r)
+        distinct = sorted(set(targets.values()))
+        if len(distinct) == 1:
+            self.gotos_direct += 1
+            out.append("  goto %s%d%s;" % (entry, distinct[0], v))
+            return out
+        # The target depends on the state below the rule's symbols: look it up, then jump.
+        self.gotos_switched += 1
+        self.goto_tables.add(lhs)
+        jumps = self.goto_jumps.setdefault((lhs, v, entry), {})
+        for u, tgt in targets.items():
+            jumps[u] = "%s%d%s" % (entry, tgt, v)
+        counts = {tgt: list(targets.values()).count(tgt) for tgt in distinct}
+        common = max(distinct, key=lambda x: (counts[x], -x))
+        out.append("#if YYDIRECT_COMPUTED_GOTO")
+        out.append("  goto *yygoto%d%s%s[yyssa[yyd - 1]];" % (lhs, v, entry[4:]))
+        out.append("#else")
+        out.append("  switch (yygoto%d[yyssa[yyd - 1]])" % lhs)
+        out.append("    {")
+        for tgt in distinct:
+            if tgt != common:
+                out.append("    case %d: goto %s%d%s;" % (tgt, entry, tgt, v))
+        out.append("    default: goto %s%d%s;" % (entry, common, v))
+        out.append("    }")
+        out.append("#endif")
+        return out
+
+    def state_code(self, s):
+        """Entries and bodies of state s in the variants that run."""
+        a = self.a
+        sym = a.stos[s]
+        row = a.moves[s]
+        out = ["", "  " + c_comment("state %d, %s" % (
+            s, "the start" if s == 0 else "after " + self.sym_name(sym)))]
+        vs = [v for v in (HELD, EMPTY) if (s, v) in self.variants]
+        if s != 0 and sym < self.nt:
+            # Entered by shifting the lookahead: none is held afterwards.
+            out.append("yyS%d:" % s)
+            out.append("  ++yyd;")
+            if self.value_kept(sym):
+                out.append("  yyvsa[yyd] = yylval;")
+            out.append("  yyssa[yyd] = %d;" % s)
+            out.append("  if (yyd >= YYDIRECT_DEPTH - 1)")
+            out.append("    goto yyexhausted_empty;")
+            if s == a.final:
+                out.append("  yytoken = YYSYMBOL_YYEMPTY;")
+                out.append("  goto yyacceptlab;")
+                return out
+            out.append("  goto yyB%d%s;" % (s, EMPTY))
+        elif s != 0:
+            # Entered by a goto: the reduction has moved the top and placed the value.
+            for v in vs:
+                if (s, v) in self.checked:
+                    out.append("yyGc%d%s:" % (s, v))
+                    out.append("  yyssa[yyd] = %d;" % s)
+                    out.append("  if (yyd >= YYDIRECT_DEPTH - 1)")
+                    out.append("    goto %s;" % ("yyexhausted_empty" if v == EMPTY
+                                                 else "yyexhaustedlab"))
+                    out.append("  goto yyB%d%s;" % (s, v))
+                out.append("yyG%d%s:" % (s, v))
+                out.append("  yyssa[yyd] = %d;" % s)
+                out.append("  goto yyB%d%s;" % (s, v))
+        if row is None:
+            for v in vs:
+                out.append("yyB%d%s:" % (s, v))
+                out.append("  goto yyR%d_%d%s;" % (s, a.default[s], v))
+                out.extend(self.reduce_block(s, a.default[s], v))
+            return out
+        if EMPTY in vs:
+            out.append("yyB%d%s:" % (s, EMPTY))
+            out.append("  yyrow = %d;" % (self.row[s] * self.nt))
+            out.append("  goto yyread;")
+        out.append("yyB%d%s:" % (s, HELD))
+        out.append("#if YYDIRECT_COMPUTED_GOTO")
+        out.append("  goto *yyto[%d + yytoken];" % (self.row[s] * self.nt))
+        out.append("#else")
+        out.append("  switch (yytoken)")
+        out.append("    {")
+        cases = {}
+        for tok in range(self.nt):
+            cases.setdefault(self.move_label(s, tok), []).append(tok)
+        default = max(cases, key=lambda k: (len(cases[k]), k))
+        for label, toks in cases.items():
+            if label == default:
+                continue
+            for tok in toks:
+                out.append("    case %d:  %s" % (tok, c_comment(self.sym_name(tok))))
+            out.append("      goto %s;" % label)
+        out.append("    default: goto %s;" % default)
+        out.append("    }")
+        out.append("#endif")
+        for r in a.reductions(s):
+            out.extend(self.reduce_block(s, r, HELD))
+        return out
+
+    def read_code(self):
+        """The one place that calls the scanner: translate, then dispatch on state and token."""
+        t, a = self.t, self.a
+        c = t.consts
+        out = ["", "yyread:", "  {",
+               "    int yychar = %s;" % t.lexcall,
+               "    yytoken = YY_CAST (unsigned, yychar) <= %d ? yytranslate[yychar]" % c["maxutok"],
+               "              : yychar < 0 ? %d : %d;  /* end of input, invalid token */"
+               % (KIND_EOF, KIND_UNDEF),
+               "  }",
+               "  switch (yyrow + yytoken)",
+               "    {"]
+        for s, row in self.row.items():
+            if (s, EMPTY) not in self.variants:
+                continue
+            cases = {}
+            for tok in range(self.nt):
+                cases.setdefault(self.move_label(s, tok), []).append(tok)
+            out.append("    " + c_comment("state %d" % s))
+            for label, toks in cases.items():
+                out.append("    " + " ".join("case %d:" % (row * self.nt + tok) for tok in toks))
+                out.append("      goto %s;" % label)
+        out.append("    default: YYDIRECT_NOT_REACHED;")
+        out.append("    }")
+        # Where the compiler has jumps through label addresses, one indexed jump does it.
+        at = out.index("  switch (yyrow + yytoken)")
+        switch = out[at:]
+        del out[at:]
+        out.append("#if YYDIRECT_COMPUTED_GOTO")
+        out.append("  goto *yyto[yyrow + yytoken];")
+        out.append("#else")
+        out.extend(switch)
+        out.append("#endif")
+        return out
+
+    def jump_tables(self):
+        """Where the compiler has label addresses: the target of every dispatching state for
+        every token kind, and per nonterminal and variant the goto from each state below."""
+        out = ["#if YYDIRECT_COMPUTED_GOTO"]
+        out.append("  /* Per state that dispatches on a lookahead, the move on each token kind. */")
+        out.append("  static const void *const yyto[] =")
+        out.append("  {")
+        for s, row in self.row.items():
+            labels = ["&&" + self.move_label(s, tok) for tok in range(self.nt)]
+            out.append("    " + c_comment("state %d" % s))
+            for i in range(0, len(labels), 4):
+                out.append("    " + ", ".join(labels[i:i + 4]) + ",")
+        out.append("  };")
+        for (lhs, v, entry), jumps in sorted(self.goto_jumps.items()):
+            common = max(set(jumps.values()), key=lambda l: list(jumps.values()).count(l))
+            labels = ["&&" + jumps.get(u, common) for u in range(self.a.nstates)]
+            out.append("  " + c_comment("The goto on %s from each state below it%s." % (
+                self.sym_name(lhs), ", no lookahead held" if v == EMPTY else "")))
+            out.append("  static const void *const yygoto%d%s%s[] =" % (lhs, v, entry[4:]))
+            out.append("  {")
+            for i in range(0, len(labels), 4):
+                out.append("    " + ", ".join(labels[i:i + 4]) + ",")
+            out.append("  };")
+        out.append("#endif")
+        return out
+
+    def parser_body(self):
+        t, a = self.t, self.a
+        stype = t.names.get("stype", "YYSTYPE")
+        userargs = t.userargs
+        err = t.names.get("error", "yyerror")
+        any_control = any(self.uses_control(r) for r in t.actions)
+        any_kept = any(self.lhs_kept(r) for r in range(2, len(a.r1)))
+        states = []
+        for s in range(a.nstates):
+            if any((s, v) in self.variants for v in (HELD, EMPTY)):
+                states.extend(self.state_code(s))
+        save, self.lines = self.lines, []
         if t.pure == 0:
-            self.emit("/* The lookahead's value and the number of syntax errors, shared with the scanner. */")
+            self.emit("/* The lookahead's value and the number of syntax errors, shared with "
+                      "the scanner. */")
             self.emit("%s yylval;" % stype)
             self.emit("int yynerrs;")
             self.emit()
@@ -528,8 +747,12 @@ class Writer:
             self.emit("  int yynerrs = 0;")
         else:
             self.emit("  yynerrs = 0;")
-        self.emit("  /* Kind of the lookahead, YYSYMBOL_YYEMPTY while none is held. */")
+        self.emit("  /* Kind of the lookahead where the parse ends, YYSYMBOL_YYEMPTY when none "
+                  "is held. */")
         self.emit("  int yytoken = YYSYMBOL_YYEMPTY;")
+        self.emit("  /* The row of the state that reads a lookahead: its number among those states,")
+        self.emit("     times the number of token kinds. */")
+        self.emit("  int yyrow = 0;")
         self.emit("  int yyresult;")
         if any_control:
             self.emit("  /* Symbols of the rule being reduced, while its action runs. */")
@@ -538,9 +761,9 @@ class Writer:
         self.emit("  YYPTRDIFF_T yyd = 0;")
         self.emit("  yy_state_t yyssa[YYDIRECT_DEPTH];")
         self.emit("  %s yyvsa[YYDIRECT_DEPTH];" % stype)
-        if any_lhs:
+        if any_kept:
             self.emit("  %s yyval;" % stype)
-        self.emit()
+        self.lines.extend(self.jump_tables())
         init = [l for l in t.sections.get("initial", []) if l.strip() and l != "@resync"]
         if init:
             self.emit("  /* User initialization code. */")
@@ -550,32 +773,13 @@ class Writer:
         self.emit("  yyssa[0] = 0;")
         self.emit("  if (YYDIRECT_DEPTH - 1 <= 0)")
         self.emit("    goto yyexhaustedlab;")
-        self.emit("  goto yyB0;")
+        self.emit("  goto yyB0%s;" % EMPTY)
+        self.lines.extend(self.read_code())
+        self.lines.extend(states)
         self.emit()
-
-        # The shared read: every state that needs a lookahead and holds none comes here.
-        self.emit("yyread:")
-        self.emit("  {")
-        self.emit("    int yychar = %s;" % t.lexcall)
-        self.emit("    yytoken = YY_CAST (unsigned, yychar) <= %d ? yytranslate[yychar]" % c["maxutok"])
-        self.emit("              : yychar < 0 ? %d : %d;  /* end of input, invalid token */"
-                  % (KIND_EOF, KIND_UNDEF))
-        self.emit("  }")
-        self.emit("  switch (yyssa[yyd])")
-        self.emit("    {")
-        for s in a.reachable:
-            if a.moves[s] is not None and s != a.final:
-                self.emit("    case %d: goto yyD%d;" % (s, s))
-        self.emit("    default: goto yyD%d;" % self.first_dispatch())
-        self.emit("    }")
-        self.emit()
-
-        for s in a.reachable:
-            self.emit_state(s)
-
         self.emit("yyerrlab:  /* a syntax error */")
         self.emit("  ++yynerrs;")
-        self.emit("  %s (%sYY_(\"syntax error\"));" % (t.names.get("error", "yyerror"), errargs))
+        self.emit("  %s (%sYY_(\"syntax error\"));" % (err, t.errorargs))
         self.emit("  goto yyerrlab1;")
         self.emit()
         self.emit("yyerrtok:  /* the scanner returned YYerror: no report, only the unwinding */")
@@ -591,7 +795,8 @@ class Writer:
         self.emit("yyerrlab1:  /* no state shifts the error token: pop them all */")
         self.emit("  YY_IGNORE_MAYBE_UNINITIALIZED_BEGIN")
         self.emit("  for (; yyd > 0; --yyd)")
-        self.emit("    yydestruct (\"Error: popping\", YY_CAST (yysymbol_kind_t, yystos[yyssa[yyd]]),")
+        self.emit("    yydestruct (\"Error: popping\", YY_CAST (yysymbol_kind_t, "
+                  "yystos[yyssa[yyd]]),")
         self.emit("                yyvsa + yyd%s);" % userargs)
         self.emit("  YY_IGNORE_MAYBE_UNINITIALIZED_END")
         self.emit()
@@ -603,143 +808,62 @@ class Writer:
         self.emit("  yyresult = 0;")
         self.emit("  goto yyreturnlab;")
         self.emit()
-        self.emit("yyexhausted_shifted:  /* a shift filled the stack: the token is on it now */")
+        self.emit("yyexhausted_empty:  /* the stack is full and no lookahead is held */")
         self.emit("  yytoken = YYSYMBOL_YYEMPTY;")
         self.emit()
         self.emit("yyexhaustedlab:")
-        self.emit("  %s (%sYY_(\"memory exhausted\"));" % (t.names.get("error", "yyerror"), errargs))
+        self.emit("  %s (%sYY_(\"memory exhausted\"));" % (err, t.errorargs))
         self.emit("  yyresult = 2;")
         self.emit()
         self.emit("yyreturnlab:")
         self.emit("  YY_IGNORE_MAYBE_UNINITIALIZED_BEGIN")
         self.emit("  if (yytoken != YYSYMBOL_YYEMPTY)")
-        self.emit("    yydestruct (\"Cleanup: discarding lookahead\", YY_CAST (yysymbol_kind_t, yytoken),")
+        self.emit("    yydestruct (\"Cleanup: discarding lookahead\", YY_CAST (yysymbol_kind_t, "
+                  "yytoken),")
         self.emit("                &yylval%s);" % userargs)
         if any_control:
             self.emit("  yyd -= yylen;")
         self.emit("  for (; yyd > 0; --yyd)")
-        self.emit("    yydestruct (\"Cleanup: popping\", YY_CAST (yysymbol_kind_t, yystos[yyssa[yyd]]),")
+        self.emit("    yydestruct (\"Cleanup: popping\", YY_CAST (yysymbol_kind_t, "
+                  "yystos[yyssa[yyd]]),")
         self.emit("                yyvsa + yyd%s);" % userargs)
         self.emit("  YY_IGNORE_MAYBE_UNINITIALIZED_END")
         self.emit("  YY_USE (yynerrs);")
         self.emit("  return yyresult;")
         self.emit("}")
         self.emit()
-        for m in ("YYACCEPT", "YYABORT", "YYERROR", "YYNOMEM", "yyerrok", "YYRECOVERING", "yyvsp"):
+        for m in ("YYACCEPT", "YYABORT", "YYERROR", "YYNOMEM", "yyerrok", "YYRECOVERING",
+                  "yyvsp"):
             self.emit("#undef %s" % m)
-        if self.stats:
-            consistent = sum(1 for s in a.reachable if a.moves[s] is None)
-            sites = sum(len([r for r in a.reductions(s) if r != 1]) for s in a.reachable)
-            print("states %d (reachable %d, reducing without lookahead %d), reduction sites %d, "
-                  "gotos direct %d, by switch %d" % (a.nstates, len(a.reachable), consistent,
-                                                      sites, self.direct_gotos,
-                                                      self.switch_gotos), file=sys.stderr)
-
-    def first_dispatch(self):
-        for s in self.a.reachable:
-            if self.a.moves[s] is not None and s != self.a.final:
-                return s
-        raise GenError("no state reads a token")
-
-    def emit_state(self, s):
-        a = self.a
-        sym = a.stos[s]
-        row = a.moves[s]
-        self.emit("  " + c_comment(self.state_comment(s)))
-        if s != 0:
-            if sym < a.ntokens:
-                # Entered by shifting the lookahead.
-                self.emit("yyS%d:" % s)
-                self.emit("  ++yyd;")
-                if self.value_kept(sym):
-                    self.emit("  yyvsa[yyd] = yylval;")
-                self.emit("  yyssa[yyd] = %d;" % s)
-                self.emit("  if (yyd >= YYDIRECT_DEPTH - 1)")
-                self.emit("    goto yyexhausted_shifted;")
-                if s == a.final:
-                    self.emit("  yytoken = YYSYMBOL_YYEMPTY;")
-                    self.emit("  goto yyacceptlab;")
-                    self.emit()
-                    return
-                if row is None:
-                    self.emit("  yytoken = YYSYMBOL_YYEMPTY;")
-                    self.emit("  goto yyB%d;" % s)
-                else:
-                    self.emit("  goto yyread;")
-            else:
-                # Entered by a goto; the reduction has placed the value.
-                self.emit("yyGc%d:" % s)
-                self.emit("  yyssa[yyd] = %d;" % s)
-                self.emit("  if (yyd >= YYDIRECT_DEPTH - 1)")
-                self.emit("    goto yyexhaustedlab;")
-                self.emit("  goto yyB%d;" % s)
-                self.emit("yyG%d:" % s)
-                self.emit("  yyssa[yyd] = %d;" % s)
-        if s == a.final:
-            raise GenError("the final state is not entered by a token")
-        self.emit("yyB%d:" % s)
-        if row is None:
-            self.emit_reduce(s, a.default[s])
-            self.emit()
-            return
-        self.emit("  if (yytoken == YYSYMBOL_YYEMPTY)")
-        self.emit("    goto yyread;")
-        self.emit("yyD%d:" % s)
-        self.emit("  switch (yytoken)")
-        self.emit("    {")
-        self.emit("    case YYSYMBOL_YYerror: goto yyerrtok;")
-        default = a.default[s]
-        cases = {}
-        for tok in sorted(row):
-            m = row[tok]
-            if m[0] == "shift":
-                target = "yyS%d" % m[1]
-            elif m[0] == "reduce":
-                if m[1] == default:
-                    continue
-                target = "yyR%d_%d" % (s, m[1])
-            else:
-                target = "yyerrlab"
-            cases.setdefault(target, []).append(tok)
-        for target, toks in cases.items():
-            for tok in toks:
-                self.emit("    case %d:  %s" % (tok, c_comment(self.sym_name(tok))))
-            self.emit("      goto %s;" % target)
-        if default:
-            self.emit("    default: goto yyR%d_%d;" % (s, default))
-        else:
-            self.emit("    default: goto yyerrlab;")
-        self.emit("    }")
-        for r in a.reductions(s):
-            self.emit("yyR%d_%d:" % (s, r))
-            self.emit_reduce(s, r)
-        self.emit()
+        body, self.lines = self.lines, save
+        return body
 
     def finish(self):
-        """Drops labels nothing jumps to and turns @resync into line directives."""
-        text = "\n".join(self.lines)
-        used = set(re.findall(r"\bgoto\s+(\w+)\s*;", text))
-        # Labels that only the control macros of actions jump to.
+        """Drops jumps to the next line and the labels nothing jumps to, then writes the file
+        with @resync turned into line directives back into it."""
+        lines = []
+        for i, line in enumerate(self.lines):
+            m = re.match(r"^  goto (yy\w+);$", line)
+            if m and i + 1 < len(self.lines) and self.lines[i + 1] == m.group(1) + ":":
+                continue
+            lines.append(line)
+        text = "\n".join(lines)
+        used = set(re.findall(r"\bgoto\s+(\w+)\s*;", text)) | set(re.findall(r"&&(yy\w+)", text))
         for macro, target in (("YYACCEPT", "yyacceptlab"), ("YYABORT", "yyabortlab"),
                               ("YYERROR", "yyerrorlab"), ("YYNOMEM", "yyexhaustedlab")):
-            if any(re.search(r"\b%s\b" % macro, "\n".join(act.code))
-                   for act in self.t.actions.values()):
+            if any(re.search(r"\b%s\b" % macro, self.action_text(r)) for r in self.t.actions):
                 used.add(target)
-        out = []
         label = re.compile(r"^(yy\w+):(\s*/\*.*\*/)?$")
-        for line in self.lines:
+        out = []
+        for line in lines:
             m = label.match(line)
             if m and m.group(1) not in used:
                 continue
-            out.append(line)
-        final = []
-        for line in out:
             if line == "@resync":
-                final.append('#line %d "%s"' % (len(final) + 2, self.output))
-            else:
-                final.append(line)
+                line = '#line %d "%s"' % (len(out) + 2, self.output)
+            out.append(line)
         with open(self.output, "w", encoding="utf-8") as f:
-            f.write("\n".join(final).rstrip("\n") + "\n")
+            f.write("\n".join(out).rstrip("\n") + "\n")
 
 
 def main(argv):
