@@ -117,7 +117,19 @@ b4_direct_table([r2], [b4_r2])dnl
 @@userargs ]b4_user_args[
 @@section preamble
 ]b4_identification[
-]b4_percent_code_get([[top]])[
+]b4_percent_code_get([[top]])[]dnl
+m4_if(b4_api_prefix, [yy], [],
+[[/* Substitute the type names.  */
+#define YYSTYPE         ]b4_api_PREFIX[STYPE]])[
+]m4_if(b4_prefix, [yy], [],
+[[/* Substitute the variable and function names.  */
+#define yyparse         ]b4_prefix[parse
+#define yylex           ]b4_prefix[lex
+#define yyerror         ]b4_prefix[error
+#define yydebug         ]b4_prefix[debug
+#define yynerrs         ]b4_prefix[nerrs]b4_pure_if([], [[
+#define yylval          ]b4_prefix[lval
+#define yychar          ]b4_prefix[char]])])[
 ]b4_user_pre_prologue[
 ]b4_cast_define[
 ]b4_null_define[

@@ -496,13 +496,13 @@ class Writer:
                   % (prefix, prefix))
         self.emit("# define YYDIRECT_DEPTH (YYINITDEPTH < YYMAXDEPTH ? YYMAXDEPTH : YYINITDEPTH)")
         self.emit("#else\n# define YYDIRECT_DEPTH YYINITDEPTH\n#endif")
-        self.emit("#if YYDEBUG\nint yydebug;\n#endif")
+        self.emit("#if %sDEBUG\nint yydebug;\n#endif" % prefix)
         self.emit("/* A switch whose cases cover every value that can occur. */")
         self.emit("#if defined __GNUC__ || defined __clang__")
         self.emit("# define YYDIRECT_NOT_REACHED __builtin_unreachable ()")
         self.emit("#else\n# define YYDIRECT_NOT_REACHED goto yyerrlab\n#endif")
         self.emit("/* Jumps through label addresses, where the compiler has them. */")
-        self.emit("#if !defined YYDIRECT_COMPUTED_GOTO && defined __GNUC__")
+        self.emit("#if !defined YYDIRECT_COMPUTED_GOTO && defined __GNUC__ && !defined __wasm__")
         self.emit("# define YYDIRECT_COMPUTED_GOTO 1")
         self.emit("#endif")
         self.emit()
@@ -539,7 +539,13 @@ class Writer:
             out.append("  yylen = %d;" % n)
         kept = self.lhs_kept(r)
         if kept:
+            # $$ = $1 before the action; for an empty rule, as in yacc.c, whatever lies above
+            # the top.
+            if n == 0:
+                out.append("  YY_IGNORE_MAYBE_UNINITIALIZED_BEGIN")
             out.append("  yyval = yyvsa[yyd + %d];" % (1 - n))
+            if n == 0:
+                out.append("  YY_IGNORE_MAYBE_UNINITIALIZED_END")
         act = self.t.actions.get(r)
         if act is not None:
             out.append("  {")

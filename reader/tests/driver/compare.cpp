@@ -36,12 +36,17 @@ bool carriesString(int code) {
 
 namespace tav {
 
-// Both parsers, compiled from the same grammar under other names.
+// The parsers, compiled from the same grammar under other names.
 int tav_bison_yyparse(Reader* R);
 int tav_direct_yyparse(Reader* R);
+int tav_switch_yyparse(Reader* R);
 
 int yyparse(Reader* R) {
-  return probe.driver == drv::Driver::kBison ? tav_bison_yyparse(R) : tav_direct_yyparse(R);
+  switch (probe.driver) {
+    case drv::Driver::kBison: return tav_bison_yyparse(R);
+    case drv::Driver::kDirect: return tav_direct_yyparse(R);
+    default: return tav_switch_yyparse(R);
+  }
 }
 
 int tav_probe_yylex(YYSTYPE* yylval, Reader* R) {
@@ -198,19 +203,23 @@ Run run(Driver driver, const std::string& input, const Options& options) {
 
 std::string difference(const std::string& input, const Options& options) {
   Run b = run(Driver::kBison, input, options);
-  Run d = run(Driver::kDirect, input, options);
-  if (b.trace == d.trace) return {};
-  std::size_t i = 0;
-  while (i < b.trace.size() && i < d.trace.size() && b.trace[i] == d.trace[i]) ++i;
-  std::string where = "input \"" + printable(input) + "\"";
-  if (options.injectAt)
-    where += ", code " + std::to_string(options.injectCode) + " before scanner call " +
-             std::to_string(options.injectAt);
-  if (options.stopAt) where += ", stopped at event " + std::to_string(options.stopAt);
-  if (options.failAt) where += ", allocation " + std::to_string(options.failAt) + " failing";
-  return where + ": line " + std::to_string(i + 1) + " is \"" +
-         (i < b.trace.size() ? b.trace[i] : "(end)") + "\" with bison's driver, \"" +
-         (i < d.trace.size() ? d.trace[i] : "(end)") + "\" with the direct-coded one";
+  for (Driver driver : {Driver::kDirect, Driver::kDirectSwitch}) {
+    Run d = run(driver, input, options);
+    if (b.trace == d.trace) continue;
+    std::size_t i = 0;
+    while (i < b.trace.size() && i < d.trace.size() && b.trace[i] == d.trace[i]) ++i;
+    std::string where = "input \"" + printable(input) + "\"";
+    if (options.injectAt)
+      where += ", code " + std::to_string(options.injectCode) + " before scanner call " +
+               std::to_string(options.injectAt);
+    if (options.stopAt) where += ", stopped at event " + std::to_string(options.stopAt);
+    if (options.failAt) where += ", allocation " + std::to_string(options.failAt) + " failing";
+    return where + ": line " + std::to_string(i + 1) + " is \"" +
+           (i < b.trace.size() ? b.trace[i] : "(end)") + "\" with bison's driver, \"" +
+           (i < d.trace.size() ? d.trace[i] : "(end)") + "\" with the direct-coded one" +
+           (driver == Driver::kDirectSwitch ? " built with switches" : "");
+  }
+  return {};
 }
 
 }  // namespace drv

@@ -9,7 +9,9 @@
 
 namespace drv {
 
-enum class Driver { kBison, kDirect };
+// bison's driver; the direct-coded one; the direct-coded one with switches in place of jumps
+// through label addresses, as compilers without those get it.
+enum class Driver { kBison, kDirect, kDirectSwitch };
 
 // How a run is disturbed, to reach the ways a parse is abandoned.
 struct Options {
@@ -37,7 +39,7 @@ struct Run {
 
 Run run(Driver driver, const std::string& input, const Options& options = {});
 
-// Empty when both drivers did the same with the input, else where they part.
+// Empty when every driver did what bison's did with the input, else where they part.
 std::string difference(const std::string& input, const Options& options = {});
 
 }  // namespace drv
