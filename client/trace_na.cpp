@@ -8,10 +8,16 @@
 
 namespace trace {
 
+namespace {
+constexpr int16_t kFewArgs = 16;  // most tags have no more arguments than this: kept on the stack
+}  // namespace
+
 void tagAdd(std::FILE* out, int32_t tagno, int16_t nargs) {
-  std::vector<tav_arg> args(nargs > 0 ? static_cast<std::size_t>(nargs) : 0);
+  tav_arg few[kFewArgs] = {};
+  std::vector<tav_arg> many(nargs > kFewArgs ? static_cast<std::size_t>(nargs) : 0);
+  tav_arg* args = nargs > kFewArgs ? many.data() : few;
   for (int16_t n = 1; n > 0 && n <= nargs; ++n) {
-    tav_arg& a = args[static_cast<std::size_t>(n - 1)];
+    tav_arg& a = args[n - 1];
     a.type = na_getTagArgType(n);
     a.name = na_getTagArgName(n);
     a.int_value = na_getTagArgInt(n);
@@ -19,7 +25,7 @@ void tagAdd(std::FILE* out, int32_t tagno, int16_t nargs) {
     a.unit = na_getTagArgUnit(n);
     a.string_value = na_getTagArgStr(n);
   }
-  tagAdd(out, tagno, args.data(), nargs);
+  tagAdd(out, tagno, args, nargs);
 }
 
 }  // namespace trace
