@@ -1,11 +1,9 @@
 // tv-na.cpp - the trace tool: prints the callback stream of one notation file.
-#include <cstdio>
-
+#include "natavro_trace.h"
 #include "test.h"
-#include "trace.h"
 
 int main(int argc, char** argv) {
-  trace::bufferOutput(stdout);
+  startTraceOutput();
   app = new TestTAVRO_NA;
   // Further arguments are ignored.
   const char* name = argc > 1 ? argv[1] : "test.tav";
