@@ -13,7 +13,8 @@
 // How the lines reach standard output.
 //
 // Besides the lines, the reader itself writes to the stdio stream stdout: the stray bytes of
-// argument lists, between two lines. On its fatal path it flushes stdout, writes a message
+// argument lists, between two lines (after the line of a tag whose list holds them, before
+// the line of a note whose list does). On its fatal path it flushes stdout, writes a message
 // to stderr and calls exit(1). Every byte must appear in the order it was produced, and the
 // message after all the trace before it.
 //
@@ -26,7 +27,7 @@
 // is written out once more at exit, also when the fatal path calls exit(1).
 //
 // The other way, one fwrite_unlocked per line into stdout's own buffer, keeps the order as
-// simply, but fwrite and the stream's copy cost about 115 instructions per line: with some
+// simply, but fwrite and the stream's copy cost about 120 instructions per line: with some
 // 0.6 lines per input byte, tv-na took 396 instructions per input byte that way against 322
 // with the Sink (bench/callgrind.sh, 2 MB). It stays the way for C libraries without custom
 // streams. Watching stdout's pending bytes (__fpending) before each line would not do: the
