@@ -1,4 +1,4 @@
-// bench-null.cpp - the null client: parses one file, only counting callbacks, and reports the speed.
+// bench-null.cpp - the null client: parses one file, only counting events, and reports the speed.
 //
 // Usage: tav-bench-null FILE
 // Prints one line: bytes, events (notes, chords and tags), callbacks, errors, seconds,
@@ -7,60 +7,64 @@
 #include <cstdio>
 
 #include "bench.h"
-#include "tav/natavro.h"
+#include "tav/reader.h"
 
 namespace {
 
-long notes, chords, tags, callbacks, errors;
-long sink;  // what the argument getters return, so that reading them is not optimised away
+struct Counts {
+  long notes, chords, tags, callbacks, errors;
+  long sink;  // what the arguments hold, so that reading them is not optimised away
+};
+
+Counts& counts(void* u) { return *static_cast<Counts*>(u); }
+int event(void* u) { return ++counts(u).callbacks, TAV_CONTINUE; }
+
+const tav_handlers kCounting = {
+    event,
+    event,
+    event,
+    event,
+    [](void* u, const tav_note*) {
+      ++counts(u).notes;
+      return event(u);
+    },
+    [](void* u, tav_frac) { return event(u); },
+    event,
+    [](void* u, const tav_chord*) {
+      ++counts(u).chords;
+      return event(u);
+    },
+    [](void* u, const tav_tag*) {
+      ++counts(u).tags;
+      return event(u);
+    },
+    // Reads every argument the way a real client would.
+    [](void* u, int32_t, const tav_arg* args, int16_t nargs) {
+      Counts& c = counts(u);
+      for (int16_t n = 0; n < nargs; ++n) {
+        const tav_arg& a = args[n];
+        c.sink += a.name[0];
+        switch (a.type) {
+          case TAV_ARG_INT: c.sink += a.int_value + a.unit[0]; break;
+          case TAV_ARG_FLOAT: c.sink += static_cast<long>(a.float_value) + a.unit[0]; break;
+          case TAV_ARG_STRING: c.sink += a.string_value[0]; break;
+          default: break;
+        }
+      }
+      return event(u);
+    },
+    [](void* u, const tav_tag_end*) { return event(u); },
+    [](void* u, const tav_error* e) {
+      Counts& c = counts(u);
+      if (c.errors++ == 0)
+        std::fprintf(stderr, "error: %s (line %ld, char %ld)\n", e->message,
+                     static_cast<long>(e->line), static_cast<long>(e->character));
+      return event(u);
+    },
+    nullptr,
+};
 
 }  // namespace
-
-extern "C" {
-
-void na_segmInit(void) { ++callbacks; }
-void na_segmExit(void) { ++callbacks; }
-void na_seqInit(void) { ++callbacks; }
-void na_seqExit(void) { ++callbacks; }
-void na_seqAppendNote(int16_t, int16_t, int16_t, int32_t, int32_t, int16_t, int32_t, int32_t) {
-  ++callbacks;
-  ++notes;
-}
-void na_chordInit(int32_t, int32_t) { ++callbacks; }
-void na_chordInitVoice(void) { ++callbacks; }
-void na_seqAppendChord(int16_t, int32_t, int32_t, int16_t, int32_t, int32_t) {
-  ++callbacks;
-  ++chords;
-}
-void na_tagStart(const char*, int32_t, int32_t, int32_t, int32_t) {
-  ++callbacks;
-  ++tags;
-}
-// Reads every argument the way a real client would.
-void na_tagAdd(int32_t, int16_t nargs) {
-  ++callbacks;
-  for (int16_t n = 1; n <= nargs; ++n) {
-    sink += na_getTagArgName(n)[0];
-    switch (na_getTagArgType(n)) {
-      case 'i': sink += na_getTagArgInt(n) + na_getTagArgUnit(n)[0]; break;
-      case 'f': sink += static_cast<long>(na_getTagArgFloat(n)) + na_getTagArgUnit(n)[0]; break;
-      case 's': sink += na_getTagArgStr(n)[0]; break;
-      default: break;
-    }
-  }
-}
-void na_tagEnd(int32_t, int32_t, int32_t, int32_t, int32_t) { ++callbacks; }
-int16_t na_parseError(int32_t lnr, int32_t cnr, const char* msg) {
-  ++callbacks;
-  if (errors++ == 0) std::fprintf(stderr, "error: %s (line %ld, char %ld)\n", msg,
-                                  static_cast<long>(lnr), static_cast<long>(cnr));
-  return 0;
-}
-void na_tagIntArg(int32_t) {}
-void na_tagFloatArg(double) {}
-void na_tagStrArg(const char*) {}
-
-}  // extern "C"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -75,14 +79,18 @@ int main(int argc, char** argv) {
   const double bytes = static_cast<double>(std::ftell(f));
   std::fclose(f);
 
+  tav_reader* reader = tav_reader_create();
+  Counts c{};
+  tav_reader_set_handlers(reader, &kCounting, &c);
   const double t0 = benchNow();
-  const int result = na_parseTAVFile(argv[1]);
+  const int result = tav_parse_file(reader, argv[1], TAV_MODE_ALL);
   const double s = benchNow() - t0;
+  tav_reader_destroy(reader);
 
-  const long events = notes + chords + tags;
+  const long events = c.notes + c.chords + c.tags;
   std::printf("null bytes=%.0f events=%ld callbacks=%ld errors=%ld result=%d seconds=%.4f "
               "MB/s=%.1f events/s=%.0f bytes/event=%.2f maxrss_kb=%ld sink=%ld\n",
-              bytes, events, callbacks, errors, result, s, bytes / s / 1e6, events / s,
-              events ? bytes / events : 0.0, benchPeakRssKb(), sink % 10);
-  return result == 0 && errors == 0 ? 0 : 1;
+              bytes, events, c.callbacks, c.errors, result, s, bytes / s / 1e6, events / s,
+              events ? bytes / events : 0.0, benchPeakRssKb(), c.sink % 10);
+  return result == 0 && c.errors == 0 ? 0 : 1;
 }

@@ -1,12 +1,17 @@
 // tv-na.cpp - the trace tool: prints the callback stream of one notation file.
 #include <cstdio>
+#include <new>
 
+#include "natavro_trace.h"
 #include "test.h"
-#include "trace.h"
 
 int main(int argc, char** argv) {
-  trace::bufferOutput(stdout);
-  app = new TestTAVRO_NA;
+  startTraceOutput();
+  app = new (std::nothrow) TestTAVRO_NA;
+  if (!app) {
+    std::fputs("out of dynamic memory in main()\n", stderr);
+    return 1;
+  }
   // Further arguments are ignored.
   const char* name = argc > 1 ? argv[1] : "test.tav";
   app->readTAV(name);

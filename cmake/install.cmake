@@ -1,6 +1,7 @@
-# install.cmake - what `cmake --install` puts under the prefix: the static library, its public
-# header, a CMake package (find_package(tavreader) -> tavreader::tavreader), a pkg-config
-# file, the programs tv-na and tav-dump and their manual pages. Included from the top level.
+# install.cmake - what `cmake --install` puts under the prefix: the library (static, or shared
+# with -DBUILD_SHARED_LIBS=ON), its public headers, a CMake package (find_package(tavreader)
+# -> tavreader::tavreader), a pkg-config file, the programs tv-na and tav-dump and their
+# manual pages. Included from the top level.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -9,12 +10,23 @@ set(TAV_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(TARGETS tavreader EXPORT tavreaderTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/include/tav/natavro.h
+install(FILES ${PROJECT_SOURCE_DIR}/include/tav/reader.h ${PROJECT_SOURCE_DIR}/include/tav/reader.hpp
+  ${PROJECT_SOURCE_DIR}/include/tav/natavro.h ${PROJECT_SOURCE_DIR}/include/tav/export.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tav)
 install(TARGETS tv-na tav-dump RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/man/tv-na.1 ${PROJECT_SOURCE_DIR}/man/tav-dump.1
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The runtime libraries that a C program linking the static library needs, for pkg-config and
+# for a C-only CMake project (the package's config file).
+set(TAV_PC_CXX_LIBS "-lstdc++ -lm" CACHE STRING
+  "Runtime libraries that a C program linking tavreader needs (-lc++ -lm for libc++)")
+string(REGEX REPLACE "(^| )-l" "\\1" TAV_CXX_LIBS_LIST "${TAV_PC_CXX_LIBS}")
+separate_arguments(TAV_CXX_LIBS_LIST)
+set(TAV_CXX_LIBS_LIST "${TAV_CXX_LIBS_LIST}")
 
 # CMake package: the exported target, a config file and a version file.
 install(EXPORT tavreaderTargets NAMESPACE tavreader:: FILE tavreaderTargets.cmake
@@ -31,8 +43,6 @@ install(FILES ${PROJECT_BINARY_DIR}/tavreaderConfig.cmake
 # pkg-config. The library is C++ behind a C interface, so a C program links the C++ standard
 # library as well; `pkg-config --libs tavreader` names it. Paths are relative to the .pc file
 # itself, so the installed tree can be moved and `cmake --install --prefix` works.
-set(TAV_PC_CXX_LIBS "-lstdc++ -lm" CACHE STRING
-  "Runtime libraries that a C program linking tavreader needs (-lc++ -lm for libc++)")
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
   set(TAV_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
   set(TAV_PC_LIBDIR "${CMAKE_INSTALL_FULL_LIBDIR}")

@@ -1,8 +1,12 @@
 // handlers.cpp - tav-dump's handler tables, one per output format.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "jsonl.h"
 #include "output.h"
+#include "sink.h"
 #include "trace.h"
 
 namespace dump {
@@ -10,6 +14,10 @@ namespace dump {
 namespace {
 
 Outcome& outcome(void* user) { return *static_cast<Outcome*>(user); }
+
+// The trace lines, collected and written to standard output in large blocks; created when
+// the trace format is chosen. Nothing else writes to standard output meanwhile.
+trace::Sink* lines = nullptr;
 
 // Errors that tv-na does not print as trace lines: a read error is the end of the input, and
 // the two fatal conditions end its process with their message on the error stream.
@@ -21,7 +29,7 @@ bool notedApart(void* user, const tav_error* e) {
     case TAV_ERR_TOKEN_TOO_LONG:
     case TAV_ERR_OUT_OF_MEMORY:
       o.fatal = e->message;
-      std::fflush(stdout);
+      if (lines) lines->flush();  // what came before it is out first, as tv-na has it
       std::fprintf(stderr, "%s\n", e->message);
       return true;
     default: return false;
@@ -31,44 +39,58 @@ bool notedApart(void* user, const tav_error* e) {
 // --- trace: tv-na's lines.
 
 namespace trace_format {
-int segmentBegin(void*) { return trace::segmInit(stdout), TAV_CONTINUE; }
-int segmentEnd(void*) { return trace::segmExit(stdout), TAV_CONTINUE; }
-int sequenceBegin(void*) { return trace::seqInit(stdout), TAV_CONTINUE; }
-int sequenceEnd(void*) { return trace::seqExit(stdout), TAV_CONTINUE; }
+// One line: room for its bound, then the formatter.
+#define TAV_LINE(bound, format, ...) lines->commit(trace::format(lines->reserve(bound), __VA_ARGS__))
+int segmentBegin(void*) { return lines->commit(trace::segmInit(lines->reserve(trace::kSegmInitMax))), TAV_CONTINUE; }
+int segmentEnd(void*) { return lines->commit(trace::segmExit(lines->reserve(trace::kSegmExitMax))), TAV_CONTINUE; }
+int sequenceBegin(void*) { return lines->commit(trace::seqInit(lines->reserve(trace::kSeqInitMax))), TAV_CONTINUE; }
+int sequenceEnd(void*) { return lines->commit(trace::seqExit(lines->reserve(trace::kSeqExitMax))), TAV_CONTINUE; }
 int note(void*, const tav_note* n) {
-  trace::seqAppendNote(stdout, n->pitch_class, n->octave, n->accidentals, n->duration.num,
-                       n->duration.den, n->dots, n->position.num, n->position.den);
+  TAV_LINE(trace::kSeqAppendNoteMax, seqAppendNote, n->pitch_class, n->octave, n->accidentals,
+           n->duration.num, n->duration.den, n->dots, n->position.num, n->position.den);
   return TAV_CONTINUE;
 }
-int chordBegin(void*, tav_frac p) { return trace::chordInit(stdout, p.num, p.den), TAV_CONTINUE; }
-int chordVoice(void*) { return trace::chordInitVoice(stdout), TAV_CONTINUE; }
+int chordBegin(void*, tav_frac p) {
+  TAV_LINE(trace::kChordInitMax, chordInit, p.num, p.den);
+  return TAV_CONTINUE;
+}
+int chordVoice(void*) {
+  lines->commit(trace::chordInitVoice(lines->reserve(trace::kChordInitVoiceMax)));
+  return TAV_CONTINUE;
+}
 int chordEnd(void*, const tav_chord* c) {
-  trace::seqAppendChord(stdout, c->voices, c->duration.num, c->duration.den, c->dots,
-                        c->position.num, c->position.den);
+  TAV_LINE(trace::kSeqAppendChordMax, seqAppendChord, c->voices, c->duration.num,
+           c->duration.den, c->dots, c->position.num, c->position.den);
   return TAV_CONTINUE;
 }
 int tagStart(void*, const tav_tag* t) {
-  trace::tagStart(stdout, t->name, t->number, t->tagno, t->position.num, t->position.den);
+  std::string_view name = trace::text(t->name);
+  TAV_LINE(trace::tagStartMax(name.size()), tagStart, name, t->number, t->tagno,
+           t->position.num, t->position.den);
   return TAV_CONTINUE;
 }
 int tagAdd(void*, int32_t tagno, const tav_arg* args, int16_t nargs) {
-  trace::tagAdd(stdout, tagno, args, nargs);
+  trace::tagAdd(*lines, tagno, nargs, trace::RecordArgs{args});
   return TAV_CONTINUE;
 }
 int tagEnd(void*, const tav_tag_end* e) {
-  trace::tagEnd(stdout, e->tagno, e->position.num, e->position.den, e->before.num,
-                e->before.den);
+  TAV_LINE(trace::kTagEndMax, tagEnd, e->tagno, e->position.num, e->position.den,
+           e->before.num, e->before.den);
   return TAV_CONTINUE;
 }
 int error(void* user, const tav_error* e) {
-  if (!notedApart(user, e)) trace::parseError(stdout, e->line, e->character, e->message);
+  if (!notedApart(user, e)) {
+    std::string_view msg = trace::text(e->message);
+    TAV_LINE(trace::parseErrorMax(msg.size()), parseError, e->line, e->character, msg);
+  }
   return TAV_CONTINUE;
 }
 // Stray bytes stand where the scanner met them, as tv-na prints them.
 int stray(void*, const char* bytes, size_t n) {
-  std::fwrite(bytes, 1, n, stdout);
+  lines->write(bytes, n);
   return TAV_CONTINUE;
 }
+#undef TAV_LINE
 
 constexpr tav_handlers kTable = {segmentBegin, segmentEnd, sequenceBegin, sequenceEnd, note,
                                  chordBegin,   chordVoice, chordEnd,      tagStart,    tagAdd,
@@ -126,6 +148,27 @@ constexpr tav_handlers kTable = {segmentBegin, segmentEnd, sequenceBegin, sequen
 
 const tav_handlers& handlersFor(Format f) {
   return f == Format::jsonl ? jsonl_format::kTable : trace_format::kTable;
+}
+
+void startOutput(Format f) {
+  if (f == Format::jsonl) {
+    trace::bufferOutput(stdout);
+    jsonl::setOutput(stdout);
+    return;
+  }
+  static trace::Sink sink(STDOUT_FILENO);
+  if (isatty(STDOUT_FILENO)) sink.setLineMode(true);
+  lines = &sink;
+}
+
+bool finishOutput(Format f) {
+  if (f == Format::jsonl) {
+    jsonl::flush();
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+  }
+  if (lines->flush()) return true;
+  errno = lines->error();
+  return false;
 }
 
 }  // namespace dump

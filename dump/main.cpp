@@ -12,7 +12,6 @@
 #include "jsonl.h"
 #include "output.h"
 #include "tav/reader.h"
-#include "trace.h"
 
 #ifndef TAV_VERSION
 #define TAV_VERSION "unknown"
@@ -167,14 +166,16 @@ int run(int argc, char** argv) {
 
   tav_reader* reader = tav_reader_create();
   if (!reader) throw std::bad_alloc();
-  trace::bufferOutput(stdout);
-  if (o.format == dump::Format::jsonl) jsonl::setOutput(stdout);
+  dump::startOutput(o.format);
 
   bool ok = true;
   for (const char* name : o.files) ok = dumpOne(reader, name, o) && ok;
   tav_reader_destroy(reader);
 
-  if (written() != 0) return 1;
+  if (!dump::finishOutput(o.format)) {
+    std::fprintf(stderr, "tav-dump: write error: %s\n", std::strerror(errno));
+    return 1;
+  }
   return ok ? 0 : 1;
 }
 

@@ -22,6 +22,11 @@ struct Outcome {
 // The handlers that write one format to standard output; their user pointer is an Outcome.
 const tav_handlers& handlersFor(Format f);
 
+// Sets standard output up for the format's handlers, before the first parse.
+void startOutput(Format f);
+// Writes out what the handlers hold; false, with errno set, when the output failed.
+bool finishOutput(Format f);
+
 }  // namespace dump
 
 #endif  // TAV_DUMP_OUTPUT_H

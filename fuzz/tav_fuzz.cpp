@@ -1,6 +1,6 @@
-// tav_fuzz.cpp - libFuzzer target: every input is read from memory, through the same reading
-// layer, scanner and parser as a file, in several parse modes, by a client that checks the
-// callback stream as it arrives and aborts at the first event that breaks the order rules.
+// tav_fuzz.cpp - libFuzzer target: every input is read from memory by a reader object, through
+// the same reading layer, scanner and parser as a file, in several parse modes, by handlers that
+// check the event stream as it arrives and abort at the first event that breaks the order rules.
 //
 // Checked for every mode:
 //  - na_segmInit comes first (only errors before it), once; na_segmExit at most once, with
@@ -19,6 +19,8 @@
 // callbacks that the mode does not report left out. The mode-0 stream is also read once more
 // behind a run of blanks that moves the input across the reader's block boundary; it must be
 // the same, only the character positions of errors on the first line move by the blanks.
+// Across interfaces: a reader without any handler gives the same result, and the existing
+// interface, over its default reader, gives the same stream as the reader object.
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -28,9 +30,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "scanner.h"
 #include "tav/natavro.h"
-#include "tavro.h"
+#include "tav/reader.h"
 
 namespace {
 
@@ -51,36 +52,16 @@ struct Event {
 bool isTagEvent(char k) { return k == 't' || k == 'a' || k == 'e'; }
 bool isNoteEvent(char k) { return k == 'n' || k == 'c' || k == 'v' || k == 'C'; }
 
-// --- Known tag names of the filtering modes --------------------------------------------------
+// --- What each mode reports, as the library answers it --------------------------------------
 
-const std::unordered_set<std::string>& knownTags(int mode) {
-  static const std::unordered_set<std::string> tags11 = {
-      "\\pageFormat", "\\newPage", "\\systemFormat", "\\newSystem", "\\staffFormat",
-      "\\staff",      "\\meter",   "\\bar",          "\\doubleBar"};
-  static const std::unordered_set<std::string> tags13 = {"\\clef", "\\key"};
-  static const std::unordered_set<std::string> tags2 = {
-      "\\intes",     "\\i",          "\\cresc",     "\\dim",       "\\crescBegin",
-      "\\crescEnd",  "\\dimBegin",   "\\dimEnd",    "\\accel",     "\\rit",
-      "\\accelBegin", "\\accelEnd",  "\\ritBegin",  "\\ritEnd",    "\\instr",
-      "\\tie",       "\\slur",       "\\sl",        "\\stacc",     "\\accent",
-      "\\ten",       "\\marcato",    "\\trill",     "\\mord",      "\\turn",
-      "\\trem",      "\\fermata",    "\\grace",     "\\cue",       "\\repeatBegin",
-      "\\repeatEnd", "\\oct",        "\\beam",      "\\bm",        "\\beamsAuto",
-      "\\beamsOff",  "\\stemsAuto",  "\\stemsUp",   "\\stemsDown", "\\tactus",
-      "\\text",      "\\t",          "\\title",     "\\composer",  "\\mark",
-      "\\label"};
-  static const std::unordered_set<std::string> none;
-  switch (mode) {
-    case 2: return tags2;
-    case 11: return tags11;
-    case 13: return tags13;
-    default: return none;
-  }
-}
-
-bool notesReported(int mode) { return mode == 0 || mode == 2; }
+bool notesReported(int mode) { return tav_mode_reports_notes(static_cast<int16_t>(mode)) != 0; }
 bool tagReported(int mode, const std::string& name) {
-  return mode == 0 || knownTags(mode).count(name) != 0;
+  return tav_mode_reports_tag(static_cast<int16_t>(mode), name.c_str()) != 0;
+}
+bool anyTagReported(int mode) {
+  std::size_t n = 0;
+  tav_mode_tags(static_cast<int16_t>(mode), &n);
+  return mode == 0 || n != 0;
 }
 
 // --- The checker ------------------------------------------------------------------------------
@@ -212,8 +193,7 @@ void structural(char kind) {
   EXPECT(!cur.awaitingVoice || kind == 'v', "a chord's first voice did not begin at once");
   EXPECT(cur.awaitingAdd == 0 || kind == 'a', "na_tagStart not followed by its na_tagAdd");
   if (isNoteEvent(kind)) EXPECT(notesReported(cur.mode), "a note or chord in a mode without them");
-  if (isTagEvent(kind)) EXPECT(cur.mode == 0 || !knownTags(cur.mode).empty(),
-                               "a tag in a mode without tags");
+  if (isTagEvent(kind)) EXPECT(anyTagReported(cur.mode), "a tag in a mode without tags");
 }
 
 void record(char kind, std::initializer_list<int32_t> values, std::string text = {}) {
@@ -228,43 +208,41 @@ void record(char kind, std::initializer_list<int32_t> values, std::string text =
 // A getter's string: null, or readable to its end.
 std::size_t readable(const char* s) { return s ? std::strlen(s) : 0; }
 
-// Appends the listing of argument n to text, checking what the getters answer.
-void listArgument(int16_t n, std::string& text) {
-  char type = na_getTagArgType(n);
-  const char* name = na_getTagArgName(n);
-  const char* unit = na_getTagArgUnit(n);
-  const char* str = na_getTagArgStr(n);
+// Appends the listing of an argument to text, checking what its record holds.
+void listArgument(const tav_arg& a, std::string& text) {
+  char type = a.type;
   EXPECT(type == 'i' || type == 'f' || type == 's', "an argument type other than i, f, s");
-  EXPECT(name && unit, "a null name or unit for an argument within nargs");
+  EXPECT(a.name && a.unit, "a null name or unit for an argument");
   text += type;
-  text += std::to_string(readable(name)) + ":" + name;
-  text += std::to_string(readable(unit)) + ":" + unit;
+  text += std::to_string(readable(a.name)) + ":" + a.name;
+  text += std::to_string(readable(a.unit)) + ":" + a.unit;
   switch (type) {
     case 'i':
-      text += std::to_string(na_getTagArgInt(n));
+      EXPECT(!a.string_value && a.float_value == 0.0, "an integer argument with other values");
+      text += std::to_string(a.int_value);
       break;
     case 'f': {
-      double d = na_getTagArgFloat(n);
+      EXPECT(!a.string_value && a.int_value == 0, "a real argument with other values");
       uint64_t bits;
-      std::memcpy(&bits, &d, sizeof bits);
+      std::memcpy(&bits, &a.float_value, sizeof bits);
       text += std::to_string(bits);
       break;
     }
     default:
-      EXPECT(str, "a null string for an 's' argument");
-      EXPECT(*unit == 0, "a unit on a string argument");
-      text += std::to_string(readable(str)) + ":" + str;
+      EXPECT(a.string_value, "a null string for an 's' argument");
+      EXPECT(*a.unit == 0, "a unit on a string argument");
+      text += std::to_string(readable(a.string_value)) + ":" + a.string_value;
       break;
   }
   text += ';';
 }
 
-void checkBeyond(int16_t n) {
-  EXPECT(na_getTagArgType(n) == '-', "a type other than '-' beyond nargs");
-  EXPECT(na_getTagArgName(n) == nullptr && na_getTagArgUnit(n) == nullptr &&
-             na_getTagArgStr(n) == nullptr,
-         "a string beyond nargs");
-  EXPECT(na_getTagArgInt(n) == 0 && na_getTagArgFloat(n) == 0.0, "a value beyond nargs");
+// The same listing from the existing interface's getters, which must answer as the records do.
+void listArgumentByGetters(int16_t n, std::string& text) {
+  tav_arg a{na_getTagArgType(n), na_getTagArgName(n), na_getTagArgFloat(n),
+            na_getTagArgInt(n),  na_getTagArgStr(n),  na_getTagArgUnit(n)};
+  if (a.type != 's') a.string_value = nullptr;  // the getter answers "" for other types
+  listArgument(a, text);
 }
 
 // --- The input's facts ------------------------------------------------------------------------
@@ -303,111 +281,71 @@ InputFacts factsOf(const std::string& text) {
 
 // --- One parse, checked -----------------------------------------------------------------------
 
-void checkResult(int16_t result) {
-  EXPECT(result == 0 || result == 1 || result == 2, "a result other than 0, 1 or 2");
-  EXPECT(cur.begun, "no na_segmInit");
+void checkResult(int result) {
+  EXPECT(result == TAV_OK || result == TAV_SYNTAX_ERROR || result == TAV_TOO_DEEP,
+         "a result other than 0, 1 or 2");
+  EXPECT(cur.begun, "no segment_begin");
   const Event* last = cur.events.empty() ? nullptr : &cur.events.back();
-  if (result == 0) {
+  if (result == TAV_OK) {
     EXPECT(cur.ended && cur.open.empty() && !cur.stopped, "result 0 without a complete segment");
   } else {
-    const char* msg = result == 1 ? "parse error" : "parser stack overflow";
+    const char* msg = result == TAV_SYNTAX_ERROR ? "parse error" : "parser stack overflow";
     EXPECT(last && last->kind == 'E' && last->text == msg,
            "result 1 or 2 without the matching last report");
   }
 }
 
-std::vector<Event> parse(const char* data, std::size_t size, int mode, const InputFacts& facts) {
-  cur = Run{};
-  cur.mode = mode;
-  timeline = Timeline{};
-  // The start of the last event carries over from one parse run to the next; every run here
-  // starts from the value of a fresh process, so that runs of one input can be compared.
-  tav::last_rtp_enum = 0;
-  tav::last_rtp_denom = 1;
-  cur.facts = &facts;
-  int16_t result = na_parseTAVBufferMode(data, size, static_cast<int16_t>(mode));
-  checkResult(result);
-  record('R', {result});
-  return std::move(cur.events);
-}
-
-// The mode-0 stream as another mode reports it.
-std::vector<Event> filtered(const std::vector<Event>& all, int mode) {
-  std::unordered_set<int32_t> kept;  // numbers of the tags this mode reports
-  std::vector<Event> out;
-  for (const Event& e : all) {
-    if (isNoteEvent(e.kind) && !notesReported(mode)) continue;
-    if (e.kind == 't' && tagReported(mode, e.text)) kept.insert(e.v[1]);
-    if (e.kind == 't' && !kept.count(e.v[1])) continue;
-    if ((e.kind == 'a' || e.kind == 'e') && !kept.count(e.v[0])) continue;
-    out.push_back(e);
-  }
-  return out;
-}
-
-void same(const std::vector<Event>& want, const std::vector<Event>& got, const char* run) {
-  std::size_t n = want.size() < got.size() ? want.size() : got.size();
-  for (std::size_t i = 0; i < n; ++i)
-    if (!(want[i] == got[i])) {
-      std::fprintf(stderr, "%s: callback %zu is '%c' where mode 0 gives '%c'\n", run, i,
-                   got[i].kind, want[i].kind);
-      std::abort();
-    }
-  if (want.size() != got.size()) {
-    std::fprintf(stderr, "%s: %zu callbacks where mode 0 gives %zu\n", run, got.size(),
-                 want.size());
-    std::abort();
-  }
-}
-
-// Inputs at or above this size may hold a token that the scanner's buffer cannot take,
-// which ends the process by design.
-constexpr std::size_t kLargestInput = tav::kMatchLimit - 1;
+// Inputs at or above this size may hold a token that the scanner's buffer cannot take, which
+// the existing interface ends the process for.
+constexpr std::size_t kLargestInput = 16381;
 // The reader asks its input for blocks of this size.
-constexpr std::size_t kBlock = static_cast<std::size_t>(tav::kReadBlock);
+constexpr std::size_t kBlock = 8192;
 
-}  // namespace
+// --- The checking handlers --------------------------------------------------------------------
 
-// --- The fifteen callbacks --------------------------------------------------------------------
-
-extern "C" {
-
-void na_segmInit(void) {
+int onSegmentBegin(void*) {
   structural('I');
-  EXPECT(!cur.begun, "a second na_segmInit");
+  EXPECT(!cur.begun, "a second segment_begin");
   cur.begun = true;
   record('I', {});
+  return TAV_CONTINUE;
 }
 
-void na_segmExit(void) {
+int onSegmentEnd(void*) {
   structural('X');
-  EXPECT(cur.open.empty(), "na_segmExit with a sequence, chord or tag open");
+  EXPECT(cur.open.empty(), "segment_end with a sequence, chord or tag open");
   cur.ended = true;
   record('X', {});
+  return TAV_CONTINUE;
 }
 
-void na_seqInit(void) {
+int onSequenceBegin(void*) {
   structural('q');
-  EXPECT(cur.open.empty(), "na_seqInit inside a sequence");
+  EXPECT(cur.open.empty(), "sequence_begin inside a sequence");
   cur.open.push_back({'S', 0});
   timeline.pos = {0, 1};
   timeline.voice = {0, 1};
   record('q', {});
+  return TAV_CONTINUE;
 }
 
-void na_seqExit(void) {
+int onSequenceEnd(void*) {
   structural('Q');
-  EXPECT(!cur.open.empty() && cur.open.back().kind == 'S', "na_seqExit closes no sequence");
+  EXPECT(!cur.open.empty() && cur.open.back().kind == 'S', "sequence_end closes no sequence");
   cur.open.pop_back();
   record('Q', {});
+  return TAV_CONTINUE;
 }
 
-void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
-                      int16_t dots, int32_t durPosN, int32_t durPosD) {
+int onNote(void*, const tav_note* n) {
   structural('n');
+  int16_t pc = n->pitch_class, dots = n->dots;
+  int32_t durN = n->duration.num, durD = n->duration.den;
+  int32_t durPosN = n->position.num, durPosD = n->position.den;
   EXPECT(inSequence(), "a note outside a sequence");
   EXPECT(pc >= -2 && pc <= 11, "a pitch class outside -2..11");
   EXPECT(dots >= 0 && dots <= 2, "dots outside 0..2");
+  EXPECT(n->absolute == 0 || (n->absolute == 1 && durD == 1000), "an absolute flag without ms");
   EXPECT(cur.facts->denominators.count(durD), "a note denominator that is not as written");
   EXPECT(cur.facts->numerators.count(durN), "a note numerator that is not as written");
   expectAt(timeline.pos, durPosN, durPosD, "a note not at the running time position");
@@ -425,23 +363,25 @@ void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_
     cur.lastNote[1] = durD;
     cur.lastNote[2] = dots;
   }
-  record('n', {pc, oct, acc, durN, durD, dots, durPosN, durPosD});
+  record('n', {pc, n->octave, n->accidentals, durN, durD, dots, durPosN, durPosD});
+  return TAV_CONTINUE;
 }
 
-void na_chordInit(int32_t durPosN, int32_t durPosD) {
+int onChordBegin(void*, tav_frac p) {
   structural('c');
   EXPECT(inSequence() && !inChord(), "a chord outside a sequence or inside a chord");
-  expectAt(timeline.pos, durPosN, durPosD, "a chord not at the running time position");
+  expectAt(timeline.pos, p.num, p.den, "a chord not at the running time position");
   timeline.chord = {0, 1};
   cur.open.push_back({'C', 0});
-  cur.chordPos[0] = durPosN;
-  cur.chordPos[1] = durPosD;
+  cur.chordPos[0] = p.num;
+  cur.chordPos[1] = p.den;
   cur.chordNotes = cur.chordVoices = 0;
   cur.awaitingVoice = true;
-  record('c', {durPosN, durPosD});
+  record('c', {p.num, p.den});
+  return TAV_CONTINUE;
 }
 
-void na_chordInitVoice(void) {
+int onChordVoice(void*) {
   structural('v');
   EXPECT(!cur.open.empty() && cur.open.back().kind == 'C', "a voice begins outside a chord");
   EXPECT(cur.chordVoices <= cur.chordNotes, "a chord voice without a note");
@@ -449,106 +389,260 @@ void na_chordInitVoice(void) {
   ++cur.chordVoices;
   timeline.voice = {0, 1};
   record('v', {});
+  return TAV_CONTINUE;
 }
 
-void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
-                       int32_t durPosN, int32_t durPosD) {
+int onChordEnd(void*, const tav_chord* c) {
   structural('C');
   EXPECT(!cur.open.empty() && cur.open.back().kind == 'C', "a chord ends inside a tag range");
   EXPECT(cur.chordVoices >= 1 && cur.chordNotes >= cur.chordVoices, "a voice without a note");
   int32_t counted = cur.chordNotes > 32767 ? 32767 : cur.chordNotes;
-  EXPECT(voices == counted, "voices is not the number of the chord's notes");
-  EXPECT(durN == cur.lastNote[0] && durD == cur.lastNote[1] && dots == cur.lastNote[2],
+  EXPECT(c->voices == counted, "voices is not the number of the chord's notes");
+  EXPECT(c->duration.num == cur.lastNote[0] && c->duration.den == cur.lastNote[1] &&
+             c->dots == cur.lastNote[2],
          "a chord's duration is not its last note's");
-  EXPECT(durPosN == cur.chordPos[0] && durPosD == cur.chordPos[1],
+  EXPECT(c->position.num == cur.chordPos[0] && c->position.den == cur.chordPos[1],
          "a chord ends at another position than it began");
   timeline.last = timeline.pos;
   timeline.pos = timeline.add(timeline.pos, timeline.chord);
   timeline.chord = timeline.voice = {0, 1};
   cur.open.pop_back();
-  record('C', {voices, durN, durD, dots, durPosN, durPosD});
+  record('C', {c->voices, c->duration.num, c->duration.den, c->dots, c->position.num,
+               c->position.den});
+  return TAV_CONTINUE;
 }
 
-void na_tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {
+int onTagStart(void*, const tav_tag* t) {
   structural('t');
   EXPECT(inSequence(), "a tag outside a sequence");
-  EXPECT(s && s[0] == '\\', "a tag name without its backslash");
-  EXPECT(tagReported(cur.mode, s), "a tag that the mode does not report");
-  EXPECT(tagno > cur.lastTagno, "tag numbers do not grow");
-  if (cur.mode == 0) EXPECT(tagno == cur.lastTagno + 1, "mode 0 skipped a tag number");
-  expectAt(timeline.add(timeline.pos, timeline.voice), durPosN, durPosD,
+  EXPECT(t->name && t->name[0] == '\\', "a tag name without its backslash");
+  EXPECT(tagReported(cur.mode, t->name), "a tag that the mode does not report");
+  EXPECT(t->tagno > cur.lastTagno, "tag numbers do not grow");
+  if (cur.mode == 0) EXPECT(t->tagno == cur.lastTagno + 1, "mode 0 skipped a tag number");
+  expectAt(timeline.add(timeline.pos, timeline.voice), t->position.num, t->position.den,
            "a tag starts at a wrong position");
-  cur.lastTagno = tagno;
-  cur.awaitingAdd = tagno;
-  cur.open.push_back({'T', tagno});
-  record('t', {no, tagno, durPosN, durPosD}, s);
+  cur.lastTagno = t->tagno;
+  cur.awaitingAdd = t->tagno;
+  cur.open.push_back({'T', t->tagno});
+  record('t', {t->number, t->tagno, t->position.num, t->position.den}, t->name);
+  return TAV_CONTINUE;
 }
 
-void na_tagAdd(int32_t tagno, int16_t nargs) {
+int onTagAdd(void*, int32_t tagno, const tav_arg* args, int16_t nargs) {
   structural('a');
-  EXPECT(cur.awaitingAdd == tagno, "na_tagAdd with another number than the started tag");
+  EXPECT(cur.awaitingAdd == tagno, "tag_add with another number than the started tag");
   EXPECT(nargs >= 0, "a negative nargs");
+  EXPECT(nargs == 0 || args, "arguments without their records");
   cur.awaitingAdd = 0;
   std::string list;
-  for (int16_t n = 1; n > 0 && n <= nargs; ++n) listArgument(n, list);
-  if (nargs < 32767) checkBeyond(static_cast<int16_t>(nargs + 1));
-  // Below 1 the answer is the reader's choice, but never an unreadable string.
+  for (int16_t n = 0; n < nargs; ++n) listArgument(args[n], list);
+  record('a', {tagno, nargs}, std::move(list));
+  return TAV_CONTINUE;
+}
+
+int onTagEnd(void*, const tav_tag_end* e) {
+  structural('e');
+  EXPECT(!cur.open.empty() && cur.open.back().kind == 'T', "tag_end closes no tag");
+  EXPECT(cur.open.back().tagno == e->tagno, "tag_end carries another number than its start");
+  expectAt(timeline.add(timeline.pos, timeline.voice), e->position.num, e->position.den,
+           "a tag ends at a wrong position");
+  expectAt(timeline.voice.n != 0 ? timeline.pos : timeline.last, e->before.num, e->before.den,
+           "a tag's before position is not the last event's start");
+  cur.open.pop_back();
+  record('e', {e->tagno, e->position.num, e->position.den, e->before.num, e->before.den});
+  return TAV_CONTINUE;
+}
+
+int onError(void*, const tav_error* e) {
+  EXPECT(!cur.stopped, "a report after the parse was stopped");
+  EXPECT(e->message != nullptr, "an error without a message");
+  static const struct {
+    tav_error_code code;
+    const char* message;
+  } kMessages[] = {{TAV_ERR_UNKNOWN_CHARACTER, "Unknown character"},
+                   {TAV_ERR_COMMENT_MARKER, "'*)' missing."},
+                   {TAV_ERR_SYNTAX, "parse error"},
+                   {TAV_ERR_STACK_OVERFLOW, "parser stack overflow"},
+                   {TAV_ERR_UNKNOWN_NOTE_NAME, "Unknown notename, replaced by rest."}};
+  bool known = false;
+  for (const auto& m : kMessages)
+    known |= m.code == e->code && std::strcmp(m.message, e->message) == 0;
+  EXPECT(known, "an unknown error code or message");
+  EXPECT(e->line >= 1 && e->line <= cur.facts->lines, "an error line outside the input");
+  EXPECT(e->character >= 0 && e->character <= cur.facts->bytes,
+         "an error character outside the input");
+  EXPECT(e->offset <= static_cast<uint64_t>(cur.facts->bytes), "an error offset outside the input");
+  EXPECT(e->token_line >= 1 && e->token_line <= cur.facts->lines && e->token_column >= 1 &&
+             e->token_column <= cur.facts->bytes + 1,
+         "an error's line and column outside the input");
+  if (e->code == TAV_ERR_SYNTAX || e->code == TAV_ERR_STACK_OVERFLOW) cur.stopped = true;
+  record('E', {e->line, e->character}, e->message);
+  return TAV_CONTINUE;
+}
+
+// Runs of stray bytes may come in pieces (where the input crosses a block of the reader): the
+// pieces of one run are joined into one event.
+int onStray(void*, const char* bytes, size_t n) {
+  EXPECT(n > 0 && bytes, "an empty run of stray bytes");
+  if (!cur.events.empty() && cur.events.back().kind == 's')
+    cur.events.back().text.append(bytes, n);
+  else
+    record('s', {}, std::string(bytes, n));
+  return TAV_CONTINUE;
+}
+
+const tav_handlers kChecking = {onSegmentBegin, onSegmentEnd, onSequenceBegin, onSequenceEnd,
+                                onNote,         onChordBegin, onChordVoice,    onChordEnd,
+                                onTagStart,     onTagAdd,     onTagEnd,        onError,
+                                onStray};
+
+tav_reader* checkingReader() {
+  static tav_reader* r = [] {
+    tav_reader* reader = tav_reader_create();
+    tav_reader_set_handlers(reader, &kChecking, nullptr);
+    return reader;
+  }();
+  return r;
+}
+
+std::vector<Event> parse(const char* data, std::size_t size, int mode, const InputFacts& facts) {
+  cur = Run{};
+  cur.mode = mode;
+  timeline = Timeline{};
+  cur.facts = &facts;
+  tav_result result = tav_parse_buffer(checkingReader(), data, size, static_cast<int16_t>(mode));
+  checkResult(result);
+  record('R', {result});
+  return std::move(cur.events);
+}
+
+// The mode-0 stream as another mode reports it.
+std::vector<Event> filtered(const std::vector<Event>& all, int mode) {
+  std::unordered_set<int32_t> kept;  // numbers of the tags this mode reports
+  std::vector<Event> out;
+  for (const Event& e : all) {
+    if (isNoteEvent(e.kind) && !notesReported(mode)) continue;
+    if (e.kind == 't' && tagReported(mode, e.text)) kept.insert(e.v[1]);
+    if (e.kind == 't' && !kept.count(e.v[1])) continue;
+    if ((e.kind == 'a' || e.kind == 'e') && !kept.count(e.v[0])) continue;
+    if (e.kind == 's' && !out.empty() && out.back().kind == 's')
+      out.back().text += e.text;  // runs that only a left-out event kept apart
+    else
+      out.push_back(e);
+  }
+  return out;
+}
+
+void same(const std::vector<Event>& want, const std::vector<Event>& got, const char* run) {
+  std::size_t n = want.size() < got.size() ? want.size() : got.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (!(want[i] == got[i])) {
+      std::fprintf(stderr, "%s: event %zu is '%c' where the reference gives '%c'\n", run, i,
+                   got[i].kind, want[i].kind);
+      std::abort();
+    }
+  if (want.size() != got.size()) {
+    std::fprintf(stderr, "%s: %zu events where the reference gives %zu\n", run, got.size(),
+                 want.size());
+    std::abort();
+  }
+}
+
+// --- The existing interface: its stream recorded as it comes, for the comparison --------------
+
+std::vector<Event> legacy;
+bool recordingLegacy = false;
+
+void legacyRecord(char kind, std::initializer_list<int32_t> values, std::string text = {}) {
+  if (!recordingLegacy) return;
+  Event e{};
+  e.kind = kind;
+  std::size_t i = 0;
+  for (int32_t v : values) e.v[i++] = v;
+  e.text = std::move(text);
+  legacy.push_back(std::move(e));
+}
+
+// The existing interface's stream for an input: from a last event start of 0/1, as a new
+// reader object starts, without the stray bytes, which it writes to standard output.
+std::vector<Event> parseLegacy(const char* data, std::size_t size) {
+  recordingLegacy = false;
+  na_parseTAVBufferMode("[c]", 3, 5);  // the last event start back to 0/1
+  legacy.clear();
+  recordingLegacy = true;
+  int16_t result = na_parseTAVBufferMode(data, size, 0);
+  legacyRecord('R', {result});
+  recordingLegacy = false;
+  return std::move(legacy);
+}
+
+std::vector<Event> withoutStrays(const std::vector<Event>& events) {
+  std::vector<Event> out;
+  for (const Event& e : events)
+    if (e.kind != 's') out.push_back(e);
+  return out;
+}
+
+}  // namespace
+
+extern "C" {
+
+void na_segmInit(void) { legacyRecord('I', {}); }
+void na_segmExit(void) { legacyRecord('X', {}); }
+void na_seqInit(void) { legacyRecord('q', {}); }
+void na_seqExit(void) { legacyRecord('Q', {}); }
+void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
+                      int16_t dots, int32_t durPosN, int32_t durPosD) {
+  legacyRecord('n', {pc, oct, acc, durN, durD, dots, durPosN, durPosD});
+}
+void na_chordInit(int32_t durPosN, int32_t durPosD) { legacyRecord('c', {durPosN, durPosD}); }
+void na_chordInitVoice(void) { legacyRecord('v', {}); }
+void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
+                       int32_t durPosN, int32_t durPosD) {
+  legacyRecord('C', {voices, durN, durD, dots, durPosN, durPosD});
+}
+void na_tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {
+  legacyRecord('t', {no, tagno, durPosN, durPosD}, s);
+}
+void na_tagAdd(int32_t tagno, int16_t nargs) {
+  if (!recordingLegacy) return;
+  std::string list;
+  for (int16_t n = 1; n > 0 && n <= nargs; ++n) listArgumentByGetters(n, list);
+  // Beyond the arguments the getters answer neutrally; below 1 never with an unreadable string.
+  if (nargs < 32767) {
+    auto n = static_cast<int16_t>(nargs + 1);
+    EXPECT(na_getTagArgType(n) == '-' && na_getTagArgName(n) == nullptr &&
+               na_getTagArgUnit(n) == nullptr && na_getTagArgStr(n) == nullptr &&
+               na_getTagArgInt(n) == 0 && na_getTagArgFloat(n) == 0.0,
+           "a getter's answer beyond nargs");
+  }
   for (int16_t n : {int16_t(0), int16_t(-1), int16_t(-32768)}) {
     (void)na_getTagArgType(n);
     (void)readable(na_getTagArgName(n));
     (void)readable(na_getTagArgUnit(n));
     (void)readable(na_getTagArgStr(n));
-    (void)na_getTagArgInt(n);
-    (void)na_getTagArgFloat(n);
   }
-  record('a', {tagno, nargs}, std::move(list));
+  legacyRecord('a', {tagno, nargs}, std::move(list));
 }
-
 void na_tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
                int32_t beforeDurPosD) {
-  structural('e');
-  EXPECT(!cur.open.empty() && cur.open.back().kind == 'T', "na_tagEnd closes no tag");
-  EXPECT(cur.open.back().tagno == tagno, "na_tagEnd carries another number than its start");
-  expectAt(timeline.add(timeline.pos, timeline.voice), durPosN, durPosD,
-           "a tag ends at a wrong position");
-  expectAt(timeline.voice.n != 0 ? timeline.pos : timeline.last, beforeDurPosN, beforeDurPosD,
-           "a tag's before position is not the last event's start");
-  cur.open.pop_back();
-  record('e', {tagno, durPosN, durPosD, beforeDurPosN, beforeDurPosD});
+  legacyRecord('e', {tagno, durPosN, durPosD, beforeDurPosN, beforeDurPosD});
 }
-
 int16_t na_parseError(int32_t lnr, int32_t cnr, const char* msg) {
-  EXPECT(!cur.stopped, "a report after the parse was stopped");
-  EXPECT(msg != nullptr, "an error without a message");
-  static const char* const kMessages[] = {"Unknown character", "'*)' missing.", "parse error",
-                                          "parser stack overflow",
-                                          "Unknown notename, replaced by rest."};
-  bool known = false;
-  for (const char* m : kMessages) known |= std::strcmp(m, msg) == 0;
-  EXPECT(known, "an unknown error message");
-  EXPECT(lnr >= 1 && lnr <= cur.facts->lines, "an error line outside the input");
-  EXPECT(cnr >= 0 && cnr <= cur.facts->bytes, "an error character outside the input");
-  if (std::strcmp(msg, "parse error") == 0 || std::strcmp(msg, "parser stack overflow") == 0)
-    cur.stopped = true;
-  record('E', {lnr, cnr}, msg);
+  legacyRecord('E', {lnr, cnr}, msg);
   return 0;
 }
-
-void na_tagIntArg(int32_t) { violation("na_tagIntArg is never made", cur.events.size(), cur.mode); }
-void na_tagFloatArg(double) {
-  violation("na_tagFloatArg is never made", cur.events.size(), cur.mode);
-}
-void na_tagStrArg(const char*) {
-  violation("na_tagStrArg is never made", cur.events.size(), cur.mode);
-}
+void na_tagIntArg(int32_t) { violation("na_tagIntArg is never made", 0, 0); }
+void na_tagFloatArg(double) { violation("na_tagFloatArg is never made", 0, 0); }
+void na_tagStrArg(const char*) { violation("na_tagStrArg is never made", 0, 0); }
 
 }  // extern "C"
 
 // --- The fuzzing entry points -----------------------------------------------------------------
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Stray bytes of argument lists are written out by the scanner; keep them off the terminal.
-  tav::yyout = std::fopen("/dev/null", "w");
+  // The existing interface writes stray bytes of argument lists to standard output.
+  if (!std::freopen("/dev/null", "w", stdout)) std::abort();
   return 0;
 }
 
@@ -563,6 +657,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::snprintf(run, sizeof run, "mode %d", mode);
     same(filtered(all, mode), parse(text, size, mode, facts), run);
   }
+
+  // No handler at all: the same result, and nothing else happens.
+  static tav_reader* bare = tav_reader_create();
+  if (tav_parse_buffer(bare, text, size, 0) != all.back().v[0]) {
+    std::fprintf(stderr, "a reader without handlers gives another result\n");
+    std::abort();
+  }
+
+  // The existing interface over its default reader: the same stream.
+  same(withoutStrays(all), parseLegacy(text, size), "existing interface");
 
   // The same bytes behind blanks, so that the reader's first block ends inside them: at the
   // offset chosen by the first byte. Only errors on the first line see the blanks.

@@ -32,10 +32,11 @@ void tv_readerTrim(Reader* R);
 #pragma weak na_tagAdd
 #pragma weak na_tagEnd
 #pragma weak na_parseError
-#define TAV_IF_DEFINED(f, h) (&f ? h : nullptr)
+#define TAV_DEFINED(f) (&f != nullptr)
 #else
-#define TAV_IF_DEFINED(f, h) h
+#define TAV_DEFINED(f) true
 #endif
+#define TAV_IF_DEFINED(f, h) (TAV_DEFINED(f) ? h : nullptr)
 
 namespace {
 
@@ -101,7 +102,7 @@ int error(void*, const tav_error* e) {
     case TAV_ERR_READ: return 0;  // a read error is the end of the input, as it always was
     default: break;
   }
-  if (TAV_IF_DEFINED(na_parseError, true)) na_parseError(e->line, e->character, e->message);
+  if (TAV_DEFINED(na_parseError)) na_parseError(e->line, e->character, e->message);
   return 0;
 }
 int stray(void*, const char* bytes, size_t n) {

@@ -1,10 +1,8 @@
 // scanner.cpp - the scanner's rules: one automaton per start condition, stepping over the
 // bytes held in the buffer, longest match first and the earlier rule on a tie.
-#include <locale.h>
-
-#include <cstdlib>
 #include <cstring>
 
+#include "decimal.h"
 #include "lexyy.h"
 
 namespace tav {
@@ -145,23 +143,9 @@ TAV_INLINE uint32_t digits(Reader* R, char*& tok, char*& q) {
 }
 
 // The nearest double to the text [s, e) of digits, ".", digits, whatever locale the program
-// has chosen: read with the C locale's decimal point (too large a value is infinity).
-double decimal(Reader* R, const char* s, const char* e) {
-  static const locale_t cLocale =
-      newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-  constexpr std::size_t kShort = 64;  // most reals are short: read them from the stack
-  std::size_t n = static_cast<std::size_t>(e - s);
-  char local[kShort];
-  char* text = n < kShort ? local : static_cast<char*>(R->mem.alloc(n + 1));
-  if (!text) {
-    tv_outOfMemory(R, "out of dynamic memory in yylex()");
-    return 0.0;
-  }
-  std::memcpy(text, s, n);
-  text[n] = 0;
-  double d = cLocale ? strtod_l(text, nullptr, cLocale) : std::strtod(text, nullptr);
-  if (text != local) R->mem.release(text);
-  return d;
+// has chosen (too large a value is infinity).
+inline double decimal(const char* s, const char* e) {
+  return tv_decimalValue(s, static_cast<std::size_t>(e - s));
 }
 
 // Digits at tok: NUMBER, FLOAT, or (with suffixes, inside a sequence) ABSDUR written with
@@ -188,7 +172,7 @@ TAV_INLINE int number(Reader* R, char*& tok, char*& p, YYSTYPE* lval, bool suffi
     char* r = q + 1;
     if (cls(static_cast<char>(yy_peek(R, tok, r))) & kDigit) {
       digits(R, tok, r);
-      lval->real = decimal(R, tok, r);
+      lval->real = decimal(tok, r);
       p = r;
       return FLOAT;
     }

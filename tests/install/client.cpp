@@ -1,6 +1,6 @@
 // client.cpp - a C++ client of the installed tavreader, found with find_package(tavreader):
 // lists every tag of a notation file with the span it covers, in whole notes.
-#include <tav/natavro.h>
+#include <tav/reader.hpp>
 
 #include <cstdio>
 #include <map>
@@ -10,54 +10,37 @@
 namespace {
 
 struct Tag {
-  std::string name;  // copied: the reader's string lives only during the callback
-  int32_t startN, startD, endN = 0, endD = 0;
+  std::string name;  // copied: the reader's string lives only during the event
+  tav::fraction start, end{0, 0};
 };
 
-std::vector<Tag> tags;
-std::map<int32_t, std::size_t> byNumber;  // tagno -> index in tags
-
 }  // namespace
-
-extern "C" {
-
-void na_segmInit(void) {}
-void na_segmExit(void) {}
-void na_seqInit(void) {}
-void na_seqExit(void) {}
-void na_seqAppendNote(int16_t, int16_t, int16_t, int32_t, int32_t, int16_t, int32_t, int32_t) {}
-void na_chordInit(int32_t, int32_t) {}
-void na_chordInitVoice(void) {}
-void na_seqAppendChord(int16_t, int32_t, int32_t, int16_t, int32_t, int32_t) {}
-void na_tagStart(const char* s, int32_t, int32_t tagno, int32_t durPosN, int32_t durPosD) {
-  byNumber[tagno] = tags.size();
-  tags.push_back(Tag{s, durPosN, durPosD});
-}
-void na_tagAdd(int32_t, int16_t) {}
-void na_tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t, int32_t) {
-  Tag& t = tags[byNumber.at(tagno)];
-  t.endN = durPosN;
-  t.endD = durPosD;
-}
-int16_t na_parseError(int32_t lnr, int32_t cnr, const char* msg) {
-  std::fprintf(stderr, "%ld:%ld: %s\n", static_cast<long>(lnr), static_cast<long>(cnr), msg);
-  return 0;
-}
-void na_tagIntArg(int32_t) {}
-void na_tagFloatArg(double) {}
-void na_tagStrArg(const char*) {}
-
-}  // extern "C"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
     return 2;
   }
-  int16_t result = na_parseTAVFile(argv[1]);
+  std::vector<Tag> tags;
+  std::map<int32_t, std::size_t> byNumber;  // tagno -> index in tags
+  tav::reader reader;
+  tav::result result = reader.parse_file(
+      argv[1], tav::overload{
+                   [&](const tav::tag_start& t) {
+                     byNumber[t.tagno] = tags.size();
+                     tags.push_back(Tag{std::string(t.name), t.position});
+                   },
+                   [&](const tav::tag_end& e) { tags[byNumber.at(e.tagno)].end = e.position; },
+                   [](const tav::error& e) {
+                     std::fprintf(stderr, "%ld:%ld: %.*s\n", static_cast<long>(e.token_line),
+                                  static_cast<long>(e.token_column),
+                                  static_cast<int>(e.message.size()), e.message.data());
+                   },
+               });
   for (const Tag& t : tags)
-    std::printf("%s %ld/%ld..%ld/%ld\n", t.name.c_str(), static_cast<long>(t.startN),
-                static_cast<long>(t.startD), static_cast<long>(t.endN), static_cast<long>(t.endD));
-  std::printf("result %d\n", result);
-  return result == 0 ? 0 : 1;
+    std::printf("%s %ld/%ld..%ld/%ld\n", t.name.c_str(), static_cast<long>(t.start.num),
+                static_cast<long>(t.start.den), static_cast<long>(t.end.num),
+                static_cast<long>(t.end.den));
+  std::printf("result %d\n", static_cast<int>(result));
+  return result == tav::result::ok ? 0 : 1;
 }
