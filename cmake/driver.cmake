@@ -5,7 +5,7 @@
 option(TAV_BISON_DRIVER "Parse with bison's table-walking driver instead of the direct-coded one" OFF)
 
 # The generator needs only Python's standard library.
-find_package(Python3 COMPONENTS Interpreter)
+find_package(Python3 3.7 COMPONENTS Interpreter)
 
 set(TAV_GEN_DIR ${PROJECT_SOURCE_DIR}/reader/gen)
 # bison's checks on the grammar, the same for both drivers.

@@ -30,7 +30,7 @@ b4_percent_define_check_values([[[[api.push-pull]], [[pull]]]])
 b4_percent_define_default([[parse.lac]], [[none]])
 b4_percent_define_check_values([[[[parse.lac]], [[none]]]])
 b4_parse_error_case([simple], [],
-  [b4_complain([[direct-coded driver: only %%define parse.error simple is supported]])])
+  [b4_complain([[direct-coded driver: only parse.error simple is supported]])])
 b4_locations_if([b4_complain([[direct-coded driver: locations are not supported]])])
 m4_ifdef([b4_start_symbols],
   [b4_complain([[direct-coded driver: multiple start symbols are not supported]])])

@@ -6,15 +6,18 @@ Usage: gen_driver.py TABLES OUTPUT [--stats]
 TABLES is what bison writes for the grammar with the skeleton direct.m4 beside this script:
 the automaton's tables as yacc.c would compress them, the symbols, and the C code of the
 prologue, yydestruct, the rule actions and the epilogue. OUTPUT becomes a C/C++ source that
-holds that code and a yyparse whose every state is a piece of straight-line code:
+holds that code and a yyparse with the same automaton, whose states are pieces of straight-line
+code joined by jumps:
 
-- the lookahead is translated to its symbol kind once, when it is read;
+- the lookahead is read in one place and translated to its symbol kind once, when it is read;
 - a state whose only move is its default reduction performs it without a lookahead, and a
-  state that needs one reads it only when none is held, as yacc.c's driver does;
-- a state dispatches on the lookahead with a switch whose cases are the table's explicit
-  entries and whose default is the state's default reduction (or the syntax error);
-- after a reduction the goto is a direct jump where every state that can lie below the
-  rule's symbols leads to the same state, and a switch on that state elsewhere;
+  state that needs one reads it only when none is held, as yacc.c's driver does; each state's
+  code comes in the variants that run (lookahead held or not), so nothing tests for one;
+- a state with a lookahead does what the tables say for it: shift, an explicit reduction, the
+  default reduction (also on a token that turns out invalid afterwards), or the syntax error;
+  the choice is one indexed jump (a switch where the compiler has no label addresses);
+- after a reduction the goto is a direct jump where every state that can lie below the rule's
+  symbols leads to the same state, else one indexed jump on that state;
 - the stack limit is tested only where the stack grows (a shift, an empty rule), at the same
   push as in yacc.c, so the overflow is found at the same point of the input;
 - a syntax error, an overflow, the scanner's YYerror token and YYACCEPT, YYABORT, YYERROR and
@@ -705,7 +708,7 @@ class Writer:
                 out.append("    " + ", ".join(labels[i:i + 4]) + ",")
         out.append("  };")
         for (lhs, v, entry), jumps in sorted(self.goto_jumps.items()):
-            common = max(set(jumps.values()), key=lambda l: list(jumps.values()).count(l))
+            common = max(sorted(set(jumps.values())), key=lambda l: list(jumps.values()).count(l))
             labels = ["&&" + jumps.get(u, common) for u in range(self.a.nstates)]
             out.append("  " + c_comment("The goto on %s from each state below it%s." % (
                 self.sym_name(lhs), ", no lookahead held" if v == EMPTY else "")))
