@@ -283,15 +283,22 @@ Document from_script(std::string_view script) {
     std::string line(script.substr(i, e - i));
     i = e + 1;
     ++lineNo;
-    if (std::size_t hash = line.find('#'); hash != std::string::npos &&
-                                           (hash == 0 || line[hash - 1] == ' '))
-      line.erase(hash);
-    std::size_t start = 0;
-    while (start <= line.size() && !f.stopped()) {
-      std::size_t semi = line.find(';', start);
-      if (semi == std::string::npos) semi = line.size();
-      std::vector<std::string> w = words(line.substr(start, semi - start));
-      start = semi + 1;
+    // Commands end at ';' and comments begin at '#' after a blank, both outside quotes.
+    std::vector<std::string> commands(1);
+    bool quoted = false;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      char ch = line[k];
+      if (ch == '"') quoted = !quoted;
+      if (!quoted && ch == '#' && (k == 0 || line[k - 1] == ' ')) break;
+      if (!quoted && ch == ';') {
+        commands.emplace_back();
+        continue;
+      }
+      commands.back() += ch;
+    }
+    for (const std::string& command : commands) {
+      if (f.stopped()) break;
+      std::vector<std::string> w = words(command);
       if (w.empty()) continue;
       try {
         f.command(w);

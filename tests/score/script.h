@@ -1,7 +1,8 @@
 // script.h - documents for the score tests without the parser: a short event script fed to
 // the real Collector, with positions computed as the reader computes them.
 //
-// One command per line (or separated by ';'), '#' to the end of a line is a comment:
+// One command per line (or separated by ';'), '#' after a blank to the end of a line is a
+// comment (neither inside double quotes):
 //   seq / endseq           a sequence begins / ends (a segment around everything is implied)
 //   n PITCH [DUR]          a note: PITCH is a name (c cis d dis e f fis g gis a ais h, or b),
 //                          then '#' and '&' for accidentals, then an octave ("fis2", "e&1",
