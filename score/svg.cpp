@@ -28,11 +28,13 @@ constexpr double kMinLaneHeight = 24;
 constexpr double kTagLevel = 13;
 constexpr double kLabelCharWidth = 6;   // average advance of a 10-pixel sans-serif character
 constexpr double kMinMeterBarSpacing = 4;  // denser bar lines from a meter are left out
+constexpr double kMinBeatSpacing = 12;     // so is a denser grid of quarter notes
 constexpr double kMinNoteWidth = 1.5;   // so that a very short note stays visible
 
 // Limits, so that the picture stays bounded whatever the document.
 constexpr int kMaxTagLevels = 8;        // more tags at one place share the top level
 constexpr std::size_t kLabelChars = 32;
+constexpr std::size_t kTitleChars = 90;     // leaves room for the summary on the right
 constexpr std::size_t kMaxListedErrors = 12;
 constexpr std::size_t kMaxLaneRows = 4000;  // rows times lanes
 constexpr int64_t kMaxOctaveLines = 24;     // a lane of a wider range gets none
@@ -391,6 +393,21 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
         out += ">" + key_name(k) + "</text>\n";
       }
 
+  // A faint line at every quarter note, where they stand far enough apart.
+  if (pxPerWhole_ / 4 >= kMinBeatSpacing) {
+    Fraction quarter = Fraction::of(1, 4);
+    Fraction first = rowStart(r) / quarter;
+    int64_t k = first.floor() + (Fraction(first.floor()) == first ? 0 : 1);
+    for (Fraction p = quarter * Fraction(k); p < rowStart(r + 1); p += quarter) {
+      out += "<line class=\"beat\"";
+      attr(out, "x1", x(p, r));
+      attr(out, "x2", x(p, r));
+      attr(out, "y1", laneTop);
+      attr(out, "y2", bottom);
+      out += "/>\n";
+    }
+  }
+
   std::vector<BarMark> bars;
   barsIn(l, rowStart(r), rowStart(r + 1), bars);
   for (const BarMark& b : bars) {
@@ -519,7 +536,7 @@ void SvgWriter::row(std::string& out, std::size_t r, double& y) {
   // The row's start, and the numbers of the bars of the first lane that has bar lines.
   out += "<text class=\"row-start\" x=\"6\"";
   attr(out, "y", y + 11);
-  out += ">" + rowStart(r).str() + "</text>\n";
+  out += ">" + rowStart(r).str() + " \xE2\x80\x93 " + rowStart(r + 1).str() + "</text>\n";
   for (const Lane& l : lanes_) {
     if (l.bars.empty() && l.meters.empty()) continue;
     std::vector<BarMark> bars;
@@ -528,11 +545,11 @@ void SvgWriter::row(std::string& out, std::size_t r, double& y) {
     for (const BarMark& b : bars) {
       double bx = x(b.pos, r);
       if (bx - lastX < 18) continue;  // numbers too close to read are left out
-      lastX = bx;
       out += "<text class=\"bar-number\"";
       attr(out, "x", bx + 2);
       attr(out, "y", y + 11);
-      out += ">" + std::to_string(b.number) + "</text>\n";
+      out += std::string(">") + (lastX < 0 ? "bar " : "") + std::to_string(b.number) + "</text>\n";
+      lastX = bx;
     }
     break;
   }
@@ -559,7 +576,8 @@ std::string SvgWriter::run() {
   body += "<text class=\"title\" x=\"6\"";
   attr(body, "y", y + 16);
   body += '>';
-  text::append_xml_text(body, opt_.title.empty() ? std::string("timeline") : opt_.title, 60);
+  text::append_xml_text(body, opt_.title.empty() ? std::string("timeline") : opt_.title,
+                        kTitleChars);
   body += "</text>\n<text class=\"summary\"";
   attr(body, "x", width - kMarginRight);
   attr(body, "y", y + 16);
@@ -617,6 +635,7 @@ std::string SvgWriter::run() {
       ".chord{stroke:#1b3766;stroke-width:1.5}\n"
       ".lane-bg{fill:#f3f5f8;stroke:#d5dbe3}\n"
       ".octave{stroke:#dde2ea}\n"
+      ".beat{stroke:#e6e9ef}\n"
       ".bar{stroke:#4a4f57;stroke-width:1}\n"
       ".meter-bar{stroke:#a7adb7;stroke-dasharray:3 3}\n"
       ".tag-mark{stroke:#27804a;stroke-width:1.2;fill:none}\n"

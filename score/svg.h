@@ -31,13 +31,14 @@ struct SvgOptions {
 // Each lane spans the pitch range of its sequence (highest key at the top); its label
 // names the sequence (its first \instr, else "sequence N") and the range. Notes are bars
 // at their key from start to end; the notes of a chord are tied by a vertical stroke;
-// rests and empty events are gaps. Bar lines come from "\bar" ("|"); a sequence without
-// any gets dashed lines from the meter. Tags other than bar lines are drawn above their
+// rests and empty events are gaps; faint lines mark the quarter notes (when 12 pixels or
+// more apart) and every c. Bar lines come from "\bar" ("|"); a sequence without any gets
+// dashed lines from the meter. Tags other than bar lines are drawn above their
 // lane: a range as a bracket from its start to its end, a point tag as a tick, each with
 // its name and arguments (cut to 32 characters), stacked so that labels do not collide.
 // Errors are red marks at their position in their lane; those outside every sequence are
-// listed under the title. Bar numbers of the first sequence with bar lines stand above
-// each row.
+// listed under the title. Above each row stand its span in whole notes and the bar
+// numbers of the first sequence with bar lines (or a meter).
 //
 // For tests and scripts the elements carry classes and data attributes:
 //   <rect class="note" data-seq="0" data-key="60" data-start="1/4" data-end="1/2"
