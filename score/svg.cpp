@@ -53,6 +53,7 @@ struct Lane {
   const Sequence* seq = nullptr;
   int32_t index = 0;
   int64_t lo = 60, hi = 60;
+  bool sounding = false;  // it has notes that are not rests or empty events
   double keyHeight = 5, height = kMinLaneHeight;
   std::string name;
   std::vector<BarMark> bars;      // written bar lines with their numbers
@@ -161,6 +162,7 @@ void SvgWriter::lanes() {
       l.hi = any ? std::max(l.hi, n.key()) : n.key();
       any = true;
     }
+    l.sounding = any;
     double range = static_cast<double>(l.hi - l.lo + 1);
     l.keyHeight = std::min(opt_.key_height, opt_.max_lane_height / range);
     l.height = std::max(kMinLaneHeight, range * l.keyHeight + 2 * kLanePad);
@@ -270,7 +272,7 @@ void SvgWriter::buckets() {
       const Tag& t = s.tags[i];
       if (is_bar(t)) continue;
       bool point = !(t.end > t.start) && !t.holds_events();
-      std::size_t a = rowOf(t.start), b = point ? a : rowOf(t.end);
+      std::size_t a = rowOf(t.start), b = point ? a : std::max(a, rowOf(t.end));
       if (b > a && rowStart(b) == t.end) --b;
       for (std::size_t r = a; r <= b; ++r) {
         TagPiece p;
@@ -280,7 +282,7 @@ void SvgWriter::buckets() {
         p.openLeft = r > a;
         p.openRight = r < b;
         double left = kMarginLeft, right = kMarginLeft + opt_.row_width;
-        p.x0 = std::max(left, x(t.start, r));
+        p.x0 = std::min(right, std::max(left, x(t.start, r)));
         p.x1 = point ? p.x0 : std::min(right, x(t.end, r));
         p.width = p.first ? 4 + kLabelCharWidth * static_cast<double>(text::xml_text_chars(
                                                       tagLabel(t), kLabelChars))
@@ -370,9 +372,7 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
   out += '>';
   text::append_xml_text(out, l.name, 16);
   out += "</text>\n";
-  bool sounding = false;
-  for (const Note& n : s.notes) sounding = sounding || n.sounding();
-  if (sounding) {
+  if (l.sounding) {
     out += "<text class=\"lane-range\" x=\"6\"";
     attr(out, "y", laneTop + 24);
     out += '>' + key_name(l.lo) + "\xE2\x80\x93" + key_name(l.hi) + "</text>\n";
@@ -422,7 +422,7 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
 
   for (const auto& [i, first] : c.notes) {
     const Note& n = s.notes[static_cast<std::size_t>(i)];
-    double x0 = std::max(left, x(n.start, r));
+    double x0 = std::min(right - kMinNoteWidth, std::max(left, x(n.start, r)));
     double x1 = n.end > n.start ? std::min(right, x(n.end, r)) : x0;
     double w = std::max(kMinNoteWidth, x1 - x0 - (x1 - x0 > 3 ? 1 : 0));  // a hairline gap
     out += first ? "<rect class=\"note\"" : "<rect class=\"note-cont\"";
@@ -449,7 +449,7 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
       hi = std::max(hi, n.key());
     }
     if (lo > hi) continue;
-    double cx = std::max(left, x(ch.start, r)) + 0.75;
+    double cx = std::min(right - 1, std::max(left, x(ch.start, r))) + 0.75;
     out += "<line class=\"chord\" data-seq=\"" + std::to_string(l.index) + "\" data-start=\"" +
            ch.start.str() + "\"";
     attr(out, "x1", cx);

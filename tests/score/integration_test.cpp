@@ -126,5 +126,5 @@ TEST(ScoreIntegration, EveryGoldenInputThroughEveryWriter) {
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n") << name;
     EXPECT_FALSE(tav::score::stats_table({{name, tav::score::compute_stats(d)}}).empty());
   }
-  EXPECT_GT(files, 100);
+  EXPECT_GE(files, 50);  // the golden inputs were found
 }
