@@ -29,8 +29,8 @@ std::string slurp(const std::string& path) {
 
 // Runs program on the example with the k-th allocation failing (k = 0: none), counting the
 // allocations into count when it is given.
-Outcome run(const char* program, long k, const std::string& count = "") {
-  std::string out = std::string(TAV_TEST_TMP) + "/oom.out", err = out + ".err";
+Outcome run(const char* program, const char* name, long k, const std::string& count = "") {
+  std::string out = std::string(TAV_TEST_TMP) + "/oom-" + name + ".out", err = out + ".err";
   pid_t pid = fork();
   if (pid == 0) {
     int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -57,14 +57,14 @@ bool startsWith(const std::string& s, const std::string& prefix) {
 }
 
 void everyFailure(const char* program, const char* name) {
-  std::string countPath = std::string(TAV_TEST_TMP) + "/oom.count";
-  Outcome full = run(program, 0, countPath);
+  std::string countPath = std::string(TAV_TEST_TMP) + "/oom-" + name + ".count";
+  Outcome full = run(program, name, 0, countPath);
   ASSERT_EQ(full.status, 0) << name;
   long calls = std::strtol(slurp(countPath).c_str(), nullptr, 10);
   ASSERT_GT(calls, 0) << name << ": the preloaded allocator was not used";
   long whole = 0, ended = 0, unopened = 0;
   for (long k = 1; k <= calls; ++k) {
-    Outcome r = run(program, k);
+    Outcome r = run(program, name, k);
     const std::string at = std::string(name) + ", allocation " + std::to_string(k);
     if (r.status == 0 && r.out == full.out && r.err.empty()) {
       ++whole;
