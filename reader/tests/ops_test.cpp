@@ -92,3 +92,37 @@ TEST(Sequence, AdvanceSwitchedOff) {
   EXPECT_EQ(R->notes.last_rtp_enum, 1);
   EXPECT_EQ(R->notes.last_rtp_denom, 4);
 }
+
+// The tag number wraps like any 32-bit number; the one after 2^31 - 1 tags is negative, and
+// -1 (after 2^32 - 1) is a number like the others: every reported tag gets all three events.
+TEST(TagNumbers, WrapAndStayReported) {
+  tav_reader* R = tav_reader_create();
+  std::vector<std::string> events;
+  tav_handlers h{};
+  h.tag_start = [](void* u, const tav_tag* t) {
+    static_cast<std::vector<std::string>*>(u)->push_back("start " + std::to_string(t->tagno));
+    return TAV_CONTINUE;
+  };
+  h.tag_add = [](void* u, int32_t tagno, const tav_arg*, int16_t) {
+    static_cast<std::vector<std::string>*>(u)->push_back("add " + std::to_string(tagno));
+    return TAV_CONTINUE;
+  };
+  h.tag_end = [](void* u, const tav_tag_end* e) {
+    static_cast<std::vector<std::string>*>(u)->push_back("end " + std::to_string(e->tagno));
+    return TAV_CONTINUE;
+  };
+  tav_reader_set_handlers(R, &h, &events);
+  R->run.h = R->run.given;
+  R->run.user = R->run.givenUser;
+  R->run.tagsReported = true;
+  for (int32_t before : {-2, -1, 2147483646}) {
+    R->tags.tagno = before;
+    tv_tagStart(R, "\\t", 0);
+    tv_tagAdd(R);
+    tv_tagEnd(R);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"start -1", "add -1", "end -1", "start 0", "add 0",
+                                              "end 0", "start 2147483647", "add 2147483647",
+                                              "end 2147483647"}));
+  tav_reader_destroy(R);
+}

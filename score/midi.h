@@ -1,0 +1,82 @@
+// score/midi.h - a document as a Standard MIDI File: format 1, a conductor track with the
+// tempo, time and key signatures, then one track per sequence.
+#ifndef TAV_SCORE_MIDI_H
+#define TAV_SCORE_MIDI_H
+
+#include <cstdint>
+#include <string>
+
+#include "score/document.h"
+
+namespace tav::score {
+
+// How the writer maps the notation (what the tags mean is said at midi_file below).
+struct MidiOptions {
+  int ppqn = 960;               // ticks per quarter note, 1 to 32767
+  double tempo = 120;           // quarter notes per minute until a \tempo says otherwise
+  int velocity = 100;           // of notes before any \i, 1 to 127
+};
+
+// The latest tick the writer places an event at: 2^44, about 290 years at 120 quarter notes
+// per minute and 960 ticks each, beyond every position a reader's 32-bit fraction can reach
+// (2^31 whole notes are 2^43 ticks). Between two events the delta is written as one
+// variable-length quantity up to its limit, 0x0FFFFFFF, and a longer gap as several, joined
+// by empty text events (FF 01 00); at most 2^16 of them per track.
+constexpr int64_t kMidiMaxTick = int64_t{1} << 44;
+
+// What the writer did with what it could not write as it stands.
+struct MidiReport {
+  uint64_t notes = 0;            // note-on events written
+  uint64_t zero_length = 0;      // sounding notes whose start and end round to the same tick
+                                 // (or that last no time at all): left out
+  uint64_t clamped_keys = 0;     // notes whose key lies outside 0..127, moved to the nearer end
+  uint64_t merged_unisons = 0;   // notes that began while their key sounded in the same track
+  uint64_t ignored_tags = 0;     // \tempo \meter \key \i with arguments the writer cannot use
+  uint64_t before_start = 0;     // events before tick 0 (time can run backwards in a file
+                                 // with negative durations), moved to tick 0
+  uint64_t beyond_limit = 0;     // events after kMidiMaxTick, left out (a note that only ends
+                                 // there is cut at it)
+  uint64_t tracks_left_out = 0;  // sequences beyond the 65535 tracks a file can hold
+  int64_t end_tick = 0;          // where the longest track ends
+};
+
+// The file's bytes.
+//
+// - Ticks: every position and end is an exact fraction of ticks (4 * ppqn per whole note),
+//   rounded to the nearest tick, halves upwards. The rounding is monotone and a note's end
+//   is the same exact value as the start of the event after it, so no note ends before it
+//   starts and adjacent notes never overlap. A sounding note that rounds to no length is
+//   left out (MidiReport::zero_length): it would be shorter than half a tick.
+// - Notes: key 12 * (octave + 4) + pitch class + accidentals (c1 = 60, middle C), clamped to
+//   0..127; rests and empty events are silence; the notes of a chord sound together. Track
+//   n (from 1) plays on channel n - 1, the percussion channel 9 skipped, so the 15 melodic
+//   channels are used in turn. Two notes of one key overlapping in one track sound as one,
+//   from the first start to the last end.
+// - Velocity: \i, \intens and \intes take a number from 0 to 1 (beyond it: clamped), which
+//   becomes round(127 * x), at least 1. A tag whose range holds notes sets the velocity of
+//   those notes (the innermost such range wins); a point tag, or a range with nothing in it,
+//   sets it for every note after it in its sequence, until the next one.
+// - \tempo<n>, n quarter notes per minute (integer or real, > 0): a tempo event in track 0,
+//   from its start until the next \tempo of any sequence, whatever its range; options.tempo
+//   until the first. Of two tempos at the same time, the later sequence's (or, within one
+//   sequence, the later one) holds.
+// - \meter<n,d>, \meter<"n/d">, \meter<"C">, \meter<"C/">: a time signature in track 0 when
+//   d is a power of two and n at most 255 (clocks per click 96 / d, at least 1; 8 32nds per
+//   quarter). \key<n>, -7 <= n <= 7 (flats negative), with an optional second argument
+//   "minor" (or 1): a key signature in track 0. The same signature at the same tick from
+//   several sequences is written once.
+// - \instr<"name">: the first names its sequence's track (FF 03, at tick 0); later ones are
+//   instrument names (FF 04) at their place. The bytes are written as they are.
+// - Absolute durations (written in ms): the note lasts that many milliseconds of real time
+//   under the tempo map, tempo changes during it included; everything after it in its track
+//   moves accordingly. Tags are placed by their position relative to the last note or chord
+//   before them (a tag inside a chord: relative to the chord's start).
+std::string midi_file(const Document& doc, const MidiOptions& options = {},
+                      MidiReport* report = nullptr);
+
+// The key number a note sounds at in the file, 0 to 127.
+int midi_key(const Note& n) noexcept;
+
+}  // namespace tav::score
+
+#endif  // TAV_SCORE_MIDI_H

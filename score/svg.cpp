@@ -1,0 +1,667 @@
+// score/svg.cpp - the timeline picture: the rows and their span, the lanes and their pitch
+// ranges, tag brackets stacked in levels, and the SVG text.
+#include "svg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "score/stats.h"
+#include "text.h"
+
+namespace tav::score {
+
+namespace {
+
+// Geometry, in pixels.
+constexpr double kMarginLeft = 110;     // lane labels
+constexpr double kMarginRight = 16;
+constexpr double kMarginTop = 8;
+constexpr double kTitleHeight = 24;
+constexpr double kErrorLineHeight = 14;
+constexpr double kRowHeader = 16;       // bar numbers
+constexpr double kRowGap = 18;
+constexpr double kLaneGap = 8;
+constexpr double kLanePad = 3;          // above the highest and below the lowest key
+constexpr double kMinLaneHeight = 24;
+constexpr double kTagLevel = 13;
+constexpr double kLabelCharWidth = 6;   // average advance of a 10-pixel sans-serif character
+constexpr double kMinMeterBarSpacing = 4;  // denser bar lines from a meter are left out
+constexpr double kMinBeatSpacing = 12;     // so is a denser grid of quarter notes
+constexpr double kMinNoteWidth = 1.5;   // so that a very short note stays visible
+
+// Limits, so that the picture stays bounded whatever the document.
+constexpr int kMaxTagLevels = 8;        // more tags at one place share the top level
+constexpr std::size_t kLabelChars = 32;
+constexpr std::size_t kTitleChars = 90;     // leaves room for the summary on the right
+constexpr std::size_t kMaxListedErrors = 12;
+constexpr std::size_t kMaxLaneRows = 4000;  // rows times lanes
+constexpr int64_t kMaxOctaveLines = 24;     // a lane of a wider range gets none
+
+struct BarMark {
+  Fraction pos;
+  int64_t number;  // the bar that begins here, from 1
+  bool fromMeter;
+};
+
+struct MeterSpan {
+  Fraction start, length;  // from start on, a bar every length
+};
+
+struct Lane {
+  const Sequence* seq = nullptr;
+  int32_t index = 0;
+  int64_t lo = 60, hi = 60;
+  bool sounding = false;  // it has notes that are not rests or empty events
+  double keyHeight = 5, height = kMinLaneHeight;
+  std::string name;
+  std::vector<BarMark> bars;      // written bar lines with their numbers
+  std::vector<MeterSpan> meters;  // its own, or those of the first sequence with any
+  std::vector<int64_t> meterBase; // bars before each meter span
+};
+
+struct TagPiece {
+  int32_t tag;
+  double x0, x1;
+  bool first, point, openLeft, openRight;
+  double width;  // of the label, 0 without one
+  int level = 0;
+};
+
+struct Cell {  // one lane in one row
+  std::vector<std::pair<int32_t, bool>> notes;  // note, first piece
+  std::vector<int32_t> chords;
+  std::vector<TagPiece> tags;
+  std::vector<int32_t> errors;
+  int levels = 0;
+};
+
+std::string tagLabel(const Tag& t) {
+  std::string s = t.name;
+  if (t.number) s += ":" + std::to_string(t.number);
+  if (t.args.empty()) return s;
+  s += '<';
+  for (std::size_t i = 0; i < t.args.size(); ++i) {
+    const Arg& a = t.args[i];
+    if (i) s += ", ";
+    if (!a.name.empty()) s += a.name + "=";
+    if (a.type == TAV_ARG_STRING) {
+      s += '"' + a.string_value + '"';
+    } else {
+      if (a.type == TAV_ARG_INT) s += std::to_string(a.int_value);
+      else text::append_real(s, a.float_value, 4);
+      s += a.unit;
+    }
+    if (s.size() > 4 * kLabelChars) break;  // enough for any label
+  }
+  return s + '>';
+}
+
+class SvgWriter {
+ public:
+  SvgWriter(const Document& d, const SvgOptions& o) : doc_(d), opt_(o) {}
+  std::string run();
+
+ private:
+  void lanes();
+  void timeRange();
+  void buckets();
+  void levels(Cell& c);
+  void barsIn(const Lane& l, Fraction from, Fraction to, std::vector<BarMark>& out) const;
+  double x(Fraction pos, std::size_t row) const {
+    return kMarginLeft + (pos - rowStart(row)).to_double() * pxPerWhole_;
+  }
+  Fraction rowStart(std::size_t r) const {
+    return t0_ + Fraction::mul(span_, Fraction(static_cast<int64_t>(r)));
+  }
+  std::size_t rowOf(Fraction pos) const {
+    int64_t r = ((pos - t0_) / span_).floor();
+    if (r < 0) return 0;
+    return static_cast<std::size_t>(std::min<int64_t>(r, static_cast<int64_t>(rows_) - 1));
+  }
+  void row(std::string& out, std::size_t r, double& y);
+  void cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top);
+
+  void num(std::string& out, double v) const { text::append_real(out, v, 2); }
+  void attr(std::string& out, const char* name, double v) const {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    num(out, v);
+    out += '"';
+  }
+  void attr(std::string& out, const char* name, const std::string& v) const {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    text::append_xml_text(out, v);
+    out += '"';
+  }
+
+  const Document& doc_;
+  const SvgOptions& opt_;
+  std::vector<Lane> lanes_;
+  Fraction t0_, t1_, span_ = 4;
+  std::size_t rows_ = 1;
+  double pxPerWhole_ = 220;
+  std::vector<std::vector<Cell>> cells_;  // [row][lane]
+};
+
+void SvgWriter::lanes() {
+  const std::vector<MeterSpan>* shared = nullptr;
+  for (std::size_t i = 0; i < doc_.sequences.size(); ++i) {
+    const Sequence& s = doc_.sequences[i];
+    Lane l;
+    l.seq = &s;
+    l.index = static_cast<int32_t>(i);
+    bool any = false;
+    for (const Note& n : s.notes) {
+      if (!n.sounding()) continue;
+      l.lo = any ? std::min(l.lo, n.key()) : n.key();
+      l.hi = any ? std::max(l.hi, n.key()) : n.key();
+      any = true;
+    }
+    l.sounding = any;
+    double range = static_cast<double>(l.hi - l.lo + 1);
+    l.keyHeight = std::min(opt_.key_height, opt_.max_lane_height / range);
+    l.height = std::max(kMinLaneHeight, range * l.keyHeight + 2 * kLanePad);
+    for (const Tag& t : s.tags) {
+      if (l.name.empty() && t.name == "\\instr" && !t.args.empty() &&
+          t.args[0].type == TAV_ARG_STRING)
+        l.name = t.args[0].string_value;
+      if (std::optional<Meter> m = meter_of(t))
+        l.meters.push_back({t.start, Fraction::of(m->num, m->den)});
+    }
+    if (l.name.empty()) l.name = "sequence " + std::to_string(i + 1);
+    std::stable_sort(l.meters.begin(), l.meters.end(),
+                     [](const MeterSpan& a, const MeterSpan& b) { return a.start < b.start; });
+    std::vector<Fraction> bars;
+    for (const Bar& b : s.bars) bars.push_back(b.position);
+    std::sort(bars.begin(), bars.end());
+    int64_t number = 1;
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+      if (bars[k].sign() > 0 && (k == 0 || bars[k] != bars[k - 1])) ++number;
+      l.bars.push_back({bars[k], number, false});
+    }
+    lanes_.push_back(std::move(l));
+  }
+  for (const Lane& l : lanes_)
+    if (!l.meters.empty()) {
+      shared = &l.meters;
+      break;
+    }
+  for (Lane& l : lanes_) {
+    if (l.meters.empty() && shared) l.meters = *shared;
+    int64_t base = 0;
+    for (std::size_t k = 0; k < l.meters.size(); ++k) {
+      l.meterBase.push_back(base);
+      if (k + 1 < l.meters.size()) {
+        Fraction bars = (l.meters[k + 1].start - l.meters[k].start) / l.meters[k].length;
+        int64_t whole = bars.floor();
+        base += whole + (Fraction(whole) == bars ? 0 : 1);
+      }
+    }
+  }
+}
+
+void SvgWriter::timeRange() {
+  bool first = true;
+  auto see = [&](Fraction a, Fraction b) {
+    if (b < a) std::swap(a, b);
+    t0_ = first ? a : min(t0_, a);
+    t1_ = first ? b : max(t1_, b);
+    first = false;
+  };
+  see(Fraction(), Fraction());
+  for (const Sequence& s : doc_.sequences) {
+    for (const Note& n : s.notes) see(n.start, n.end);
+    for (const Chord& c : s.chords) see(c.start, c.end);
+    for (const Tag& t : s.tags) see(t.start, t.end);
+  }
+  for (const Error& e : doc_.errors)
+    if (e.sequence >= 0) see(e.position, e.position);
+  t0_ = min(t0_, Fraction());
+
+  // The span: whole bars of the first meter, at least one.
+  Fraction bar;
+  for (const Lane& l : lanes_)
+    if (!l.meters.empty()) {
+      bar = l.meters.front().length;
+      break;
+    }
+  Fraction want = opt_.row_span.sign() > 0 ? opt_.row_span : Fraction(4);
+  if (bar.sign() > 0) want = bar * Fraction(std::max<int64_t>(1, (want / bar).floor()));
+  std::size_t maxRows = std::max<std::size_t>(1, opt_.max_rows);
+  if (!lanes_.empty()) maxRows = std::min(maxRows, std::max<std::size_t>(1, kMaxLaneRows / lanes_.size()));
+  Fraction length = t1_ - t0_;
+  Fraction rows = length / want;
+  if (rows > Fraction(static_cast<int64_t>(maxRows))) {
+    want = length / Fraction(static_cast<int64_t>(maxRows));
+    if (bar.sign() > 0) {
+      Fraction k = want / bar;
+      int64_t whole = k.floor();
+      want = bar * Fraction(Fraction(whole) == k ? whole : whole + 1);
+    }
+  }
+  span_ = want;
+  Fraction n = length / span_;
+  int64_t whole = n.floor();
+  int64_t count = Fraction(whole) == n ? whole : whole + 1;
+  // After the span grew, count is at most maxRows; the bound only guards against rounding.
+  rows_ = static_cast<std::size_t>(
+      std::max<int64_t>(1, std::min<int64_t>(count, static_cast<int64_t>(maxRows) + 1)));
+  pxPerWhole_ = opt_.row_width / span_.to_double();
+}
+
+void SvgWriter::buckets() {
+  cells_.assign(rows_, std::vector<Cell>(lanes_.size()));
+  for (std::size_t li = 0; li < lanes_.size(); ++li) {
+    const Sequence& s = *lanes_[li].seq;
+    for (std::size_t i = 0; i < s.notes.size(); ++i) {
+      const Note& n = s.notes[i];
+      if (!n.sounding()) continue;
+      std::size_t a = rowOf(n.start);
+      std::size_t b = n.end > n.start ? rowOf(n.end) : a;
+      if (b > a && rowStart(b) == n.end) --b;  // ends exactly where the row begins
+      for (std::size_t r = a; r <= b; ++r) cells_[r][li].notes.push_back({int32_t(i), r == a});
+    }
+    for (std::size_t i = 0; i < s.chords.size(); ++i)
+      cells_[rowOf(s.chords[i].start)][li].chords.push_back(int32_t(i));
+    for (std::size_t i = 0; i < s.tags.size(); ++i) {
+      const Tag& t = s.tags[i];
+      if (is_bar(t)) continue;
+      bool point = !(t.end > t.start) && !t.holds_events();
+      std::size_t a = rowOf(t.start), b = point ? a : std::max(a, rowOf(t.end));
+      if (b > a && rowStart(b) == t.end) --b;
+      for (std::size_t r = a; r <= b; ++r) {
+        TagPiece p;
+        p.tag = int32_t(i);
+        p.point = point;
+        p.first = r == a;
+        p.openLeft = r > a;
+        p.openRight = r < b;
+        double left = kMarginLeft, right = kMarginLeft + opt_.row_width;
+        p.x0 = std::min(right, std::max(left, x(t.start, r)));
+        p.x1 = point ? p.x0 : std::min(right, x(t.end, r));
+        p.width = p.first ? 4 + kLabelCharWidth * static_cast<double>(text::xml_text_chars(
+                                                      tagLabel(t), kLabelChars))
+                          : 0;
+        cells_[r][li].tags.push_back(p);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < doc_.errors.size(); ++i) {
+    const Error& e = doc_.errors[i];
+    if (e.sequence >= 0 && static_cast<std::size_t>(e.sequence) < lanes_.size())
+      cells_[rowOf(e.position)][static_cast<std::size_t>(e.sequence)].errors.push_back(int32_t(i));
+  }
+  for (auto& r : cells_)
+    for (Cell& c : r) levels(c);
+}
+
+// Greedy levels: each piece goes to the lowest level where it clears what is there.
+void SvgWriter::levels(Cell& c) {
+  std::stable_sort(c.tags.begin(), c.tags.end(),
+                   [](const TagPiece& a, const TagPiece& b) { return a.x0 < b.x0; });
+  std::vector<double> end;
+  for (TagPiece& p : c.tags) {
+    double reach = std::max(p.x1, p.x0 + p.width) + 3;
+    int level = -1;
+    for (std::size_t k = 0; k < end.size(); ++k)
+      if (end[k] <= p.x0) {
+        level = static_cast<int>(k);
+        break;
+      }
+    if (level < 0) {
+      if (static_cast<int>(end.size()) < kMaxTagLevels) {
+        end.push_back(0);
+        level = static_cast<int>(end.size()) - 1;
+      } else {
+        level = kMaxTagLevels - 1;
+      }
+    }
+    end[static_cast<std::size_t>(level)] = std::max(end[static_cast<std::size_t>(level)], reach);
+    p.level = level;
+  }
+  c.levels = static_cast<int>(end.size());
+}
+
+// The bar lines of a lane in [from, to): written ones, or else those of its meters.
+void SvgWriter::barsIn(const Lane& l, Fraction from, Fraction to,
+                       std::vector<BarMark>& out) const {
+  out.clear();
+  if (!l.bars.empty()) {
+    auto it = std::lower_bound(l.bars.begin(), l.bars.end(), from,
+                               [](const BarMark& b, Fraction p) { return b.pos < p; });
+    for (; it != l.bars.end() && it->pos < to; ++it) out.push_back(*it);
+    return;
+  }
+  for (std::size_t k = 0; k < l.meters.size(); ++k) {
+    const MeterSpan& m = l.meters[k];
+    Fraction stop = k + 1 < l.meters.size() ? min(to, l.meters[k + 1].start) : to;
+    if (!(m.start < stop) || m.length.to_double() * pxPerWhole_ < kMinMeterBarSpacing) continue;
+    Fraction first = (from - m.start) / m.length;
+    int64_t i = std::max<int64_t>(0, first.floor() + (Fraction(first.floor()) == first ? 0 : 1));
+    for (;; ++i) {
+      Fraction p = m.start + m.length * Fraction(i);
+      if (!(p < stop)) break;
+      out.push_back({p, l.meterBase[k] + i + 1, true});
+    }
+  }
+}
+
+void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top) {
+  const Sequence& s = *l.seq;
+  const double left = kMarginLeft, right = kMarginLeft + opt_.row_width;
+  double laneTop = top + c.levels * kTagLevel + (c.levels ? 4 : 0);
+  double bottom = laneTop + l.height;
+  double keysTop = laneTop + (l.height - static_cast<double>(l.hi - l.lo + 1) * l.keyHeight) / 2;
+  auto keyY = [&](int64_t key) { return keysTop + static_cast<double>(l.hi - key) * l.keyHeight; };
+
+  out += "<g class=\"lane\" data-seq=\"" + std::to_string(l.index) + "\">\n";
+  out += "<rect class=\"lane-bg\"";
+  attr(out, "x", left);
+  attr(out, "y", laneTop);
+  attr(out, "width", opt_.row_width);
+  attr(out, "height", l.height);
+  out += "/>\n";
+  // Its name and range at the left.
+  out += "<text class=\"lane-name\" x=\"6\"";
+  attr(out, "y", laneTop + 12);
+  out += '>';
+  text::append_xml_text(out, l.name, 16);
+  out += "</text>\n";
+  if (l.sounding) {
+    out += "<text class=\"lane-range\" x=\"6\"";
+    attr(out, "y", laneTop + 24);
+    out += '>' + key_name(l.lo) + "\xE2\x80\x93" + key_name(l.hi) + "</text>\n";
+  }
+  // A line under every c, named at the left, when the keys are tall enough to tell apart.
+  if (l.keyHeight >= 2 && l.hi - l.lo < 12 * kMaxOctaveLines)
+    for (int64_t k = l.lo; k <= l.hi; ++k)
+      if (((k % 12) + 12) % 12 == 0) {
+        double ly = keyY(k) + l.keyHeight;
+        out += "<line class=\"octave\"";
+        attr(out, "x1", left);
+        attr(out, "x2", right);
+        attr(out, "y1", ly);
+        attr(out, "y2", ly);
+        out += "/>\n<text class=\"octave-name\" text-anchor=\"end\"";
+        attr(out, "x", left - 4);
+        attr(out, "y", ly);
+        out += ">" + key_name(k) + "</text>\n";
+      }
+
+  // A faint line at every quarter note, where they stand far enough apart.
+  if (pxPerWhole_ / 4 >= kMinBeatSpacing) {
+    Fraction quarter = Fraction::of(1, 4);
+    Fraction first = rowStart(r) / quarter;
+    int64_t k = first.floor() + (Fraction(first.floor()) == first ? 0 : 1);
+    for (Fraction p = quarter * Fraction(k); p < rowStart(r + 1); p += quarter) {
+      out += "<line class=\"beat\"";
+      attr(out, "x1", x(p, r));
+      attr(out, "x2", x(p, r));
+      attr(out, "y1", laneTop);
+      attr(out, "y2", bottom);
+      out += "/>\n";
+    }
+  }
+
+  std::vector<BarMark> bars;
+  barsIn(l, rowStart(r), rowStart(r + 1), bars);
+  for (const BarMark& b : bars) {
+    out += b.fromMeter ? "<line class=\"meter-bar\"" : "<line class=\"bar\"";
+    out += " data-seq=\"" + std::to_string(l.index) + "\" data-pos=\"" + b.pos.str() + "\"";
+    attr(out, "x1", x(b.pos, r));
+    attr(out, "x2", x(b.pos, r));
+    attr(out, "y1", laneTop);
+    attr(out, "y2", bottom);
+    out += "/>\n";
+  }
+
+  for (const auto& [i, first] : c.notes) {
+    const Note& n = s.notes[static_cast<std::size_t>(i)];
+    double x0 = std::min(right - kMinNoteWidth, std::max(left, x(n.start, r)));
+    double x1 = n.end > n.start ? std::min(right, x(n.end, r)) : x0;
+    double w = std::max(kMinNoteWidth, x1 - x0 - (x1 - x0 > 3 ? 1 : 0));  // a hairline gap
+    out += first ? "<rect class=\"note\"" : "<rect class=\"note-cont\"";
+    out += " data-seq=\"" + std::to_string(l.index) + "\" data-key=\"" + std::to_string(n.key()) +
+           "\" data-start=\"" + n.start.str() + "\" data-end=\"" + n.end.str() + "\"";
+    if (n.chord >= 0)
+      out += " data-chord=\"" + std::to_string(n.chord) + "\" data-voice=\"" +
+             std::to_string(n.voice) + "\"";
+    if (n.absolute) out += " data-absolute=\"1\"";
+    attr(out, "x", x0);
+    attr(out, "y", keyY(n.key()) + (l.keyHeight >= 3 ? 0.5 : 0));
+    attr(out, "width", w);
+    attr(out, "height", std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)));
+    out += "><title>" + key_name(n.key()) + " " + n.start.str() + "\xE2\x80\x93" + n.end.str() +
+           "</title></rect>\n";
+  }
+  for (int32_t i : c.chords) {
+    const Chord& ch = s.chords[static_cast<std::size_t>(i)];
+    int64_t lo = INT64_MAX, hi = INT64_MIN;
+    for (int32_t k = 0; k < ch.note_count; ++k) {
+      const Note& n = s.notes[static_cast<std::size_t>(ch.first_note + k)];
+      if (!n.sounding()) continue;
+      lo = std::min(lo, n.key());
+      hi = std::max(hi, n.key());
+    }
+    if (lo > hi) continue;
+    double cx = std::min(right - 1, std::max(left, x(ch.start, r))) + 0.75;
+    out += "<line class=\"chord\" data-seq=\"" + std::to_string(l.index) + "\" data-start=\"" +
+           ch.start.str() + "\"";
+    attr(out, "x1", cx);
+    attr(out, "x2", cx);
+    attr(out, "y1", keyY(hi));
+    attr(out, "y2", keyY(lo) + l.keyHeight);
+    out += "/>\n";
+  }
+
+  for (const TagPiece& p : c.tags) {
+    const Tag& t = s.tags[static_cast<std::size_t>(p.tag)];
+    double y = laneTop - 4 - p.level * kTagLevel;
+    out += p.first ? "<g class=\"tag\"" : "<g class=\"tag-cont\"";
+    out += " data-seq=\"" + std::to_string(l.index) + "\"";
+    attr(out, "data-name", t.name);
+    out += " data-tagno=\"" + std::to_string(t.tagno) + "\" data-start=\"" + t.start.str() +
+           "\" data-end=\"" + t.end.str() + "\">";
+    out += "<path class=\"tag-mark\" d=\"";
+    if (p.point) {
+      out += "M";
+      num(out, p.x0);
+      out += ' ';
+      num(out, y - 6);
+      out += "V";
+      num(out, y + 3);
+    } else {
+      out += "M";
+      num(out, p.x0);
+      out += ' ';
+      num(out, p.openLeft ? y : y + 3);
+      out += "V";
+      num(out, y);
+      out += "H";
+      num(out, std::max(p.x1, p.x0 + 1));
+      if (!p.openRight) {
+        out += "V";
+        num(out, y + 3);
+      }
+    }
+    out += "\"/>";
+    if (p.first) {
+      out += "<text class=\"tag-label\"";
+      attr(out, "x", p.x0 + 3);
+      attr(out, "y", y - 2);
+      out += '>';
+      text::append_xml_text(out, tagLabel(t), kLabelChars);
+      out += "</text>";
+    }
+    out += "</g>\n";
+  }
+
+  for (int32_t i : c.errors) {
+    const Error& e = doc_.errors[static_cast<std::size_t>(i)];
+    double ex = std::min(right, std::max(left, x(e.position, r)));
+    out += "<g class=\"error\" data-seq=\"" + std::to_string(l.index) + "\" data-pos=\"" +
+           e.position.str() + "\" data-line=\"" + std::to_string(e.token_line) +
+           "\" data-column=\"" + std::to_string(e.token_column) + "\" data-code=\"" +
+           error_code_name(e.code) + "\"><title>";
+    text::append_xml_text(out, "line " + std::to_string(e.token_line) + ":" +
+                                   std::to_string(e.token_column) + ": " + e.message);
+    out += "</title><line class=\"error-line\"";
+    attr(out, "x1", ex);
+    attr(out, "x2", ex);
+    attr(out, "y1", laneTop);
+    attr(out, "y2", bottom);
+    out += "/><path class=\"error-mark\" d=\"M";
+    num(out, ex - 5);
+    out += ' ';
+    num(out, laneTop);
+    out += "H";
+    num(out, ex + 5);
+    out += "L";
+    num(out, ex);
+    out += ' ';
+    num(out, laneTop + 7);
+    out += "Z\"/></g>\n";
+  }
+  out += "</g>\n";
+}
+
+void SvgWriter::row(std::string& out, std::size_t r, double& y) {
+  out += "<g class=\"row\" data-start=\"" + rowStart(r).str() + "\" data-end=\"" +
+         rowStart(r + 1).str() + "\">\n";
+  // The row's start, and the numbers of the bars of the first lane that has bar lines.
+  out += "<text class=\"row-start\" x=\"6\"";
+  attr(out, "y", y + 11);
+  out += ">" + rowStart(r).str() + " \xE2\x80\x93 " + rowStart(r + 1).str() + "</text>\n";
+  for (const Lane& l : lanes_) {
+    if (l.bars.empty() && l.meters.empty()) continue;
+    std::vector<BarMark> bars;
+    barsIn(l, rowStart(r), rowStart(r + 1), bars);
+    double lastX = -1e9;
+    for (const BarMark& b : bars) {
+      double bx = x(b.pos, r);
+      if (bx - lastX < 18) continue;  // numbers too close to read are left out
+      out += "<text class=\"bar-number\"";
+      attr(out, "x", bx + 2);
+      attr(out, "y", y + 11);
+      out += std::string(">") + (lastX < 0 ? "bar " : "") + std::to_string(b.number) + "</text>\n";
+      lastX = bx;
+    }
+    break;
+  }
+  y += kRowHeader;
+  for (std::size_t li = 0; li < lanes_.size(); ++li) {
+    Cell& c = cells_[r][li];
+    cell(out, r, lanes_[li], c, y);
+    y += c.levels * kTagLevel + (c.levels ? 4 : 0) + lanes_[li].height + kLaneGap;
+  }
+  out += "</g>\n";
+  y += kRowGap - kLaneGap;
+}
+
+std::string SvgWriter::run() {
+  lanes();
+  timeRange();
+  buckets();
+
+  std::string body;
+  double y = kMarginTop;
+  const double width = kMarginLeft + opt_.row_width + kMarginRight;
+
+  Stats st = compute_stats(doc_);
+  body += "<text class=\"title\" x=\"6\"";
+  attr(body, "y", y + 16);
+  body += '>';
+  text::append_xml_text(body, opt_.title.empty() ? std::string("timeline") : opt_.title,
+                        kTitleChars);
+  body += "</text>\n<text class=\"summary\"";
+  attr(body, "x", width - kMarginRight);
+  attr(body, "y", y + 16);
+  auto count = [](uint64_t n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  std::string summary = count(st.sequence_count, "sequence") + ", " +
+                        count(st.counts.notes, "note") + ", " +
+                        count(st.counts.chords, "chord") + ", " +
+                        count(st.error_count, "error");
+  if (doc_.has_result) summary += std::string(", ") + result_name(doc_.result);
+  body += " text-anchor=\"end\">" + summary + "</text>\n";
+  y += kTitleHeight;
+
+  std::size_t listed = 0, outside = 0;
+  for (const Error& e : doc_.errors) {
+    if (e.sequence >= 0 && static_cast<std::size_t>(e.sequence) < lanes_.size()) continue;
+    ++outside;
+    if (listed == kMaxListedErrors) continue;
+    ++listed;
+    body += "<g class=\"error\" data-seq=\"-1\" data-line=\"" + std::to_string(e.token_line) +
+            "\" data-column=\"" + std::to_string(e.token_column) + "\" data-code=\"" +
+            error_code_name(e.code) + "\"><text class=\"error-text\" x=\"6\"";
+    attr(body, "y", y + 11);
+    body += '>';
+    text::append_xml_text(body, "line " + std::to_string(e.token_line) + ":" +
+                                    std::to_string(e.token_column) + ": " + e.message, 120);
+    body += "</text></g>\n";
+    y += kErrorLineHeight;
+  }
+  if (outside > listed) {
+    body += "<text class=\"error-text\" x=\"6\"";
+    attr(body, "y", y + 11);
+    body += ">\xE2\x80\xA6 and " + std::to_string(outside - listed) + " more</text>\n";
+    y += kErrorLineHeight;
+  }
+  y += 4;
+
+  for (std::size_t r = 0; r < rows_; ++r) row(body, r, y);
+  y += kMarginTop;
+
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+  attr(out, "width", std::ceil(width));
+  attr(out, "height", std::ceil(y));
+  out += " viewBox=\"0 0 ";
+  num(out, std::ceil(width));
+  out += ' ';
+  num(out, std::ceil(y));
+  out += "\" font-family=\"DejaVu Sans, Verdana, sans-serif\" font-size=\"10\">\n";
+  out +=
+      "<style>\n"
+      ".note,.note-cont{fill:#3569b8}\n"
+      "rect[data-absolute]{fill:#8a4fb8}\n"
+      ".chord{stroke:#1b3766;stroke-width:1.5}\n"
+      ".lane-bg{fill:#f3f5f8;stroke:#d5dbe3}\n"
+      ".octave{stroke:#dde2ea}\n"
+      ".beat{stroke:#e6e9ef}\n"
+      ".bar{stroke:#4a4f57;stroke-width:1}\n"
+      ".meter-bar{stroke:#a7adb7;stroke-dasharray:3 3}\n"
+      ".tag-mark{stroke:#27804a;stroke-width:1.2;fill:none}\n"
+      ".tag-label{fill:#1e5e37}\n"
+      ".error-line{stroke:#d11a1a;stroke-width:2}\n"
+      ".error-mark{fill:#d11a1a}\n"
+      ".error-text{fill:#d11a1a}\n"
+      ".title{font-size:14px;font-weight:bold}\n"
+      ".summary,.row-start,.bar-number,.lane-range{fill:#5b6370}\n"
+      ".octave-name{fill:#8a929e;font-size:9px}\n"
+      ".lane-name{font-size:11px;font-weight:bold}\n"
+      "</style>\n";
+  out += "<rect class=\"background\" width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  out += body;
+  out += "</svg>\n";
+  return out;
+}
+
+}  // namespace
+
+std::string svg_timeline(const Document& doc, const SvgOptions& options) {
+  SvgOptions o = options;
+  if (!(o.row_width > 0) || !std::isfinite(o.row_width)) o.row_width = 880;
+  if (!(o.key_height > 0) || !std::isfinite(o.key_height)) o.key_height = 6;
+  if (!(o.max_lane_height > 0) || !std::isfinite(o.max_lane_height)) o.max_lane_height = 180;
+  return SvgWriter(doc, o).run();
+}
+
+}  // namespace tav::score

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""check_svg.py - SVG timelines of the score writer read by Python's XML parser: every
+picture well-formed, its size as declared, every drawn shape inside it, and the notes,
+chords, bar lines, tags and errors found by their classes and data attributes, for a table
+of small documents, some of them with hostile bytes in names and arguments.
+
+    check_svg.py SCORE_WRITE OUTDIR
+"""
+import os
+import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+NS = "{http://www.w3.org/2000/svg}"
+FRACTION = re.compile(r"^-?\d+(/\d+)?$")
+
+# Every byte a string argument can hold in the script: all but the line end and '"'.
+HOSTILE = bytes(b for b in range(1, 256) if b not in (10, 34))
+
+# name, script (bytes), expected: {"notes": set of (seq, key, start, end) of first pieces,
+# "count": {class: number of elements}, "text": texts that must appear}
+CASES = [
+    ("intro", b"""seq
+t \\clef s:treble ; t \\meter i:3 i:4
+n c ; n d 1/8 ; n e ; n f#2 3/8. ; |
+{ ; n c 1/2 ; , ; n e& ; , ; n g ; }
+t( \\slur dir=s:up f:1.5@mm ; n a ; n h ; )
+n rest
+endseq""",
+     {"notes": {("0", "60", "0", "1/4"), ("0", "62", "1/4", "3/8"), ("0", "64", "3/8", "1/2"),
+                ("0", "78", "1/2", "17/16"), ("0", "72", "17/16", "25/16"),
+                ("0", "75", "17/16", "25/16"), ("0", "79", "17/16", "25/16"),
+                ("0", "81", "25/16", "33/16"), ("0", "83", "33/16", "41/16")},
+      "count": {"row": 1, "lane": 1, "chord": 1, "bar": 1, "tag": 3, "error": 0},
+      "text": ['\\slur<dir="up", 1.5mm>', '\\clef<"treble">', "c1\u2013h2"]}),
+
+    ("rows, lanes and errors", b"""err 2 1 1 Unknown character
+seq
+t \\instr s:Violin ; n g1 3 ; n a1 3 ; err 4 3 7 Unknown notename, replaced by rest.
+endseq
+seq
+n c-1 6 ; |
+endseq""",
+     {"notes": {("0", "67", "0", "3"), ("0", "69", "3", "6"), ("1", "36", "0", "6")},
+      "count": {"row": 2, "lane": 4, "note-cont": 2, "bar": 1, "error": 2},
+      "text": ["Violin", "sequence 2", "line 1:1: Unknown character"]}),
+
+    ("hostile bytes", b"seq\nt \\text s:\"" + HOSTILE + b"\" n=s:\"\xff\xfe<!--\"\n"
+     b"t( \\x" + b" s:\"]]>&#0;\" ; n c1 ; )\nendseq",
+     {"notes": {("0", "60", "0", "1/4")},
+      "count": {"tag": 2},
+      "text": []}),
+]
+
+
+def classes(root):
+    found = {}
+    for el in root.iter():
+        c = el.get("class")
+        if c:
+            found.setdefault(c, []).append(el)
+    return found
+
+
+def check(name, path, want):
+    problems = []
+    data = open(path, "rb").read()
+    try:
+        data.decode("utf-8")
+    except UnicodeDecodeError as e:
+        problems.append("not UTF-8: %s" % e)
+    try:
+        root = ET.fromstring(data)
+    except ET.ParseError as e:
+        return ["not well-formed: %s" % e]
+    if root.tag != NS + "svg":
+        problems.append("root is %s" % root.tag)
+    width, height = float(root.get("width")), float(root.get("height"))
+    if root.get("viewBox") != "0 0 %s %s" % (root.get("width"), root.get("height")):
+        problems.append("viewBox %s" % root.get("viewBox"))
+    for el in root.iter():
+        for a, limit in (("x", width), ("x1", width), ("x2", width), ("y", height),
+                         ("y1", height), ("y2", height)):
+            v = el.get(a)
+            if v is not None and not v.endswith("%") and not -0.01 <= float(v) <= limit + 0.01:
+                problems.append("%s %s=%s outside %gx%g" % (el.tag, a, v, width, height))
+    found = classes(root)
+    notes = set()
+    for el in found.get("note", []):
+        attrs = [el.get(k) for k in ("data-seq", "data-key", "data-start", "data-end")]
+        if None in attrs or not all(FRACTION.match(v) for v in attrs):
+            problems.append("note attributes %s" % attrs)
+        notes.add(tuple(attrs))
+        if float(el.get("width")) <= 0 or float(el.get("height")) <= 0:
+            problems.append("empty note rectangle %s" % attrs)
+    if notes != want["notes"]:
+        problems.append("notes %s, expected %s" % (sorted(notes), sorted(want["notes"])))
+    for c, n in want["count"].items():
+        if len(found.get(c, [])) != n:
+            problems.append("%d elements of class %s, expected %d" % (len(found.get(c, [])), c, n))
+    texts = "\n".join(t for t in root.itertext())
+    for t in want["text"]:
+        if t not in texts:
+            problems.append("no text %r" % t)
+    return problems
+
+
+def main():
+    writer, outdir = sys.argv[1], sys.argv[2]
+    os.makedirs(outdir, exist_ok=True)
+    failures = 0
+    for i, (name, script, want) in enumerate(CASES):
+        path = os.path.join(outdir, "case%d.svg" % i)
+        title = "case \xff %d <&>" % i
+        subprocess.run([writer, "svg", "-", path, title.encode("latin-1")], input=script,
+                       check=True)
+        problems = check(name, path, want)
+        for p in problems:
+            print("FAIL %s: %s" % (name, p))
+        failures += bool(problems)
+        if not problems:
+            print("ok   %s" % name)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,289 @@
+// midi_test.cpp - the MIDI writer's bytes, read back by the strict reader of smf.h: chunk
+// structure, notes and their ticks, rounding, velocities, channels,
+// meta events, notes in milliseconds under tempo changes, and times at the limits.
+#include <gtest/gtest.h>
+
+#include "score/midi.h"
+#include "script.h"
+#include "smf.h"
+
+using tav::score::MidiReport;
+
+namespace {
+
+constexpr int64_t kQuarter = 960;  // the writer's default ticks per quarter note
+
+using smf::Event;
+using smf::Played;
+using smf::Smf;
+using smf::metas;
+using smf::notes;
+using smf::read;
+
+Smf write(const std::string& script, MidiReport* r = nullptr,
+          const tav::score::MidiOptions& o = {}) {
+  return read(tav::score::midi_file(scoretest::from_script(script), o, r));
+}
+
+std::string bytes(std::initializer_list<int> v) {
+  std::string s;
+  for (int c : v) s += static_cast<char>(c);
+  return s;
+}
+
+}  // namespace
+
+TEST(ScoreMidi, FileStructureOfIntro) {
+  MidiReport r;
+  Smf f = write(R"(seq
+t \clef s:treble ; t \meter i:3 i:4
+n c ; n d 1/8 ; n e ; n f#2 3/8. ; |
+{ ; n c 1/2 ; , ; n e& ; , ; n g ; }
+t( \slur dir=s:up f:1.5@mm ; n a ; n h ; )
+n rest
+endseq)",
+                &r);
+  EXPECT_EQ(f.format, 1);
+  EXPECT_EQ(f.division, 960);
+  ASSERT_EQ(f.tracks.size(), 2u);
+  // Track 0: 3/4 (clocks per click 24, 8 32nds), the default tempo 500000 us, ending with
+  // the longest track at 49/16 whole notes.
+  auto ts = metas(f.tracks[0], 0x58);
+  ASSERT_EQ(ts.size(), 1u);
+  EXPECT_EQ(ts[0].tick, 0);
+  EXPECT_EQ(ts[0].data, bytes({3, 2, 24, 8}));
+  auto tempo = metas(f.tracks[0], 0x51);
+  ASSERT_EQ(tempo.size(), 1u);
+  EXPECT_EQ(tempo[0].data, bytes({0x07, 0xA1, 0x20}));
+  EXPECT_EQ(f.tracks[0].back().tick, 49 * 240);
+  EXPECT_EQ(f.tracks[1].back().tick, 49 * 240);
+  EXPECT_EQ(r.end_tick, 49 * 240);
+
+  // 1/16 whole note is 240 ticks; f#2 3/8 dotted lasts 9/16.
+  std::vector<Played> expected = {
+      {0, 60, 100, 0, 960},        {0, 62, 100, 960, 1440},     {0, 64, 100, 1440, 1920},
+      {0, 78, 100, 1920, 4080},    {0, 72, 100, 4080, 6000},    {0, 75, 100, 4080, 6000},
+      {0, 79, 100, 4080, 6000},    {0, 81, 100, 6000, 7920},    {0, 83, 100, 7920, 9840},
+  };
+  EXPECT_EQ(notes(f.tracks[1]), expected);
+  EXPECT_EQ(r.notes, 9u);
+}
+
+TEST(ScoreMidi, RoundingKeepsNotesApart) {
+  MidiReport r;
+  // Sevenths of a whole note (548 4/7 ticks); then half a tick, 0.48 ticks and a quarter.
+  Smf f = write("seq;n c1 1/7;n d1;n e1;endseq;seq;n f1 1/7680;n g1 1/8000;n a1 1/4;endseq",
+                &r);
+  EXPECT_EQ(notes(f.tracks[1]), (std::vector<Played>{
+                                    {0, 60, 100, 0, 549}, {0, 62, 100, 549, 1097},
+                                    {0, 64, 100, 1097, 1646}}));
+  // f1 ends at half a tick, rounded up; g1 from 0.5 to 0.98 rounds to 1 at both ends and is
+  // left out; a1 starts at 0.98, from tick 1.
+  EXPECT_EQ(notes(f.tracks[2]), (std::vector<Played>{{1, 65, 100, 0, 1}, {1, 69, 100, 1, 961}}));
+  EXPECT_EQ(r.zero_length, 1u);
+}
+
+TEST(ScoreMidi, UnisonsAndRepeatedKeys) {
+  MidiReport r;
+  Smf f = write("seq;{;n c1 1/2;,;n c1 1/4;,;n e1 1/4;};n c1 1/4;n c1;endseq", &r);
+  // The two c1 of the chord sound as one; a repeated key is struck again at the same tick
+  // its previous note ends (note-offs come first).
+  std::vector<Played> expected = {
+      {0, 60, 100, 0, 1920}, {0, 64, 100, 0, 960}, {0, 60, 100, 1920, 2880},
+      {0, 60, 100, 2880, 3840}};
+  EXPECT_EQ(notes(f.tracks[1]), expected);
+  EXPECT_EQ(r.merged_unisons, 1u);
+  const auto& t = f.tracks[1];
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    if (t[i].tick == t[i - 1].tick && t[i].meta < 0 && t[i - 1].meta < 0) {
+      EXPECT_FALSE((t[i - 1].status & 0xF0) == 0x90 && (t[i].status & 0xF0) == 0x80)
+          << "note-on before note-off at tick " << t[i].tick;
+    }
+  }
+}
+
+TEST(ScoreMidi, Velocities) {
+  struct Case {
+    const char* name;
+    const char* script;
+    std::vector<int> velocity;  // of the notes in order
+    uint64_t ignored;
+  } cases[] = {
+      {"default", "n c1;n d1", {100, 100}, 0},
+      {"a point tag holds for what follows", "n c1;t \\i f:0.5;n d1;n e1", {100, 64, 64}, 0},
+      {"a range holds for its notes only",
+       "t \\i f:0.5;n c1;t( \\i f:0.25;n d1;n e1;);n f1", {64, 32, 32, 64}, 0},
+      {"the innermost range wins", "t( \\intens f:1;n c1;t( \\i f:0.1;n d1;);n e1;)",
+       {127, 13, 127}, 0},
+      {"an empty range acts as a point", "t( \\i f:0.5;);n c1", {64}, 0},
+      {"integers, clamping, silence kept audible",
+       "t \\i i:1;n c1;t \\i f:2;n d1;t \\i f:0;n e1;t \\i f:-3;n f1", {127, 127, 1, 1}, 0},
+      {"\\intes too", "t \\intes f:0.5;n c1", {64}, 0},
+      {"no number: ignored", "t \\i f:0.5;n c1;t \\i s:loud;n d1;t \\i;n e1", {64, 64, 64}, 2},
+      {"inside a chord voice", "{;n c1;,;t \\i f:0.5;n e1;};n g1", {100, 64, 64}, 0},
+  };
+  for (const Case& c : cases) {
+    MidiReport r;
+    Smf f = write(std::string("seq;") + c.script + ";endseq", &r);
+    std::vector<int> got;
+    for (const Played& p : notes(f.tracks[1])) got.push_back(p.velocity);
+    EXPECT_EQ(got, c.velocity) << c.name;
+    EXPECT_EQ(r.ignored_tags, c.ignored) << c.name;
+  }
+}
+
+TEST(ScoreMidi, KeysAndChannels) {
+  MidiReport r;
+  Smf f = write("seq;n c-10;n h20;n c1;endseq", &r);
+  std::vector<int> keys;
+  for (const Played& p : notes(f.tracks[1])) keys.push_back(p.key);
+  EXPECT_EQ(keys, (std::vector<int>{0, 127, 60}));
+  EXPECT_EQ(r.clamped_keys, 2u);
+
+  std::string s;
+  for (int i = 0; i < 17; ++i) s += "seq;n c1;endseq;";
+  f = write(s);
+  ASSERT_EQ(f.tracks.size(), 18u);
+  std::vector<int> channels;
+  for (std::size_t t = 1; t < f.tracks.size(); ++t) channels.push_back(notes(f.tracks[t])[0].channel);
+  EXPECT_EQ(channels, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 0, 1}));
+}
+
+TEST(ScoreMidi, Signatures) {
+  MidiReport r;
+  Smf f = write(R"(seq
+t \meter i:3 i:4 ; t \key i:-3 ; t \instr s:Piano
+n c1 3/4
+t \meter s:6/8 ; t \key i:2 s:minor ; t \instr s:Organ
+n c1 3/4
+t \meter i:3 i:5 ; t \key i:8 ; t \meter s:C
+endseq
+seq
+t \meter i:3 i:4 ; t \key i:-3
+endseq)",
+                &r);
+  EXPECT_EQ(r.ignored_tags, 2u);
+  const auto& c = f.tracks[0];
+  auto ts = metas(c, 0x58), ks = metas(c, 0x59);
+  // The second sequence's 3/4 and three flats at tick 0 are the first one's: written once.
+  ASSERT_EQ(ts.size(), 3u);
+  EXPECT_EQ(ts[0].tick, 0);
+  EXPECT_EQ(ts[0].data, bytes({3, 2, 24, 8}));
+  EXPECT_EQ(ts[1].tick, 3 * kQuarter);
+  EXPECT_EQ(ts[1].data, bytes({6, 3, 12, 8}));
+  EXPECT_EQ(ts[2].tick, 6 * kQuarter);
+  EXPECT_EQ(ts[2].data, bytes({4, 2, 24, 8}));
+  ASSERT_EQ(ks.size(), 2u);
+  EXPECT_EQ(ks[0].data, bytes({0xFD, 0}));
+  EXPECT_EQ(ks[1].tick, 3 * kQuarter);
+  EXPECT_EQ(ks[1].data, bytes({2, 1}));
+  auto name = metas(f.tracks[1], 0x03), instrument = metas(f.tracks[1], 0x04);
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_EQ(name[0].tick, 0);
+  EXPECT_EQ(name[0].data, "Piano");
+  ASSERT_EQ(instrument.size(), 1u);
+  EXPECT_EQ(instrument[0].tick, 3 * kQuarter);
+  EXPECT_EQ(instrument[0].data, "Organ");
+  EXPECT_TRUE(metas(f.tracks[2], 0x03).empty());
+}
+
+TEST(ScoreMidi, Tempos) {
+  MidiReport r;
+  Smf f = write("seq;n c1 1/2;t \\tempo i:60;n d1;t \\tempo f:92.5;t \\tempo i:0;endseq", &r);
+  auto t = metas(f.tracks[0], 0x51);
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0].tick, 0);
+  EXPECT_EQ(t[0].data, bytes({0x07, 0xA1, 0x20}));  // 500000: 120 when none is given
+  EXPECT_EQ(t[1].tick, 1920);
+  EXPECT_EQ(t[1].data, bytes({0x0F, 0x42, 0x40}));  // 1000000
+  EXPECT_EQ(t[2].tick, 3840);
+  EXPECT_EQ(t[2].data, bytes({0x09, 0xE5, 0xC9}));  // 60e6 / 92.5 = 648648.6 -> 648649
+  EXPECT_EQ(r.ignored_tags, 1u);
+  // A tempo at the very start replaces the default; options give another default.
+  f = write("seq;t \\tempo i:240;n c1;endseq");
+  t = metas(f.tracks[0], 0x51);
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].data, bytes({0x03, 0xD0, 0x90}));  // 250000
+  tav::score::MidiOptions o;
+  o.tempo = 60;
+  o.ppqn = 480;
+  o.velocity = 90;
+  f = write("seq;n c1;endseq", nullptr, o);
+  EXPECT_EQ(f.division, 480);
+  EXPECT_EQ(metas(f.tracks[0], 0x51)[0].data, bytes({0x0F, 0x42, 0x40}));
+  EXPECT_EQ(notes(f.tracks[1]), (std::vector<Played>{{0, 60, 90, 0, 480}}));
+}
+
+TEST(ScoreMidi, MillisecondsFollowTheTempo) {
+  struct Case {
+    const char* name;
+    const char* script;
+    std::vector<Played> notes;  // of track 1
+  } cases[] = {
+      {"500 ms at 120 are a quarter", "seq;n c1 500ms;n d1 1/4;endseq",
+       {{0, 60, 100, 0, 960}, {0, 62, 100, 960, 1920}}},
+      {"at 60 an eighth", "seq;t \\tempo i:60;n c1 500ms;n d1 1/4;endseq",
+       {{0, 60, 100, 0, 480}, {0, 62, 100, 480, 1440}}},
+      {"dots apply", "seq;n c1 500ms.;n d1 1/4;endseq",
+       {{0, 60, 100, 0, 1440}, {0, 62, 100, 1440, 2400}}},
+      {"inherited", "seq;n c1 250ms;n d1;n e1 1/4;endseq",
+       {{0, 60, 100, 0, 480}, {0, 62, 100, 480, 960}, {0, 64, 100, 960, 1920}}},
+      // 1 s from tick 0: 960 ticks at 500000 us (0.5 s), then 0.5 s at 1000000 us: 480.
+      {"a tempo change from another track during the note",
+       "seq;n c1 1000ms;n d1 1/4;endseq;seq;n rest 1/4;t \\tempo i:60;endseq",
+       {{0, 60, 100, 0, 1440}, {0, 62, 100, 1440, 2400}}},
+      {"in a chord: the chord lasts its longest voice in real time",
+       "seq;{;n c1 1/4;,;n e1 1000ms;};n g1 1/4;endseq",
+       {{0, 60, 100, 0, 960}, {0, 64, 100, 0, 1920}, {0, 67, 100, 1920, 2880}}},
+      {"a tempo in the chord's own voice counts",
+       "seq;{;t \\tempo i:60;n c1 1000ms;};n d1 1/4;endseq",
+       {{0, 60, 100, 0, 960}, {0, 62, 100, 960, 1920}}},
+  };
+  for (const Case& c : cases) {
+    Smf f = write(c.script);
+    EXPECT_EQ(notes(f.tracks[1]), c.notes) << c.name;
+  }
+}
+
+TEST(ScoreMidi, LimitsOfTime) {
+  // The latest position a reader can report: 2^31 - 1 whole notes, 8246337204480 ticks, far
+  // beyond one delta (0x0FFFFFFF), bridged by empty text events.
+  MidiReport r;
+  Smf f = write("seq;at 2147483647;n c1 1/4;endseq", &r);
+  auto n = notes(f.tracks[1]);
+  ASSERT_EQ(n.size(), 1u);
+  EXPECT_EQ(n[0].on, int64_t{2147483647} * 3840);
+  EXPECT_EQ(n[0].off, int64_t{2147483647} * 3840 + 960);
+  auto fillers = metas(f.tracks[1], 0x01);
+  EXPECT_EQ(fillers.size(), static_cast<std::size_t>(n[0].on / 0x0FFFFFFF));
+  for (const Event& e : fillers) EXPECT_TRUE(e.data.empty());
+
+  // Milliseconds at the fastest tempo reach past the limit: cut there, and what follows is
+  // left out.
+  r = MidiReport();
+  f = write("seq;t \\tempo f:60000000;n c1 2147483647ms;n d1 1/4;endseq", &r);
+  n = notes(f.tracks[1]);
+  ASSERT_EQ(n.size(), 1u);
+  EXPECT_EQ(n[0].off, tav::score::kMidiMaxTick);
+  EXPECT_EQ(r.beyond_limit, 2u);
+  EXPECT_EQ(f.tracks[1].back().tick, tav::score::kMidiMaxTick);
+
+  // Time running backwards: what falls before tick 0 is moved there.
+  r = MidiReport();
+  f = write("seq;n c1 1/4;n d1 -1/2;n e1 1/8;n f1 1/2;endseq", &r);
+  n = notes(f.tracks[1]);
+  // d1 lasts less than nothing; e1 from -960 to -480 falls before the start; f1 from -480.
+  EXPECT_EQ(n, (std::vector<Played>{{0, 60, 100, 0, 960}, {0, 65, 100, 0, 1440}}));
+  EXPECT_EQ(r.zero_length, 2u);
+  EXPECT_GE(r.before_start, 1u);
+}
+
+TEST(ScoreMidi, EmptyDocuments) {
+  Smf f = write("");
+  ASSERT_EQ(f.tracks.size(), 1u);
+  EXPECT_EQ(metas(f.tracks[0], 0x51).size(), 1u);
+  f = write("seq;n rest 1/2;n empty 1/4;endseq");
+  ASSERT_EQ(f.tracks.size(), 2u);
+  ASSERT_EQ(f.tracks[1].size(), 1u);  // the end of the track, after the silence
+  EXPECT_EQ(f.tracks[1][0].tick, 3 * kQuarter);
+}
