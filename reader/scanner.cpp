@@ -615,6 +615,7 @@ inline bool hasString(int t) { return t == STRING || t == UNIT || t == TAGNAME |
 // The general path of yylex: every rule of every condition, and the first call of a parse.
 [[gnu::noinline]] int lexGeneral(Reader* R, YYSTYPE* lval) {
   Scanner& S = R->scan;
+  if (R->run.status != TAV_OK) return ABANDON;  // stopped, or ended by a fatal condition
   if (S.yy_init && !yy_initialise(R)) return ABANDON;
   for (;;) {
     int t;
@@ -670,9 +671,11 @@ constexpr char kBarText[kShortName] = "\\bar";
 // the general automaton: note names, tag names and the bar line, plain numbers and one-byte
 // tokens, when each is complete in the buffer. Whatever else comes, or needs more input,
 // goes the general way from the same place. Both apply the same rules.
+//
+// A parse that has to end sets yy_init (tv_stop, tv_fatal), so that its next token goes the
+// general way, which abandons the parse.
 int yylex(YYSTYPE* lval, Reader* R) {
   Scanner& S = R->scan;
-  if (R->run.status != TAV_OK) return ABANDON;
   if (!S.yy_init && S.yy_start == IN_SEQUENCE) {
     char* p = S.c_buf_p;
     uint32_t blank = *p == ' ' ? 1 : 0;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "tav/reader.h"
+
 namespace tav {
 
 // Greatest common divisor of two non-zero magnitudes.
@@ -64,6 +66,17 @@ inline int16_t tv_fracCmp(int32_t p, int32_t q, int32_t r, int32_t s) {
   int64_t a = static_cast<int64_t>(p) * s;
   int64_t b = static_cast<int64_t>(r) * q;
   return a > b ? 1 : (a < b ? -1 : 0);
+}
+
+// The same on fraction values.
+inline void tv_fracAdd(tav_frac& a, tav_frac b) { tv_fracAdd(a.num, a.den, b.num, b.den); }
+inline int16_t tv_fracCmp(tav_frac a, tav_frac b) { return tv_fracCmp(a.num, a.den, b.num, b.den); }
+
+// a in lowest terms, a true answer only where it is plain to see: a denominator of 1, or a
+// positive power of two below an odd numerator. The rest is for tv_fracNorm to say.
+inline bool tv_fracPlainlyLowest(tav_frac a) {
+  uint32_t d = static_cast<uint32_t>(a.den);
+  return d == 1 || (a.den > 0 && (d & (d - 1)) == 0 && (a.num & 1) != 0);
 }
 
 }  // namespace tav

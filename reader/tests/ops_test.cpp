@@ -78,8 +78,8 @@ TEST(Sequence, AdvanceSwitchedOff) {
   tv_seqAppendChord(R);
   tv_noteInit(R, 5);
   tv_seqAppendNote(R);
-  EXPECT_EQ(R->notes.last_rtp_enum, 0);  // the last event start stays where the advance stopped
-  EXPECT_EQ(R->notes.last_rtp_denom, 1);
+  EXPECT_EQ(R->notes.last_rtp.num, 0);  // the last event start stays where the advance stopped
+  EXPECT_EQ(R->notes.last_rtp.den, 1);
   tv_durIncrOn(R);
   tv_noteInit(R, 7);
   tv_seqAppendNote(R);
@@ -89,8 +89,8 @@ TEST(Sequence, AdvanceSwitchedOff) {
                           "seqInit", "note 0 1/4 @0/1", "note 2 1/4 @1/4", "chord @1/4",
                           "note 4 1/2 @1/4", "chordEnd 1 @1/4", "note 5 1/2 @1/4",
                           "note 7 1/2 @1/4", "seqInit"}));
-  EXPECT_EQ(R->notes.last_rtp_enum, 1);
-  EXPECT_EQ(R->notes.last_rtp_denom, 4);
+  EXPECT_EQ(R->notes.last_rtp.num, 1);
+  EXPECT_EQ(R->notes.last_rtp.den, 4);
 }
 
 // The tag number wraps like any 32-bit number; the one after 2^31 - 1 tags is negative, and
