@@ -648,10 +648,11 @@ constexpr SingleTokens kSingle;
 // Copies n bytes from src, which has kShortName readable bytes, into a pooled block by one
 // fixed-size move; false, with nothing done, when no pooled block is at hand.
 TAV_INLINE bool pooledCopy(Reader* R, const char* src, std::size_t n, YYSTYPE* lval) {
-  if (!TAV_TOKEN_POOL || !R->pool.freeSlots || n >= kShortName) return false;
-  char* s = tv_tokAlloc(R, n + 1);
+  if (!R->pool.freeSlots || n >= kShortName) return false;
+  char* s = tv_tokAlloc(R, kShortName);
   std::memcpy(s, src, kShortName);
   s[n] = 0;
+  tv_tokShrink(s, kShortName, n + 1);
   lval->str = s;
   return true;
 }
