@@ -32,7 +32,8 @@ const char kUsage[] =
     "       tav-dump --format midi --output OUT.mid [FILE]\n"
     "       tav-dump --format svg [--output OUT.svg] [FILE]\n"
     "Print the callback stream of each notation FILE, one line per callback; or check\n"
-    "the files for errors; or count what they hold; or convert one file to MIDI or SVG.\n"
+    "the files for errors; or count what they hold; or convert one file to MIDI or\n"
+    "SVG.\n"
     "With no FILE, or when FILE is -, read standard input, as it arrives. Several files\n"
     "are parsed one after the other, each on its own.\n"
     "\n"
@@ -49,7 +50,8 @@ const char kUsage[] =
     "  --format FMT   trace: the lines of tv-na, byte for byte (the default);\n"
     "                 jsonl: one JSON object per event and line, each file's\n"
     "                 objects between a \"begin\" and an \"end\" object;\n"
-    "                 text: with --check or --stats, lines for people (their default);\n"
+    "                 text: with --check or --stats, lines for people (the default\n"
+    "                 of both);\n"
     "                 json: with --check one JSON object per error, with --stats one\n"
     "                 per file, each on one line of standard output;\n"
     "                 midi: a Standard MIDI File of one FILE (needs --output);\n"
@@ -62,11 +64,11 @@ const char kUsage[] =
     "For midi and svg the errors of the file are reported as --check reports them,\n"
     "and what was read is written all the same.\n"
     "\n"
-    "Exit status: 0 when every file was parsed to its end (with --check, midi and svg:\n"
-    "without any error at all); 1 when a file could not be opened or read, a parse\n"
-    "stopped at a syntax error, at too deep a nesting or at a token too long, the\n"
-    "output could not be written, or (with --check, midi and svg) a file had any\n"
-    "error; 2 for a usage error.\n";
+    "Exit status: 0 when every file was parsed to its end (with --check, midi and\n"
+    "svg: without any error at all); 1 when a file could not be opened or read, a\n"
+    "parse stopped at a syntax error, at too deep a nesting or at a token too long,\n"
+    "the output could not be written, or (with --check, midi and svg) a file had\n"
+    "any error; 2 for a usage error.\n";
 
 // What a run does; --format chooses among the writers of each.
 enum class Action { dump, check, stats, picture };
