@@ -18,6 +18,11 @@ namespace {
 
 namespace score = tav::score;
 
+Problem problemOf(const score::Error& e) {
+  return Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line, e.token_column,
+                 e.offset, e.os_error};
+}
+
 score::Document readDocument(tav::reader& reader, const char* name, int16_t mode) {
   score::Collector c;
   if (isStdin(name)) {
@@ -29,16 +34,21 @@ score::Document readDocument(tav::reader& reader, const char* name, int16_t mode
   return c.take();
 }
 
-// The failure to open or read an input, as tav-dump has always reported it; true when there
-// was one.
-bool reportInputFailure(const char* name, const score::Document& doc) {
-  bool failed = false;
+// The errors that fail a run of --stats, reported as --check reports them: an input that
+// could not be opened or read, and every error that stopped the parse. True when there was
+// one.
+bool reportFailures(const char* name, const score::Document& doc) {
+  ProblemWriter problems(ReportStyle::text);
   for (const score::Error& e : doc.errors) {
-    if (e.code != tav::error_code::not_opened && e.code != tav::error_code::read) continue;
-    std::fprintf(stderr, "tav-dump: %s: %s\n", name, std::strerror(e.os_error));
-    failed = true;
+    switch (e.code) {
+      case tav::error_code::unknown_character:
+      case tav::error_code::comment_marker:
+      case tav::error_code::unknown_note_name: continue;  // counted, and the parse went on
+      default: break;
+    }
+    problems.add(name, problemOf(e));
   }
-  return failed;
+  return problems.count() != 0;
 }
 
 bool parsedToItsEnd(const score::Document& doc) { return doc.result == tav::result::ok; }
@@ -67,7 +77,7 @@ int writeStats(const std::vector<const char*>& files, int16_t mode, ReportStyle 
   bool ok = true;
   for (const char* name : files) {
     score::Document doc = readDocument(reader, name, mode);
-    ok = !reportInputFailure(name, doc) && parsedToItsEnd(doc) && ok;
+    ok = !reportFailures(name, doc) && parsedToItsEnd(doc) && ok;
     score::NamedStats named{name, score::compute_stats(doc)};
     if (style == ReportStyle::json) {
       if (!writeAll(stdout, score::stats_json(named))) return writeError(nullptr);
@@ -85,9 +95,7 @@ int writePicture(const char* file, int16_t mode, Picture kind, const char* outpu
   score::Document doc = readDocument(reader, file, mode);
   {
     ProblemWriter problems(ReportStyle::text);
-    for (const score::Error& e : doc.errors)
-      problems.add(file, Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line,
-                                 e.token_column, e.offset, e.os_error});
+    for (const score::Error& e : doc.errors) problems.add(file, problemOf(e));
   }
   if (doc.result == tav::result::not_opened) return 1;
 

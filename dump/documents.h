@@ -11,8 +11,9 @@
 namespace dump {
 
 // Statistics of each input on standard output: one table for all (text), or one JSON object
-// per file as each is read (json). Returns the exit status: 0, or 1 when an input could not
-// be opened or read, a parse stopped, or the output could not be written.
+// per file as each is read (json). An input that cannot be opened or read and an error that
+// stops a parse are reported on standard error as --check reports them. Returns the exit
+// status: 0, or 1 after such an error or when the output could not be written.
 int writeStats(const std::vector<const char*>& files, int16_t mode, ReportStyle style);
 
 enum class Picture { midi, svg };
