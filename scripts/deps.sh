@@ -12,6 +12,8 @@ case "${1:-}" in
   --tests)
     [ -f /usr/include/gtest/gtest.h ] || [ -f /usr/local/include/gtest/gtest.h ] ||
       missing="$missing libgtest-dev"
+    # The MIDI files of the tests are read back by mido, with the system's Python.
+    /usr/bin/python3 -c 'import mido' >/dev/null 2>&1 || missing="$missing python3-mido"
     ;;
   --fuzz)  # clang with its libFuzzer and sanitizer runtimes
     command -v clang++ >/dev/null 2>&1 || missing="$missing clang"

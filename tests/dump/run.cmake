@@ -10,8 +10,10 @@
 #   EXPECT    optional: standard output must equal this file
 #   OUT       optional: a regular expression that standard output must match
 #   OUT_EMPTY optional: standard output must be empty
-#   ERR       optional: a regular expression the error stream must match; without it and
-#             without REF the error stream must be empty
+#   ERR       optional: a regular expression the error stream must match; without it (or
+#             EXPECT_ERR) and without REF the error stream must be empty
+#   EXPECT_ERR optional: the error stream must equal this file
+#   ABSENT    optional: a file that must not exist after the run (an output refused)
 #   OUTFILE   optional: standard output goes to this file (for example /dev/full) and is
 #             not checked
 if(NOT DEFINED STATUS)
@@ -24,6 +26,10 @@ set(out "${OUTDIR}/${safe}.out")
 set(err "${OUTDIR}/${safe}.err")
 if(DEFINED OUTFILE)
   set(out "${OUTFILE}")
+endif()
+
+if(DEFINED ABSENT)
+  file(REMOVE "${ABSENT}")
 endif()
 
 set(input)
@@ -85,7 +91,14 @@ if(OUT_EMPTY)
 endif()
 
 file(READ "${err}" err_text)
-if(DEFINED ERR)
+if(DEFINED EXPECT_ERR)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${EXPECT_ERR}" "${err}"
+    RESULT_VARIABLE differs)
+  if(differs)
+    fail("error stream differs from ${EXPECT_ERR}:")
+    execute_process(COMMAND diff -u "${EXPECT_ERR}" "${err}")
+  endif()
+elseif(DEFINED ERR)
   if(NOT err_text MATCHES "${ERR}")
     fail("error stream does not match '${ERR}':\n${err_text}")
   endif()
@@ -95,6 +108,10 @@ elseif(DEFINED REF)
   endif()
 elseif(NOT err_text STREQUAL "")
   fail("unexpected error stream:\n${err_text}")
+endif()
+
+if(DEFINED ABSENT AND EXISTS "${ABSENT}")
+  fail("${ABSENT} was written")
 endif()
 
 if(failed)
