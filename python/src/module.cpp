@@ -240,8 +240,7 @@ bool stream_fill(StreamObject* s) {
       return false;
     }
     bool ok = convert(run, *s->converter, *block, [&](PyObject* e) {
-      bool added =
-          PyList_Append(list, e) == 0 && (!is_error(e) || PyList_Append(s->errors, e) == 0);
+      bool added = PyList_Append(list, e) == 0;
       Py_DECREF(e);
       return added;
     });
@@ -264,13 +263,17 @@ bool stream_fill(StreamObject* s) {
   }
 }
 
+// The next pending event, kept in errors too when it is one.
+PyObject* hand_out(StreamObject* s) {
+  PyObject* e = PyList_GET_ITEM(s->pending, s->next++);
+  if (is_error(e) && PyList_Append(s->errors, e) < 0) return nullptr;
+  Py_INCREF(e);
+  return e;
+}
+
 PyObject* stream_iternext(PyObject* self) {
   StreamObject* s = reinterpret_cast<StreamObject*>(self);
-  if (s->pending && s->next < PyList_GET_SIZE(s->pending)) {
-    PyObject* e = PyList_GET_ITEM(s->pending, s->next++);
-    Py_INCREF(e);
-    return e;
-  }
+  if (s->pending && s->next < PyList_GET_SIZE(s->pending)) return hand_out(s);
   Py_CLEAR(s->pending);
   if (s->exc_type) {
     raise_deferred(s);
@@ -281,9 +284,7 @@ PyObject* stream_iternext(PyObject* self) {
   bool more = stream_fill(s);
   s->busy = false;
   if (!more) return nullptr;
-  PyObject* e = PyList_GET_ITEM(s->pending, s->next++);
-  Py_INCREF(e);
-  return e;
+  return hand_out(s);
 }
 
 PyObject* stream_close(PyObject* self, PyObject*) {
@@ -423,7 +424,8 @@ PyObject* core_mode_tags(PyObject*, PyObject* arg) {
   if (!parse_mode(arg, &mode)) return nullptr;
   size_t count = 0;
   const char* const* names = tav_mode_tags(mode, &count);
-  if (!names) Py_RETURN_NONE;
+  if (!names && mode == TAV_MODE_ALL) Py_RETURN_NONE;  // every name, known or not
+  if (!names) count = 0;
   PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>(count));
   if (!tuple) return nullptr;
   for (size_t i = 0; i < count; ++i) {
@@ -453,8 +455,8 @@ PyMethodDef core_methods[] = {
     {"mode_reports_tag", core_mode_reports_tag, METH_VARARGS,
      "mode_reports_tag(mode, name)\n--\n\nWhether the mode reports the tag of this name."},
     {"mode_tags", core_mode_tags, METH_O,
-     "mode_tags(mode)\n--\n\nThe known tag names the mode reports; None for mode 0, which "
-     "reports every tag."},
+     "mode_tags(mode)\n--\n\nThe known tag names the mode reports, a tuple; None for mode 0, "
+     "which reports every tag, known or not."},
     {nullptr, nullptr, 0, nullptr},
 };
 

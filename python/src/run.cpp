@@ -43,10 +43,30 @@ PyObject* io_text_base() {
   return text;
 }
 
-bool is_path(PyObject* source) {
+// Attribute names, made once: the interpreter's attribute cache keeps the name objects it
+// is asked with, so a new string per call would fill it.
+struct Names {
+  PyObject *fspath, *readinto, *read, *release;
+};
+const Names* names() {
+  static Names n{};
+  if (!n.release) {
+    n.fspath = PyUnicode_InternFromString("__fspath__");
+    n.readinto = PyUnicode_InternFromString("readinto");
+    n.read = PyUnicode_InternFromString("read");
+    n.release = PyUnicode_InternFromString("release");
+    if (!n.fspath || !n.readinto || !n.read || !n.release) {
+      Py_CLEAR(n.release);
+      return nullptr;
+    }
+  }
+  return &n;
+}
+
+bool is_path(PyObject* source, const Names& n) {
   if (PyUnicode_Check(source)) return true;
   if (PyBytes_Check(source) || PyByteArray_Check(source)) return false;  // bytes are data
-  return PyObject_HasAttrString(reinterpret_cast<PyObject*>(Py_TYPE(source)), "__fspath__");
+  return PyObject_HasAttr(reinterpret_cast<PyObject*>(Py_TYPE(source)), n.fspath);
 }
 
 }  // namespace
@@ -229,12 +249,14 @@ struct Handlers {
 Run::Run(Source kind, int16_t mode) : kind_(kind), mode_(mode) {}
 
 Run* Run::start(PyObject* source, int16_t mode) {
+  const Names* n = names();
+  if (!n) return nullptr;
   Source kind;
-  if (is_path(source))
+  if (is_path(source, *n))
     kind = Source::file;
   else if (PyObject_CheckBuffer(source))
     kind = Source::buffer;
-  else if (PyObject_HasAttrString(source, "readinto") || PyObject_HasAttrString(source, "read"))
+  else if (PyObject_HasAttr(source, n->readinto) || PyObject_HasAttr(source, n->read))
     kind = Source::python;
   else {
     PyErr_Format(PyExc_TypeError,
@@ -315,8 +337,9 @@ bool Run::open_python(PyObject* source) {
                     "source is a text file: open it in binary mode ('rb') or pass its path");
     return false;
   }
-  readinto_ = PyObject_HasAttrString(source, "readinto");
-  read_ = PyObject_GetAttrString(source, readinto_ ? "readinto" : "read");
+  const Names& n = *names();
+  readinto_ = PyObject_HasAttr(source, n.readinto);
+  read_ = PyObject_GetAttr(source, readinto_ ? n.readinto : n.read);
   if (!read_) return false;
   try {
     chunk_.resize(kPythonChunk);
@@ -364,11 +387,18 @@ bool Run::refill() {
     PyObject* view = PyMemoryView_FromMemory(chunk_.data(), room, PyBUF_WRITE);
     PyObject* n = view ? PyObject_CallOneArg(read_, view) : nullptr;
     if (view) {
-      // Nothing may write into chunk_ once the call has returned.
-      PyObject* released = PyObject_CallMethod(view, "release", nullptr);
+      // Nothing may write into chunk_ once the call has returned. A file object that keeps
+      // a view of it fails the release, and its read fails with that.
+      PyObject *type, *value, *trace;
+      PyErr_Fetch(&type, &value, &trace);
+      PyObject* released = PyObject_CallMethodNoArgs(view, names()->release);
       if (released) {
         Py_DECREF(released);
-      } else if (n) {
+        PyErr_Restore(type, value, trace);
+      } else {
+        Py_XDECREF(type);
+        Py_XDECREF(value);
+        Py_XDECREF(trace);
         Py_CLEAR(n);
       }
       Py_DECREF(view);
