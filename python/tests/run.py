@@ -14,8 +14,9 @@ SKIPPED = 77
 try:
     import pytest
 except ImportError:
-    print("pytest is not installed for %s; on Debian: apt-get install python3-pytest "
-          "(or sh scripts/python-deps.sh)" % sys.executable)
+    hint = ("apt-get install python3-pytest, or sh scripts/python-deps.sh"
+            if sys.executable == "/usr/bin/python3" else "install pytest for that interpreter")
+    print("pytest is not installed for %s: %s" % (sys.executable, hint))
     sys.exit(SKIPPED)
 
 test = sys.argv[1]
