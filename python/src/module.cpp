@@ -385,11 +385,6 @@ PyObject* core_register(PyObject*, PyObject* args) {
   Py_RETURN_NONE;
 }
 
-PyObject* core_shutdown(PyObject*, PyObject*) {
-  Run::stop_all();
-  Py_RETURN_NONE;
-}
-
 PyObject* core_version(PyObject*, PyObject*) { return PyUnicode_FromString(tav_version()); }
 
 PyObject* core_result_name(PyObject*, PyObject* arg) {
@@ -444,7 +439,6 @@ PyMethodDef core_methods[] = {
      METH_VARARGS | METH_KEYWORDS,
      "parse(source, mode=0)\n--\n\nParses a whole source: (result, events, errors)."},
     {"_register", core_register, METH_VARARGS, "Gives the module the package's enum classes."},
-    {"_shutdown", core_shutdown, METH_NOARGS, "Stops every running stream (interpreter exit)."},
     {"version", core_version, METH_NOARGS, "version()\n--\n\nThe reader library's version."},
     {"result_name", core_result_name, METH_O,
      "result_name(result)\n--\n\nThe library's short English name of a result."},

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstring>
 #include <new>
-#include <set>
 #include <system_error>
 
 namespace tavpy {
@@ -22,15 +21,11 @@ namespace {
 // of their own, so that only kQueueBlocks blocks wait at any time.
 constexpr uint64_t kInlineBytes = 1 << 20;
 constexpr std::size_t kQueueBlocks = 4;
-// Bytes asked of a file object per call: large, so that the parse thread takes the
-// interpreter rarely.
+// Bytes asked of a file object per call: large, so that the parse thread waits for the
+// consumer rarely.
 constexpr std::size_t kPythonChunk = 256 * 1024;
 // How long the consumer waits with the interpreter released before it looks at signals.
 constexpr auto kSignalPoll = std::chrono::milliseconds(50);
-
-// Runs with a thread of their own, for stop_all() at the interpreter's exit.
-std::mutex live_mutex;
-std::set<Run*> live_runs;
 
 PyObject* io_text_base() {
   static PyObject* text = nullptr;
@@ -339,8 +334,8 @@ bool Run::open_python(PyObject* source) {
   }
   const Names& n = *names();
   readinto_ = PyObject_HasAttr(source, n.readinto);
-  read_ = PyObject_GetAttr(source, readinto_ ? n.readinto : n.read);
-  if (!read_) return false;
+  reader_method_ = PyObject_GetAttr(source, readinto_ ? n.readinto : n.read);
+  if (!reader_method_) return false;
   try {
     chunk_.resize(kPythonChunk);
   } catch (const std::bad_alloc&) {
@@ -360,15 +355,27 @@ ptrdiff_t Run::read_fd(void* user, char* buffer, size_t size) {
   }
 }
 
+// A file object is called only from the consumer's thread, which holds the interpreter:
+// the parse thread asks for the next chunk and waits until the consumer has read it, which
+// it does whenever it looks for a block.
 ptrdiff_t Run::read_python(void* user, char* buffer, size_t size) {
   Run& r = *static_cast<Run*>(user);
   if (r.chunk_pos_ == r.chunk_len_) {
-    if (r.python_ended_ || r.stopping_.load(std::memory_order_relaxed)) return 0;
-    if (!r.refill()) {
+    std::unique_lock<std::mutex> lock(r.mutex_);
+    if (r.python_ended_ || r.cancelled_) return 0;
+    r.read_ = ReadState::wanted;
+    r.ready_cv_.notify_all();
+    r.read_cv_.wait(lock, [&r] {
+      return r.read_ == ReadState::read || r.read_ == ReadState::failed ||
+             (r.read_ == ReadState::wanted && r.cancelled_);
+    });
+    ReadState state = r.read_;
+    r.read_ = ReadState::none;
+    if (state == ReadState::failed) {
       errno = EIO;
       return -1;
     }
-    if (r.chunk_len_ == 0) return 0;
+    if (state != ReadState::read || r.chunk_len_ == 0) return 0;
   }
   std::size_t n = r.chunk_len_ - r.chunk_pos_;
   if (n > size) n = size;
@@ -377,15 +384,23 @@ ptrdiff_t Run::read_python(void* user, char* buffer, size_t size) {
   return static_cast<ptrdiff_t>(n);
 }
 
-// Fills chunk_ from the file object, on the parse thread; false when it raised (the exception
-// is kept for the consumer).
+void Run::serve_read() {
+  bool ok = refill();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    read_ = ok ? ReadState::read : ReadState::failed;
+  }
+  read_cv_.notify_all();
+}
+
+// Fills chunk_ from the file object, with the interpreter held; false when it raised (the
+// exception is kept until the consumer reaches the read error).
 bool Run::refill() {
-  PyGILState_STATE gil = PyGILState_Ensure();
   Py_ssize_t got = -1;
   const Py_ssize_t room = static_cast<Py_ssize_t>(chunk_.size());
   if (readinto_) {
     PyObject* view = PyMemoryView_FromMemory(chunk_.data(), room, PyBUF_WRITE);
-    PyObject* n = view ? PyObject_CallOneArg(read_, view) : nullptr;
+    PyObject* n = view ? PyObject_CallOneArg(reader_method_, view) : nullptr;
     if (view) {
       // Nothing may write into chunk_ once the call has returned. A file object that keeps
       // a view of it fails the release, and its read fails with that.
@@ -418,7 +433,7 @@ bool Run::refill() {
     }
     Py_XDECREF(n);
   } else {
-    PyObject* data = PyObject_CallFunction(read_, "n", room);
+    PyObject* data = PyObject_CallFunction(reader_method_, "n", room);
     if (data == Py_None) {
       PyErr_SetString(PyExc_BlockingIOError, "the file object has no data ready (non-blocking)");
     } else if (data && PyUnicode_Check(data)) {
@@ -441,9 +456,10 @@ bool Run::refill() {
     }
     Py_XDECREF(data);
   }
-  if (got < 0) PyErr_Fetch(&exc_type_, &exc_value_, &exc_trace_);
-  PyGILState_Release(gil);
-  if (got < 0) return false;
+  if (got < 0) {
+    PyErr_Fetch(&exc_type_, &exc_value_, &exc_trace_);
+    return false;
+  }
   chunk_pos_ = 0;
   chunk_len_ = static_cast<std::size_t>(got);
   if (got == 0) python_ended_ = true;
@@ -491,15 +507,9 @@ bool Run::launch() {
     Py_END_ALLOW_THREADS
     return true;
   }
-  {
-    std::lock_guard<std::mutex> lock(live_mutex);
-    live_runs.insert(this);
-  }
   try {
     worker_ = std::thread([this] { parse(); });
   } catch (const std::system_error& e) {
-    std::lock_guard<std::mutex> lock(live_mutex);
-    live_runs.erase(this);
     PyErr_Format(PyExc_RuntimeError, "cannot start the parse thread: %s", e.what());
     return false;
   }
@@ -555,22 +565,32 @@ bool Run::hand_over() {
 Block* Run::next(bool* interrupted) {
   *interrupted = false;
   for (;;) {
-    bool waited_out = false;
+    bool serve = false;
     {
-      std::unique_lock<std::mutex> lock(mutex_);
-      if (!ready_.empty()) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (read_ == ReadState::wanted) {
+        read_ = ReadState::serving;  // first, so that the parse goes on meanwhile
+        serve = true;
+      } else if (!ready_.empty()) {
         Block* b = ready_.front();
         ready_.pop_front();
         room_cv_.notify_one();
         return b;
+      } else if (done_) {
+        return nullptr;
       }
-      if (done_) return nullptr;
     }
+    if (serve) {
+      serve_read();
+      continue;
+    }
+    bool waited_out;
     Py_BEGIN_ALLOW_THREADS
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      waited_out =
-          !ready_cv_.wait_for(lock, kSignalPoll, [this] { return !ready_.empty() || done_; });
+      waited_out = !ready_cv_.wait_for(lock, kSignalPoll, [this] {
+        return !ready_.empty() || done_ || read_ == ReadState::wanted;
+      });
     }
     Py_END_ALLOW_THREADS
     if (waited_out && PyErr_CheckSignals() < 0) {
@@ -592,6 +612,7 @@ void Run::stop() {
     std::lock_guard<std::mutex> lock(mutex_);
     cancelled_ = true;
     room_cv_.notify_all();
+    read_cv_.notify_all();
   }
   Py_BEGIN_ALLOW_THREADS
   {
@@ -601,26 +622,13 @@ void Run::stop() {
   Py_END_ALLOW_THREADS
 }
 
-void Run::stop_all() {
-  std::vector<Run*> runs;
-  {
-    std::lock_guard<std::mutex> lock(live_mutex);
-    runs.assign(live_runs.begin(), live_runs.end());
-  }
-  for (Run* r : runs) r->stop();
-}
-
 Run::~Run() {
-  if (threaded_) {
-    stop();
-    std::lock_guard<std::mutex> lock(live_mutex);
-    live_runs.erase(this);
-  }
+  if (threaded_) stop();
   tav_reader_destroy(reader_);
   if (have_view_) PyBuffer_Release(&view_);
   if (fd_ >= 0) ::close(fd_);
   Py_XDECREF(path_);
-  Py_XDECREF(read_);
+  Py_XDECREF(reader_method_);
   Py_XDECREF(exc_type_);
   Py_XDECREF(exc_value_);
   Py_XDECREF(exc_trace_);

@@ -51,9 +51,6 @@ class Run {
   // Sets the Python exception that an error record with `raise` stands for.
   void raise(const ErrorRecord& e);
 
-  // Stops every run that has a thread, for the interpreter's exit.
-  static void stop_all();
-
  private:
   enum class Source { buffer, file, python };
 
@@ -69,6 +66,7 @@ class Run {
   bool hand_over();
   Block* fresh_block();
   bool refill();
+  void serve_read();
 
   friend struct Handlers;
   static ptrdiff_t read_fd(void* user, char* buffer, size_t size);
@@ -84,11 +82,15 @@ class Run {
   bool have_view_ = false;
   int fd_ = -1;
   PyObject* path_ = nullptr;  // the name as given, for OSError
-  PyObject* read_ = nullptr;  // the bound readinto or read of a file object
+  PyObject* reader_method_ = nullptr;  // the bound readinto or read of a file object
   bool readinto_ = false;
   std::vector<char> chunk_;  // what the file object gave and the reader has not taken yet
   std::size_t chunk_pos_ = 0, chunk_len_ = 0;
   bool python_ended_ = false;
+  // A read of the file object: asked for by the parse thread, made by the consumer.
+  enum class ReadState { none, wanted, serving, read, failed };
+  ReadState read_ = ReadState::none;  // guarded by mutex_
+  std::condition_variable read_cv_;
   // The exception a file object raised, held until the consumer reaches its read error.
   PyObject* exc_type_ = nullptr;
   PyObject* exc_value_ = nullptr;

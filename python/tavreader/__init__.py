@@ -18,8 +18,14 @@ valid UTF-8 becomes a lone surrogate U+DC80 to U+DCFF), so that
 The reader runs without the interpreter lock, so threads parse files in parallel.
 """
 
-import atexit as _atexit
+from __future__ import annotations
+
 import enum as _enum
+import os as _os
+from typing import Any as _Any
+from typing import List as _List
+from typing import Optional as _Optional
+from typing import Union as _Union
 
 from . import _core
 from ._core import (
@@ -48,6 +54,7 @@ __all__ = [
     "Document",
     "Error",
     "ErrorCode",
+    "Event",
     "EventStream",
     "Mode",
     "Note",
@@ -59,6 +66,7 @@ __all__ = [
     "SegmentEnd",
     "SequenceBegin",
     "SequenceEnd",
+    "Source",
     "Stray",
     "TagAdd",
     "TagEnd",
@@ -72,6 +80,14 @@ __all__ = [
 ]
 
 __version__ = _core.version()  #: the version of the package and of its reader library
+
+
+#: Any event object.
+Event = _Union[SegmentBegin, SegmentEnd, SequenceBegin, SequenceEnd, Note, ChordBegin,
+               ChordVoice, ChordEnd, TagStart, TagAdd, TagEnd, Error, Stray]
+#: What the functions read: a path, bytes-like data, or a binary file object.
+Source = _Union[str, "_os.PathLike[str]", "_os.PathLike[bytes]", bytes, bytearray, memoryview,
+                _Any]
 
 
 class Result(_enum.IntEnum):
@@ -118,8 +134,6 @@ PC_EMPTY = -2  #: pitch class of an empty event
 PITCH_NAMES = ("c", "cis", "d", "dis", "e", "f", "fis", "g", "gis", "a", "ais", "h")
 
 _core._register(Result, ErrorCode)
-# A stream left open at exit has a parse thread: stop it while the interpreter still runs.
-_atexit.register(_core._shutdown)
 
 library_version = _core.version
 mode_reports_notes = _core.mode_reports_notes
@@ -132,17 +146,17 @@ class Document:
 
     __slots__ = ("result", "events", "errors")
 
-    def __init__(self, result, events, errors):
+    def __init__(self, result: Result, events: _List[Event], errors: _List[Error]):
         self.result = result  #: a Result
         self.events = events  #: the events in order, errors included (list)
         self.errors = errors  #: the Error events (list)
 
     @property
-    def ok(self):
+    def ok(self) -> bool:
         """True when the input was read to its end and accepted (errors on the way or not)."""
         return self.result == Result.OK
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         return "<tavreader.Document %s: %d events, %d errors>" % (
             self.result.name,
             len(self.events),
@@ -168,7 +182,7 @@ _HANDLER_METHODS = {
 }
 
 
-def parse(source, mode=0, *, handler=None):
+def parse(source: Source, mode: int = 0, *, handler: _Optional[_Any] = None) -> Document:
     """Parses a source and returns a :class:`Document`.
 
     ``source`` is a path (``str`` or ``os.PathLike``), bytes-like data, or a binary file
@@ -200,7 +214,7 @@ def parse(source, mode=0, *, handler=None):
     return Document(stream.result, [], stream.errors)
 
 
-def iter_events(source, mode=0):
+def iter_events(source: Source, mode: int = 0) -> EventStream:
     """The events of a source one at a time, as an :class:`EventStream`.
 
     Memory stays bounded whatever the size of the input: the parse runs on a thread of its

@@ -5,6 +5,9 @@ to be parsed on a thread of their own.
 
 import io
 import os
+import subprocess
+import sys
+import threading
 import time
 import tracemalloc
 
@@ -214,3 +217,50 @@ def test_handler_exception_stops_the_parse():
     with pytest.raises(Boom):
         tav.parse(Generated(400_000), handler=Failing())
     assert threads() == start
+
+
+class Recording(Generated):
+    """Notes the thread of every read."""
+
+    def __init__(self, count):
+        super().__init__(count)
+        self.threads = set()
+
+    def readinto(self, b):
+        self.threads.add(threading.get_ident())
+        return super().readinto(b)
+
+
+def test_file_object_read_on_the_consuming_thread():
+    source = Recording(100_000)
+    consumer = []
+
+    def consume():
+        consumer.append(threading.get_ident())
+        consumer.append(sum(1 for _ in tav.iter_events(source)))
+
+    t = threading.Thread(target=consume)
+    t.start()
+    t.join()
+    assert consumer[1] == len(generated_events(100_000))
+    assert source.threads == {consumer[0]}
+
+
+EXIT_WITH_STREAMS_OPEN = """
+import io, threading, tavreader as tav
+data = b"{ " + b"[ c d ]," * 400000 + b"[ c ] }"
+a = tav.iter_events(data); next(a)
+b = tav.iter_events(io.BytesIO(data)); next(b)
+def more():
+    for e in tav.iter_events(io.BytesIO(data)):
+        pass
+threading.Thread(target=more, daemon=True).start()
+"""
+
+
+def test_exit_with_streams_open():
+    # Parse threads, a stream on a daemon thread among them, at the interpreter's exit.
+    for _ in range(10):
+        p = subprocess.run([sys.executable, "-c", EXIT_WITH_STREAMS_OPEN], capture_output=True,
+                           timeout=60)
+        assert (p.returncode, p.stderr) == (0, b"")
