@@ -73,6 +73,8 @@ constexpr std::size_t kBlockRecords = 8192;
 // A block is also handed over once its strings reach this size: the longest token (16 KB)
 // always fits in one more.
 constexpr std::size_t kBlockBytes = 64 * 1024;
+// Adjacent stray bytes are one record up to this size; a longer run is cut into pieces.
+constexpr std::size_t kStrayPiece = kBlockBytes;
 
 struct Block {
   std::vector<Record> records;
@@ -94,6 +96,12 @@ struct Block {
     return span;
   }
   const char* at(Span s) const { return bytes.data() + s.offset; }
+  // The last record when it is a stray that may still grow, else nullptr.
+  Record* trailing_stray() {
+    if (records.empty() || records.back().kind != Kind::stray) return nullptr;
+    Record& r = records.back();
+    return static_cast<uint32_t>(r.i32[1]) < kStrayPiece ? &r : nullptr;
+  }
 };
 
 }  // namespace tavpy

@@ -3,6 +3,7 @@
 #include "run.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -212,22 +213,29 @@ struct Handlers {
     });
   }
 
-  // Adjacent stray bytes make one record.
+  // Adjacent stray bytes make one record, cut into pieces of exactly kStrayPiece bytes when
+  // they are more; a block handed over takes its trailing stray record along to the next
+  // block, so that neither the sizes of reads nor those of blocks cut a run of them.
   static int stray(void* user, const char* bytes, size_t length) {
-    return guarded(user, [=](Run& r) {
-      Block* b = r.cur_;
-      if (b && !b->records.empty() && b->records.back().kind == Kind::stray && !b->full()) {
-        Record& last = b->records.back();
-        b->keep(bytes, length);
-        last.i32[1] = static_cast<int32_t>(static_cast<uint32_t>(last.i32[1]) + length);
-        return true;
+    return guarded(user, [&](Run& r) {
+      while (length > 0) {
+        if (r.raised_ || r.stopping_.load(std::memory_order_relaxed)) return false;
+        if (r.cur_->full() && !r.hand_over()) return false;
+        Record* last = r.cur_->trailing_stray();
+        if (!last) {
+          last = r.push();  // the block is not full: it stays cur_
+          if (!last) return false;
+          last->kind = Kind::stray;
+          last->i32[0] = static_cast<int32_t>(r.cur_->bytes.size());
+          last->i32[1] = 0;
+        }
+        std::size_t held = static_cast<uint32_t>(last->i32[1]);
+        std::size_t n = length < kStrayPiece - held ? length : kStrayPiece - held;
+        r.cur_->keep(bytes, n);
+        last->i32[1] = static_cast<int32_t>(held + n);
+        bytes += n;
+        length -= n;
       }
-      Record* rec = r.push();
-      if (!rec) return false;
-      Span s = r.cur_->keep(bytes, length);
-      rec->kind = Kind::stray;
-      rec->i32[0] = static_cast<int32_t>(s.offset);
-      rec->i32[1] = static_cast<int32_t>(s.length);
       return true;
     });
   }
@@ -282,29 +290,31 @@ bool Run::open_path(PyObject* source) {
   PyObject* encoded = nullptr;
   if (!PyUnicode_FSConverter(path_, &encoded)) return false;  // ValueError for a NUL byte
   const char* name = PyBytes_AS_STRING(encoded);
-  int fd, err = 0;
+  int fd, err;
   struct stat st;
-  Py_BEGIN_ALLOW_THREADS
-  do {
+  for (;;) {  // a FIFO opens once a writer comes: it may wait, and a signal may end the wait
+    Py_BEGIN_ALLOW_THREADS
     fd = ::open(name, O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    err = errno;
-  } else if (::fstat(fd, &st) != 0) {
-    err = errno;
-  } else if (S_ISDIR(st.st_mode)) {
-    err = EISDIR;  // a directory opens, but it has nothing to read
+    err = fd < 0 ? errno : 0;
+    Py_END_ALLOW_THREADS
+    if (err != EINTR) break;
+    if (PyErr_CheckSignals() < 0) {
+      Py_DECREF(encoded);
+      return false;
+    }
   }
-  if (err && fd >= 0) ::close(fd);
-  Py_END_ALLOW_THREADS
   Py_DECREF(encoded);
+  if (!err && ::fstat(fd, &st) != 0) err = errno;
+  if (!err && S_ISDIR(st.st_mode)) err = EISDIR;  // a directory opens, but has nothing to read
   if (err) {
+    if (fd >= 0) ::close(fd);
     errno = err;
     PyErr_SetFromErrnoWithFilenameObject(PyExc_OSError, path_);
     return false;
   }
   fd_ = fd;
-  threaded_ = !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kInlineBytes;
+  regular_ = S_ISREG(st.st_mode);
+  threaded_ = !regular_ || static_cast<uint64_t>(st.st_size) > kInlineBytes;
   return true;
 }
 
@@ -348,8 +358,19 @@ bool Run::open_python(PyObject* source) {
 
 ptrdiff_t Run::read_fd(void* user, char* buffer, size_t size) {
   Run& r = *static_cast<Run*>(user);
-  if (r.stopping_.load(std::memory_order_relaxed)) return 0;
   for (;;) {
+    if (r.stopping_.load(std::memory_order_relaxed)) return 0;
+    // A pipe, terminal or device may keep the read waiting: the events so far go to the
+    // consumer first, and the read waits in slices, so that a stopped parse ends.
+    if (!r.regular_) {
+      struct pollfd p = {r.fd_, POLLIN, 0};
+      int ready = ::poll(&p, 1, 0);
+      if (ready == 0) {
+        if (!r.pass_events()) return 0;
+        ready = ::poll(&p, 1, static_cast<int>(kSignalPoll.count()));
+      }
+      if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+    }
     ssize_t n = ::read(r.fd_, buffer, size);
     if (n >= 0 || errno != EINTR) return n;
   }
@@ -361,8 +382,9 @@ ptrdiff_t Run::read_fd(void* user, char* buffer, size_t size) {
 ptrdiff_t Run::read_python(void* user, char* buffer, size_t size) {
   Run& r = *static_cast<Run*>(user);
   if (r.chunk_pos_ == r.chunk_len_) {
+    if (r.python_ended_ || !r.pass_events()) return 0;  // the read may take long
     std::unique_lock<std::mutex> lock(r.mutex_);
-    if (r.python_ended_ || r.cancelled_) return 0;
+    if (r.cancelled_) return 0;
     r.read_ = ReadState::wanted;
     r.ready_cv_.notify_all();
     r.read_cv_.wait(lock, [&r] {
@@ -556,10 +578,30 @@ bool Run::hand_over() {
   if (threaded_)
     room_cv_.wait(lock, [this] { return ready_.size() < kQueueBlocks || cancelled_; });
   if (cancelled_) return false;
+  Record* stray = cur_->trailing_stray();
+  if (stray && cur_->records.size() == 1) return true;  // nothing else to hand over yet
+  Block* next = fresh_block();  // first: when an allocation fails, cur_ is still ours
+  if (stray) {
+    Span moved = next->keep(cur_->bytes.data() + static_cast<uint32_t>(stray->i32[0]),
+                            static_cast<uint32_t>(stray->i32[1]));
+    next->records.push_back(*stray);
+    next->records.back().i32[0] = static_cast<int32_t>(moved.offset);
+  }
   ready_.push_back(cur_);
+  if (stray) cur_->records.pop_back();
+  cur_ = next;
   ready_cv_.notify_one();
-  cur_ = fresh_block();
   return true;
+}
+
+// Hands the events so far over before a read that may wait; false when the run was stopped.
+bool Run::pass_events() {
+  try {
+    return cur_->records.empty() || hand_over();
+  } catch (const std::bad_alloc&) {
+    out_of_memory_ = true;
+    return false;
+  }
 }
 
 Block* Run::next(bool* interrupted) {

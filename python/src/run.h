@@ -64,6 +64,7 @@ class Run {
 
   Record* push();
   bool hand_over();
+  bool pass_events();
   Block* fresh_block();
   bool refill();
   void serve_read();
@@ -81,6 +82,7 @@ class Run {
   Py_buffer view_{};
   bool have_view_ = false;
   int fd_ = -1;
+  bool regular_ = false;  // fd_ is a regular file, which never keeps a read waiting
   PyObject* path_ = nullptr;  // the name as given, for OSError
   PyObject* reader_method_ = nullptr;  // the bound readinto or read of a file object
   bool readinto_ = false;

@@ -3,6 +3,7 @@ their behaviour as values (immutable, equal, hashable, picklable, matchable).
 """
 
 import copy
+import io
 import pickle
 from fractions import Fraction as F
 
@@ -199,3 +200,26 @@ def test_constructor_errors(args, kwargs, exc):
         tav.Note(*args, **kwargs)
     with pytest.raises(TypeError):
         tav.SegmentBegin(1)
+
+
+def test_long_stray_run():
+    # 150 000 stray bytes in one argument list: pieces of exactly 65 536 bytes, the same from
+    # every source, however the input is read.
+    junk = b";." * 75_000
+    source = b"[ \\t<" + junk + b"1> ]"
+
+    class Small(io.RawIOBase):
+        def __init__(self):
+            self.f = io.BytesIO(source)
+
+        def readable(self):
+            return True
+
+        def readinto(self, b):
+            return self.f.readinto(memoryview(b)[:7])
+
+    for events in (tav.parse(source).events, tav.parse(Small()).events,
+                   list(tav.iter_events(io.BytesIO(source)))):
+        strays = [e.text_bytes for e in events if isinstance(e, tav.Stray)]
+        assert [len(s) for s in strays] == [65_536, 65_536, 150_000 - 2 * 65_536]
+        assert b"".join(strays) == junk

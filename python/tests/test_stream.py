@@ -264,3 +264,31 @@ def test_exit_with_streams_open():
         p = subprocess.run([sys.executable, "-c", EXIT_WITH_STREAMS_OPEN], capture_output=True,
                            timeout=60)
         assert (p.returncode, p.stderr) == (0, b"")
+
+
+def test_pipe_by_name(tmp_path):
+    # A FIFO is read as its writer writes; a stream on it stops while the writer still
+    # holds it open with nothing more to say.
+    fifo = tmp_path / "pipe.tav"
+    os.mkfifo(fifo)
+    done = threading.Event()
+
+    def writer(data, wait):
+        with open(fifo, "wb", buffering=0) as f:
+            f.write(data)
+            if wait:
+                done.wait(30)
+
+    t = threading.Thread(target=writer, args=(b"[ c d e f ]", False))
+    t.start()
+    assert tav.parse(fifo).events == tav.parse(b"[ c d e f ]").events
+    t.join()
+
+    t = threading.Thread(target=writer, args=(b"[ c d e", True))
+    t.start()
+    stream = tav.iter_events(fifo)
+    assert [next(stream) for _ in range(3)] == tav.parse(b"[ c d e").events[:3]
+    stream.close()
+    assert stream.result is R.STOPPED
+    done.set()
+    t.join()
