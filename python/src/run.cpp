@@ -1,5 +1,6 @@
 // run.cpp - one parse of one source for Python: the sources, the reader's handlers that write
-// records, and the hand-over of full blocks between the parse thread and the consumer.
+// records, and the hand-over of blocks (and of file object reads) between the parse thread
+// and the consumer.
 #include "run.h"
 
 #include <fcntl.h>

@@ -1,7 +1,8 @@
 // run.h - one parse of one source for Python: the reader writes compact records into blocks
 // without the interpreter, on the caller's thread for a small input and on a thread of its
-// own otherwise, handing full blocks over through a short queue, so memory stays bounded
-// however long the input is.
+// own otherwise, handing blocks over through a short queue, so memory stays bounded however
+// long the input is. Nothing on the parse thread calls the interpreter: a file object is
+// read by the consumer, on request.
 #ifndef TAVPY_RUN_H
 #define TAVPY_RUN_H
 
@@ -35,7 +36,8 @@ class Run {
 
   // The next block of records, or nullptr at the end of the run, or nullptr with a Python
   // exception set when a signal handler raised one while waiting (*interrupted is then
-  // true). With the interpreter held; it is released while the block is awaited.
+  // true). With the interpreter held; it is released while the block is awaited. Reads
+  // of a file object that the parse thread asks for are made here.
   Block* next(bool* interrupted);
   // Gives a block that next() returned back for reuse.
   void recycle(Block* block);
