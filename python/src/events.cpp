@@ -534,7 +534,7 @@ PyGetSetDef stray_getset[] = {
 
 // --- Readying the types -----------------------------------------------------------------------
 
-struct TypeSpec {
+struct TypeEntry {
   TypeIndex index;
   const char* name;
   std::size_t size;
@@ -549,46 +549,46 @@ constexpr int count_of(const Field (&)[N]) {
   return static_cast<int>(N);
 }
 
-#define TAV_SPEC(index, name, T, fields, getset, doc) \
+#define TAV_TYPE(index, name, T, fields, getset, doc) \
   {index, "tavreader." name, sizeof(T), fields, count_of(fields), getset, doc}
 #define TAV_EMPTY(index, name, doc) \
   {index, "tavreader." name, sizeof(EmptyObject), nullptr, 0, nullptr, doc}
 
-const TypeSpec specs[] = {
+const TypeEntry type_entries[] = {
     TAV_EMPTY(kSegmentBegin, "SegmentBegin", "SegmentBegin()\n--\n\nThe segment begins."),
     TAV_EMPTY(kSegmentEnd, "SegmentEnd", "SegmentEnd()\n--\n\nThe segment is complete."),
     TAV_EMPTY(kSequenceBegin, "SequenceBegin", "SequenceBegin()\n--\n\nA sequence begins."),
     TAV_EMPTY(kSequenceEnd, "SequenceEnd", "SequenceEnd()\n--\n\nThe sequence is complete."),
-    TAV_SPEC(kNote, "Note", NoteObject, note_fields, note_getset,
+    TAV_TYPE(kNote, "Note", NoteObject, note_fields, note_getset,
              "Note(pitch_class, octave, accidentals, duration_num, duration_den, dots, "
              "position_num, position_den, absolute)\n--\n\n"
              "A note or rest, in a sequence or as the note of a chord voice. The duration is\n"
              "as written (2/8 stays 2 and 8), dots not applied; the position is reduced."),
-    TAV_SPEC(kChordBegin, "ChordBegin", ChordBeginObject, chord_begin_fields,
+    TAV_TYPE(kChordBegin, "ChordBegin", ChordBeginObject, chord_begin_fields,
              chord_begin_getset, "ChordBegin(position_num, position_den)\n--\n\nA chord begins."),
     TAV_EMPTY(kChordVoice, "ChordVoice",
               "ChordVoice()\n--\n\nA voice of the current chord begins."),
-    TAV_SPEC(kChordEnd, "ChordEnd", ChordEndObject, chord_end_fields, chord_end_getset,
+    TAV_TYPE(kChordEnd, "ChordEnd", ChordEndObject, chord_end_fields, chord_end_getset,
              "ChordEnd(voices, duration_num, duration_den, dots, position_num, position_den)"
              "\n--\n\nThe chord is complete; duration and dots are those of its last note."),
-    TAV_SPEC(kTagStart, "TagStart", TagStartObject, tag_start_fields, tag_start_getset,
+    TAV_TYPE(kTagStart, "TagStart", TagStartObject, tag_start_fields, tag_start_getset,
              "TagStart(name, number, tagno, position_num, position_den)\n--\n\n"
              "A tag's name has been read."),
-    TAV_SPEC(kTagAdd, "TagAdd", TagAddObject, tag_add_fields, nullptr,
+    TAV_TYPE(kTagAdd, "TagAdd", TagAddObject, tag_add_fields, nullptr,
              "TagAdd(tagno, args)\n--\n\nThe tag's argument list: a tuple of Arg."),
-    TAV_SPEC(kTagEnd, "TagEnd", TagEndObject, tag_end_fields, tag_end_getset,
+    TAV_TYPE(kTagEnd, "TagEnd", TagEndObject, tag_end_fields, tag_end_getset,
              "TagEnd(tagno, position_num, position_den, before_num, before_den)\n--\n\n"
              "The tag's range is complete."),
-    TAV_SPEC(kArg, "Arg", ArgObject, arg_fields, arg_getset,
+    TAV_TYPE(kArg, "Arg", ArgObject, arg_fields, arg_getset,
              "Arg(type, name, value, unit)\n--\n\nOne tag argument."),
-    TAV_SPEC(kError, "Error", ErrorObject, error_fields, nullptr,
+    TAV_TYPE(kError, "Error", ErrorObject, error_fields, nullptr,
              "Error(code, message, line, char, offset, token_line, token_column, os_error)"
              "\n--\n\nAn error the reader reported."),
-    TAV_SPEC(kStray, "Stray", StrayObject, stray_fields, stray_getset,
+    TAV_TYPE(kStray, "Stray", StrayObject, stray_fields, stray_getset,
              "Stray(text)\n--\n\nBytes inside an argument list that belong to no token."),
 };
 
-#undef TAV_SPEC
+#undef TAV_TYPE
 #undef TAV_EMPTY
 
 PyMemberDef member_for(const Field& f) {
@@ -603,7 +603,7 @@ PyMemberDef member_for(const Field& f) {
   return PyMemberDef{f.name, type, f.offset, READONLY, f.doc};
 }
 
-bool ready_type(const TypeSpec& s) {
+bool ready_type(const TypeEntry& s) {
   EventType& e = types[s.index];
   PyTypeObject& t = e.type;
   Py_SET_REFCNT(reinterpret_cast<PyObject*>(&t), 1);
@@ -698,7 +698,7 @@ bool add_event_types(PyObject* module) {
   fraction_class = PyObject_GetAttrString(fractions, "Fraction");
   Py_DECREF(fractions);
   if (!fraction_class) return false;
-  for (const TypeSpec& s : specs) {
+  for (const TypeEntry& s : type_entries) {
     if (!ready_type(s)) return false;
     const char* name = s.name + std::strlen("tavreader.");
     PyObject* type = reinterpret_cast<PyObject*>(&types[s.index].type);
