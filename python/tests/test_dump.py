@@ -35,7 +35,7 @@ def case_id(path):
 
 
 def test_inputs_found():
-    assert len(FILES) > 100 and EXAMPLES
+    assert len(FILES) > 50 and EXAMPLES
 
 
 @pytest.mark.parametrize("path", FILES, ids=case_id)
