@@ -5,6 +5,7 @@
 
 #include "decimal.h"
 #include "lexyy.h"
+#include "wrap.h"
 
 namespace tav {
 
@@ -58,18 +59,15 @@ constexpr int kSwitch = -1;
 // --- Counting --------------------------------------------------------------------------------
 
 // The counters wrap rather than overflow on absurdly long lines or files.
-inline int32_t wrapAdd(int32_t v, uint32_t n) {
-  return static_cast<int32_t>(static_cast<uint32_t>(v) + n);
-}
 inline void count(Reader* R, std::ptrdiff_t n) {
-  R->scan.cnr = wrapAdd(R->scan.cnr, static_cast<uint32_t>(n));
+  R->scan.cnr = tv_wrapAdd(R->scan.cnr, static_cast<uint32_t>(n));
 }
 // A line end was consumed; the next line starts at next.
 inline void lineEnd(Reader* R, const char* next) {
   Scanner& S = R->scan;
-  S.lnr = wrapAdd(S.lnr, 1);
+  S.lnr = tv_wrapAdd(S.lnr, 1);
   S.cnr = 1;  // the line end counts as the first character of its line
-  S.line = wrapAdd(S.line, 1);
+  S.line = tv_wrapAdd(S.line, 1);
   S.lineStart = tv_offsetOf(R, next);
 }
 
@@ -191,14 +189,14 @@ TAV_INLINE int number(Reader* R, char*& tok, char*& p, YYSTYPE* lval, bool suffi
     if (yy_peek(R, tok, r) == 's') {  // digits "ms": milliseconds
       p = r + 1;
       needByteAfter(R, tok, p);
-      lval->num = static_cast<int32_t>(v);
+      lval->num = tv_wrap32(v);
       return ABSDUR;
     }
     q = r - 1;
   } else if (suffixes && c == 's') {  // digits "s": seconds
     p = q + 1;
     needByteAfter(R, tok, p);
-    lval->num = static_cast<int32_t>(v * 1000u);
+    lval->num = tv_wrap32(v * 1000u);
     return ABSDUR;
   } else if (c == '.') {  // digits "." digits: a real
     char* r = q + 1;
@@ -211,7 +209,7 @@ TAV_INLINE int number(Reader* R, char*& tok, char*& p, YYSTYPE* lval, bool suffi
     q = r - 1;
   }
   p = q;
-  lval->num = static_cast<int32_t>(v);
+  lval->num = tv_wrap32(v);
   return NUMBER;
 }
 
@@ -247,7 +245,7 @@ int stringToken(Reader* R, char* tok, std::size_t n, YYSTYPE* lval) {
   }
   for (; nl; nl = static_cast<const char*>(
                  std::memchr(nl + 1, '\n', static_cast<std::size_t>(closing - (nl + 1))))) {
-    S.line = wrapAdd(S.line, 1);
+    S.line = tv_wrapAdd(S.line, 1);
     S.lineStart = tv_offsetOf(R, nl + 1);
   }
   char* s = tv_tokAlloc(R, n - 1);
@@ -502,7 +500,7 @@ int lexComment(Reader* R) {
       case '(':  // 1: "(*" nests one level deeper
         if (opensComment(R, tok, p)) {
           ++p;
-          S.cmnt_level = wrapAdd(S.cmnt_level, 1);
+          S.cmnt_level = tv_wrapAdd(S.cmnt_level, 1);
           count(R, 2);
         } else {
           count(R, 1);
@@ -516,7 +514,7 @@ int lexComment(Reader* R) {
           break;
         }
         p = q + 1;
-        S.cmnt_level = wrapAdd(S.cmnt_level, static_cast<uint32_t>(-1));
+        S.cmnt_level = tv_wrapAdd(S.cmnt_level, static_cast<uint32_t>(-1));
         count(R, 2);
         if (S.cmnt_level == 0)
           return switchTo(R, S.yy_start == OUTSIDE_COMMENT ? OUTSIDE : IN_SEQUENCE, p);
@@ -655,7 +653,7 @@ int yylex(YYSTYPE* lval, Reader* R) {
     for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
       v = v * 10u + d;
     if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return lexAgain(R, lval);
-    lval->num = static_cast<int32_t>(v);
+    lval->num = tv_wrap32(v);
     t = NUMBER;
   } else if (*tok == '(' && *q != '*' && q != S.lim) {  // 7: "(", not a comment
     t = '(';

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "tav/reader.h"
+#include "wrap.h"
 
 namespace tav {
 
@@ -18,7 +19,7 @@ uint64_t tv_gcd(uint64_t a, uint64_t b);
 // A zero denominator is left as it is.
 inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
   if (d == 0) {
-    rn = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n)));
+    rn = tv_wrap32(static_cast<uint32_t>(static_cast<uint64_t>(n)));
     rd = 0;
     return;
   }
@@ -44,8 +45,8 @@ inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
       b /= g;
     }
   }
-  rn = static_cast<int32_t>(static_cast<uint32_t>(negative ? 0 - a : a));
-  rd = static_cast<int32_t>(static_cast<uint32_t>(b));
+  rn = tv_wrap32(static_cast<uint32_t>(negative ? 0 - a : a));
+  rd = tv_wrap32(static_cast<uint32_t>(b));
 }
 
 inline void tv_fracNorm(int32_t& n, int32_t& d) { tv_fracReduce(n, d, n, d); }

@@ -1,6 +1,7 @@
 // tavro_tags.cpp - tag numbering, filtering by parse mode, and the start and end of tag ranges.
 #include "reader.h"
 #include "tavro_frac.h"
+#include "wrap.h"
 
 namespace tav {
 
@@ -69,7 +70,7 @@ void tv_tagStackClear(Reader* R) {
 void tv_tagStart(Reader* R, const char* id, int32_t no) {
   TagState& T = R->tags;
   // Every occurrence takes a number, reported or not; wraps rather than overflows.
-  T.tagno = static_cast<int32_t>(static_cast<uint32_t>(T.tagno) + 1u);
+  T.tagno = tv_wrapAdd(T.tagno, 1);
   tv_tagArgsRelease(R);
   bool reported = tagReported(R, id);
   if (!tv_tagStackPush(R, T.tagno, reported)) {

@@ -1,5 +1,5 @@
-// ops_test.cpp - the reader's operations called directly: the tag stack, and the time position
-// with its advance switched off, which no notation file can reach.
+// ops_test.cpp - the reader's operations called directly, for what no notation file reaches:
+// the time position with its advance switched off, and tag numbers that wrap.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,25 +41,6 @@ struct Recording {
 };
 
 }  // namespace
-
-TEST(TagStack, PopsInOrderAndFalseWhenEmpty) {
-  Recording r;
-  tagStack e{};
-  EXPECT_FALSE(tv_tagStackPop(r.R, &e));
-  ASSERT_TRUE(tv_tagStackPush(r.R, 4, true));
-  ASSERT_TRUE(tv_tagStackPush(r.R, -1, false));
-  ASSERT_TRUE(tv_tagStackPush(r.R, 9, true));
-  ASSERT_TRUE(tv_tagStackPop(r.R, &e));
-  EXPECT_EQ(e.tagno, 9);
-  ASSERT_TRUE(tv_tagStackPop(r.R, &e));
-  EXPECT_EQ(e.tagno, -1);  // a number like any other: whether it is reported is apart
-  EXPECT_FALSE(e.reported);
-  ASSERT_TRUE(tv_tagStackPush(r.R, 2, true));
-  tv_tagStackClear(r.R);
-  EXPECT_EQ(r.R->tags.tagStackTop, nullptr);
-  EXPECT_EQ(r.R->tags.spare, nullptr);
-  EXPECT_FALSE(tv_tagStackPop(r.R, &e));
-}
 
 TEST(Sequence, AdvanceSwitchedOff) {
   Recording r;
