@@ -517,6 +517,10 @@ class Writer:
                         "Symbol kind of each token code up to %d." % c["maxutok"])
         self.emit_array(int_type(min(a.stos), max(a.stos)), "yystos", a.stos,
                         "Symbol kind of the symbol that leads into each state, for yydestruct.")
+        # Without label addresses the gotos that are not direct switch on these; with them
+        # they jump through tables of labels instead, and these are not needed.
+        if self.goto_tables:
+            self.emit("#if !YYDIRECT_COMPUTED_GOTO")
         for lhs in sorted(self.goto_tables):
             row = [0] * a.nstates
             for (s, r), below in a.uncovered.items():
@@ -526,6 +530,8 @@ class Writer:
             self.emit_array("yy_state_t", "yygoto%d" % lhs, row,
                             "Goto on %s from each state that can lie below it." %
                             self.sym_name(lhs))
+        if self.goto_tables:
+            self.emit("#endif")
         self.emit()
 
     def reduce_block(self, s, r, v):
