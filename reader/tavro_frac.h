@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "bits.h"
 #include "tav/reader.h"
 #include "wrap.h"
 
@@ -33,8 +34,8 @@ inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
   uint64_t b = d < 0 ? 0 - static_cast<uint64_t>(d) : static_cast<uint64_t>(d);
   if ((b & (b - 1)) == 0) {
     // Most musical denominators are powers of two: only factors of two can be common.
-    int s = __builtin_ctzll(a);
-    int t = __builtin_ctzll(b);
+    int s = tv_ctz64(a);
+    int t = tv_ctz64(b);
     if (t < s) s = t;
     a >>= s;
     b >>= s;
