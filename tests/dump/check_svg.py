@@ -10,9 +10,11 @@ exit status and error lines of a file with errors.
 import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from score_files import NS, classes  # noqa: E402
 import xml.etree.ElementTree as ET
 
-NS = "{http://www.w3.org/2000/svg}"
 
 # folder ("examples" or "inputs"), file, exit status, error stream, expected:
 # notes: {(seq, key, start, end, chord, voice, absolute)} of the notes' first pieces,
@@ -69,14 +71,6 @@ CASES = [
                  ("4", "4", "unknown_note_name")]}),
 ]
 
-
-def classes(root):
-    found = {}
-    for el in root.iter():
-        c = el.get("class")
-        if c:
-            found.setdefault(c, []).append(el)
-    return found
 
 
 def check_picture(data, want):
