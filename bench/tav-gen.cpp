@@ -252,6 +252,27 @@ void realargs(Rng& r, std::string& o) {
   o += ']';
 }
 
+// Tags of one or two short arguments, each before a note: "\staff<2> c \t<"p"> d".
+void tagargs(Rng& r, std::string& o) {
+  o += '[';
+  for (unsigned i = 1; i <= kItemsPerSequence / 2; ++i) {
+    switch (r.below(4)) {
+      case 0: o += "\\staff<" + std::to_string(1 + r.below(4)) + '>'; break;
+      case 1: o += "\\t<\""; o += r.pick(kDynamics); o += "\">"; break;
+      case 2: o += "\\key<" + std::to_string(r.below(7)) + '>'; break;
+      default:
+        o += "\\text<\"";
+        o += r.pick(kDynamics);
+        o += "\",dy=" + std::to_string(r.below(10)) + '.' + std::to_string(r.below(10)) + "mm>";
+        break;
+    }
+    o += ' ';
+    o += r.pick(kNames);
+    o += i % 8 == 0 ? '\n' : ' ';
+  }
+  o += ']';
+}
+
 // Ranges kNesting deep, a note at every level: "\slur(c \cresc(d ... g))".
 void nested(Rng& r, std::string& o) {
   o += '[';
@@ -383,10 +404,11 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"typical", typical},       {"bars", bars},         {"chords2", chords2},
-    {"bigchord", bigchord},     {"realargs", realargs}, {"nested", nested},
-    {"baretags", baretags},     {"lineends", lineends}, {"crlf", crlf},
-    {"longnumbers", longnumbers}, {"comments", comments}, {"strings", strings},
+    {"typical", typical},         {"bars", bars},         {"chords2", chords2},
+    {"bigchord", bigchord},       {"realargs", realargs}, {"tagargs", tagargs},
+    {"nested", nested},           {"baretags", baretags}, {"lineends", lineends},
+    {"crlf", crlf},               {"longnumbers", longnumbers}, {"comments", comments},
+    {"strings", strings},
 };
 
 const Shape* findShape(const char* name) {
