@@ -131,6 +131,27 @@ struct Digits {
   }
 };
 
+// mantissa * 2^ulp, which a double holds exactly: mantissa < 2^53 and ulp at least -1074,
+// at most the largest finite exponent. The bits are put together by hand, so the reader
+// needs no maths library (std::ldexp alone would load one into every program).
+double scaled(uint64_t mantissa, int ulp) {
+  constexpr int kFraction = DBL_MANT_DIG - 1;                  // stored fraction bits: 52
+  constexpr int kBias = DBL_MAX_EXP - 1 + kFraction;           // 1075: ulp + kBias is the field
+  constexpr int kMinUlp = DBL_MIN_EXP - DBL_MANT_DIG;          // -1074: a subnormal's last bit
+  if (mantissa == 0) return 0.0;
+  int shift = tv_clz64(mantissa) - (64 - DBL_MANT_DIG);        // to bring the top bit to 2^52
+  if (shift > ulp - kMinUlp) shift = ulp - kMinUlp;            // subnormal: no further
+  mantissa <<= shift;
+  ulp -= shift;
+  uint64_t bits = mantissa;                                    // subnormal: exponent field 0
+  if (mantissa >> kFraction)
+    bits = (static_cast<uint64_t>(ulp + kBias) << kFraction) |
+           (mantissa & ((uint64_t{1} << kFraction) - 1));
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
 // The double nearest to (q + f) * 2^(ulp - 1), where q < 2^55 holds the 53 bits of the
 // result and a guard bit (or one bit more), and f < 1 is a fraction known only by whether it
 // is zero (sticky). 2^ulp is the weight of the result's last bit: at least 2^-1074.
@@ -147,7 +168,7 @@ double rounded(uint64_t q, bool sticky, int ulp) {
     ++ulp;
   }
   if (ulp > DBL_MAX_EXP - DBL_MANT_DIG) return HUGE_VAL;
-  return std::ldexp(static_cast<double>(mantissa), ulp);
+  return scaled(mantissa, ulp);
 }
 
 #if defined(__SIZEOF_INT128__)

@@ -21,12 +21,19 @@ constexpr int kMaxTracks = 65535;            // the header's 16-bit count
 constexpr uint32_t kMaxChunk = 0xFFFFFFFF;   // a chunk's 32-bit length
 constexpr int kPercussionChannel = 9;
 
+// x rounded to the nearest integer, halves upwards, for 0 <= x < 2^32. The cast truncates
+// exactly, and so does the subtraction; std::lround would load the maths library.
+uint32_t roundedHalfUp(double x) {
+  uint32_t i = static_cast<uint32_t>(x);
+  return x - i >= 0.5 ? i + 1 : i;
+}
+
 // Tempo in microseconds per quarter note for n quarter notes per minute; 0 when n is none.
 uint32_t tempoOf(double bpm) {
   if (!(bpm > 0) || !std::isfinite(bpm)) return 0;
   double us = 60000000.0 / bpm;
   if (!(us < kMaxTempo + 0.5)) return kMaxTempo;
-  return std::max<uint32_t>(1, static_cast<uint32_t>(std::llround(us)));
+  return std::max<uint32_t>(1, roundedHalfUp(us));
 }
 
 bool isIntensity(const Tag& t) {
@@ -38,7 +45,7 @@ int velocityOf(const Tag& t) {
   const Arg* a = t.arg(0);
   if (!a || !a->is_number() || std::isnan(a->number())) return 0;
   double x = std::min(1.0, std::max(0.0, a->number()));
-  return std::max(1, static_cast<int>(std::lround(127 * x)));
+  return std::max<int>(1, static_cast<int>(roundedHalfUp(127 * x)));
 }
 
 // --- Events of one track, ordered by tick, then note-offs, other events, note-ons.

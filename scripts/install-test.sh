@@ -80,6 +80,15 @@ for kind in static shared; do
     [ -z "$other" ] || fail "the shared library exports more than its interface: $other"
     grep -q '^tav_reader_create$' "$work/symbols" || fail "tav_reader_create is not exported"
     grep -q '^na_parseTAVFile$' "$work/symbols" || fail "na_parseTAVFile is not exported"
+    # The library needs the C and C++ runtimes and nothing else (no maths library either:
+    # loading one costs every program about 0.4 MB of resident memory).
+    needed=$(readelf -d "$lib" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+    echo "needs: $needed"
+    for so in $needed; do
+      case $so in libc.so.* | libstdc++.so.* | libgcc_s.so.* | ld-linux*) ;;
+      *) fail "the shared library needs $so" ;;
+      esac
+    done
     for declared in $(sed -n 's/^TAV_API [^(]* \**\([a-z_A-Z]*\)(.*/\1/p' \
         "$root/include/tav/reader.h" "$root/include/tav/natavro.h"); do
       grep -q "^$declared\$" "$work/symbols" || fail "$declared is declared but not exported"
