@@ -12,8 +12,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from score_files import NS, classes  # noqa: E402
-import xml.etree.ElementTree as ET
+from score_files import classes, svg_root  # noqa: E402
 
 
 # folder ("examples" or "inputs"), file, exit status, error stream, expected:
@@ -74,19 +73,9 @@ CASES = [
 
 
 def check_picture(data, want):
-    problems = []
-    try:
-        data.decode("utf-8")
-    except UnicodeDecodeError as e:
-        problems.append("not UTF-8: %s" % e)
-    try:
-        root = ET.fromstring(data)
-    except ET.ParseError as e:
-        return ["not well-formed: %s" % e]
-    if root.tag != NS + "svg":
-        problems.append("root is %s" % root.tag)
-    if float(root.get("width", "0")) <= 0 or float(root.get("height", "0")) <= 0:
-        problems.append("size %s x %s" % (root.get("width"), root.get("height")))
+    root, problems = svg_root(data)
+    if root is None:
+        return problems
     found = classes(root)
     notes = set()
     for el in found.get("note", []):

@@ -12,7 +12,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from score_files import notes_of, seconds_of, tracks_of  # noqa: E402
+from score_files import notes_of, report, seconds_of, tracks_of  # noqa: E402
 
 try:
     import mido
@@ -125,11 +125,7 @@ def main():
                          abs(g[2] - end) < 1e-3]
                 if not match:
                     problems.append("key %d not at %.6f..%.6f s: %s" % (key, start, end, got))
-        for p in problems:
-            print("FAIL %s: %s" % (name, p))
-        failures += bool(problems)
-        if not problems:
-            print("ok   %s" % name)
+        failures += report(name, problems)
     return 1 if failures else 0
 
 

@@ -12,8 +12,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from score_files import NS, classes  # noqa: E402
-import xml.etree.ElementTree as ET
+from score_files import classes, report, svg_root  # noqa: E402
 
 FRACTION = re.compile(r"^-?\d+(/\d+)?$")
 
@@ -58,18 +57,9 @@ endseq""",
 
 
 def check(name, path, want):
-    problems = []
-    data = open(path, "rb").read()
-    try:
-        data.decode("utf-8")
-    except UnicodeDecodeError as e:
-        problems.append("not UTF-8: %s" % e)
-    try:
-        root = ET.fromstring(data)
-    except ET.ParseError as e:
-        return ["not well-formed: %s" % e]
-    if root.tag != NS + "svg":
-        problems.append("root is %s" % root.tag)
+    root, problems = svg_root(open(path, "rb").read())
+    if root is None:
+        return problems
     width, height = float(root.get("width")), float(root.get("height"))
     if root.get("viewBox") != "0 0 %s %s" % (root.get("width"), root.get("height")):
         problems.append("viewBox %s" % root.get("viewBox"))
@@ -110,11 +100,7 @@ def main():
         subprocess.run([writer, "svg", "-", path, title.encode("latin-1")], input=script,
                        check=True)
         problems = check(name, path, want)
-        for p in problems:
-            print("FAIL %s: %s" % (name, p))
-        failures += bool(problems)
-        if not problems:
-            print("ok   %s" % name)
+        failures += report(name, problems)
     return 1 if failures else 0
 
 
