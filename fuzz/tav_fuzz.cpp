@@ -93,13 +93,7 @@ std::vector<Event> legacy;
 bool recordingLegacy = false;
 
 void legacyRecord(char kind, std::initializer_list<int32_t> values, std::string text = {}) {
-  if (!recordingLegacy) return;
-  Event e{};
-  e.kind = kind;
-  std::size_t i = 0;
-  for (int32_t v : values) e.v[i++] = v;
-  e.text = std::move(text);
-  legacy.push_back(std::move(e));
+  if (recordingLegacy) legacy.push_back(check::makeEvent(kind, values, std::move(text)));
 }
 
 // The existing interface's stream for an input: from a last event start of 0/1, as a new

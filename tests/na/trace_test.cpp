@@ -13,10 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <numeric>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -289,13 +287,6 @@ TEST(TraceListing, UnknownTypeLetterIsReadAgain) {
 
 namespace {
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A file in the test directory, opened for writing from its start.
 struct TempFile {
   std::string path;
@@ -337,7 +328,7 @@ TEST(TraceSink, KeepsLinesAndBytesInOrderAcrossBlocks) {
     EXPECT_TRUE(out.flush());
     EXPECT_EQ(out.error(), 0);
   }
-  EXPECT_TRUE(slurp(f.path) == expected) << "sink output differs";
+  EXPECT_TRUE(files::read(f.path) == expected) << "sink output differs";
 }
 
 TEST(TraceSink, LineModeWritesEveryLineAtOnce) {
@@ -346,9 +337,9 @@ TEST(TraceSink, LineModeWritesEveryLineAtOnce) {
   trace::Sink out(f.fd);
   out.setLineMode(true);
   out.commit(trace::seqInit(out.reserve(trace::kSeqInitMax)));
-  EXPECT_EQ(slurp(f.path), "na_seqInit()\n");
+  EXPECT_EQ(files::read(f.path), "na_seqInit()\n");
   out.write(";", 1);
-  EXPECT_EQ(slurp(f.path), "na_seqInit()\n;");
+  EXPECT_EQ(files::read(f.path), "na_seqInit()\n;");
 }
 
 TEST(TraceSink, ReportsAFailedWrite) {
@@ -410,5 +401,5 @@ TEST(TraceOutput, StrayBytesBeforeAFatalToken) {
   std::string both = path + ".both";
   std::string cmd = std::string("'") + TV_NA_PATH + "' '" + path + "' >'" + both + "' 2>&1";
   EXPECT_NE(std::system(cmd.c_str()), 0);
-  EXPECT_EQ(slurp(both), trace + "fatal error - scanner input buffer overflow\n");
+  EXPECT_EQ(files::read(both), trace + "fatal error - scanner input buffer overflow\n");
 }

@@ -10,16 +10,12 @@
 
 namespace files {
 
-namespace {
-
-std::string slurp(const std::string& path) {
+std::string read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
-
-}  // namespace
 
 std::string write(const std::string& name, const std::string& bytes) {
   std::string path = std::string(TAV_TEST_TMP) + "/" + name;
@@ -33,8 +29,8 @@ Run tvna(const std::string& path) {
   int raw = std::system(cmd.c_str());
   Run r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = slurp(out);
-  r.err = slurp(err);
+  r.out = read(out);
+  r.err = read(err);
   return r;
 }
 

@@ -6,6 +6,9 @@
 
 namespace files {
 
+// The bytes of a file; empty when it cannot be read.
+std::string read(const std::string& path);
+
 // Writes bytes to a fresh file in the test directory and returns its path.
 std::string write(const std::string& name, const std::string& bytes);
 

@@ -8,6 +8,15 @@
 
 namespace check {
 
+Event makeEvent(char kind, std::initializer_list<int32_t> values, std::string text) {
+  Event e{};
+  e.kind = kind;
+  std::size_t i = 0;
+  for (int32_t v : values) e.v[i++] = v;
+  e.text = std::move(text);
+  return e;
+}
+
 bool isTagEvent(char k) { return k == 't' || k == 'a' || k == 'e'; }
 bool isNoteEvent(char k) { return k == 'n' || k == 'c' || k == 'v' || k == 'C'; }
 
@@ -205,12 +214,7 @@ struct Stream::State {
     if (isTagEvent(kind)) expect(anyTagReported(mode), "a tag in a mode without tags");
   }
   void record(char kind, std::initializer_list<int32_t> values, std::string text = {}) {
-    Event e{};
-    e.kind = kind;
-    std::size_t i = 0;
-    for (int32_t v : values) e.v[i++] = v;
-    e.text = std::move(text);
-    events.push_back(std::move(e));
+    events.push_back(makeEvent(kind, values, std::move(text)));
   }
 };
 

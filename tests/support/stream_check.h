@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -44,6 +45,9 @@ struct Event {
     return kind == o.kind && std::memcmp(v, o.v, sizeof v) == 0 && text == o.text;
   }
 };
+
+// An event of the given kind, values and text.
+Event makeEvent(char kind, std::initializer_list<int32_t> values, std::string text = {});
 
 bool isTagEvent(char kind);
 bool isNoteEvent(char kind);
