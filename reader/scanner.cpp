@@ -663,4 +663,6 @@ int yylex(YYSTYPE* lval, Reader* R) {
   return token(R, t, tok, q, blank + (q - tok));
 }
 
+int tv_lexGeneral(YYSTYPE* lval, Reader* R) { return lexOther(R, lval); }
+
 }  // namespace tav

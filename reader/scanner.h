@@ -87,6 +87,9 @@ struct Scanner {
 };
 
 int yylex(YYSTYPE* yylval, Reader* R);
+// The same, with every token taken by the general rules, never by yylex's fast path; the
+// tests compare the two.
+int tv_lexGeneral(YYSTYPE* yylval, Reader* R);
 
 // Between parses: the next call of yylex starts afresh in OUTSIDE with an empty buffer,
 // reading the given stream.

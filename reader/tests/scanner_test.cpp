@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "reader.h"
@@ -60,7 +61,9 @@ struct Side {
 // once more to see the end again). Tokens, errors and stray bytes come out in order,
 // separated by spaces; with positions, every token carries @line:char as it stood when the
 // token was returned.
-std::string scan(const std::string& text, bool positions = false) {
+using Lexer = int (*)(YYSTYPE*, Reader*);
+
+std::string scan(const std::string& text, bool positions = false, Lexer lex = yylex) {
   tav_reader* R = tav_reader_create();
   Side side;
   tav_handlers h{};
@@ -77,14 +80,14 @@ std::string scan(const std::string& text, bool positions = false) {
   for (int calls = 0; calls < 100000; ++calls) {
     YYSTYPE v;
     v.str = nullptr;
-    int t = yylex(&v, R);
+    int t = lex(&v, R);
     side.add(tokenName(t, v, R) + (positions ? "@" + std::to_string(R->scan.lnr) + ":" +
                                                 std::to_string(R->scan.cnr)
                                           : std::string()));
     if (hasString(t)) tv_tokFree(R, v.str);
     if (t == 0) {
       YYSTYPE again;
-      EXPECT_EQ(yylex(&again, R), 0) << "the end of input is returned again";
+      EXPECT_EQ(lex(&again, R), 0) << "the end of input is returned again";
       break;
     }
   }
@@ -296,4 +299,25 @@ TEST(Scanner, LongInputsKeepCounting) {
   for (int i = 0; i < 60000; ++i) deep += "(*";
   for (int i = 0; i < 60000; ++i) deep += "*)";
   EXPECT_EQ(scan(deep + "["), "[ END");
+}
+
+TEST(Scanner, FastPathAgreesWithTheGeneralRules) {
+  // The frequent tokens of a sequence are taken by a fast path in yylex; the general rules
+  // take them too. Both give the same tokens, values, positions, errors and stray bytes, at
+  // every place in the buffer: blanks and runs of tokens of every kind the fast path knows,
+  // with the kinds it hands on in between.
+  const char* pieces[] = {"c",    "cis",  "abcdefgh", " ",   "  ",  "\n",   "|",    "||",
+                          "\\tag", "\\t2", "\\X_1", "\\",  "\\3", "(",    "(*x*)", ")",
+                          "{",    "}",    ",",     "*",    "/",   ".",    "..",   "'",
+                          "-",    "#",    "&",     "1",    "42",  "4294967297", "12ms", "5s",
+                          "1.5",  "7.",   "<",     ">",    "\"s\"", "%c\n", "~",   "\x01",
+                          "]",    "["};
+  std::mt19937 rng(17);
+  for (int round = 0; round < 300; ++round) {
+    std::string text = "[";
+    // Some inputs long enough to cross the read blocks at many places.
+    std::size_t length = round % 10 == 0 ? 20000 : 1 + rng() % 200;
+    while (text.size() < length) text += pieces[rng() % (sizeof pieces / sizeof *pieces)];
+    EXPECT_EQ(scan(text, true, yylex), scan(text, true, tv_lexGeneral)) << "input: " << text;
+  }
 }
