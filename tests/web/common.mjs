@@ -14,15 +14,19 @@ export const TAV_DUMP = join(NATIVE, 'dump/tav-dump');
 // The modes of the page's list, and one that reports nothing but errors.
 export const MODES = [0, 2, 11, 13, 5];
 
+// The .tav files under a folder of the root, by path relative to the root.
+function tavFiles(folder) {
+  return readdirSync(join(ROOT, folder), { withFileTypes: true }).flatMap((d) => {
+    const path = join(folder, d.name);
+    if (d.isDirectory()) return tavFiles(path);
+    return d.name.endsWith('.tav') ? [path] : [];
+  });
+}
+
 // Every example and every golden input, by path relative to the root.
 export function notationFiles() {
-  const golden = readdirSync(join(ROOT, 'tests/golden'), { recursive: true })
-    .filter((f) => f.endsWith('.tav'))
-    .map((f) => join('tests/golden', f));
-  const examples = readdirSync(join(ROOT, 'examples'))
-    .filter((f) => f.endsWith('.tav'))
-    .map((f) => join('examples', f));
-  return [...examples, ...golden.sort()];
+  const golden = tavFiles('tests/golden');
+  return [...tavFiles('examples').sort(), ...golden.sort()];
 }
 
 const MAX_OUTPUT = 1 << 30;
