@@ -8,5 +8,4 @@ cmake --build build -j"$(nproc 2>/dev/null || echo 2)"
 ctest --test-dir build --output-on-failure -j"$(nproc 2>/dev/null || echo 2)"
 # The installed library, header and package files, used by two clients outside the tree.
 sh scripts/install-test.sh
-# The reader in WebAssembly: its JavaScript module under Node and the page in headless Chromium.
 sh scripts/web-test.sh
