@@ -2,22 +2,24 @@
 // every edit (debounced, one request at a time), and the timeline, the trace or JSON lines and
 // the error list drawn from each answer.
 import { TextView } from './textview.js';
-import { encode, decode } from './bytes.js';
+import { decode } from './bytes.js';
+import { Editor } from './editor.js';
 
 // Pause after the last keystroke before parsing: short for a small file, longer for a big one
 // (whose parse takes a few hundred milliseconds), so that typing is never held up.
 const DEBOUNCE_MS = 60;
 const DEBOUNCE_LARGE_MS = 250;
 const LARGE_TEXT = 200_000; // characters
-// The picture holds the first so many events: about 200 bytes of SVG each, and a picture of
-// a few MB is drawn in a fraction of a second, where one of a whole large file is not.
-const PICTURE_EVENTS = 10_000;
+// The picture holds the first so many events: about 200 bytes of SVG each, so that the page
+// draws it in some 50 ms; that of a whole 1 MB file (60 MB) would hold it up for seconds.
+const PICTURE_EVENTS = 3_000;
 // Error list entries and marks drawn at most; the count says how many there are.
 const MAX_LISTED_ERRORS = 500;
-const TAB = 8; // columns of a tab stop, as the textarea has them (CSS tab-size)
 
 const $ = (id) => document.getElementById(id);
 const source = $('source');
+const code = $('code');
+const editor = new Editor(source);
 const marks = $('marks');
 const gutter = $('gutter');
 const gutterLines = gutter.firstElementChild;
@@ -64,7 +66,7 @@ function schedule() {
   clearTimeout(state.timer);
   state.editedAt = performance.now();
   setStatus('parsing…', 'busy');
-  const delay = source.value.length > LARGE_TEXT ? DEBOUNCE_LARGE_MS : DEBOUNCE_MS;
+  const delay = editor.text.length > LARGE_TEXT ? DEBOUNCE_LARGE_MS : DEBOUNCE_MS;
   state.timer = setTimeout(send, delay);
 }
 
@@ -79,7 +81,7 @@ function send() {
   document.body.dataset.parse = 'busy';
   worker.postMessage({
     id,
-    text: source.value,
+    text: editor.text,
     mode: mode(),
     output: outputKind(),
     name: state.name,
@@ -142,7 +144,7 @@ function show(a) {
     ? `the first ${a.picture.events.toLocaleString('en')} of ${a.counts.callbacks.toLocaleString('en')} events`
     : '';
   // The trace or the JSON lines.
-  output.setText(a.text);
+  output.setBytes(a.bytes, a.lines, a.longest);
   $('output-info').textContent = plural(output.lines, 'line');
   // The errors, in the order of their places in the text (the reader reports an unknown
   // note name only after the token that follows it).
@@ -186,16 +188,20 @@ function listErrors() {
 
 function selectError(i) {
   const e = state.errors[i];
-  if (!e || e.index > source.value.length) return;
+  const text = editor.text;
+  if (!e || e.index > text.length) return;
   source.focus();
-  source.setSelectionRange(e.index, Math.max(e.end, e.index));
+  editor.select(e.index, Math.max(e.end, e.index));
   const h = lineHeight();
-  source.scrollTop = Math.max(0, (e.at[0] - 1) * h - source.clientHeight / 3);
-  const left = columnOf(e.index) * charWidth();
-  if (left < source.scrollLeft || left > source.scrollLeft + source.clientWidth - 40) {
-    source.scrollLeft = Math.max(0, left - source.clientWidth / 3);
+  code.scrollTop = Math.max(0, metrics.top + (e.at[0] - 1) * h - code.clientHeight / 3);
+  const [rect] = editor.rects(e.index, Math.max(e.end, e.index + 1));
+  if (rect) {
+    const left = rect.left - code.getBoundingClientRect().left + code.scrollLeft;
+    if (left < code.scrollLeft || left > code.scrollLeft + code.clientWidth - 40) {
+      code.scrollLeft = Math.max(0, left - code.clientWidth / 3);
+    }
   }
-  syncScroll();
+  drawGutter();
 }
 
 $('errors').addEventListener('click', (ev) => {
@@ -210,39 +216,15 @@ $('errors').addEventListener('keydown', (ev) => {
   }
 });
 
-// --- The editor: metrics, line numbers, marks ---------------------------------------------
+// --- The editor: line numbers and marks --------------------------------------------------
 
 let metrics = null;
 function measure() {
-  const probe = document.createElement('span');
-  probe.className = 'probe';
-  probe.textContent = 'x'.repeat(100);
-  source.parentElement.append(probe);
   const style = getComputedStyle(source);
-  metrics = {
-    char: probe.getBoundingClientRect().width / 100,
-    line: parseFloat(style.lineHeight),
-    top: parseFloat(style.paddingTop),
-    left: parseFloat(style.paddingLeft),
-  };
-  probe.remove();
+  metrics = { line: parseFloat(style.lineHeight), top: parseFloat(style.paddingTop),
+    left: parseFloat(style.paddingLeft) };
 }
 const lineHeight = () => metrics.line;
-const charWidth = () => metrics.char;
-
-// The column of text index i on its line, from 0, with tabs expanded.
-function columnOf(i) {
-  const text = source.value;
-  const start = text.lastIndexOf('\n', i - 1) + 1;
-  let col = 0;
-  for (let k = start; k < i; k++) {
-    const c = text.charCodeAt(k);
-    if (c === 9) col = (Math.floor(col / TAB) + 1) * TAB;
-    else if (c < 0xdc00 || c > 0xdfff || k === start || text.charCodeAt(k - 1) < 0xd800 ||
-      text.charCodeAt(k - 1) > 0xdbff) col += 1; // the second half of a pair takes no column
-  }
-  return col;
-}
 
 function countLines(text) {
   let n = 1;
@@ -250,61 +232,58 @@ function countLines(text) {
   return n;
 }
 
+// The numbers of the lines in sight, those with errors flagged.
 function drawGutter() {
   const h = lineHeight();
-  const first = Math.max(0, Math.floor(source.scrollTop / h) - 2);
-  const last = Math.min(state.lineCount, Math.ceil((source.scrollTop + source.clientHeight) / h) + 2);
+  const first = Math.max(0, Math.floor((code.scrollTop - metrics.top) / h) - 2);
+  const last = Math.min(state.lineCount, Math.ceil((code.scrollTop + code.clientHeight) / h) + 2);
   const errorLines = new Set(state.errors.map((e) => e.at[0]));
   let html = '';
   for (let n = first + 1; n <= last; n++) {
     html += errorLines.has(n) ? `<div class="has-error">${n}</div>` : `<div>${n}</div>`;
   }
   gutterLines.innerHTML = html;
-  gutterLines.style.transform = `translateY(${metrics.top + first * h - source.scrollTop}px)`;
+  gutterLines.style.transform = `translateY(${metrics.top + first * h - code.scrollTop}px)`;
   const digits = String(state.lineCount).length;
   gutter.style.width = `calc(${Math.max(digits, 2)}ch + 1.2em)`;
 }
 
-// Marks behind the text for the errors on the lines in sight, each over its token.
+// Marks behind the text for the errors on the lines in sight, each over its token (to the
+// end of its line at most); one at the end of the input is a thin bar.
 function drawMarks() {
   const h = lineHeight();
-  const w = charWidth();
-  const first = Math.floor(source.scrollTop / h);
-  const last = Math.ceil((source.scrollTop + source.clientHeight) / h) + 1;
-  const text = source.value;
+  const first = Math.floor((code.scrollTop - metrics.top) / h) - 1;
+  const last = Math.ceil((code.scrollTop + code.clientHeight) / h) + 1;
+  const text = editor.text;
+  const box = code.getBoundingClientRect();
   const items = [];
   for (const [i, e] of state.errors.entries()) {
     if (items.length === MAX_LISTED_ERRORS) break;
     const line = e.at[0] - 1;
     if (line < first || line > last || e.index > text.length) continue;
-    const start = columnOf(e.index);
-    // A token runs to its end or its line's end; the end of the input gets a thin mark.
     const lineEnd = text.indexOf('\n', e.index);
-    const endIndex = Math.min(e.end, lineEnd === -1 ? text.length : lineEnd);
-    const width = endIndex > e.index ? columnOf(endIndex) - start : 0.6;
+    const end = Math.min(e.end, lineEnd === -1 ? text.length : lineEnd);
+    let [rect] = editor.rects(e.index, end);
+    const top = metrics.top + line * h;
+    const left = rect ? rect.left - box.left + code.scrollLeft : metrics.left;
     const mark = document.createElement('div');
     mark.className = `mark mark-${e.code}`;
     mark.dataset.error = String(i);
     mark.dataset.start = String(e.index);
-    mark.dataset.end = String(endIndex);
-    mark.style.top = `${metrics.top + line * h}px`;
-    mark.style.left = `${metrics.left + start * w}px`;
-    mark.style.width = `${Math.max(width, 0.6) * w}px`;
+    mark.dataset.end = String(end);
+    mark.style.top = `${top}px`;
+    mark.style.left = `${left}px`;
+    mark.style.width = `${Math.max(rect ? rect.width : 0, 3)}px`;
     mark.style.height = `${h}px`;
     mark.title = `${e.at[0]}:${e.at[1]} ${e.message}`;
     items.push(mark);
   }
   marks.replaceChildren(...items);
-  syncScroll();
-}
-
-function syncScroll() {
-  marks.style.transform = `translate(${-source.scrollLeft}px, ${-source.scrollTop}px)`;
   drawGutter();
 }
 
 let scrollFrame = 0;
-source.addEventListener('scroll', () => {
+code.addEventListener('scroll', () => {
   if (scrollFrame) return;
   scrollFrame = requestAnimationFrame(() => {
     scrollFrame = 0;
@@ -313,8 +292,8 @@ source.addEventListener('scroll', () => {
 }, { passive: true });
 
 source.addEventListener('input', () => {
-  state.lineCount = countLines(source.value);
-  // Marks stay where they were until the new answer; the numbers follow the text at once.
+  state.lineCount = countLines(editor.text);
+  // The marks stay until the next answer; the line numbers follow the text at once.
   drawGutter();
   $('editor-info').textContent = plural(state.lineCount, 'line');
   schedule();
@@ -330,7 +309,7 @@ source.addEventListener('keydown', (ev) => {
   } else escaped = false;
 });
 
-new ResizeObserver(() => drawMarks()).observe(source);
+new ResizeObserver(() => drawMarks()).observe(code);
 
 // --- Loading files ------------------------------------------------------------------------
 
@@ -340,9 +319,9 @@ function load(bytes, name) {
   const kept = bytes.includes(13) ? bytes.filter((b) => b !== 13) : bytes;
   state.name = name;
   $('file-name').textContent = name;
-  source.value = decode(kept);
-  source.scrollTop = 0;
-  source.scrollLeft = 0;
+  editor.text = decode(kept);
+  code.scrollTop = 0;
+  code.scrollLeft = 0;
   source.dispatchEvent(new Event('input'));
 }
 
@@ -380,7 +359,7 @@ $('fit').addEventListener('change', (ev) => {
 $('save').addEventListener('click', () => {
   const a = state.lastAnswer;
   if (!a) return;
-  const blob = new Blob([encode(a.text)], { type: 'text/plain' });
+  const blob = new Blob([a.bytes], { type: 'application/octet-stream' });
   const link = document.createElement('a');
   link.href = URL.createObjectURL(blob);
   link.download = `${state.name.replace(/\.tav$/, '')}.${a.output === 'trace' ? 'trace' : 'jsonl'}`;

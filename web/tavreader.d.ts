@@ -49,6 +49,8 @@ export interface ParseOptions {
   title?: string;
   /** Draw only the first so many events, as though the parse had stopped there; 0 (all) by default. */
   pictureLimit?: number;
+  /** true gives trace and jsonl as their exact bytes (a Uint8Array) instead of strings. */
+  bytes?: boolean;
   /** false leaves that output out (it is null then); each is made by default. */
   trace?: boolean;
   jsonl?: boolean;
@@ -64,9 +66,9 @@ export interface ParseResult {
   /** The stream, without the JSON lines' begin and end objects. */
   events: Event[] | null;
   /** tv-na's output for the same bytes; bytes that are not UTF-8 as U+DC80 to U+DCFF. */
-  trace: string | null;
+  trace: string | Uint8Array | null;
   /** tav-dump --format jsonl's output for the same bytes, with begin and end objects. */
-  jsonl: string | null;
+  jsonl: string | Uint8Array | null;
   /** The timeline (score/svg.h): notes are <rect class="note" data-seq data-key ...>. */
   svg: string | null;
   counts: { notes: number; chords: number; tags: number; errors: number; callbacks: number };

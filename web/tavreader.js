@@ -77,12 +77,13 @@ function reset() {
 /**
  * Parses text (a string or the bytes of a Uint8Array) in a mode (0 by default).
  * Options: mode; name, the file name in the JSON lines ("-"); title, the picture's title
- * (none); pictureLimit, to draw only the first so many events (0: all); and trace, jsonl,
+ * (none); pictureLimit, to draw only the first so many events (0: all); bytes, true to have
+ * trace and jsonl as the exact bytes in a Uint8Array instead of strings; and trace, jsonl,
  * events, svg: false to leave that output out (null).
  */
 export function parse(text, options = {}) {
   const {
-    mode = 0, name = '-', title = '', pictureLimit = 0,
+    mode = 0, name = '-', title = '', pictureLimit = 0, bytes: asBytes = false,
     trace = true, jsonl = true, events = true, svg = true,
   } = options;
   const m = instance();
@@ -118,19 +119,23 @@ export function parse(text, options = {}) {
   const countsPtr = m._tavweb_counts() >>> 2;
   const [notes, chords, tags, errorCount, callbacks, pictured] =
     m.HEAPU32.subarray(countsPtr, countsPtr + COUNT_WORDS);
-  const jsonlText = jsonl || events ? strictUtf8.decode(slot(SLOT_JSONL)) : null;
+  const jsonlText = events || (jsonl && !asBytes) ? strictUtf8.decode(slot(SLOT_JSONL)) : null;
   let eventList = null;
   if (events) {
     eventList = parseLines(jsonlText);
     eventList = eventList.slice(1, -1); // without the begin and end objects
   }
+  let traceOut = null;
+  if (trace) traceOut = asBytes ? slot(SLOT_TRACE).slice() : decodeBytes(slot(SLOT_TRACE));
+  let jsonlOut = null;
+  if (jsonl) jsonlOut = asBytes ? slot(SLOT_JSONL).slice() : jsonlText;
   return {
     result,
     resultName: resultName(result),
     errors: JSON.parse(strictUtf8.decode(slot(SLOT_ERRORS))),
     events: eventList,
-    trace: trace ? decodeBytes(slot(SLOT_TRACE)) : null,
-    jsonl: jsonl ? jsonlText : null,
+    trace: traceOut,
+    jsonl: jsonlOut,
     svg: svg ? strictUtf8.decode(slot(SLOT_SVG)) : null,
     counts: { notes, chords, tags, errors: errorCount, callbacks },
     picture: svg ? { events: pictured, cut: pictured < callbacks } : null,

@@ -1,6 +1,7 @@
-// textview.js - a read-only view of a long text in a scrolling box: a small text is one element
-// (selectable and copied as a whole), a long one shows only the lines in sight, so that a
-// trace of a million lines scrolls without delay.
+// textview.js - a read-only view of a long text in a scrolling box, kept as bytes: a small text
+// is one element (selectable and copied as a whole), a long one shows only the lines in sight,
+// decoded as they come into view, so that a trace of a million lines scrolls without delay.
+import { decode } from './bytes.js';
 
 // Up to this many lines the whole text is in the page; above it only the visible ones.
 const WHOLE_LINES = 20000;
@@ -16,11 +17,15 @@ export class TextView {
     this.pre.className = 'tv-text';
     this.spacer.append(this.pre);
     box.append(this.spacer);
-    this.text = '';
-    this.starts = null; // line starts of a long text
+    this.bytes = new Uint8Array(0);
+    this.starts = new Uint32Array(0);
     this.drawn = [-1, -1];
     box.addEventListener('scroll', () => this.schedule(), { passive: true });
     new ResizeObserver(() => this.schedule()).observe(box);
+  }
+
+  get lines() {
+    return this.starts.length;
   }
 
   // Pixels per line, as the stylesheet sets them.
@@ -28,37 +33,27 @@ export class TextView {
     return parseFloat(getComputedStyle(this.pre).lineHeight) || 18;
   }
 
-  setText(text) {
-    this.text = text;
-    // Where each line starts (a final line end starts no line), and the longest line.
-    const starts = [0];
-    let longest = 0;
-    for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) {
-      longest = Math.max(longest, at - starts[starts.length - 1]);
-      if (at + 1 < text.length) starts.push(at + 1);
-    }
-    if (!text) starts.length = 0;
-    this.lines = starts.length;
+  // The text's bytes, where its lines start, and the length of its longest line.
+  setBytes(bytes, starts, longest) {
+    this.bytes = bytes;
+    this.starts = starts;
+    this.drawn = [-1, -1];
     if (starts.length <= WHOLE_LINES) {
-      this.starts = null;
       this.box.dataset.whole = 'true';
       this.spacer.style.height = '';
       this.spacer.style.width = '';
       this.pre.style.transform = '';
-      this.pre.textContent = text;
+      this.pre.textContent = decode(bytes);
       return;
     }
-    longest = Math.max(longest, text.length - starts[starts.length - 1]);
-    this.starts = starts;
     this.box.dataset.whole = 'false';
     this.spacer.style.height = `${starts.length * this.lineHeight()}px`;
     this.spacer.style.width = `calc(${longest}ch + 2em)`;
-    this.drawn = [-1, -1];
     this.draw();
   }
 
   schedule() {
-    if (!this.starts || this.frame) return;
+    if (this.box.dataset.whole !== 'false' || this.frame) return;
     this.frame = requestAnimationFrame(() => {
       this.frame = 0;
       this.draw();
@@ -67,13 +62,13 @@ export class TextView {
 
   draw() {
     const h = this.lineHeight();
-    const first = Math.max(0, Math.floor(this.box.scrollTop / h) - OVERSCAN);
-    const last = Math.min(this.starts.length,
-      Math.ceil((this.box.scrollTop + this.box.clientHeight) / h) + OVERSCAN);
+    const n = this.starts.length;
+    const first = Math.min(n - 1, Math.max(0, Math.floor(this.box.scrollTop / h) - OVERSCAN));
+    const last = Math.min(n, Math.ceil((this.box.scrollTop + this.box.clientHeight) / h) + OVERSCAN);
     if (first === this.drawn[0] && last === this.drawn[1]) return;
     this.drawn = [first, last];
-    const end = last < this.starts.length ? this.starts[last] : this.text.length;
-    this.pre.textContent = this.text.slice(this.starts[first], end);
+    const end = last < n ? this.starts[last] : this.bytes.length;
+    this.pre.textContent = decode(this.bytes.subarray(this.starts[first], end));
     this.pre.style.transform = `translateY(${first * h}px)`;
   }
 }

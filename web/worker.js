@@ -1,5 +1,6 @@
 // worker.js - parses for the page away from its thread: one request at a time, answered with
-// the result, the errors placed in the editor's text, the chosen output and the picture.
+// the result, the errors placed in the editor's text, the chosen output's bytes with the
+// starts of its lines (handed over, not copied), and the picture.
 import { parse, version } from './tavreader.js';
 
 const utf8Length = (c) => (c < 0x80 ? 1 : c < 0x800 ? 2 : 3);
@@ -45,6 +46,27 @@ function tokenEnd(text, i) {
   return j;
 }
 
+// Where the lines of bytes start (a final line end starts no line), and the longest line's
+// length: what the page's text view needs to draw only the lines in sight.
+function lineStarts(bytes) {
+  let starts = new Uint32Array(1024);
+  let n = 1; // starts[0] = 0
+  let longest = 0;
+  for (let at = bytes.indexOf(10); at !== -1; at = bytes.indexOf(10, at + 1)) {
+    longest = Math.max(longest, at - starts[n - 1]);
+    if (at + 1 === bytes.length) break;
+    if (n === starts.length) {
+      const grown = new Uint32Array(starts.length * 2);
+      grown.set(starts);
+      starts = grown;
+    }
+    starts[n++] = at + 1;
+  }
+  if (!bytes.length) n = 0;
+  else longest = Math.max(longest, bytes.length - starts[n - 1]);
+  return { starts: starts.slice(0, n), longest };
+}
+
 self.onmessage = ({ data }) => {
   const { id, text, mode, output, name, pictureLimit } = data;
   const start = performance.now();
@@ -57,20 +79,25 @@ self.onmessage = ({ data }) => {
       events: false,
       trace: output === 'trace',
       jsonl: output === 'jsonl',
+      bytes: true,
     });
     placeErrors(text, r.errors);
+    const bytes = output === 'trace' ? r.trace : r.jsonl;
+    const { starts, longest } = lineStarts(bytes);
     self.postMessage({
       id,
       result: r.result,
       resultName: r.resultName,
       errors: r.errors,
       output,
-      text: output === 'trace' ? r.trace : r.jsonl,
+      bytes,
+      lines: starts,
+      longest,
       svg: r.svg,
       counts: r.counts,
       picture: r.picture,
       parseMs: performance.now() - start,
-    });
+    }, [bytes.buffer, starts.buffer]);
   } catch (e) {
     self.postMessage({ id, failure: String(e.message ?? e) });
   }

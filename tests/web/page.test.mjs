@@ -39,22 +39,25 @@ const PAGE_HELPERS = `window.__t = {
   async edit(b64) {
     const bytes = this.fromBase64(b64).filter((b) => b !== 13);
     const source = document.getElementById('source');
+    const code = document.getElementById('code');
     await this.change(() => {
-      source.value = this.bytes.decode(bytes);
-      source.scrollTop = 0;
-      source.scrollLeft = 0;
-      source.dispatchEvent(new Event('input'));
+      source.textContent = this.bytes.decode(bytes);
+      code.scrollTop = 0;
+      code.scrollLeft = 0;
+      source.dispatchEvent(new Event('input', { bubbles: true }));
     });
   },
   // What the page shows: the output pane's bytes, the errors as listed and where a click on
   // each selects in the editor, the marks, the notes of the picture.
   shown() {
     const source = document.getElementById('source');
+    const code = document.getElementById('code');
+    const text = source.textContent;
     const pane = document.getElementById('output');
     const utf8 = (s) => this.bytes.encode(s).length;
     const marks = [...document.querySelectorAll('#marks .mark')].map((m) => ({
-      offset: utf8(source.value.slice(0, Number(m.dataset.start))),
-      text: source.value.slice(Number(m.dataset.start), Number(m.dataset.end)),
+      offset: utf8(text.slice(0, Number(m.dataset.start))),
+      text: text.slice(Number(m.dataset.start), Number(m.dataset.end)),
       top: parseFloat(m.style.top),
     }));
     const errorLines = [...document.querySelectorAll('#gutter .has-error')].map((d) => Number(d.textContent));
@@ -62,13 +65,17 @@ const PAGE_HELPERS = `window.__t = {
     // placed it.
     const errors = [...document.querySelectorAll('#errors li[data-index]')].map((li) => {
       li.click();
-      const start = source.selectionStart, end = source.selectionEnd;
+      // The editor holds its text in one text node: offsets in it are text indices.
+      const range = getSelection().getRangeAt(0);
+      const at = (node, offset) => node === source ? (offset ? text.length : 0) : offset;
+      const start = at(range.startContainer, range.startOffset), end = at(range.endContainer, range.endOffset);
       return {
         at: [Number(li.dataset.line), Number(li.dataset.column)],
         message: li.querySelector('.msg').textContent,
         code: li.dataset.code,
-        offset: utf8(source.value.slice(0, start)),
-        selected: source.value.slice(start, end),
+        offset: utf8(text.slice(0, start)),
+        selected: text.slice(start, end),
+        inEditor: source.contains(range.startContainer),
       };
     });
     const notes = [...document.querySelectorAll('#picture svg rect.note')]
@@ -81,7 +88,8 @@ const PAGE_HELPERS = `window.__t = {
       errorLines,
       lineHeight: parseFloat(getComputedStyle(source).lineHeight),
       paddingTop: parseFloat(getComputedStyle(source).paddingTop),
-      linesInSight: Math.floor(source.clientHeight / parseFloat(getComputedStyle(source).lineHeight)),
+      linesInSight: Math.floor((code.clientHeight - parseFloat(getComputedStyle(source).paddingTop)) /
+        parseFloat(getComputedStyle(source).lineHeight)),
     };
   },
 };`;
@@ -113,6 +121,7 @@ function errorsAgree(s, stream, file) {
   assert.deepEqual(s.errors.map((e) => [e.at, e.message, e.code]),
     expected.map((e) => [e.at, e.message, e.code]), `${file}: the listed errors`);
   for (const [i, e] of s.errors.entries()) {
+    assert.ok(e.inEditor, `${file}: error ${i + 1} selects in the editor`);
     assert.equal(e.offset, expected[i].offset, `${file}: error ${i + 1} selects its token's first byte`);
   }
   // A mark stands over its error's token, on the error's line of the textarea (whose lines
