@@ -92,6 +92,7 @@ function send() {
 worker.onmessage = ({ data }) => {
   if (data.ready) {
     document.body.dataset.version = data.version;
+    $('version').textContent = `reader ${data.version}`;
     return;
   }
   const request = state.inFlight;
@@ -125,7 +126,7 @@ worker.onerror = (e) => setStatus(`the reader could not start: ${e.message}`, 'f
 
 function summarize(a, timing) {
   const c = a.counts;
-  const parts = [a.resultName, plural(c.notes, 'note'), plural(c.chords, 'chord'),
+  const parts = [a.resultName, plural(c.sounding, 'note'), plural(c.chords, 'chord'),
     plural(c.tags, 'tag'), plural(a.errors.length, 'error')];
   setStatus(`${parts.join(' · ')} · ${Math.round(timing.totalMs)} ms`,
     a.result === 0 ? (a.errors.length ? 'warn' : 'ok') : 'error');
@@ -171,10 +172,10 @@ function listErrors() {
     const msg = document.createElement('span');
     msg.className = 'msg';
     msg.textContent = e.message;
-    const code = document.createElement('span');
-    code.className = 'code';
-    code.textContent = e.code;
-    li.append(at, msg, code);
+    const name = document.createElement('span');
+    name.className = 'err-code';
+    name.textContent = e.code;
+    li.append(at, msg, name);
     return li;
   });
   if (errors.length > MAX_LISTED_ERRORS) {
@@ -190,6 +191,8 @@ function selectError(i) {
   const e = state.errors[i];
   const text = editor.text;
   if (!e || e.index > text.length) return;
+  for (const li of document.querySelectorAll('#errors li.current')) li.classList.remove('current');
+  document.querySelector(`#errors li[data-index="${i}"]`)?.classList.add('current');
   source.focus();
   editor.select(e.index, Math.max(e.end, e.index));
   const h = lineHeight();

@@ -82,10 +82,11 @@ class Bytes {
   std::size_t len_ = 0, cap_ = 0;
 };
 
-// Counts of one parse, read by the caller as six 32-bit words (they wrap).
+// Counts of one parse, read by the caller as seven 32-bit words (they wrap).
 struct Counts {
   uint32_t notes, chords, tags, errors, callbacks;
   uint32_t pictured;  // the events in the picture: all, or the first ones up to its limit
+  uint32_t sounding;  // the notes that are not rests or empty events
 };
 
 struct State {
@@ -142,6 +143,7 @@ class Fanout {
   void operator()(const tav::note& n) {
     count();
     ++state.counts.notes;
+    if (n.pitch_class >= 0) ++state.counts.sounding;
     if (trace_)
       line(trace::seqAppendNote(state.trace.reserve(trace::kSeqAppendNoteMax), n.pitch_class,
                                 n.octave, n.accidentals, n.duration.num, n.duration.den,

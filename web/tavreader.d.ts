@@ -71,7 +71,8 @@ export interface ParseResult {
   jsonl: string | Uint8Array | null;
   /** The timeline (score/svg.h): notes are <rect class="note" data-seq data-key ...>. */
   svg: string | null;
-  counts: { notes: number; chords: number; tags: number; errors: number; callbacks: number };
+  /** Note events (rests too), those that sound, chords, tags, errors and all events. */
+  counts: { notes: number; sounding: number; chords: number; tags: number; errors: number; callbacks: number };
   /** How many events the picture holds, and whether that is fewer than all of them. */
   picture: { events: number; cut: boolean } | null;
 }

@@ -18,7 +18,7 @@ const SLOT_TRACE = 0;
 const SLOT_JSONL = 1;
 const SLOT_SVG = 2;
 const SLOT_ERRORS = 3;
-const COUNT_WORDS = 6; // notes, chords, tags, errors, callbacks, pictured
+const COUNT_WORDS = 7; // notes, chords, tags, errors, callbacks, pictured, sounding
 const NO_MEMORY = -2; // tavweb_parse: an output could not be made
 
 const RESULT_NAMES = {
@@ -117,7 +117,7 @@ export function parse(text, options = {}) {
   if (result === NO_MEMORY) throw new Error('tavreader: no memory for the outputs');
 
   const countsPtr = m._tavweb_counts() >>> 2;
-  const [notes, chords, tags, errorCount, callbacks, pictured] =
+  const [notes, chords, tags, errorCount, callbacks, pictured, sounding] =
     m.HEAPU32.subarray(countsPtr, countsPtr + COUNT_WORDS);
   const jsonlText = events || (jsonl && !asBytes) ? strictUtf8.decode(slot(SLOT_JSONL)) : null;
   let eventList = null;
@@ -137,7 +137,7 @@ export function parse(text, options = {}) {
     trace: traceOut,
     jsonl: jsonlOut,
     svg: svg ? strictUtf8.decode(slot(SLOT_SVG)) : null,
-    counts: { notes, chords, tags, errors: errorCount, callbacks },
+    counts: { notes, sounding, chords, tags, errors: errorCount, callbacks },
     picture: svg ? { events: pictured, cut: pictured < callbacks } : null,
   };
 }

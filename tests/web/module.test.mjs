@@ -87,7 +87,9 @@ describe('outputs and options', () => {
     assert.deepEqual(all.counts, {
       notes: count('note'), chords: count('chordEnd'), tags: count('tagStart'),
       errors: count('error'), callbacks: all.events.length,
+      sounding: all.events.filter((e) => e.event === 'note' && e.pc >= 0).length,
     });
+    assert.equal(all.counts.sounding, 9); // the rest is no note that sounds
   });
 
   test('the file name goes into the begin and end lines, the title into the picture', () => {

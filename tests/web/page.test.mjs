@@ -178,16 +178,17 @@ describe('the page', () => {
   });
 
   test('the errors of a file with several: listed, selected and marked on their tokens', async () => {
-    await edit(Buffer.from('% errors\n{\n  [ c d\tx@ e ;\n    g cx f\n  ] ]\n}\n'));
+    // Characters of two, three and four bytes before them: columns and offsets count bytes.
+    await edit(Buffer.from('% errors, after "é€😀"\n{\n  [ \\text<"€"> c d\tx@ e ;\n    g cx f\n  ] ]\n}\n'));
     const s = await shown();
     // What the reader says of it: an unknown note name x (reported after the token that
     // follows it), the unknown characters @ and ;, the unknown name cx, the stray ].
-    assert.deepEqual(s.errors.map((e) => [e.at, e.code, e.selected]), [
-      [[3, 9], 'unknown_note_name', 'x'],
-      [[3, 10], 'unknown_character', '@'],
-      [[3, 14], 'unknown_character', ';'],
-      [[4, 7], 'unknown_note_name', 'cx'],
-      [[5, 5], 'unknown_character', ']'],
+    assert.deepEqual(s.errors.map((e) => [e.at, e.code, e.selected, e.offset]), [
+      [[3, 22], 'unknown_note_name', 'x', 51],
+      [[3, 23], 'unknown_character', '@', 52],
+      [[3, 27], 'unknown_character', ';', 56],
+      [[4, 7], 'unknown_note_name', 'cx', 64],
+      [[5, 5], 'unknown_character', ']', 73],
     ]);
     assert.deepEqual(s.marks.map((m) => m.text), ['x', '@', ';', 'cx', ']']);
     assert.deepEqual(s.errorLines, [3, 4, 5]);
