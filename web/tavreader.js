@@ -111,8 +111,12 @@ export function parse(text, options = {}) {
     result = m._tavweb_parse(bytes.length, mode | 0, want, namePtr, titlePtr, pictureLimit >>> 0);
   } catch (e) {
     if (e instanceof Error && e.message.startsWith('tavreader:')) throw e;
-    reset(); // the instance's stack and heap are in no known state after an abort
-    throw new Error(`tavreader: the parse failed (${e}); out of memory?`);
+    // The glue throws only std::bad_alloc, which arrives here as a number (this build does
+    // not catch C++ exceptions); anything else is an abort. Either way the instance's stack
+    // and heap are in no known state: a new one is made.
+    reset();
+    const why = typeof e === 'number' ? 'ran out of memory' : `failed (${e?.message ?? e})`;
+    throw new Error(`tavreader: the parse ${why}; the reader starts again (await ready())`);
   }
   if (result === NO_MEMORY) throw new Error('tavreader: no memory for the outputs');
 

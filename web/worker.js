@@ -1,7 +1,7 @@
 // worker.js - parses for the page away from its thread: one request at a time, answered with
 // the result, the errors placed in the editor's text, the chosen output's bytes with the
 // starts of its lines (handed over, not copied), and the picture.
-import { parse, version } from './tavreader.js';
+import { parse, ready, version } from './tavreader.js';
 
 const utf8Length = (c) => (c < 0x80 ? 1 : c < 0x800 ? 2 : 3);
 
@@ -67,8 +67,9 @@ function lineStarts(bytes) {
   return { starts: starts.slice(0, n), longest };
 }
 
-self.onmessage = ({ data }) => {
+self.onmessage = async ({ data }) => {
   const { id, text, mode, output, name, pictureLimit } = data;
+  await ready(); // after a parse that ran out of memory, the reader is made anew
   const start = performance.now();
   try {
     const r = parse(text, {

@@ -16,6 +16,7 @@ export async function launch({ width = 1440, height = 900 } = {}) {
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--disable-extensions', '--disable-default-apps', '--mute-audio', '--hide-scrollbars',
+    '--disable-dev-shm-usage',
     `--user-data-dir=${profile}`, '--remote-debugging-pipe', `--window-size=${width},${height}`,
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');

@@ -98,6 +98,7 @@ let browser;
 let server;
 let page;
 let scratch;
+const scriptErrors = []; // exceptions and console errors of the page and its worker
 
 const shown = async () => {
   const s = await page.evaluate('__t.shown()');
@@ -145,6 +146,10 @@ before(async () => {
   server = await serve(SITE);
   browser = await launch();
   page = browser.page;
+  page.on('Runtime.exceptionThrown', (p) => scriptErrors.push(p.exceptionDetails.exception?.description ?? p.exceptionDetails.text));
+  page.on('Runtime.consoleAPICalled', (p) => {
+    if (p.type === 'error' || p.type === 'warning') scriptErrors.push(p.args.map((a) => a.value ?? a.description).join(' '));
+  });
   await page.goto(server.url);
   await page.evaluate(PAGE_HELPERS);
   await page.evaluate('__t.init()');
@@ -256,5 +261,9 @@ describe('the page', () => {
     }
     const last = await visible(1e9);
     assert.equal(last.first + last.lines.filter(Boolean).length, expected.length, 'the last line is reached');
+  });
+
+  test('no script error or warning on the way', () => {
+    assert.deepEqual(scriptErrors, []);
   });
 });
