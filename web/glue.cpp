@@ -38,7 +38,7 @@ enum Output : unsigned {
 };
 
 // The outputs, indexed as tavweb_data(which) reads them.
-enum Slot { kSlotTrace, kSlotJsonl, kSlotSvg, kSlotErrors, kSlots };
+enum Slot { kSlotTrace, kSlotJsonl, kSlotSvg, kSlotErrors };
 
 // Bytes grown by doubling, with the two members the trace formatters write through.
 class Bytes {
@@ -241,7 +241,7 @@ class Fanout {
   }
   static void line(char* end) { state.trace.commit(end); }
 
-  // The object's fixed text (74 bytes), five numbers and the quotes of two strings.
+  // The object's fixed text (71 bytes), five numbers and the quotes of two strings.
   static constexpr std::size_t kErrorObjectMax = 80 + 5 * 24 + 4;
 
   // The object the JSON lines have for the error, as one element of an array.
@@ -251,7 +251,10 @@ class Fanout {
     const char* code = tav_error_code_name(e.code);
     const std::size_t messageLength = std::strlen(e.message), codeLength = std::strlen(code);
     char* p = b.reserve(kErrorObjectMax + 6 * (messageLength + codeLength));
-    auto lit = [&p](std::string_view s) { p = static_cast<char*>(std::memcpy(p, s.data(), s.size())) + s.size(); };
+    auto lit = [&p](std::string_view s) {
+      std::memcpy(p, s.data(), s.size());
+      p += s.size();
+    };
     auto num = [&p](auto v) { p = std::to_chars(p, p + 24, v).ptr; };
     lit("{\"event\":\"error\",\"line\":");
     num(e.line);
@@ -327,7 +330,10 @@ TAVWEB_EXPORT int tavweb_parse(std::size_t n, int mode, unsigned want, const cha
     jsonl::flush();
     std::fclose(jsonOut);  // the buffer and its size are final now
   }
-  if (want & kErrors) state.errors.append(state.errors.size() ? "]" : "[]", state.errors.size() ? 1 : 2);
+  if (want & kErrors) {
+    if (state.errors.size()) state.errors.append("]", 1);
+    else state.errors.append("[]", 2);
+  }
   if (want & kSvg) {
     if (!fanout.pictureCut()) collector.finish(r);  // a cut picture tells no result
     tav::score::SvgOptions options;

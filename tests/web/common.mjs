@@ -1,5 +1,6 @@
 // common.mjs - what the tests of the WebAssembly reader share: where the builds are, the notation
 // files to read, and the native programs' output for a file as the expectation.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readdirSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
@@ -63,4 +64,14 @@ export function expectedNotes(events) {
     if (e.event === 'note' && e.pc >= 0) notes.push(`${seq}:${12 * (e.oct + 4) + e.pc + e.acc}`);
   }
   return notes.sort();
+}
+
+// Byte-exact comparison, with the first line that differs in the message.
+export function sameBytes(actual, expected, what) {
+  if (Buffer.compare(Buffer.from(actual), expected) === 0) return;
+  const a = Buffer.from(actual).toString('latin1').split('\n');
+  const e = expected.toString('latin1').split('\n');
+  const i = a.findIndex((line, k) => line !== e[k]);
+  assert.fail(`${what}: differs at line ${i + 1}:\n  got      ${JSON.stringify(a[i])}\n` +
+    `  expected ${JSON.stringify(e[i])}`);
 }

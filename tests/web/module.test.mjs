@@ -8,19 +8,10 @@ import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  MODES, ROOT, SITE, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, tvNa,
+  MODES, ROOT, SITE, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes, tvNa,
 } from './common.mjs';
 
 const tav = await import(pathToFileURL(join(SITE, 'tavreader.js')).href);
-
-// Byte-exact comparison with the first differing line in the message.
-function sameBytes(actual, expected, what) {
-  if (Buffer.compare(Buffer.from(actual), expected) === 0) return;
-  const a = Buffer.from(actual).toString('latin1').split('\n');
-  const e = expected.toString('latin1').split('\n');
-  const i = a.findIndex((line, k) => line !== e[k]);
-  assert.fail(`${what}: differs at line ${i + 1}:\n  got      ${JSON.stringify(a[i])}\n  expected ${JSON.stringify(e[i])}`);
-}
 
 describe('every file in every mode', () => {
   for (const file of notationFiles()) {
@@ -53,7 +44,10 @@ describe('every file in every mode', () => {
 describe('strings and bytes', () => {
   test('every byte survives decode and encode', () => {
     const all = Uint8Array.from({ length: 256 }, (_, i) => i);
-    const mixed = Buffer.concat([Buffer.from('\ufeffé€😀'), Buffer.from([0xc3, 0x28, 0xed, 0xa0, 0x80, 0xf4, 0x90, 0x80, 0x80, 0xe2, 0x82])]);
+    // Valid UTF-8 with a byte order mark, then a bad continuation, a surrogate, a code point
+    // above U+10FFFF and a cut sequence.
+    const mixed = Buffer.concat([Buffer.from('\ufeffé€😀'),
+      Buffer.from([0xc3, 0x28, 0xed, 0xa0, 0x80, 0xf4, 0x90, 0x80, 0x80, 0xe2, 0x82])]);
     for (const bytes of [all, mixed, new Uint8Array(0)]) {
       assert.deepEqual(tav.encode(tav.decode(bytes)), new Uint8Array(bytes));
     }

@@ -11,7 +11,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { launch, serve } from './cdp.mjs';
 import {
-  ROOT, SITE, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, tvNa,
+  ROOT, SITE, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes, tvNa,
 } from './common.mjs';
 
 const SETTLE_MS = 30_000; // a parse and its drawing, at most
@@ -21,7 +21,11 @@ const SETTLE_MS = 30_000; // a parse and its drawing, at most
 const PAGE_HELPERS = `window.__t = {
   bytes: null,
   async init() { this.bytes = await import('./bytes.js'); },
-  toBase64(b) { let s = ''; for (let i = 0; i < b.length; i += 0x8000) s += String.fromCharCode(...b.subarray(i, i + 0x8000)); return btoa(s); },
+  toBase64(b) {
+    let s = '';
+    for (let i = 0; i < b.length; i += 0x8000) s += String.fromCharCode(...b.subarray(i, i + 0x8000));
+    return btoa(s);
+  },
   fromBase64(s) { return Uint8Array.from(atob(s), (c) => c.charCodeAt(0)); },
   async settle(before) {
     const t0 = performance.now();
@@ -106,14 +110,6 @@ const shown = async () => {
 };
 const edit = (bytes) => page.evaluate(`__t.edit(${JSON.stringify(Buffer.from(bytes).toString('base64'))})`);
 const act = (code) => page.evaluate(`__t.change(() => { ${code} })`);
-
-function sameBytes(actual, expected, what) {
-  if (Buffer.compare(actual, expected) === 0) return;
-  const a = actual.toString('latin1').split('\n');
-  const e = expected.toString('latin1').split('\n');
-  const i = a.findIndex((line, k) => line !== e[k]);
-  assert.fail(`${what}: differs at line ${i + 1}:\n  got      ${JSON.stringify(a[i])}\n  expected ${JSON.stringify(e[i])}`);
-}
 
 // The errors that the page lists and marks, against the error objects of the stream.
 function errorsAgree(s, stream, file) {
