@@ -64,6 +64,17 @@ const tav_handlers kCounting = {
     nullptr,
 };
 
+// " KEY=V" for V >= 0 with the given number of decimals, by integer arithmetic: printf's
+// conversion of reals would fault in some 250 KB of the C library's code, and the peak
+// memory this program reports is meant to be the reader's.
+void fixed(const char* key, double v, int decimals) {
+  unsigned long long scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const auto n = static_cast<unsigned long long>(v * static_cast<double>(scale) + 0.5);
+  std::printf(" %s=%llu", key, n / scale);
+  if (decimals > 0) std::printf(".%0*llu", decimals, n % scale);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,9 +99,14 @@ int main(int argc, char** argv) {
   tav_reader_destroy(reader);
 
   const long events = c.notes + c.chords + c.tags;
-  std::printf("null bytes=%.0f events=%ld callbacks=%ld errors=%ld result=%d seconds=%.4f "
-              "MB/s=%.1f events/s=%.0f bytes/event=%.2f maxrss_kb=%ld sink=%ld\n",
-              bytes, events, c.callbacks, c.errors, result, s, bytes / s / 1e6, events / s,
-              events ? bytes / events : 0.0, benchPeakRssKb(), c.sink % 10);
+  std::printf("null");
+  fixed("bytes", bytes, 0);
+  std::printf(" events=%ld callbacks=%ld errors=%ld result=%d", events, c.callbacks, c.errors,
+              result);
+  fixed("seconds", s, 4);
+  fixed("MB/s", bytes / s / 1e6, 1);
+  fixed("events/s", static_cast<double>(events) / s, 0);
+  fixed("bytes/event", events ? bytes / static_cast<double>(events) : 0.0, 2);
+  std::printf(" maxrss_kb=%ld sink=%ld\n", benchPeakRssKb(), c.sink % 10);
   return result == 0 && c.errors == 0 ? 0 : 1;
 }

@@ -4,6 +4,11 @@
 // The command keeps this program's standard streams; the report goes to standard error
 // as one line "rss seconds=S maxrss_kb=K status=N". The peak is the child's own
 // ru_maxrss, which also covers the few pages of this program copied by the fork.
+//
+// The command runs with address-space randomisation off, where the system allows it: with
+// it, where the stack, the heap and the libraries land moves the peak by up to 0.2 MB from
+// one run to the next; without it, the same command gives the same peak every time.
+#include <sys/personality.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +29,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (pid == 0) {
+    const int current = personality(0xffffffff);
+    if (current != -1) personality(static_cast<unsigned long>(current) | ADDR_NO_RANDOMIZE);
     execvp(argv[1], argv + 1);
     std::perror("tav-bench-rss: exec");
     _exit(127);

@@ -12,12 +12,9 @@ size=${1:-64M}
 runs=${RUNS:-3}
 seed=${SEED:-1}
 
-if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAV_BUILD_BENCH=ON \
-    -DTAV_BUILD_TESTS=OFF >/dev/null
-fi
-cmake --build "$build" --parallel "$(nproc)" \
-  --target tav-gen tav-bench-null tav-bench-floor tav-bench-rss tv-na tav-dump >/dev/null
+# shellcheck source=bench/lib.sh
+. "$root/bench/lib.sh"
+bench_build tav-gen tav-bench-null tav-bench-floor tav-bench-rss tv-na tav-dump
 
 bin=$build/bench
 tvna=$build/client/tv-na
@@ -41,13 +38,16 @@ best_floor=0 best_null=0 best_tvna=0 rss_floor=0 rss_null=0 rss_tvna=0
 best_trace=0 best_jsonl=0 rss_trace=0 rss_jsonl=0
 faster() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(b == 0 || a < b) }'; }
 for ((i = 0; i < runs; i++)); do
-  line=$("$bin/tav-bench-floor" "$file")
-  s=$(value seconds "$line"); k=$(value maxrss_kb "$line")
+  # The floor and the null client time themselves; the peak of every program comes from
+  # tav-bench-rss, which the system tells once the program has ended (a running process
+  # asking for its own may be told up to 256 KB less).
+  line=$("$bin/tav-bench-rss" "$bin/tav-bench-floor" "$file" 2>"$data/rss.txt")
+  s=$(value seconds "$line"); k=$(value maxrss_kb "$(cat "$data/rss.txt")")
   faster "$s" "$best_floor" && best_floor=$s
   ((k > rss_floor)) && rss_floor=$k
 
-  line=$("$bin/tav-bench-null" "$file")
-  s=$(value seconds "$line"); k=$(value maxrss_kb "$line")
+  line=$("$bin/tav-bench-rss" "$bin/tav-bench-null" "$file" 2>"$data/rss.txt")
+  s=$(value seconds "$line"); k=$(value maxrss_kb "$(cat "$data/rss.txt")")
   events=$(value events "$line")
   faster "$s" "$best_null" && best_null=$s
   ((k > rss_null)) && rss_null=$k

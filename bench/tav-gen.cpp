@@ -1,11 +1,15 @@
-// tav-gen.cpp - writes a deterministic, realistic notation file of a given size for the benchmarks.
+// tav-gen.cpp - writes deterministic notation files of a given size for the benchmarks.
 //
-// Usage: tav-gen SIZE [SEED] > file.tav   (SIZE in bytes, or with a K, M or G suffix)
-// The same SIZE and SEED always give the same bytes, on every platform: the random
-// numbers come from our own generator, not from the standard distributions.
+// Usage: tav-gen SIZE [SEED] > file.tav                a realistic score
+//        tav-gen --shape NAME SIZE [SEED] > file.tav   a file of one input shape
+//        tav-gen --shapes                             the shapes' names, one a line
+// SIZE is in bytes, or with a K, M or G suffix. The same arguments always give the same
+// bytes, on every platform: the random numbers come from our own generator, not from the
+// standard distributions. Every file parses with result 0 and no error report.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -170,6 +174,249 @@ class SeqWriter {
   unsigned notes_ = 0;
 };
 
+// --- Input shapes: files that hold one construct over and over, as densely as a writer
+// would put it, to find the constructs that cost the reader most per input byte. Each
+// function writes one sequence, brackets included.
+
+using SequenceFn = void (*)(Rng&, std::string&);
+
+constexpr unsigned kBarsPerSequence = 1024;
+constexpr unsigned kChordsPerSequence = 512;
+constexpr unsigned kVoices = 10000;        // voices of each chord of "bigchord"
+constexpr unsigned kRealArgs = 200;        // real arguments of each tag of "realargs"
+constexpr unsigned kNesting = 35;          // the deepest nesting of ranges the parser takes
+constexpr unsigned kItemsPerSequence = 512;
+constexpr unsigned kPerLine = 16;          // items between two line ends where lines are cut
+
+const char* const kPointTags[] = {"\\tie", "\\ten", "\\t", "\\i", "\\bm", "\\sl",
+                                  "\\fermata", "\\accent", "\\stacc", "\\mark"};
+const char* const kRangeTags[] = {"\\slur", "\\cresc", "\\dim", "\\beam", "\\stacc", "\\grace"};
+const char* const kWords[] = {"the", "second", "violins", "enter", "here", "softly", "and",
+                              "hold", "until", "bar", "twelve", "then", "repeat", "from",
+                              "sign", "with", "mutes", "off,", "as", "before."};
+
+void typical(Rng& r, std::string& o) { SeqWriter(r, o).sequence(); }
+
+// "| | |": bar lines, each the tag \bar, 32 to a line, after one note.
+void bars(Rng&, std::string& o) {
+  o += "[c";
+  for (unsigned i = 0; i < kBarsPerSequence; ++i) o += i % 32 == 0 ? "\n|" : " |";
+  o += "\n]";
+}
+
+// "{c,e}{d,g}": chords of two plain notes, nothing between them.
+void chords2(Rng& r, std::string& o) {
+  o += '[';
+  for (unsigned i = 1; i <= kChordsPerSequence; ++i) {
+    o += '{';
+    o += r.pick(kNames);
+    o += ',';
+    o += r.pick(kNames);
+    o += '}';
+    if (i % kPerLine == 0) o += '\n';
+  }
+  o += ']';
+}
+
+// One chord of kVoices plain notes per sequence, 32 voices to a line.
+void bigchord(Rng& r, std::string& o) {
+  o += "[{";
+  for (unsigned i = 1; i <= kVoices; ++i) {
+    o += r.pick(kNames);
+    if (i < kVoices) o += i % 32 == 0 ? ",\n" : ",";
+  }
+  o += "}]";
+}
+
+// A real argument as people write them: "12.5", "-0.25", "3.125".
+void real(Rng& r, std::string& o) {
+  if (r.permille(200)) o += '-';
+  o += std::to_string(r.below(100));
+  o += '.';
+  for (unsigned n = 1 + r.below(3); n > 0; --n) o += static_cast<char>('0' + r.below(10));
+}
+
+// Tags of kRealArgs real arguments each, 20 to a line, a note after each tag.
+void realargs(Rng& r, std::string& o) {
+  o += '[';
+  for (unsigned t = 0; t < 8; ++t) {
+    o += "\\curve<";
+    for (unsigned i = 1; i <= kRealArgs; ++i) {
+      real(r, o);
+      if (i < kRealArgs) o += i % 20 == 0 ? ",\n" : ",";
+    }
+    o += "> ";
+    o += r.pick(kNames);
+    o += '\n';
+  }
+  o += ']';
+}
+
+// Tags of one or two short arguments, each before a note: "\staff<2> c \t<"p"> d".
+void tagargs(Rng& r, std::string& o) {
+  o += '[';
+  for (unsigned i = 1; i <= kItemsPerSequence / 2; ++i) {
+    switch (r.below(4)) {
+      case 0: o += "\\staff<" + std::to_string(1 + r.below(4)) + '>'; break;
+      case 1: o += "\\t<\""; o += r.pick(kDynamics); o += "\">"; break;
+      case 2: o += "\\key<" + std::to_string(r.below(7)) + '>'; break;
+      default:
+        o += "\\text<\"";
+        o += r.pick(kDynamics);
+        o += "\",dy=" + std::to_string(r.below(10)) + '.' + std::to_string(r.below(10)) + "mm>";
+        break;
+    }
+    o += ' ';
+    o += r.pick(kNames);
+    o += i % 8 == 0 ? '\n' : ' ';
+  }
+  o += ']';
+}
+
+// Ranges kNesting deep, a note at every level: "\slur(c \cresc(d ... g))".
+void nested(Rng& r, std::string& o) {
+  o += '[';
+  for (unsigned g = 0; g < 16; ++g) {
+    for (unsigned i = 0; i < kNesting; ++i) {
+      o += r.pick(kRangeTags);
+      o += '(';
+      o += r.pick(kNames);
+      o += ' ';
+    }
+    o += r.pick(kNames);
+    o.append(kNesting, ')');
+    o += '\n';
+  }
+  o += ']';
+}
+
+// Point tags without arguments, one after the other.
+void baretags(Rng& r, std::string& o) {
+  o += '[';
+  for (unsigned i = 1; i <= kItemsPerSequence; ++i) {
+    o += r.pick(kPointTags);
+    o += i % kPerLine == 0 ? '\n' : ' ';
+  }
+  o += ']';
+}
+
+// Plain notes, each followed by one to eight line ends (eol: "\n" or "\r\n").
+void lineEndsWith(Rng& r, std::string& o, const char* eol) {
+  o += '[';
+  for (unsigned i = 0; i < kItemsPerSequence; ++i) {
+    o += r.pick(kNames);
+    for (unsigned n = 1 + r.below(8); n > 0; --n) o += eol;
+  }
+  o += ']';
+}
+void lineends(Rng& r, std::string& o) { lineEndsWith(r, o, "\n"); }
+void crlf(Rng& r, std::string& o) { lineEndsWith(r, o, "\r\n"); }
+
+// n random digits, the first not zero.
+void digitRun(Rng& r, std::string& o, unsigned n) {
+  o += static_cast<char>('1' + r.below(9));
+  for (; n > 1; --n) o += static_cast<char>('0' + r.below(10));
+}
+
+// Numbers of 12 to 24 digits: octaves, numerators and denominators of notes, integer and
+// real arguments (all wrap or round as the notation says; none is an error).
+void longnumbers(Rng& r, std::string& o) {
+  o += '[';
+  for (unsigned i = 1; i <= kItemsPerSequence / 4; ++i) {
+    o += r.pick(kNames);
+    digitRun(r, o, 12 + r.below(13));
+    o += '*';
+    digitRun(r, o, 12 + r.below(13));
+    o += '/';
+    digitRun(r, o, 12 + r.below(13));
+    o += ' ';
+    if (i % 8 == 0) {
+      o += "\\x<";
+      digitRun(r, o, 12 + r.below(13));
+      o += ',';
+      digitRun(r, o, 12 + r.below(13));
+      o += '.';
+      digitRun(r, o, 12 + r.below(13));
+      o += ">\n";
+    }
+  }
+  o += ']';
+}
+
+// Prose of about n bytes, a line end every 70 or so.
+void prose(Rng& r, std::string& o, unsigned n) {
+  for (std::size_t start = o.size(), line = 0; o.size() - start < n;) {
+    o += r.pick(kWords);
+    if (o.size() - start - line > 70) {
+      o += '\n';
+      line = o.size() - start;
+    } else {
+      o += ' ';
+    }
+  }
+}
+
+// Block comments of 1 to 4 KB, one before each sequence and one inside it, now and then
+// with a nested one; line comments of a few lines; a few notes between them.
+void comments(Rng& r, std::string& o) {
+  o += "(* ";
+  prose(r, o, 1024 + r.below(3072));
+  o += "*)\n[";
+  for (unsigned i = 0; i < 4; ++i) {
+    o += r.pick(kNames);
+    o += ' ';
+  }
+  o += "(* ";
+  prose(r, o, 512 + r.below(1536));
+  o += "(* ";
+  prose(r, o, 64 + r.below(256));
+  o += "*) ";
+  prose(r, o, 512 + r.below(1536));
+  o += "*)\n";
+  for (unsigned n = 1 + r.below(4); n > 0; --n) {
+    o += '%';
+    for (std::size_t start = o.size(); o.size() - start < 60;) {
+      o += ' ';
+      o += r.pick(kWords);
+    }
+    o += '\n';
+  }
+  o += r.pick(kNames);
+  o += ']';
+}
+
+// String arguments of 200 to 2000 bytes of prose, a note after each.
+void strings(Rng& r, std::string& o) {
+  o += '[';
+  for (unsigned i = 0; i < 8; ++i) {
+    o += "\\text<\"";
+    prose(r, o, 200 + r.below(1800));
+    o += "\"> ";
+    o += r.pick(kNames);
+    o += '\n';
+  }
+  o += ']';
+}
+
+struct Shape {
+  const char* name;
+  SequenceFn sequence;
+};
+
+const Shape kShapes[] = {
+    {"typical", typical},         {"bars", bars},         {"chords2", chords2},
+    {"bigchord", bigchord},       {"realargs", realargs}, {"tagargs", tagargs},
+    {"nested", nested},           {"baretags", baretags}, {"lineends", lineends},
+    {"crlf", crlf},               {"longnumbers", longnumbers}, {"comments", comments},
+    {"strings", strings},
+};
+
+const Shape* findShape(const char* name) {
+  for (const Shape& s : kShapes)
+    if (std::strcmp(s.name, name) == 0) return &s;
+  return nullptr;
+}
+
 bool parseSize(const char* s, uint64_t* size) {
   char* end = nullptr;
   uint64_t v = std::strtoull(s, &end, 10);
@@ -187,18 +434,10 @@ bool parseSize(const char* s, uint64_t* size) {
 
 void put(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
-}  // namespace
 
-int main(int argc, char** argv) {
-  uint64_t size = 0;
-  if (argc < 2 || argc > 3 || !parseSize(argv[1], &size) || size < 2) {
-    std::fprintf(stderr, "usage: tav-gen SIZE[K|M|G] [SEED] > file.tav\n");
-    return 2;
-  }
-  Rng rng(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1);
-
-  // Whole sequences while they fit; the rest is padding, so the size is exact.
-  // Files too small for the frame below get an empty segment.
+// The file of SIZE bytes: one braced segment of whole sequences while they fit, then
+// padding. Files too small for the frame get an empty segment.
+bool writeFile(uint64_t size, Rng& rng, SequenceFn sequence) {
   const std::string head = "(* benchmark score *)\n{\n";
   const std::string tail = "\n}\n";
   uint64_t written = 0;
@@ -209,10 +448,9 @@ int main(int argc, char** argv) {
     put(head);
     written = head.size() + tail.size();
     std::string seq;
-    SeqWriter writer(rng, seq);
     for (bool first = true;; first = false) {
       seq.assign(first ? "" : ",\n");
-      writer.sequence();
+      sequence(rng, seq);
       if (written + seq.size() > size) break;
       put(seq);
       written += seq.size();
@@ -225,5 +463,38 @@ int main(int argc, char** argv) {
     if (room >= 3) pad = "%" + std::string(room > 72 ? 70 : room - 2, '-') + "\n";
     else pad.assign(room, '\n');
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return std::fflush(stdout) == 0;
+}
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: tav-gen SIZE[K|M|G] [SEED] > file.tav\n"
+               "       tav-gen --shape NAME SIZE[K|M|G] [SEED] > file.tav\n"
+               "       tav-gen --shapes\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--shapes") == 0) {
+    for (const Shape& s : kShapes) std::printf("%s\n", s.name);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  const Shape* shape = findShape("typical");
+  int a = 1;
+  if (argc > 1 && std::strcmp(argv[1], "--shape") == 0) {
+    if (argc < 3 || !(shape = findShape(argv[2]))) {
+      std::fprintf(stderr, "tav-gen: unknown shape '%s' (tav-gen --shapes lists them)\n",
+                   argc < 3 ? "" : argv[2]);
+      return 2;
+    }
+    a = 3;
+  }
+  uint64_t size = 0;
+  if (argc - a < 1 || argc - a > 2 || !parseSize(argv[a], &size) || size < 2) {
+    usage();
+    return 2;
+  }
+  Rng rng(argc - a > 1 ? std::strtoull(argv[a + 1], nullptr, 10) : 1);
+  return writeFile(size, rng, shape->sequence) ? 0 : 1;
 }

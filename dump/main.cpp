@@ -1,5 +1,7 @@
 // main.cpp - tav-dump: prints the callback stream of notation files, as tv-na's trace lines or
-// as JSON lines, for use in shell pipelines.
+// as JSON lines, for use in shell pipelines; checks files for errors, counts what they hold,
+// and converts one to MIDI or SVG.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,8 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
+#include "check.h"
+#include "documents.h"
+#include "input.h"
 #include "jsonl.h"
 #include "output.h"
 #include "tav/reader.h"
@@ -20,8 +26,14 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: tav-dump [OPTION]... [FILE]...\n"
-    "Print the callback stream of each notation FILE, one line per callback.\n"
+    "Usage: tav-dump [--mode N] [--format trace|jsonl] [FILE]...\n"
+    "       tav-dump --check [--format text|json] [FILE]...\n"
+    "       tav-dump --stats [--format text|json] [FILE]...\n"
+    "       tav-dump --format midi --output OUT.mid [FILE]\n"
+    "       tav-dump --format svg [--output OUT.svg] [FILE]\n"
+    "Print the callback stream of each notation FILE, one line per callback; or check\n"
+    "the files for errors; or count what they hold; or convert one file to MIDI or\n"
+    "SVG.\n"
     "With no FILE, or when FILE is -, read standard input, as it arrives. Several files\n"
     "are parsed one after the other, each on its own.\n"
     "\n"
@@ -29,20 +41,52 @@ const char kUsage[] =
     "                 and the tags of the articulation and expression list; 11 only\n"
     "                 the layout, meter and bar tags; 13 only clef and key tags;\n"
     "                 any other value (-32768 to 32767) no notes, chords or tags\n"
+    "  --check        print only the errors, on standard error, one per line:\n"
+    "                   FILE:LINE:COLUMN: MESSAGE [CODE]\n"
+    "                 LINE and COLUMN from 1, at the start of the offending token\n"
+    "                 (a column is a byte); nothing for a clean file\n"
+    "  --stats        per file, and in total for several: notes, rests, chords, tags\n"
+    "                 by name, each sequence's length in whole notes, pitch range;\n"
+    "                 errors that stop a parse are reported as --check reports them\n"
     "  --format FMT   trace: the lines of tv-na, byte for byte (the default);\n"
     "                 jsonl: one JSON object per event and line, each file's\n"
-    "                 objects between a \"begin\" and an \"end\" object\n"
+    "                 objects between a \"begin\" and an \"end\" object;\n"
+    "                 text: with --check or --stats, lines for people (the default\n"
+    "                 of both);\n"
+    "                 json: with --check one JSON object per error, with --stats one\n"
+    "                 per file, each on one line of standard output;\n"
+    "                 midi: a Standard MIDI File of one FILE (needs --output);\n"
+    "                 svg: an SVG timeline of one FILE\n"
+    "  --output OUT   where midi or svg goes; - is standard output (the default for\n"
+    "                 svg; midi is never written to a terminal)\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and exit\n"
     "\n"
-    "Exit status: 0 when every file was parsed to its end; 1 when a file could not\n"
-    "be opened or read, a parse stopped at a syntax error, at too deep a nesting or\n"
-    "at a token too long, or the output could not be written; 2 for a usage error.\n";
+    "For midi and svg the errors of the file are reported as --check reports them,\n"
+    "and what was read is written all the same.\n"
+    "\n"
+    "Exit status: 0 when every file was parsed to its end (with --check, midi and\n"
+    "svg: without any error at all); 1 when a file could not be opened or read, a\n"
+    "parse stopped at a syntax error, at too deep a nesting or at a token too long,\n"
+    "the output could not be written, or (with --check, midi and svg) a file had\n"
+    "any error; 2 for a usage error.\n";
+
+// What a run does; --format chooses among the writers of each.
+enum class Action { dump, check, stats, picture };
+
+// The values --format takes.
+enum class FormatName { none, trace, jsonl, text, json, midi, svg };
 
 struct Options {
   int16_t mode = 0;
-  dump::Format format = dump::Format::trace;
+  bool check = false, stats = false;
+  FormatName format = FormatName::none;
+  const char* formatText = nullptr;  // as written, for messages
+  const char* output = nullptr;
   std::vector<const char*> files;
+
+  // Set by validate().
+  Action action = Action::dump;
 };
 
 // 0 when everything written to standard output reached it, else 1 with a message.
@@ -54,9 +98,16 @@ int written() {
   return 0;
 }
 
+const char kHint[] = "Try 'tav-dump --help' for more information.\n";
+
 int usageError(const char* what, const char* arg) {
-  std::fprintf(stderr, "tav-dump: %s '%s'\nTry 'tav-dump --help' for more information.\n", what,
-               arg);
+  std::fprintf(stderr, "tav-dump: %s '%s'\n%s", what, arg, kHint);
+  return 2;
+}
+
+// A usage error about how options go together: the message as it stands.
+int usageProblem(const char* message) {
+  std::fprintf(stderr, "tav-dump: %s\n%s", message, kHint);
   return 2;
 }
 
@@ -70,6 +121,22 @@ bool parseMode(const char* s, int16_t* mode) {
   if (*s == ' ' || *s == '\t' || *s == '\n') return false;  // strtol skips leading blanks
   *mode = static_cast<int16_t>(v);
   return true;
+}
+
+bool parseFormat(const char* s, FormatName* f) {
+  static const struct {
+    const char* name;
+    FormatName format;
+  } kNames[] = {{"trace", FormatName::trace}, {"jsonl", FormatName::jsonl},
+                {"text", FormatName::text},   {"json", FormatName::json},
+                {"midi", FormatName::midi},   {"svg", FormatName::svg}};
+  for (const auto& n : kNames) {
+    if (std::strcmp(s, n.name) == 0) {
+      *f = n.format;
+      return true;
+    }
+  }
+  return false;
 }
 
 // Matches "--name VALUE" and "--name=VALUE". Returns 0 when arg is not the option, 1 when it
@@ -109,6 +176,14 @@ int parseOptions(int argc, char** argv, Options* o) {
       std::fputs("tav-dump (tavreader) " TAV_VERSION "\n", stdout);
       return written();
     }
+    if (!std::strcmp(arg, "--check")) {
+      o->check = true;
+      continue;
+    }
+    if (!std::strcmp(arg, "--stats")) {
+      o->stats = true;
+      continue;
+    }
     const char* value = nullptr;
     int found = optionValue("--mode", argc, argv, &i, &value);
     if (found == 1) {
@@ -117,12 +192,14 @@ int parseOptions(int argc, char** argv, Options* o) {
     }
     if (found == 0) found = optionValue("--format", argc, argv, &i, &value);
     if (found == 1) {
-      if (!std::strcmp(value, "trace"))
-        o->format = dump::Format::trace;
-      else if (!std::strcmp(value, "jsonl"))
-        o->format = dump::Format::jsonl;
-      else
-        return usageError("invalid format", value);
+      if (!parseFormat(value, &o->format)) return usageError("invalid format", value);
+      o->formatText = value;
+      continue;
+    }
+    if (found == 0) found = optionValue("--output", argc, argv, &i, &value);
+    if (found == 1) {
+      if (!*value) return usageError("invalid output", value);
+      o->output = value;
       continue;
     }
     if (found == -1) return usageError("missing value for option", arg);
@@ -131,22 +208,66 @@ int parseOptions(int argc, char** argv, Options* o) {
   return -1;
 }
 
-// Standard input as the reader's stream: read as it arrives, a block at a time.
-ptrdiff_t readStdin(void*, char* buffer, size_t size) {
-  for (;;) {
-    ssize_t n = ::read(STDIN_FILENO, buffer, size);
-    if (n >= 0 || errno != EINTR) return n;
+// Checks that the options go together and chooses the action. Returns -1 to go on, or the
+// exit status.
+int validate(Options* o) {
+  if (o->check && o->stats) return usageProblem("--check and --stats exclude each other");
+  bool report = o->check || o->stats;
+  const char* flag = o->check ? "--check" : "--stats";
+  switch (o->format) {
+    case FormatName::none:
+    case FormatName::text:
+    case FormatName::json:
+      if (o->format != FormatName::none && !report)
+        return usageError("--check or --stats is needed for format", o->formatText);
+      o->action = !report ? Action::dump : o->check ? Action::check : Action::stats;
+      break;
+    case FormatName::trace:
+    case FormatName::jsonl:
+    case FormatName::midi:
+    case FormatName::svg: {
+      if (report) {
+        std::string what = std::string(flag) + " writes text or json, not";
+        return usageError(what.c_str(), o->formatText);
+      }
+      bool picture = o->format == FormatName::midi || o->format == FormatName::svg;
+      o->action = picture ? Action::picture : Action::dump;
+      break;
+    }
   }
+  if (o->action != Action::picture) {
+    if (o->output) return usageProblem("--output is only for --format midi and svg");
+    return -1;
+  }
+  bool midi = o->format == FormatName::midi;
+  if (o->files.size() > 1)
+    return usageProblem(midi ? "--format midi reads one file" : "--format svg reads one file");
+  if (midi && !o->output)
+    return usageProblem("--format midi needs --output FILE (- for standard output)");
+  if (midi && dump::isStdin(o->output) && isatty(STDOUT_FILENO))
+    return usageProblem(
+        "will not write MIDI to a terminal: redirect standard output or give --output FILE");
+  if (o->output && !dump::isStdin(o->output)) {
+    // A forgotten input name turns the notation file into the output: never overwrite one.
+    std::size_t n = std::strlen(o->output);
+    if (n >= 4 && !std::strcmp(o->output + n - 4, ".tav"))
+      return usageError("will not write over a notation file", o->output);
+    struct stat in, out;
+    if (!o->files.empty() && !dump::isStdin(o->files[0]) && ::stat(o->files[0], &in) == 0 &&
+        ::stat(o->output, &out) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+      return usageError("the output is the input file", o->output);
+  }
+  return -1;
 }
 
 // Parses one input; returns false when it failed.
-bool dumpOne(tav_reader* reader, const char* name, const Options& o) {
-  bool json = o.format == dump::Format::jsonl;
+bool dumpOne(tav_reader* reader, const char* name, const Options& o, dump::Format format) {
+  bool json = format == dump::Format::jsonl;
   if (json) jsonl::begin(name);
   dump::Outcome outcome;
-  tav_reader_set_handlers(reader, &dump::handlersFor(o.format), &outcome);
-  tav_result result = !std::strcmp(name, "-")
-                          ? tav_parse_stream(reader, readStdin, nullptr, o.mode)
+  tav_reader_set_handlers(reader, &dump::handlersFor(format), &outcome);
+  tav_result result = dump::isStdin(name)
+                          ? tav_parse_stream(reader, dump::readStdin, nullptr, o.mode)
                           : tav_parse_file(reader, name, o.mode);
   if (outcome.openError || outcome.readError)
     std::fprintf(stderr, "tav-dump: %s: %s\n", name,
@@ -158,25 +279,67 @@ bool dumpOne(tav_reader* reader, const char* name, const Options& o) {
   return result == TAV_OK && !outcome.readError;
 }
 
-int run(int argc, char** argv) {
-  Options o;
-  int status = parseOptions(argc, argv, &o);
-  if (status >= 0) return status;
-  if (o.files.empty()) o.files.push_back("-");
-
+// The event stream of every file, in the trace or JSON lines format.
+int dumpAll(const Options& o) {
+  dump::Format format =
+      o.format == FormatName::jsonl ? dump::Format::jsonl : dump::Format::trace;
   tav_reader* reader = tav_reader_create();
   if (!reader) throw std::bad_alloc();
-  dump::startOutput(o.format);
+  dump::startOutput(format);
 
   bool ok = true;
-  for (const char* name : o.files) ok = dumpOne(reader, name, o) && ok;
+  for (const char* name : o.files) ok = dumpOne(reader, name, o, format) && ok;
   tav_reader_destroy(reader);
 
-  if (!dump::finishOutput(o.format)) {
+  if (!dump::finishOutput(format)) {
     std::fprintf(stderr, "tav-dump: write error: %s\n", std::strerror(errno));
     return 1;
   }
   return ok ? 0 : 1;
+}
+
+// The errors of every file and nothing else.
+int checkAll(const Options& o) {
+  dump::ReportStyle style =
+      o.format == FormatName::json ? dump::ReportStyle::json : dump::ReportStyle::text;
+  tav_reader* reader = tav_reader_create();
+  if (!reader) throw std::bad_alloc();
+  struct Release {
+    tav_reader* r;
+    ~Release() { tav_reader_destroy(r); }
+  } release{reader};
+  dump::ProblemWriter problems(style);
+  bool clean = true;
+  for (const char* name : o.files) clean = dump::checkOne(reader, name, o.mode, problems) && clean;
+  if (!problems.flush()) {
+    std::fprintf(stderr, "tav-dump: write error: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return clean ? 0 : 1;
+}
+
+int run(int argc, char** argv) {
+  Options o;
+  int status = parseOptions(argc, argv, &o);
+  if (status >= 0) return status;
+  status = validate(&o);
+  if (status >= 0) return status;
+  if (o.files.empty()) o.files.push_back("-");
+
+  switch (o.action) {
+    case Action::dump: return dumpAll(o);
+    case Action::check: return checkAll(o);
+    case Action::stats:
+      return dump::writeStats(o.files, o.mode,
+                              o.format == FormatName::json ? dump::ReportStyle::json
+                                                           : dump::ReportStyle::text);
+    case Action::picture:
+      return dump::writePicture(o.files[0], o.mode,
+                                o.format == FormatName::midi ? dump::Picture::midi
+                                                             : dump::Picture::svg,
+                                o.output);
+  }
+  return 2;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bits.h"
+
 namespace tav {
 
 namespace {
@@ -49,7 +51,7 @@ struct Big {
   bool zero() const { return size == 0; }
 
   int bits() const {
-    return size == 0 ? 0 : 32 * (size - 1) + (32 - __builtin_clz(limb[size - 1]));
+    return size == 0 ? 0 : 32 * (size - 1) + (32 - tv_clz32(limb[size - 1]));
   }
 
   // this = this * m + a
@@ -184,9 +186,9 @@ constexpr std::ptrdiff_t kMaxPow5 = 27;
 
 int bitLength(u128 x) {
   const uint64_t hi = static_cast<uint64_t>(x >> 64);
-  if (hi) return 128 - __builtin_clzll(hi);
+  if (hi) return 128 - tv_clz64(hi);
   const uint64_t lo = static_cast<uint64_t>(x);
-  return lo ? 64 - __builtin_clzll(lo) : 0;
+  return lo ? 64 - tv_clz64(lo) : 0;
 }
 
 // w * 10^exponent for w > 0, |exponent| <= kMaxPow5: 10^k = 5^k * 2^k, and the value is
@@ -203,7 +205,7 @@ double smallValue(uint64_t w, std::ptrdiff_t exponent) {
     const std::ptrdiff_t k = -exponent;
     const uint64_t m = kPow5[k];
     // Shifted so that the quotient has at least 54 bits: under 2^118 before the division.
-    int shift = (DBL_MANT_DIG + 1) + (64 - __builtin_clzll(m)) - (64 - __builtin_clzll(w));
+    int shift = (DBL_MANT_DIG + 1) + (64 - tv_clz64(m)) - (64 - tv_clz64(w));
     if (shift < 0) shift = 0;
     const u128 n = static_cast<u128>(w) << shift;
     q = n / m;

@@ -6,30 +6,29 @@
 #include <cstdint>
 
 #include "run.h"
+#include "tav/reader.h"
 
 namespace tav {
 
 struct NoteState {
-  // The note under construction; what it does not write it inherits from the note before.
-  int16_t nt_pc = 0;
-  int16_t nt_oct = 1;
-  int16_t nt_acc = 0;
-  int32_t nt_enum = 1;
-  int32_t nt_denom = 4;
-  int16_t nt_dotMode = 0;
-  int16_t nt_enumSet = 0;  // the current note wrote a numerator
-  int16_t nt_absolute = 0; // the duration is an absolute one, written or inherited
-  // The running time position, where the next event starts, and the start of the last event.
-  int32_t rtp_enum = 0, rtp_denom = 1;
-  int32_t last_rtp_enum = 0, last_rtp_denom = 1;
-  int16_t rtp_auto_inc = 1;
+  // The note under construction, in the interface's own record, so that the note handler is
+  // given it as it stands: its pitch class (nt_pc), octave (nt_oct), accidentals (nt_acc),
+  // dot mode (nt_dotMode), written duration (nt_enum / nt_denom) and whether that is an
+  // absolute one. Its position is the running time position (rtp): where the next event of
+  // the sequence starts, and where a note of a chord is reported. What a note does not write
+  // it inherits from the note before.
+  tav_note nt = {0, 1, 0, 0, {1, 4}, {0, 1}, 0};
+  int16_t nt_enumSet = 0;          // the current note wrote a numerator
+  tav_frac last_rtp = {0, 1};      // the start of the last event that advanced the position
+  int16_t rtp_auto_inc = 1;        // appending an event advances the position
   // The open chord: its note count, its duration so far, and the offset within the voice.
   int16_t ch_num_notes = 0;
-  int32_t ch_enum = 0, ch_denom = 1;
-  int32_t rtp_ch_enum = 0, rtp_ch_denom = 1;
-  // The last effective duration worked out, kept for the next note that writes the same.
-  int32_t effEnum = 1, effDenom = 4, effN = 1, effD = 4;
-  int16_t effDots = 0;
+  tav_frac ch = {0, 1};
+  tav_frac rtp_ch = {0, 1};
+  // The effective duration of the written one (dots applied, lowest terms); worked out again
+  // only after a note writes a duration or dots, as most notes inherit theirs.
+  tav_frac eff = {1, 4};
+  bool effStale = false;
 };
 
 // The pitch class of the note name [s, s + n): 0 to 11, -1 for a rest, -2 for an empty

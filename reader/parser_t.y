@@ -13,6 +13,7 @@
 #include <stdlib.h>
 
 #include "reader.h"
+#include "wrap.h"
 }
 
 %{
@@ -36,9 +37,7 @@ static const char* tv_parserText(const char* generatorText) {
 #define YYMAXDEPTH 150
 
 // -NUMBER: 32-bit two's complement negation.
-static int32_t neg32(int32_t v) {
-  return static_cast<int32_t>(0u - static_cast<uint32_t>(v));
-}
+static int32_t neg32(int32_t v) { return tv_wrapNeg(v); }
 // An octave keeps the low 16 bits of its number.
 static int16_t low16(int32_t v) {
   return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v)));

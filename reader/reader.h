@@ -31,22 +31,35 @@ template <class F, class... A>
   if (f && f(R->run.user, a...)) tv_stop(R);
 }
 
+// A token string of size bytes (its terminator included); null when no memory is left.
 inline char* tv_tokAlloc(Reader* R, std::size_t size) {
   TokSlot* s = R->pool.freeSlots;
-  if (TAV_TOKEN_POOL && size < kTokSlotSize && s) {
+  if (size < kTokSlotSize && s) {
+    TAV_UNPOISON_BYTES(s, sizeof(TokSlot));
     R->pool.freeSlots = s->next;
     char* b = reinterpret_cast<char*>(s);
+    TAV_POISON_BYTES(b, kTokSlotSize);
+    TAV_UNPOISON_BYTES(b, size + 1);
     b[0] = kTokPooled;
     return b + 1;
   }
   return tv_tokAllocSlow(R, size);
 }
 
+// A pooled string allocated with room for more than it came to hold: the rest is given back
+// to the poisoned part of its block.
+inline void tv_tokShrink(char* s, std::size_t room, std::size_t size) {
+  TAV_POISON_BYTES(s + size, room - size);
+  (void)s, (void)room, (void)size;
+}
+
 inline void tv_tokFree(Reader* R, char* s) {
   if (s && s[-1] == kTokPooled) {
     auto* slot = reinterpret_cast<TokSlot*>(s - 1);
+    TAV_UNPOISON_BYTES(slot, sizeof(TokSlot));
     slot->next = R->pool.freeSlots;
     R->pool.freeSlots = slot;
+    TAV_POISON_BYTES(slot, kTokSlotSize);
     return;
   }
   tv_tokFreeSlow(R, s);

@@ -1,9 +1,11 @@
-// scanner.cpp - the scanner's rules: one automaton per start condition, stepping over the
-// bytes held in the buffer, longest match first and the earlier rule on a tie.
+// scanner.cpp - the scanner's rules: one function per start condition, its rules in priority
+// order, each taking the longest match over the bytes held in the buffer (the earlier rule on
+// a tie); the buffer's end is met at one refill point (yy_more, yy_peek).
 #include <cstring>
 
 #include "decimal.h"
 #include "lexyy.h"
+#include "wrap.h"
 
 namespace tav {
 
@@ -11,7 +13,7 @@ namespace {
 
 // --- Byte classes ----------------------------------------------------------------------------
 
-enum : uint8_t {
+enum : uint16_t {
   kDigit = 1,      // 0-9
   kNote = 2,       // a-z and underscore: the bytes of a note name
   kIdStart = 4,    // a letter, underscore or "$": the first byte of an identifier or tag name
@@ -20,11 +22,12 @@ enum : uint8_t {
   kOutBlank = 32,  // space, tab or 0x01, skipped outside sequences
   kCmntStop = 64,  // bytes a block comment must look at: ( * line end 0x01 and the end marker
   kStray = 128,    // bytes no rule of an argument list takes but the fallback one
+  kToken = 256,    // a whole token by itself in a sequence: # & * / + - { } , . : = )
 };
 
 struct ByteClasses {
-  uint8_t c[256];
-  constexpr void add(unsigned char b, uint8_t k) { c[b] |= k; }
+  uint16_t c[256];
+  constexpr void add(unsigned char b, uint16_t k) { c[b] |= k; }
   constexpr ByteClasses() : c() {
     for (unsigned char b = '0'; b <= '9'; ++b) add(b, kDigit | kWord);
     for (unsigned char b = 'a'; b <= 'z'; ++b) add(b, kNote | kIdStart | kWord);
@@ -38,6 +41,7 @@ struct ByteClasses {
     add('*', kCmntStop);
     add('\n', kCmntStop);
     add(0, kCmntStop);
+    for (unsigned char b : "#&*/+-{},.:=)") add(b, b ? kToken : 0);
     for (int b = 0; b < 256; ++b) {
       bool taken = (c[b] & (kIdStart | kDigit)) || b == '"' || b == '+' || b == '-' ||
                    b == ',' || b == '=' || b == ' ' || b == '\t' || b == '\n' || b == '>';
@@ -47,44 +51,50 @@ struct ByteClasses {
 };
 constexpr ByteClasses kClasses;
 
-inline uint8_t cls(char ch) { return kClasses.c[static_cast<unsigned char>(ch)]; }
+inline uint16_t cls(char ch) { return kClasses.c[static_cast<unsigned char>(ch)]; }
 
 // A rule's action changed the start condition: match again under the new one.
 constexpr int kSwitch = -1;
 
 // --- Counting --------------------------------------------------------------------------------
-// The counters wrap rather than overflow on absurdly long lines or files.
 
-inline int32_t wrapAdd(int32_t v, uint32_t n) {
-  return static_cast<int32_t>(static_cast<uint32_t>(v) + n);
-}
+// The counters wrap rather than overflow on absurdly long lines or files.
 inline void count(Reader* R, std::ptrdiff_t n) {
-  R->scan.cnr = wrapAdd(R->scan.cnr, static_cast<uint32_t>(n));
+  R->scan.cnr = tv_wrapAdd(R->scan.cnr, static_cast<uint32_t>(n));
 }
 // A line end was consumed; the next line starts at next.
 inline void lineEnd(Reader* R, const char* next) {
   Scanner& S = R->scan;
-  S.lnr = wrapAdd(S.lnr, 1);
-  S.cnr = 0;
-  count(R, 1);
-  S.line = wrapAdd(S.line, 1);
+  S.lnr = tv_wrapAdd(S.lnr, 1);
+  S.cnr = 1;  // the line end counts as the first character of its line
+  S.line = tv_wrapAdd(S.line, 1);
   S.lineStart = tv_offsetOf(R, next);
 }
 
 // --- Actions shared by several conditions ----------------------------------------------------
 
-// The match [tok, p) is consumed; the next one starts at p.
-inline void finish(Reader* R, char* tok, char* p) {
+// The helpers below take the match's pointers by reference and are always inlined, so the
+// pointers stay in registers instead of being kept in memory across the whole token loop.
+#define TAV_INLINE [[gnu::always_inline]] inline
+
+// The token [tok, p) is consumed; its n bytes, with the blanks before it, are counted.
+TAV_INLINE int token(Reader* R, int t, char* tok, char* p, std::ptrdiff_t n) {
+  count(R, n);
   R->scan.tokStart = tok;
-  R->scan.c_buf_p = p;
+  R->scan.pos = p;
+  return t;
 }
 
-// No byte is left: 0 now and at every later call until the buffer is re-initialised.
+// A rule that returns no token changed the start condition; the next match starts at p.
+TAV_INLINE int switchTo(Reader* R, int16_t condition, char* p) {
+  R->scan.yy_start = condition;
+  R->scan.pos = p;
+  return kSwitch;
+}
+
+// No byte is left: 0 now and at every later call until the scanner starts afresh.
 int endOfInput(Reader* R, char* p) {
-  R->scan.buffer.yy_eof_status = kEofDone;
-  R->scan.buffer.yy_buf_pos = p;
-  finish(R, p, p);
-  return 0;
+  return token(R, 0, p, p, 0);
 }
 
 // A byte that no other rule of OUTSIDE or IN_SEQUENCE takes: reported, then counted.
@@ -93,20 +103,50 @@ void unknownCharacter(Reader* R, char* tok) {
   count(R, 1);
 }
 
-// A token string; null, with the parse ended, when no memory is left.
+// A token string of the n bytes at s; null, with the parse ended, when no memory is left.
 char* copyText(Reader* R, const char* s, std::size_t n) {
   char* r = tv_tokAlloc(R, n + 1);
   if (!r) {
     tv_outOfMemory(R, "out of dynamic memory in yylex()");
     return nullptr;
   }
-  if (n <= 8) {  // names are short: a few byte moves beat a call
-    for (std::size_t i = 0; i < n; ++i) r[i] = s[i];
-  } else {
-    std::memcpy(r, s, n);
-  }
+  std::memcpy(r, s, n);
   r[n] = 0;
   return r;
+}
+
+// Names shorter than this are copied by one fixed-size move into a pooled block.
+constexpr std::size_t kShortName = 16;
+static_assert(kShortName < kTokSlotSize, "a pooled block holds a short name and its terminator");
+
+// The token string of a short name [tok, end) of the buffer by one move of kShortName bytes
+// into a pooled block; null, with nothing done, when the name is long or no block is free.
+TAV_INLINE char* pooledName(Reader* R, const char* tok, const char* end) {
+  std::size_t n = static_cast<std::size_t>(end - tok);
+  if (n >= kShortName || !R->pool.freeSlots || tok + kShortName > R->scan.buf + kStorage)
+    return nullptr;
+  char* s = tv_tokAlloc(R, kShortName);
+  std::memcpy(s, tok, kShortName);
+  s[n] = 0;
+  tv_tokShrink(s, kShortName, n + 1);
+  return s;
+}
+
+// The token string of any name [tok, end) of the buffer; null, with the parse ended, when no
+// memory is left.
+TAV_INLINE char* nameText(Reader* R, const char* tok, const char* end) {
+  char* s = pooledName(R, tok, end);
+  return s ? s : copyText(R, tok, static_cast<std::size_t>(end - tok));
+}
+
+// The token string of the bar line's tag.
+TAV_INLINE char* barText(Reader* R) {
+  static constexpr char kBar[kShortName] = "\\bar";  // padded for the fixed-size move
+  if (!R->pool.freeSlots) return copyText(R, kBar, 4);
+  char* s = tv_tokAlloc(R, kShortName);
+  std::memcpy(s, kBar, kShortName);
+  tv_tokShrink(s, kShortName, 5);
+  return s;
 }
 
 // A match whose end is known without looking further still has the byte after it examined;
@@ -117,15 +157,11 @@ inline void needByteAfter(Reader* R, char* tok, char* p) {
              "fatal error - scanner input buffer overflow", tv_whereOf(R, tok));
 }
 
-// The helpers below take the match's pointers by reference and are always inlined, so the
-// pointers stay in registers instead of being kept in memory across the whole token loop.
-#define TAV_INLINE [[gnu::always_inline]] inline
-
 // Runs of one byte class, continued across reads: q ends on the first byte outside the class.
-TAV_INLINE void skipClass(Reader* R, char*& tok, char*& q, uint8_t k) {
+TAV_INLINE void skipClass(Reader* R, char*& tok, char*& q, uint16_t k) {
   for (;;) {
     while (cls(*q) & k) ++q;
-    if (q != R->scan.lim || !yy_refill(R, tok, q)) return;
+    if (q != R->scan.lim || !yy_more(R, tok, q)) return;
   }
 }
 
@@ -138,14 +174,8 @@ TAV_INLINE uint32_t digits(Reader* R, char*& tok, char*& q) {
       v = v * 10u + d;
       ++q;
     }
-    if (q != R->scan.lim || !yy_refill(R, tok, q)) return v;
+    if (q != R->scan.lim || !yy_more(R, tok, q)) return v;
   }
-}
-
-// The nearest double to the text [s, e) of digits, ".", digits, whatever locale the program
-// has chosen (too large a value is infinity).
-inline double decimal(const char* s, const char* e) {
-  return tv_decimalValue(s, static_cast<std::size_t>(e - s));
 }
 
 // Digits at tok: NUMBER, FLOAT, or (with suffixes, inside a sequence) ABSDUR written with
@@ -156,30 +186,30 @@ TAV_INLINE int number(Reader* R, char*& tok, char*& p, YYSTYPE* lval, bool suffi
   unsigned char c = yy_peek(R, tok, q);
   if (suffixes && c == 'm') {
     char* r = q + 1;
-    if (yy_peek(R, tok, r) == 's') {
+    if (yy_peek(R, tok, r) == 's') {  // digits "ms": milliseconds
       p = r + 1;
       needByteAfter(R, tok, p);
-      lval->num = static_cast<int32_t>(v);
+      lval->num = tv_wrap32(v);
       return ABSDUR;
     }
     q = r - 1;
-  } else if (suffixes && c == 's') {
+  } else if (suffixes && c == 's') {  // digits "s": seconds
     p = q + 1;
     needByteAfter(R, tok, p);
-    lval->num = static_cast<int32_t>(v * 1000u);
+    lval->num = tv_wrap32(v * 1000u);
     return ABSDUR;
-  } else if (c == '.') {
+  } else if (c == '.') {  // digits "." digits: a real
     char* r = q + 1;
     if (cls(static_cast<char>(yy_peek(R, tok, r))) & kDigit) {
       digits(R, tok, r);
-      lval->real = decimal(tok, r);
+      lval->real = tv_decimalValue(tok, static_cast<std::size_t>(r - tok));
       p = r;
       return FLOAT;
     }
     q = r - 1;
   }
   p = q;
-  lval->num = static_cast<int32_t>(v);
+  lval->num = tv_wrap32(v);
   return NUMBER;
 }
 
@@ -194,7 +224,7 @@ TAV_INLINE std::size_t stringLength(Reader* R, char*& tok) {
       end = static_cast<std::size_t>(q + 1 - tok);
       if (q[-1] != '\\') return end;
     } else if (ch == 0 && q == R->scan.lim) {
-      if (!yy_refill(R, tok, q)) return end;
+      if (!yy_more(R, tok, q)) return end;
       continue;
     }
     ++q;
@@ -203,11 +233,11 @@ TAV_INLINE std::size_t stringLength(Reader* R, char*& tok) {
 
 // The string of n bytes at tok: the bytes between its quotes, cut at a zero byte. Its line
 // ends leave the reader's line counter alone, but count for the lines people see.
-int stringToken(Reader* R, char* tok, char*& p, std::size_t n, YYSTYPE* lval) {
-  p = tok + n;
+int stringToken(Reader* R, char* tok, std::size_t n, YYSTYPE* lval) {
+  char* p = tok + n;
   needByteAfter(R, tok, p);
   Scanner& S = R->scan;
-  const char* closing = tok + n - 1;
+  const char* closing = p - 1;
   const char* nl = static_cast<const char*>(std::memchr(tok + 1, '\n', n - 2));
   if (nl) {
     S.strLine = S.line;
@@ -215,19 +245,18 @@ int stringToken(Reader* R, char* tok, char*& p, std::size_t n, YYSTYPE* lval) {
   }
   for (; nl; nl = static_cast<const char*>(
                  std::memchr(nl + 1, '\n', static_cast<std::size_t>(closing - (nl + 1))))) {
-    S.line = wrapAdd(S.line, 1);
+    S.line = tv_wrapAdd(S.line, 1);
     S.lineStart = tv_offsetOf(R, nl + 1);
   }
   char* s = tv_tokAlloc(R, n - 1);
   if (!s) {
     tv_outOfMemory(R, "out of dynamic memory in yylex()");
-  } else {
-    std::memcpy(s, tok + 1, n - 2);
-    s[n - 2] = 0;
+    return ABANDON;
   }
+  std::memcpy(s, tok + 1, n - 2);
+  s[n - 2] = 0;
   lval->str = s;
-  count(R, static_cast<std::ptrdiff_t>(n));
-  return STRING;
+  return token(R, STRING, tok, p, static_cast<std::ptrdiff_t>(n));
 }
 
 // The unit words of an argument list; an identifier of the same length is a UNIT instead.
@@ -245,8 +274,7 @@ bool isUnit(const char* s, std::ptrdiff_t n) {
   }
 }
 
-// A note name [tok, p): its pitch class; an unknown one is queued with where it stands, to be
-// reported when the parser takes it.
+// An unknown note name is queued with where it stands, to be reported when the parser takes it.
 [[gnu::noinline]] void markUnknownNote(Reader* R, char* tok) {
   Scanner& S = R->scan;
   if (S.noteMarkCount == kNoteMarks) return;  // cannot happen: the parser takes them in time
@@ -254,68 +282,63 @@ bool isUnit(const char* s, std::ptrdiff_t n) {
   ++S.noteMarkCount;
 }
 
+// The pitch class of the note name [tok, p).
 TAV_INLINE int32_t noteValue(Reader* R, char* tok, char* p) {
   int32_t pc = tv_noteName2pc(tok, static_cast<std::size_t>(p - tok));
   if (pc == kUnknownNoteName) markUnknownNote(R, tok);
   return pc;
 }
 
+// "(*" at tok, "(" read: whether a "*" follows, read first when the buffer ends after "(".
+TAV_INLINE bool opensComment(Reader* R, char*& tok, char*& p) {
+  char* q = tok + 1;
+  bool star = yy_peek(R, tok, q) == '*';
+  p = q;
+  return star;
+}
+
 // --- OUTSIDE: segment braces and the commas between sequences --------------------------------
 
 int lexOutside(Reader* R) {
   Scanner& S = R->scan;
-  char* p = S.c_buf_p;
+  char* p = S.pos;
   for (;;) {
     char* tok = p;
     switch (*p) {
       case '{':
       case ',':
-      case '}':  // the segment's punctuation
-        ++p;
-        count(R, 1);
-        finish(R, tok, p);
-        return static_cast<unsigned char>(*tok);
-      case '[':  // a sequence begins
-        ++p;
+      case '}':  // 1-3: the segment's punctuation
+        return token(R, static_cast<unsigned char>(*p), tok, p + 1, 1);
+      case '[':  // 4: a sequence begins
         S.yy_start = IN_SEQUENCE;
-        count(R, 1);
-        finish(R, tok, p);
-        return '[';
-      case '(':  // "(*" opens a block comment; a lone "(" is unknown here
-        ++p;
-        if (yy_peek(R, tok, p) == '*') {
-          ++p;
-          S.yy_start = OUTSIDE_COMMENT;
+        return token(R, '[', tok, p + 1, 1);
+      case '(':  // 5: "(*" opens a block comment; a lone "(" is unknown (9)
+        if (opensComment(R, tok, p)) {
           S.cmnt_level = 1;
           count(R, 2);
-          finish(R, tok, p);
-          return kSwitch;
+          return switchTo(R, OUTSIDE_COMMENT, p + 1);
         }
         unknownCharacter(R, tok);
         break;
       case ' ':
       case '\t':
-      case 0x01:  // blanks
+      case 0x01:  // 6: blanks
         do ++p;
         while (cls(*p) & kOutBlank);
         count(R, p - tok);
         break;
-      case '\n':
-        ++p;
-        lineEnd(R, p);
+      case '\n':  // 7: a line end
+        lineEnd(R, ++p);
         break;
-      case '%':  // a line comment, not counted
-        ++p;
-        S.yy_start = OUTSIDE_LINE_COMMENT;
-        finish(R, tok, p);
-        return kSwitch;
-      case 0:
+      case '%':  // 8: a line comment, not counted
+        return switchTo(R, OUTSIDE_LINE_COMMENT, p + 1);
+      case 0:  // the end of the held input, or a zero byte of it
         if (p == S.lim) {
-          if (!yy_refill(R, tok, p)) return endOfInput(R, p);
+          if (!yy_more(R, tok, p)) return endOfInput(R, p);
           break;
         }
         [[fallthrough]];
-      default:
+      default:  // 9: any other byte
         ++p;
         unknownCharacter(R, tok);
         break;
@@ -325,119 +348,76 @@ int lexOutside(Reader* R) {
 
 // --- IN_SEQUENCE: notes, rests, chords and tags ----------------------------------------------
 
-TAV_INLINE int lexSequence(Reader* R, YYSTYPE* lval) {
+int lexSequence(Reader* R, YYSTYPE* lval) {
   Scanner& S = R->scan;
-  char* p = S.c_buf_p;
+  char* p = S.pos;
   for (;;) {
-    if (cls(*p) & kBlank) {  // blanks, mostly the one space between two tokens
-      char* b = p;
-      do ++p;
-      while (cls(*p) & kBlank);
-      count(R, p - b);
-    }
     char* tok = p;
+    while (cls(*tok) & kBlank) ++tok;  // 8: blanks
+    count(R, tok - p);
+    p = tok;
+    if (cls(*p) & kToken)  // 7: character tokens but "(" and "<"
+      return token(R, static_cast<unsigned char>(*p), tok, p + 1, 1);
     switch (*p) {
-      case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h':
-      case 'i': case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p':
-      case 'q': case 'r': case 's': case 't': case 'u': case 'v': case 'w': case 'x':
-      case 'y': case 'z': case '_':  // a note name
-        ++p;
-        skipClass(R, tok, p, kNote);
-        lval->num = noteValue(R, tok, p);
-        count(R, p - tok);
-        finish(R, tok, p);
-        return NOTENAME;
-      case '0': case '1': case '2': case '3': case '4':
-      case '5': case '6': case '7': case '8': case '9': {  // NUMBER, FLOAT or ABSDUR
-        int t = number(R, tok, p, lval, true);
-        count(R, p - tok);
-        finish(R, tok, p);
-        return t;
-      }
-      case '(':  // "(*" opens a block comment, a lone "(" opens a range
-        ++p;
-        if (yy_peek(R, tok, p) == '*') {
-          ++p;
-          S.yy_start = SEQUENCE_COMMENT;
+      case '(':  // 1: "(*" opens a block comment; a lone "(" is the character token (7)
+        if (opensComment(R, tok, p)) {
           S.cmnt_level = 1;
           count(R, 2);
-          finish(R, tok, p);
-          return kSwitch;
+          return switchTo(R, SEQUENCE_COMMENT, p + 1);
         }
-        count(R, 1);
-        finish(R, tok, p);
-        return '(';
-      case '<':  // an argument list begins
-        ++p;
+        return token(R, '(', tok, p, 1);
+      case '0': case '1': case '2': case '3': case '4':
+      case '5': case '6': case '7': case '8': case '9': {  // 2-5: ABSDUR, NUMBER or FLOAT
+        int t = number(R, tok, p, lval, true);
+        return token(R, t, tok, p, p - tok);
+      }
+      case '<':  // 6: an argument list begins
         S.yy_start = IN_ARGS;
-        count(R, 1);
-        finish(R, tok, p);
-        return '<';
-      case '#': case '&': case '*': case '/': case '+': case '-': case '{':
-      case '}': case ',': case '.': case ':': case '=': case ')':  // character tokens
-        ++p;
-        count(R, 1);
-        finish(R, tok, p);
-        return static_cast<unsigned char>(*tok);
-      case ' ':
-      case '\t':  // blanks
-        ++p;
-        while (cls(*p) & kBlank) ++p;
-        count(R, p - tok);
+        return token(R, '<', tok, p + 1, 1);
+      case '\n':  // 9: a line end
+        lineEnd(R, ++p);
         break;
-      case '\n':
-        ++p;
-        lineEnd(R, p);
-        break;
-      case ']':  // the sequence ends
-        ++p;
+      case ']':  // 10: the sequence ends
         S.yy_start = OUTSIDE;
-        count(R, 1);
-        finish(R, tok, p);
-        return ']';
-      case '|':  // the bar line is the tag \bar
-        ++p;
-        lval->str = copyText(R, "\\bar", 4);
-        count(R, 1);
-        finish(R, tok, p);
-        return TAGNAME;
-      case '\\': {  // a tag name, or an unknown backslash
+        return token(R, ']', tok, p + 1, 1);
+      case '|':  // 11: the bar line, the tag \bar, one byte of input for its name
+        if (!(lval->str = barText(R))) return ABANDON;
+        return token(R, TAGNAME, tok, p + 1, 1);
+      case '\\': {  // 12: a tag name; a backslash before anything else is unknown (16)
         char* q = tok + 1;
         if (cls(static_cast<char>(yy_peek(R, tok, q))) & kIdStart) {
           p = q + 1;
           skipClass(R, tok, p, kWord);
-          lval->str = copyText(R, tok, static_cast<std::size_t>(p - tok));
-          count(R, p - tok);
-          finish(R, tok, p);
-          return TAGNAME;
+          if (!(lval->str = nameText(R, tok, p))) return ABANDON;
+          return token(R, TAGNAME, tok, p, p - tok);
         }
         p = q;
         unknownCharacter(R, tok);
         break;
       }
-      case '"': {  // a string, or a quote that starts none
-        std::size_t n = stringLength(R, tok);
-        if (n) {
-          int t = stringToken(R, tok, p, n, lval);
-          finish(R, tok, p);
-          return t;
-        }
+      case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h':
+      case 'i': case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p':
+      case 'q': case 'r': case 's': case 't': case 'u': case 'v': case 'w': case 'x':
+      case 'y': case 'z': case '_':  // 13: a note name
+        ++p;
+        skipClass(R, tok, p, kNote);
+        lval->num = noteValue(R, tok, p);
+        return token(R, NOTENAME, tok, p, p - tok);
+      case '"': {  // 14: a string; a quote that starts none is unknown (16)
+        if (std::size_t n = stringLength(R, tok)) return stringToken(R, tok, n, lval);
         p = tok + 1;
         unknownCharacter(R, tok);
         break;
       }
-      case '%':  // a line comment, not counted
-        ++p;
-        S.yy_start = SEQUENCE_LINE_COMMENT;
-        finish(R, tok, p);
-        return kSwitch;
-      case 0:
+      case '%':  // 15: a line comment, not counted
+        return switchTo(R, SEQUENCE_LINE_COMMENT, p + 1);
+      case 0:  // the end of the held input, or a zero byte of it (16)
         if (p == S.lim) {
-          if (!yy_refill(R, tok, p)) return endOfInput(R, p);
+          if (!yy_more(R, tok, p)) return endOfInput(R, p);
           break;
         }
         [[fallthrough]];
-      default:
+      default:  // 16: any other byte
         ++p;
         unknownCharacter(R, tok);
         break;
@@ -454,66 +434,48 @@ void stray(Reader* R, const char* tok, const char* p) {
 
 int lexArgs(Reader* R, YYSTYPE* lval) {
   Scanner& S = R->scan;
-  char* p = S.c_buf_p;
+  char* p = S.pos;
   for (;;) {
     char* tok = p;
-    unsigned char c = static_cast<unsigned char>(*p);
-    if (cls(*p) & kIdStart) {  // a unit word or an identifier
+    if (cls(*p) & kIdStart) {  // 1-2: a unit word, or an identifier
       ++p;
       skipClass(R, tok, p, kWord);
       int t = isUnit(tok, p - tok) ? UNIT : IDENT;
-      lval->str = copyText(R, tok, static_cast<std::size_t>(p - tok));
-      count(R, p - tok);
-      finish(R, tok, p);
-      return t;
+      if (!(lval->str = nameText(R, tok, p))) return ABANDON;
+      return token(R, t, tok, p, p - tok);
     }
-    switch (c) {
+    switch (*p) {
       case '0': case '1': case '2': case '3': case '4':
-      case '5': case '6': case '7': case '8': case '9': {  // NUMBER or FLOAT, no suffixes
+      case '5': case '6': case '7': case '8': case '9': {  // 3-4: NUMBER or FLOAT, no suffixes
         int t = number(R, tok, p, lval, false);
-        count(R, p - tok);
-        finish(R, tok, p);
-        return t;
+        return token(R, t, tok, p, p - tok);
       }
-      case '"': {  // a string, or a stray quote
-        std::size_t n = stringLength(R, tok);
-        if (n) {
-          int t = stringToken(R, tok, p, n, lval);
-          finish(R, tok, p);
-          return t;
-        }
+      case '"':  // 5: a string; a quote that starts none is stray (10)
+        if (std::size_t n = stringLength(R, tok)) return stringToken(R, tok, n, lval);
         p = tok + 1;
         stray(R, tok, p);
         break;
-      }
-      case '+': case '-': case ',': case '=':  // character tokens
-        ++p;
-        count(R, 1);
-        finish(R, tok, p);
-        return c;
+      case '+': case '-': case ',': case '=':  // 6: character tokens
+        return token(R, static_cast<unsigned char>(*p), tok, p + 1, 1);
       case ' ':
-      case '\t':  // blanks
-        ++p;
-        while (cls(*p) & kBlank) ++p;
+      case '\t':  // 7: blanks
+        do ++p;
+        while (cls(*p) & kBlank);
         count(R, p - tok);
         break;
-      case '\n':
-        ++p;
-        lineEnd(R, p);
+      case '\n':  // 8: a line end
+        lineEnd(R, ++p);
         break;
-      case '>':  // the argument list ends
-        ++p;
+      case '>':  // 9: the argument list ends
         S.yy_start = IN_SEQUENCE;
-        count(R, 1);
-        finish(R, tok, p);
-        return '>';
-      case 0:
+        return token(R, '>', tok, p + 1, 1);
+      case 0:  // the end of the held input, or a zero byte of it
         if (p == S.lim) {
-          if (!yy_refill(R, tok, p)) return endOfInput(R, p);
+          if (!yy_more(R, tok, p)) return endOfInput(R, p);
           break;
         }
         [[fallthrough]];
-      default:  // any other byte is passed on as it stands, not counted; a run at once
+      default:  // 10: any other byte is passed on as it stands, not counted; a run at once
         ++p;
         while (p != S.lim && (cls(*p) & kStray)) ++p;
         stray(R, tok, p);
@@ -526,51 +488,48 @@ int lexArgs(Reader* R, YYSTYPE* lval) {
 
 int lexComment(Reader* R) {
   Scanner& S = R->scan;
-  char* p = S.c_buf_p;
+  char* p = S.pos;
   for (;;) {
     char* tok = p;
-    while (!(cls(*p) & kCmntStop)) ++p;  // plain bytes
+    while (!(cls(*p) & kCmntStop)) ++p;  // 5: plain bytes
     if (p != tok) {
       count(R, p - tok);
       tok = p;
     }
     switch (*p) {
-      case '(':  // "(*" nests one level deeper
-        ++p;
-        if (yy_peek(R, tok, p) == '*') {
+      case '(':  // 1: "(*" nests one level deeper
+        if (opensComment(R, tok, p)) {
           ++p;
-          S.cmnt_level = wrapAdd(S.cmnt_level, 1);
+          S.cmnt_level = tv_wrapAdd(S.cmnt_level, 1);
           count(R, 2);
         } else {
           count(R, 1);
         }
         break;
-      case '*':  // "*)" closes one level
-        ++p;
-        if (yy_peek(R, tok, p) == ')') {
-          ++p;
-          S.cmnt_level = wrapAdd(S.cmnt_level, static_cast<uint32_t>(-1));
-          count(R, 2);
-          if (S.cmnt_level == 0) {
-            S.yy_start = S.yy_start == OUTSIDE_COMMENT ? OUTSIDE : IN_SEQUENCE;
-            finish(R, tok, p);
-            return kSwitch;
-          }
-        } else {
+      case '*': {  // 2: "*)" closes one level
+        char* q = tok + 1;
+        if (yy_peek(R, tok, q) != ')') {
+          p = q;
           count(R, 1);
+          break;
         }
+        p = q + 1;
+        S.cmnt_level = tv_wrapAdd(S.cmnt_level, static_cast<uint32_t>(-1));
+        count(R, 2);
+        if (S.cmnt_level == 0)
+          return switchTo(R, S.yy_start == OUTSIDE_COMMENT ? OUTSIDE : IN_SEQUENCE, p);
         break;
-      case '\n':
-        ++p;
-        lineEnd(R, p);
+      }
+      case '\n':  // 3: a line end
+        lineEnd(R, ++p);
         break;
-      case 0x01:  // reported, not counted; the comment goes on
+      case 0x01:  // 4: reported, not counted; the comment goes on
         ++p;
         tv_error(R, TAV_ERR_COMMENT_MARKER, "'*)' missing.", tv_whereOf(R, tok));
         break;
-      default:  // the end marker, or a zero byte of the input
+      default:  // the end of the held input, or a zero byte of it (5)
         if (p == S.lim) {
-          if (!yy_refill(R, tok, p)) return endOfInput(R, p);
+          if (!yy_more(R, tok, p)) return endOfInput(R, p);
           break;
         }
         ++p;
@@ -584,21 +543,19 @@ int lexComment(Reader* R) {
 
 int lexLineComment(Reader* R) {
   Scanner& S = R->scan;
-  char* p = S.c_buf_p;
+  char* p = S.pos;
   for (;;) {
-    char* tok = p;
+    // 2: any byte but a line end; 1: the line end, which ends the comment.
     auto* nl = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(S.lim - p)));
     if (nl) {
       count(R, nl - p);
-      p = nl + 1;
-      lineEnd(R, p);
-      S.yy_start = S.yy_start == OUTSIDE_LINE_COMMENT ? OUTSIDE : IN_SEQUENCE;
-      finish(R, p, p);
-      return kSwitch;
+      lineEnd(R, nl + 1);
+      return switchTo(R, S.yy_start == OUTSIDE_LINE_COMMENT ? OUTSIDE : IN_SEQUENCE, nl + 1);
     }
     count(R, S.lim - p);
-    p = tok = S.lim;
-    if (!yy_refill(R, tok, p)) return endOfInput(R, p);
+    char* tok = S.lim;
+    p = tok;
+    if (!yy_more(R, tok, p)) return endOfInput(R, p);
   }
 }
 
@@ -612,10 +569,32 @@ inline bool hasString(int t) { return t == STRING || t == UNIT || t == TAGNAME |
   return ABANDON;
 }
 
-// The general path of yylex: every rule of every condition, and the first call of a parse.
-[[gnu::noinline]] int lexGeneral(Reader* R, YYSTYPE* lval) {
+// The first call of a parse: the first condition, and the buffer, empty.
+bool initialise(Reader* R) {
   Scanner& S = R->scan;
-  if (S.yy_init && !yy_initialise(R)) return ABANDON;
+  if (S.yy_start == 0) S.yy_start = OUTSIDE;
+  if (!S.buf && !yy_create_buffer(R)) {
+    tv_fatal(R, TAV_OUT_OF_MEMORY, TAV_ERR_OUT_OF_MEMORY,
+             "out of dynamic memory in yy_create_buffer()", Where{0, 1, 1});
+    return false;
+  }
+  S.pos = S.tokStart = S.buf;
+  S.lim = S.buf;
+  S.buf[0] = S.buf[1] = 0;
+  S.ended = false;
+  S.bufBase = 0;
+  S.line = 1;
+  S.lineStart = 0;
+  S.noteMarkFirst = S.noteMarkCount = 0;
+  S.yy_init = 0;
+  return true;
+}
+
+// Every condition but IN_SEQUENCE, the first call of a parse, and its abandoning.
+[[gnu::noinline]] int lexOther(Reader* R, YYSTYPE* lval) {
+  Scanner& S = R->scan;
+  if (R->run.status != TAV_OK) return ABANDON;  // stopped, or ended by a fatal condition
+  if (S.yy_init && !initialise(R)) return ABANDON;
   for (;;) {
     int t;
     switch (S.yy_start) {
@@ -630,89 +609,58 @@ inline bool hasString(int t) { return t == STRING || t == UNIT || t == TAGNAME |
   }
 }
 
-// Names shorter than this are copied by one fixed-size move into a pooled block.
-constexpr std::size_t kShortName = 16;
-static_assert(kShortName < kTokSlotSize, "a pooled block holds a short name and its terminator");
-
-// The bytes that are a whole token by themselves inside a sequence: no rule of IN_SEQUENCE
-// matches more than one byte starting with them.
-struct SingleTokens {
-  bool is[256];
-  constexpr SingleTokens() : is() {
-    for (unsigned char c : "#&*/+-{},.:=)") if (c) is[c] = true;
-  }
-};
-constexpr SingleTokens kSingle;
-
-// Copies n bytes from src, which has kShortName readable bytes, into a pooled block by one
-// fixed-size move; false, with nothing done, when no pooled block is at hand.
-TAV_INLINE bool pooledCopy(Reader* R, const char* src, std::size_t n, YYSTYPE* lval) {
-  if (!TAV_TOKEN_POOL || !R->pool.freeSlots || n >= kShortName) return false;
-  char* s = tv_tokAlloc(R, n + 1);
-  std::memcpy(s, src, kShortName);
-  s[n] = 0;
-  lval->str = s;
-  return true;
+// The general way inside a sequence, from the same place as the frequent tokens.
+[[gnu::noinline]] int lexAgain(Reader* R, YYSTYPE* lval) {
+  int t = lexSequence(R, lval);
+  if (t == kSwitch) return lexOther(R, lval);
+  return R->run.status == TAV_OK ? t : abandon(R, t, lval);
 }
-
-// A short name [tok, end) of the buffer, complete before the end of the held input.
-TAV_INLINE bool shortName(Reader* R, char* tok, char* end, YYSTYPE* lval) {
-  return end != R->scan.lim && tok + kShortName <= R->scan.storage_end &&
-         pooledCopy(R, tok, static_cast<std::size_t>(end - tok), lval);
-}
-
-// The text of the bar line's tag, padded for the fixed-size move.
-constexpr char kBarText[kShortName] = "\\bar";
 
 }  // namespace
 
-// The most frequent tokens of a sequence, after at most one space, are taken here without
-// the general automaton: note names, tag names and the bar line, plain numbers and one-byte
-// tokens, when each is complete in the buffer. Whatever else comes, or needs more input,
-// goes the general way from the same place. Both apply the same rules.
+// The frequent tokens of a sequence, after at most one space and complete in the buffer, are
+// taken here, inlined into the parser, by the rules and helpers of lexSequence: note names,
+// character tokens, tag names and the bar line, plain numbers, "(". Whatever else comes, or
+// needs more input, goes to lexSequence from the same place, and every other condition to
+// lexOther; so does the call after whatever ends the parse (tv_stop and tv_fatal set
+// yy_init), which abandons it.
 int yylex(YYSTYPE* lval, Reader* R) {
   Scanner& S = R->scan;
-  if (R->run.status != TAV_OK) return ABANDON;
-  if (!S.yy_init && S.yy_start == IN_SEQUENCE) {
-    char* p = S.c_buf_p;
-    uint32_t blank = *p == ' ' ? 1 : 0;
-    char* tok = p + blank;
-    unsigned char c = static_cast<unsigned char>(*tok);
-    char* q = tok + 1;
-    int t;
-    if (cls(static_cast<char>(c)) & kNote) {  // a note name
-      while (cls(*q) & kNote) ++q;
-      if (q == S.lim) return lexGeneral(R, lval);
-      lval->num = noteValue(R, tok, q);
-      t = NOTENAME;
-    } else if (kSingle.is[c]) {  // a one-byte token
-      t = c;
-    } else if (c == '|') {  // the bar line
-      if (!pooledCopy(R, kBarText, 4, lval)) return lexGeneral(R, lval);
-      t = TAGNAME;
-    } else if (c == '\\' && (cls(*q) & kIdStart)) {  // a tag name
-      for (++q; cls(*q) & kWord;) ++q;
-      if (!shortName(R, tok, q, lval)) return lexGeneral(R, lval);
-      t = TAGNAME;
-    } else if (c - static_cast<unsigned>('0') <= 9) {  // a number without suffix or fraction
-      uint32_t v = c - static_cast<unsigned>('0');
-      for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
-        v = v * 10u + d;
-      if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return lexGeneral(R, lval);
-      lval->num = static_cast<int32_t>(v);
-      t = NUMBER;
-    } else if (c == '(' && *q != '*' && q != S.lim) {  // a range, not a comment
-      t = '(';
-    } else {
-      return lexGeneral(R, lval);
-    }
-    // The bar line is one byte of input for its four-byte name.
-    char* end = t == TAGNAME && c == '|' ? tok + 1 : q;
-    S.cnr = wrapAdd(S.cnr, blank + static_cast<uint32_t>(end - tok));
-    finish(R, tok, end);
-    return t;
+  if (S.yy_init || S.yy_start != IN_SEQUENCE) return lexOther(R, lval);
+  char* p = S.pos;
+  uint32_t blank = *p == ' ' ? 1 : 0;
+  char* tok = p + blank;
+  char* q = tok + 1;
+  uint16_t k = cls(*tok);
+  int t;
+  if (k & kNote) {  // 13: a note name
+    while (cls(*q) & kNote) ++q;
+    if (q == S.lim) return lexAgain(R, lval);
+    lval->num = noteValue(R, tok, q);
+    t = NOTENAME;
+  } else if (k & kToken) {  // 7: a character token
+    t = static_cast<unsigned char>(*tok);
+  } else if (*tok == '\\' && (cls(*q) & kIdStart)) {  // 12: a tag name
+    for (++q; cls(*q) & kWord;) ++q;
+    if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return lexAgain(R, lval);
+    t = TAGNAME;
+  } else if (*tok == '|') {  // 11: the bar line
+    if (!R->pool.freeSlots) return lexAgain(R, lval);
+    lval->str = barText(R);
+    t = TAGNAME;
+  } else if (k & kDigit) {  // 4: a number without a suffix or a fraction
+    uint32_t v = static_cast<uint32_t>(*tok - '0');
+    for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
+      v = v * 10u + d;
+    if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return lexAgain(R, lval);
+    lval->num = tv_wrap32(v);
+    t = NUMBER;
+  } else if (*tok == '(' && *q != '*' && q != S.lim) {  // 7: "(", not a comment
+    t = '(';
+  } else {
+    return lexAgain(R, lval);
   }
-  return lexGeneral(R, lval);
+  return token(R, t, tok, q, blank + (q - tok));
 }
 
 }  // namespace tav

@@ -45,27 +45,14 @@ constexpr int16_t SEQUENCE_COMMENT = 5;
 constexpr int16_t OUTSIDE_LINE_COMMENT = 6;
 constexpr int16_t SEQUENCE_LINE_COMMENT = 7;
 
-// Capacity of the buffer the scanner creates. A match in progress, with the bytes examined
-// beyond it, may hold all of it but two bytes: so every token of up to 16381 bytes scans.
+// Capacity of the scanner's buffer. A match in progress, with the bytes examined beyond it,
+// may hold all of it but two bytes: so every token of up to 16381 bytes scans.
 constexpr int kBufSize = 16384;
 constexpr int kMatchLimit = kBufSize - 2;
 // Largest block asked of the stream at once.
 constexpr int kReadBlock = 8192;
-
-// yy_eof_status values.
-constexpr int16_t kEofNotSeen = 0;  // the stream may deliver more
-constexpr int16_t kEofPending = 1;  // the stream is exhausted, held input remains to be matched
-constexpr int16_t kEofDone = 2;     // the end of the input is reached
-
-// One input buffer.
-struct yy_buffer_state {
-  tv_input* yy_input_file;  // the stream the buffer is filled from
-  char* yy_ch_buf;          // storage: yy_buf_size bytes plus 2 end-marker bytes
-  char* yy_buf_pos;         // where scanning resumes
-  int16_t yy_buf_size;      // capacity in bytes
-  int16_t yy_n_chars;       // input bytes held
-  int16_t yy_eof_status;    // one of the kEof values above
-};
+// The storage: the buffer and two end-marker bytes.
+constexpr std::size_t kStorage = static_cast<std::size_t>(kBufSize) + 2;
 
 // Unknown note names wait here, in the order scanned, for the operation that reports them
 // once the parser has taken them (at most two are ever scanned and not yet taken).
@@ -79,18 +66,17 @@ struct Scanner {
 
   tv_input* yyin = nullptr;  // the stream read
   int16_t yy_start = 0;      // the current start condition
-  int16_t yy_init = 1;       // non-zero: initialise at the next call of yylex
-  yy_buffer_state buffer{};  // the input buffer; its storage is null until first needed
-  bool hasBuffer = false;    // the buffer is created
+  int16_t yy_init = 1;       // non-zero: start afresh at the next call of yylex
 
-  char* c_buf_p = nullptr;      // where the next match starts
-  char* lim = nullptr;          // one past the last byte held; an end marker stands there
-  char* fill_tok = nullptr;     // where the match in progress starts after yy_fill
-  char* storage_end = nullptr;  // one past the buffer's storage
-  char* tokStart = nullptr;     // the start of the last token returned
+  // The input held: buf to lim, an end marker (two zero bytes) at lim; null until first needed.
+  char* buf = nullptr;
+  char* lim = nullptr;
+  char* pos = nullptr;       // where the next match starts
+  char* tokStart = nullptr;  // the start of the last token returned
+  bool ended = false;        // the stream has delivered its last byte
 
   // Positions as people count them, for error reports.
-  uint64_t bufBase = 0;    // input offset of the first byte of the storage
+  uint64_t bufBase = 0;    // input offset of buf[0]
   int32_t line = 1;        // line of the next byte, every line end counted
   uint64_t lineStart = 0;  // input offset where that line starts
   int32_t strLine = 1;     // where the last string that held line ends started
@@ -102,14 +88,13 @@ struct Scanner {
 
 int yylex(YYSTYPE* yylval, Reader* R);
 
-// Between parses: the next call of yylex starts afresh in OUTSIDE with an empty buffer.
+// Between parses: the next call of yylex starts afresh in OUTSIDE with an empty buffer,
+// reading the given stream.
 void yyrestart(Reader* R, tv_input* input);
 // Creates the buffer's storage; false when no memory is left.
-bool yy_create_buffer(Reader* R, int size);
+bool yy_create_buffer(Reader* R);
 // Releases the buffer's storage, if there is one.
 void yy_delete_buffer(Reader* R);
-void yy_init_buffer(Reader* R, tv_input* input);
-void yy_load_buffer_state(Reader* R);
 
 // Where the last token returned starts.
 Where tv_lastTokenWhere(const Reader* R);

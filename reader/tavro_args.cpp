@@ -96,17 +96,27 @@ void tv_tagAdd(Reader* R) {
 
 void tv_tagArgsRelease(Reader* R) {
   ArgStore& A = R->args;
-  if (!A.argv) return;  // every tag start and end releases; most tags have no arguments
+  if (A.argc == 0) {  // every tag start and end releases; most tags have no arguments
+    A.lastKept = false;
+    return;
+  }
   for (int16_t i = 0; i < A.argc; ++i) {
     tv_tokFree(R, const_cast<char*>(A.argv[i].name));
     tv_tokFree(R, const_cast<char*>(A.argv[i].unit));
     tv_tokFree(R, const_cast<char*>(A.argv[i].string_value));
   }
+  A.argc = 0;
+  A.lastKept = false;
+  // A short array is kept for the next tag's arguments; a long one goes back at once.
+  if (A.capacity > kKeptArgs) tv_tagArgsFree(R);
+}
+
+void tv_tagArgsFree(Reader* R) {
+  ArgStore& A = R->args;
+  tv_tagArgsRelease(R);
   R->mem.release(A.argv);
   A.argv = nullptr;
-  A.argc = 0;
   A.capacity = 0;
-  A.lastKept = false;
 }
 
 const ARGV* tv_tagArg(const Reader* R, int16_t n) {

@@ -5,10 +5,10 @@ namespace tav {
 
 // Binary method: no division, a few steps for musical values.
 uint64_t tv_gcd(uint64_t a, uint64_t b) {
-  int shift = __builtin_ctzll(a | b);
-  a >>= __builtin_ctzll(a);
+  int shift = tv_ctz64(a | b);
+  a >>= tv_ctz64(a);
   do {
-    b >>= __builtin_ctzll(b);
+    b >>= tv_ctz64(b);
     if (a > b) {
       uint64_t t = a;
       a = b;

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#include "bits.h"
+#include "tav/reader.h"
+#include "wrap.h"
+
 namespace tav {
 
 // Greatest common divisor of two non-zero magnitudes.
@@ -16,7 +20,7 @@ uint64_t tv_gcd(uint64_t a, uint64_t b);
 // A zero denominator is left as it is.
 inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
   if (d == 0) {
-    rn = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n)));
+    rn = tv_wrap32(static_cast<uint32_t>(static_cast<uint64_t>(n)));
     rd = 0;
     return;
   }
@@ -30,8 +34,8 @@ inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
   uint64_t b = d < 0 ? 0 - static_cast<uint64_t>(d) : static_cast<uint64_t>(d);
   if ((b & (b - 1)) == 0) {
     // Most musical denominators are powers of two: only factors of two can be common.
-    int s = __builtin_ctzll(a);
-    int t = __builtin_ctzll(b);
+    int s = tv_ctz64(a);
+    int t = tv_ctz64(b);
     if (t < s) s = t;
     a >>= s;
     b >>= s;
@@ -42,8 +46,8 @@ inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
       b /= g;
     }
   }
-  rn = static_cast<int32_t>(static_cast<uint32_t>(negative ? 0 - a : a));
-  rd = static_cast<int32_t>(static_cast<uint32_t>(b));
+  rn = tv_wrap32(static_cast<uint32_t>(negative ? 0 - a : a));
+  rd = tv_wrap32(static_cast<uint32_t>(b));
 }
 
 inline void tv_fracNorm(int32_t& n, int32_t& d) { tv_fracReduce(n, d, n, d); }
@@ -64,6 +68,17 @@ inline int16_t tv_fracCmp(int32_t p, int32_t q, int32_t r, int32_t s) {
   int64_t a = static_cast<int64_t>(p) * s;
   int64_t b = static_cast<int64_t>(r) * q;
   return a > b ? 1 : (a < b ? -1 : 0);
+}
+
+// The same on fraction values.
+inline void tv_fracAdd(tav_frac& a, tav_frac b) { tv_fracAdd(a.num, a.den, b.num, b.den); }
+inline int16_t tv_fracCmp(tav_frac a, tav_frac b) { return tv_fracCmp(a.num, a.den, b.num, b.den); }
+
+// a in lowest terms, a true answer only where it is plain to see: a denominator of 1, or a
+// positive power of two below an odd numerator. The rest is for tv_fracNorm to say.
+inline bool tv_fracPlainlyLowest(tav_frac a) {
+  uint32_t d = static_cast<uint32_t>(a.den);
+  return d == 1 || (a.den > 0 && (d & (d - 1)) == 0 && (a.num & 1) != 0);
 }
 
 }  // namespace tav

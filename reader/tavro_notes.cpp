@@ -9,20 +9,17 @@ namespace tav {
 
 namespace {
 
-// The written duration with its dots applied, in lowest terms. Most notes inherit their
-// duration, so the last result is kept for the next note that writes the same.
-void effectiveDuration(NoteState& N, int32_t& n, int32_t& d) {
-  if (N.nt_enum != N.effEnum || N.nt_denom != N.effDenom || N.nt_dotMode != N.effDots) {
+// The written duration with its dots applied, in lowest terms; worked out when the written
+// duration or the dots changed since.
+inline tav_frac effectiveDuration(NoteState& N) {
+  if (N.effStale) {
     static constexpr int64_t kNum[3] = {1, 3, 7};
     static constexpr int64_t kDen[3] = {1, 2, 4};
-    int k = N.nt_dotMode >= 0 && N.nt_dotMode <= 2 ? N.nt_dotMode : 0;
-    tv_fracReduce(kNum[k] * N.nt_enum, kDen[k] * N.nt_denom, N.effN, N.effD);
-    N.effEnum = N.nt_enum;
-    N.effDenom = N.nt_denom;
-    N.effDots = N.nt_dotMode;
+    int k = N.nt.dots >= 0 && N.nt.dots <= 2 ? N.nt.dots : 0;
+    tv_fracReduce(kNum[k] * N.nt.duration.num, kDen[k] * N.nt.duration.den, N.eff.num, N.eff.den);
+    N.effStale = false;
   }
-  n = N.effN;
-  d = N.effD;
+  return N.eff;
 }
 
 // Counts that do not fit the interface's 16 bits stay at its ends instead of wrapping.
@@ -31,22 +28,15 @@ int16_t saturatedAdd(int16_t v, int n) {
   return static_cast<int16_t>(r > SHRT_MAX ? SHRT_MAX : (r < SHRT_MIN ? SHRT_MIN : r));
 }
 
-// Advances the running time position by n/d from an event that starts there.
-void advance(NoteState& N, int32_t n, int32_t d) {
+// Advances the running time position by d from an event that starts there.
+inline void advance(NoteState& N, tav_frac d) {
   if (!N.rtp_auto_inc) return;
-  N.last_rtp_enum = N.rtp_enum;
-  N.last_rtp_denom = N.rtp_denom;
-  tv_fracAdd(N.rtp_enum, N.rtp_denom, n, d);
+  N.last_rtp = N.nt.position;
+  tv_fracAdd(N.nt.position, d);
 }
 
-// The note under construction, as the handlers see it.
-inline void reportNote(Reader* R) {
-  const NoteState& N = R->notes;
-  if (!R->run.h.note) return;
-  tav_note n{N.nt_pc,    N.nt_oct, N.nt_acc, N.nt_dotMode, {N.nt_enum, N.nt_denom},
-             {N.rtp_enum, N.rtp_denom}, N.nt_absolute};
-  tv_notify(R, R->run.h.note, &n);
-}
+// The note under construction goes to the note handler as it stands.
+inline void reportNote(Reader* R) { tv_notify(R, R->run.h.note, &R->notes.nt); }
 
 inline bool is(const char* s, std::size_t n, const char* name, std::size_t len) {
   return n == len && std::memcmp(s, name, len) == 0;
@@ -123,49 +113,57 @@ void tv_noteInit(Reader* R, int32_t pc) {
              tv_takeNoteMark(R));
     pc = -1;
   }
-  R->notes.nt_pc = static_cast<int16_t>(pc);
-  R->notes.nt_acc = 0;
+  R->notes.nt.pitch_class = static_cast<int16_t>(pc);
+  R->notes.nt.accidentals = 0;
 }
 
-void tv_noteAcc(Reader* R, int16_t n) { R->notes.nt_acc = saturatedAdd(R->notes.nt_acc, n); }
+void tv_noteAcc(Reader* R, int16_t n) {
+  R->notes.nt.accidentals = saturatedAdd(R->notes.nt.accidentals, n);
+}
 
-void tv_noteOct(Reader* R, int16_t n) { R->notes.nt_oct = n; }
+void tv_noteOct(Reader* R, int16_t n) { R->notes.nt.octave = n; }
 
 void tv_noteEnum(Reader* R, int32_t n) {
   NoteState& N = R->notes;
-  N.nt_enum = n;
-  N.nt_denom = 1;
+  N.nt.duration = {n, 1};
   N.nt_enumSet = 1;
-  N.nt_dotMode = 0;
-  N.nt_absolute = 0;
+  N.nt.dots = 0;
+  N.nt.absolute = 0;
+  N.effStale = true;
 }
 
 void tv_noteDenom(Reader* R, int32_t n) {
   NoteState& N = R->notes;
-  N.nt_denom = n;
-  if (!N.nt_enumSet) N.nt_enum = 1;
-  N.nt_dotMode = 0;
-  N.nt_absolute = 0;
+  N.nt.duration.den = n;
+  if (!N.nt_enumSet) N.nt.duration.num = 1;
+  N.nt.dots = 0;
+  N.nt.absolute = 0;
+  N.effStale = true;
 }
 
-void tv_noteDot(Reader* R) { R->notes.nt_dotMode = 1; }
+void tv_noteDot(Reader* R) {
+  R->notes.nt.dots = 1;
+  R->notes.effStale = true;
+}
 
-void tv_noteDdot(Reader* R) { R->notes.nt_dotMode = 2; }
+void tv_noteDdot(Reader* R) {
+  R->notes.nt.dots = 2;
+  R->notes.effStale = true;
+}
 
 void tv_noteAbsDur(Reader* R, int32_t n) {
   NoteState& N = R->notes;
-  N.nt_enum = n;
-  N.nt_denom = 1000;
-  N.nt_dotMode = 0;
-  N.nt_absolute = 1;
+  N.nt.duration = {n, 1000};
+  N.nt.dots = 0;
+  N.nt.absolute = 1;
+  N.effStale = true;
 }
 
 void tv_seqAppendNote(Reader* R) {
   NoteState& N = R->notes;
-  int32_t en, ed;
-  effectiveDuration(N, en, ed);
+  tav_frac e = effectiveDuration(N);
   reportNote(R);
-  advance(N, en, ed);
+  advance(N, e);
   N.nt_enumSet = 0;
 }
 
@@ -173,29 +171,22 @@ void tv_seqAppendNote(Reader* R) {
 
 void tv_chordInit(Reader* R) {
   NoteState& N = R->notes;
-  N.ch_enum = 0;
-  N.ch_denom = 1;
+  N.ch = {0, 1};
   N.ch_num_notes = 0;
-  tv_notify(R, R->run.h.chord_begin, tav_frac{N.rtp_enum, N.rtp_denom});
+  tv_notify(R, R->run.h.chord_begin, N.nt.position);
 }
 
 void tv_chordInitNote(Reader* R) {
-  R->notes.rtp_ch_enum = 0;
-  R->notes.rtp_ch_denom = 1;
+  R->notes.rtp_ch = {0, 1};
   tv_notify(R, R->run.h.chord_voice);
 }
 
 void tv_chordAppendNote(Reader* R) {
   NoteState& N = R->notes;
-  int32_t en, ed;
-  effectiveDuration(N, en, ed);
+  tav_frac e = effectiveDuration(N);
   reportNote(R);
-  if (tv_fracCmp(en, ed, N.ch_enum, N.ch_denom) == 1) {
-    N.ch_enum = en;
-    N.ch_denom = ed;
-  }
-  N.rtp_ch_enum = en;
-  N.rtp_ch_denom = ed;
+  if (tv_fracCmp(e, N.ch) == 1) N.ch = e;
+  N.rtp_ch = e;
   N.nt_enumSet = 0;
   N.ch_num_notes = saturatedAdd(N.ch_num_notes, 1);
 }
@@ -203,31 +194,27 @@ void tv_chordAppendNote(Reader* R) {
 void tv_seqAppendChord(Reader* R) {
   NoteState& N = R->notes;
   if (R->run.h.chord_end) {
-    tav_chord c{N.ch_num_notes, N.nt_dotMode, {N.nt_enum, N.nt_denom}, {N.rtp_enum, N.rtp_denom}};
+    tav_chord c{N.ch_num_notes, N.nt.dots, N.nt.duration, N.nt.position};
     tv_notify(R, R->run.h.chord_end, &c);
   }
-  advance(N, N.ch_enum, N.ch_denom);
+  advance(N, N.ch);
   N.ch_num_notes = 0;
-  N.ch_enum = 0;
-  N.ch_denom = 1;
-  N.rtp_ch_enum = 0;
-  N.rtp_ch_denom = 1;
+  N.ch = {0, 1};
+  N.rtp_ch = {0, 1};
 }
 
 // --- Sequences and the segment ---------------------------------------------------------------
 
 void tv_seqInit(Reader* R) {
   NoteState& N = R->notes;
-  N.rtp_enum = 0;
-  N.rtp_denom = 1;
-  N.rtp_ch_enum = 0;
-  N.rtp_ch_denom = 1;
-  N.nt_oct = 1;
-  N.nt_enum = 1;
-  N.nt_denom = 4;
-  N.nt_dotMode = 0;
+  N.nt.position = {0, 1};
+  N.rtp_ch = {0, 1};
+  N.nt.octave = 1;
+  N.nt.duration = {1, 4};
+  N.nt.dots = 0;
+  N.nt.absolute = 0;
   N.nt_enumSet = 0;
-  N.nt_absolute = 0;
+  N.effStale = true;
   N.rtp_auto_inc = 1;
   tv_notify(R, R->run.h.sequence_begin);
 }

@@ -122,7 +122,7 @@ void tv_readerTrim(Reader* R) {
   freeStrLists(&R->known, R->mem);
   tv_tokRelease(R);
   tv_tagStackClear(R);
-  tv_tagArgsRelease(R);
+  tv_tagArgsFree(R);
 }
 
 // --- The error path ----------------------------------------------------------------------------
@@ -151,6 +151,7 @@ void tv_fatal(Reader* R, tav_result status, tav_error_code code, const char* msg
   }
   run.status = status;
   run.h = tav_handlers{};
+  R->scan.yy_init = 1;  // the scanner's next call abandons the parse
 }
 
 void tv_outOfMemory(Reader* R, const char* msg) {
@@ -161,6 +162,7 @@ void tv_stop(Reader* R) {
   RunState& run = R->run;
   if (run.status == TAV_OK) run.status = TAV_STOPPED;
   run.h = tav_handlers{};
+  R->scan.yy_init = 1;  // the scanner's next call abandons the parse
 }
 
 }  // namespace tav

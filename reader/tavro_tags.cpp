@@ -1,6 +1,7 @@
 // tavro_tags.cpp - tag numbering, filtering by parse mode, and the start and end of tag ranges.
 #include "reader.h"
 #include "tavro_frac.h"
+#include "wrap.h"
 
 namespace tav {
 
@@ -13,14 +14,16 @@ bool tagReported(const Reader* R, const char* id) {
 }
 
 // The running time position plus the voice offset: where a tag starts or ends. Outside a
-// chord voice's note the offset is 0/1, and the sum is the position in lowest terms.
-void tagPosition(const NoteState& N, int32_t& n, int32_t& d) {
-  n = N.rtp_enum;
-  d = N.rtp_denom;
-  if (N.rtp_ch_enum == 0 && N.rtp_ch_denom == 1)
-    tv_fracNorm(n, d);
-  else
-    tv_fracAdd(n, d, N.rtp_ch_enum, N.rtp_ch_denom);
+// chord voice's note the offset is 0/1, and the sum is the position in lowest terms, which
+// it nearly always is already.
+tav_frac tagPosition(const NoteState& N) {
+  tav_frac p = N.nt.position;
+  if (N.rtp_ch.num == 0 && N.rtp_ch.den == 1) {
+    if (!tv_fracPlainlyLowest(p)) tv_fracNorm(p.num, p.den);
+  } else {
+    tv_fracAdd(p, N.rtp_ch);
+  }
+  return p;
 }
 
 }  // namespace
@@ -67,7 +70,7 @@ void tv_tagStackClear(Reader* R) {
 void tv_tagStart(Reader* R, const char* id, int32_t no) {
   TagState& T = R->tags;
   // Every occurrence takes a number, reported or not; wraps rather than overflows.
-  T.tagno = static_cast<int32_t>(static_cast<uint32_t>(T.tagno) + 1u);
+  T.tagno = tv_wrapAdd(T.tagno, 1);
   tv_tagArgsRelease(R);
   bool reported = tagReported(R, id);
   if (!tv_tagStackPush(R, T.tagno, reported)) {
@@ -77,8 +80,7 @@ void tv_tagStart(Reader* R, const char* id, int32_t no) {
   T.this_tagno = T.tagno;
   T.thisReported = reported;
   if (reported && R->run.h.tag_start) {
-    tav_tag t{id, no, T.tagno, {0, 1}};
-    tagPosition(R->notes, t.position.num, t.position.den);
+    tav_tag t{id, no, T.tagno, tagPosition(R->notes)};
     tv_notify(R, R->run.h.tag_start, &t);
   }
 }
@@ -88,13 +90,10 @@ void tv_tagEnd(Reader* R) {
   tv_tagStackPop(R, &e);
   if (e.reported && R->run.h.tag_end) {
     const NoteState& N = R->notes;
-    tav_tag_end t{e.tagno, {0, 1}, {0, 1}};
-    tagPosition(N, t.position.num, t.position.den);
     // After a chord voice's note the tag follows that note, which began at the chord's
     // start; otherwise it follows the last event appended.
-    bool inVoice = N.rtp_ch_enum != 0;
-    t.before = inVoice ? tav_frac{N.rtp_enum, N.rtp_denom}
-                       : tav_frac{N.last_rtp_enum, N.last_rtp_denom};
+    bool inVoice = N.rtp_ch.num != 0;
+    tav_tag_end t{e.tagno, tagPosition(N), inVoice ? N.nt.position : N.last_rtp};
     tv_notify(R, R->run.h.tag_end, &t);
   }
   tv_tagArgsRelease(R);

@@ -20,7 +20,7 @@ struct Chunk {
 }  // namespace
 
 char* tv_tokAllocSlow(Reader* R, std::size_t size) {
-  if (TAV_TOKEN_POOL && size < kTokSlotSize) {
+  if (size < kTokSlotSize) {
     auto* c = static_cast<Chunk*>(R->mem.alloc(sizeof(Chunk)));
     if (!c) return nullptr;
     c->next = static_cast<Chunk*>(R->pool.chunks);
@@ -30,6 +30,7 @@ char* tv_tokAllocSlow(Reader* R, std::size_t size) {
       s->next = R->pool.freeSlots;
       R->pool.freeSlots = s;
     }
+    TAV_POISON_BYTES(c->slots, sizeof c->slots);
     return tv_tokAlloc(R, size);
   }
   auto* b = static_cast<char*>(R->mem.alloc(size + 1));
@@ -46,6 +47,7 @@ void tv_tokRelease(Reader* R) {
   auto* c = static_cast<Chunk*>(R->pool.chunks);
   while (c) {
     Chunk* next = c->next;
+    TAV_UNPOISON_BYTES(c->slots, sizeof c->slots);
     R->mem.release(c);
     c = next;
   }

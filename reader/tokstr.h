@@ -7,16 +7,26 @@
 
 #include "run.h"
 
-// Under AddressSanitizer every string is its own heap block, so its size is checked exactly.
+// Under AddressSanitizer the pooled blocks are the same as in a release build, and every byte
+// of one that does not belong to a string in use is poisoned: a read or write past a string's
+// end, or into a released one, is reported as for a heap block of its exact size.
 #if defined(__SANITIZE_ADDRESS__)
-#define TAV_TOKEN_POOL 0
+#define TAV_POISON 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define TAV_TOKEN_POOL 0
+#define TAV_POISON 1
 #endif
 #endif
-#ifndef TAV_TOKEN_POOL
-#define TAV_TOKEN_POOL 1
+#ifndef TAV_POISON
+#define TAV_POISON 0
+#endif
+#if TAV_POISON
+#include <sanitizer/asan_interface.h>
+#define TAV_POISON_BYTES(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define TAV_UNPOISON_BYTES(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define TAV_POISON_BYTES(p, n) ((void)(p), (void)(n))
+#define TAV_UNPOISON_BYTES(p, n) ((void)(p), (void)(n))
 #endif
 
 namespace tav {

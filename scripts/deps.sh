@@ -6,10 +6,14 @@ command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
 command -v bison >/dev/null 2>&1 || missing="$missing bison"
 command -v c++ >/dev/null 2>&1 || command -v g++ >/dev/null 2>&1 || missing="$missing g++"
 command -v make >/dev/null 2>&1 || command -v ninja >/dev/null 2>&1 || missing="$missing make"
+# The parser driver is generated from bison's tables by a Python script.
+command -v python3 >/dev/null 2>&1 || missing="$missing python3"
 case "${1:-}" in
   --tests)
     [ -f /usr/include/gtest/gtest.h ] || [ -f /usr/local/include/gtest/gtest.h ] ||
       missing="$missing libgtest-dev"
+    # The MIDI files of the tests are read back by mido, with the system's Python.
+    /usr/bin/python3 -c 'import mido' >/dev/null 2>&1 || missing="$missing python3-mido"
     ;;
   --fuzz)  # clang with its libFuzzer and sanitizer runtimes
     command -v clang++ >/dev/null 2>&1 || missing="$missing clang"

@@ -3,7 +3,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh --tests
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAV_BUILD_TESTS=ON >/dev/null
+sh scripts/python-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTAV_BUILD_TESTS=ON -DTAV_BUILD_PYTHON=AUTO >/dev/null
 cmake --build build -j"$(nproc 2>/dev/null || echo 2)"
 ctest --test-dir build --output-on-failure -j"$(nproc 2>/dev/null || echo 2)"
 # The installed library, header and package files, used by two clients outside the tree.

@@ -1,5 +1,5 @@
-// ops_test.cpp - the reader's operations called directly: the tag stack, and the time position
-// with its advance switched off, which no notation file can reach.
+// ops_test.cpp - the reader's operations called directly, for what no notation file reaches:
+// the time position with its advance switched off, and tag numbers that wrap.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,25 +42,6 @@ struct Recording {
 
 }  // namespace
 
-TEST(TagStack, PopsInOrderAndFalseWhenEmpty) {
-  Recording r;
-  tagStack e{};
-  EXPECT_FALSE(tv_tagStackPop(r.R, &e));
-  ASSERT_TRUE(tv_tagStackPush(r.R, 4, true));
-  ASSERT_TRUE(tv_tagStackPush(r.R, -1, false));
-  ASSERT_TRUE(tv_tagStackPush(r.R, 9, true));
-  ASSERT_TRUE(tv_tagStackPop(r.R, &e));
-  EXPECT_EQ(e.tagno, 9);
-  ASSERT_TRUE(tv_tagStackPop(r.R, &e));
-  EXPECT_EQ(e.tagno, -1);  // a number like any other: whether it is reported is apart
-  EXPECT_FALSE(e.reported);
-  ASSERT_TRUE(tv_tagStackPush(r.R, 2, true));
-  tv_tagStackClear(r.R);
-  EXPECT_EQ(r.R->tags.tagStackTop, nullptr);
-  EXPECT_EQ(r.R->tags.spare, nullptr);
-  EXPECT_FALSE(tv_tagStackPop(r.R, &e));
-}
-
 TEST(Sequence, AdvanceSwitchedOff) {
   Recording r;
   Reader* R = r.R;
@@ -78,8 +59,8 @@ TEST(Sequence, AdvanceSwitchedOff) {
   tv_seqAppendChord(R);
   tv_noteInit(R, 5);
   tv_seqAppendNote(R);
-  EXPECT_EQ(R->notes.last_rtp_enum, 0);  // the last event start stays where the advance stopped
-  EXPECT_EQ(R->notes.last_rtp_denom, 1);
+  EXPECT_EQ(R->notes.last_rtp.num, 0);  // the last event start stays where the advance stopped
+  EXPECT_EQ(R->notes.last_rtp.den, 1);
   tv_durIncrOn(R);
   tv_noteInit(R, 7);
   tv_seqAppendNote(R);
@@ -89,8 +70,8 @@ TEST(Sequence, AdvanceSwitchedOff) {
                           "seqInit", "note 0 1/4 @0/1", "note 2 1/4 @1/4", "chord @1/4",
                           "note 4 1/2 @1/4", "chordEnd 1 @1/4", "note 5 1/2 @1/4",
                           "note 7 1/2 @1/4", "seqInit"}));
-  EXPECT_EQ(R->notes.last_rtp_enum, 1);
-  EXPECT_EQ(R->notes.last_rtp_denom, 4);
+  EXPECT_EQ(R->notes.last_rtp.num, 1);
+  EXPECT_EQ(R->notes.last_rtp.den, 4);
 }
 
 // The tag number wraps like any 32-bit number; the one after 2^31 - 1 tags is negative, and

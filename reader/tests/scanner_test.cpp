@@ -28,7 +28,7 @@ std::string tokenName(int t, const YYSTYPE& v, const Reader* R) {
     case TAGNAME: return "TAGNAME(" + std::string(v.str) + ")";
     case IDENT: return "IDENT(" + std::string(v.str) + ")";
     case NOTENAME: {
-      std::string text(R->scan.tokStart, R->scan.c_buf_p);
+      std::string text(R->scan.tokStart, R->scan.pos);
       EXPECT_EQ(v.num, tv_noteName2pc(text.data(), text.size())) << text;
       return "NOTENAME(" + text + ")";
     }

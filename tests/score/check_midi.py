@@ -11,6 +11,9 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from score_files import notes_of, seconds_of, tracks_of  # noqa: E402
+
 try:
     import mido
 except ImportError:
@@ -91,41 +94,7 @@ endseq""",
 ]
 
 
-def tracks_of(path):
-    """Per track: (absolute tick, message) for every message."""
-    mid = mido.MidiFile(path)
-    out = []
-    for track in mid.tracks:
-        tick, msgs = 0, []
-        for msg in track:
-            tick += msg.time
-            msgs.append((tick, msg))
-        out.append(msgs)
-    return mid, out
 
-
-def notes_of(msgs):
-    played, open_ = [], {}
-    for tick, msg in msgs:
-        if msg.type == "note_on" and msg.velocity > 0:
-            open_[(msg.channel, msg.note)] = len(played)
-            played.append([msg.channel, msg.note, msg.velocity, tick, None])
-        elif msg.type == "note_off" or (msg.type == "note_on" and msg.velocity == 0):
-            i = open_.pop((msg.channel, msg.note))
-            played[i][4] = tick
-    return [tuple(p) for p in played]
-
-
-def seconds_of(mid):
-    """(key, start, end) in seconds, as mido plays the file through its tempo map."""
-    now, started, out = 0.0, {}, []
-    for msg in mid:
-        now += msg.time
-        if msg.type == "note_on" and msg.velocity > 0:
-            started[msg.note] = now
-        elif msg.type == "note_off":
-            out.append((msg.note, started.pop(msg.note), now))
-    return sorted(out, key=lambda x: (x[1], x[0]))
 
 
 def main():

@@ -10,9 +10,11 @@ import os
 import re
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from score_files import NS, classes  # noqa: E402
 import xml.etree.ElementTree as ET
 
-NS = "{http://www.w3.org/2000/svg}"
 FRACTION = re.compile(r"^-?\d+(/\d+)?$")
 
 # Every byte a string argument can hold in the script: all but the line end and '"'.
@@ -53,14 +55,6 @@ endseq""",
       "text": []}),
 ]
 
-
-def classes(root):
-    found = {}
-    for el in root.iter():
-        c = el.get("class")
-        if c:
-            found.setdefault(c, []).append(el)
-    return found
 
 
 def check(name, path, want):

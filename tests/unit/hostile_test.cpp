@@ -21,6 +21,7 @@
 
 #include "files.h"
 #include "recorder.h"
+#include "stream_check.h"
 
 namespace {
 
@@ -32,90 +33,38 @@ constexpr std::size_t kMatchLimit = 16382;
 
 // --- Running parses ---------------------------------------------------------------------------
 
-// Each parse has a reader of its own, so nothing of one case shows in the next; stray bytes of
+// Each parse has a reader of its own, so nothing of one case shows in the next. The recording
+// client and the stream checker (stream_check.h) see every event side by side; stray bytes of
 // argument lists are kept apart by the recorder.
-class Hostile : public ::testing::Test {
- protected:
-  static int16_t parse(const std::string& text, int16_t mode = 0) { return rec::parse(text, mode); }
+std::string lastFault;
+
+// Both handlers, one after the other, for every event.
+struct Both {
+  rec::Recorder& r;
+  check::Stream& s;
+  template <class E>
+  void operator()(const E& e) {
+    r(e);
+    s(e);
+  }
 };
 
-// --- A check of the order rules over a recorded stream ----------------------------------------
-// Walks the events once, keeping only what is open; returns the first fault, empty if none.
-
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> w;
-  for (std::string s; in >> s;) w.push_back(s);
-  return w;
-}
-
-std::string streamFault(const Events& events, int16_t result) {
-  bool begun = false, ended = false, stopped = false;
-  std::vector<std::pair<char, long>> open;  // 'S' sequence, 'C' chord, 'T' tag with number
-  long lastTag = 0, awaitingAdd = 0;
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const std::string& e = events[i];
-    std::vector<std::string> w = words(e);
-    const std::string at = " at event " + std::to_string(i) + ": " + e;
-    if (stopped) return "an event after the parse stopped" + at;
-    if (w[0] == "error") {
-      stopped = e.find(" parse error") != std::string::npos ||
-                e.find(" parser stack overflow") != std::string::npos;
-      continue;
-    }
-    if (!begun && w[0] != "segmInit") return "an event before segmInit" + at;
-    if (ended) return "an event other than an error after segmExit" + at;
-    if (awaitingAdd && w[0] != "tagAdd") return "tagStart not followed by its tagAdd" + at;
-    char top = open.empty() ? 0 : open.back().first;
-    if (w[0] == "segmInit") {
-      if (begun) return "a second segmInit" + at;
-      begun = true;
-    } else if (w[0] == "segmExit") {
-      if (!open.empty()) return "segmExit with something open" + at;
-      ended = true;
-    } else if (w[0] == "seqInit") {
-      if (!open.empty()) return "a sequence inside another" + at;
-      open.push_back({'S', 0});
-    } else if (w[0] == "seqExit" || w[0] == "chordEnd") {
-      if (top != (w[0] == "seqExit" ? 'S' : 'C')) return "a close that matches no open" + at;
-      open.pop_back();
-    } else if (w[0] == "chord") {
-      if (open.empty()) return "a chord outside a sequence" + at;
-      open.push_back({'C', 0});
-    } else if (w[0] == "voice") {
-      if (top != 'C') return "a voice outside a chord" + at;
-    } else if (w[0] == "note") {
-      if (open.empty()) return "a note outside a sequence" + at;
-    } else if (w[0] == "tagStart") {
-      long no = std::stol(w[3]);
-      if (open.empty()) return "a tag outside a sequence" + at;
-      if (no != lastTag + 1) return "tag numbers do not count on by one" + at;
-      lastTag = awaitingAdd = no;
-      open.push_back({'T', no});
-    } else if (w[0] == "tagAdd") {
-      if (std::stol(w[1]) != awaitingAdd) return "tagAdd of another tag" + at;
-      awaitingAdd = 0;
-    } else if (w[0] == "tagEnd") {
-      if (top != 'T' || open.back().second != std::stol(w[1])) return "tagEnd of another tag" + at;
-      open.pop_back();
-    } else {
-      return "an unexpected event" + at;
-    }
+class Hostile : public ::testing::Test {
+ protected:
+  static int16_t parse(const std::string& text, int16_t mode = 0) {
+    check::InputFacts facts = check::factsOf(check::textMode(text));
+    check::Stream stream(mode, facts);
+    rec::shared.clear();
+    Both both{rec::shared, stream};
+    tav::reader reader;
+    tav::result result = reader.parse_buffer(text, both, mode);
+    stream.finish(result);
+    lastFault = stream.fault();
+    return static_cast<int16_t>(result);
   }
-  const std::string last = events.empty() ? "" : events.back();
-  auto lastIs = [&](const char* msg) {
-    std::size_t n = std::strlen(msg);
-    return last.rfind("error ", 0) == 0 && last.size() >= n &&
-           last.compare(last.size() - n, std::string::npos, msg) == 0;
-  };
-  if (!begun) return "no segmInit";
-  switch (result) {
-    case 0: return ended && !stopped ? "" : "result 0 without a complete segment";
-    case 1: return lastIs(" parse error") ? "" : "result 1, last: " + last;
-    case 2: return lastIs(" parser stack overflow") ? "" : "result 2, last: " + last;
-    default: return "result " + std::to_string(result);
-  }
-}
+  // What the checker found wrong with the last parse's stream, empty when nothing.
+  static std::string fault() { return lastFault; }
+};
 
 // --- Every byte, alone and in every start condition -------------------------------------------
 
@@ -255,7 +204,7 @@ TEST_F(Hostile, EveryByteInEveryStartCondition) {
       int16_t got = parse(text);
       EXPECT_EQ(got, want.result) << c.name << ", byte " << b;
       EXPECT_EQ(rec::events, want.events) << c.name << ", byte " << b;
-      EXPECT_EQ(streamFault(rec::events, got), "") << c.name << ", byte " << b;
+      EXPECT_EQ(fault(), "") << c.name << ", byte " << b;
     }
 }
 
@@ -292,9 +241,8 @@ TEST_F(Hostile, EverySampleTruncatedAtEveryByte) {
       int16_t r = parse(text.substr(0, n));
       // Cutting the text shortens nesting, never deepens it.
       EXPECT_TRUE(r == 0 || r == 1 || (r == 2 && whole == 2)) << p << " cut at " << n;
-      std::string fault = streamFault(rec::events, r);
-      EXPECT_EQ(fault, "") << p << " cut at " << n;
-      if (!fault.empty()) break;  // one report per sample is enough
+      EXPECT_EQ(fault(), "") << p << " cut at " << n;
+      if (!fault().empty()) break;  // one report per sample is enough
     }
   }
 }
@@ -344,7 +292,7 @@ TEST_F(Hostile, DeepNestingStopsCleanly) {
   for (const Case& c : cases) {
     int16_t r = parse(c.text);
     EXPECT_EQ(r, c.result) << c.what;
-    EXPECT_EQ(streamFault(rec::events, r), "") << c.what;
+    EXPECT_EQ(fault(), "") << c.what;
     EXPECT_LE(countOf(rec::events, "tagStart"), c.maxTags) << c.what;
     if (c.last) {
       EXPECT_EQ(rec::events.back(), c.last) << c.what;
@@ -396,7 +344,7 @@ TEST_F(Hostile, NumbersOfThousandsOfDigits) {
   for (const Case& c : cases) {
     int16_t r = parse(c.text);
     EXPECT_EQ(r, 0) << c.event;
-    EXPECT_EQ(streamFault(rec::events, r), "") << c.event;
+    EXPECT_EQ(fault(), "") << c.event;
     EXPECT_NE(std::find(rec::events.begin(), rec::events.end(), c.event), rec::events.end())
         << c.event << "\n" << rec::joined().substr(0, 300);
   }

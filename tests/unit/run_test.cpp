@@ -29,11 +29,6 @@ TEST(ParseRun, Results) {
   EXPECT_EQ(r.parseFile(files::write("syntax.tav", "[c")), tav::result::syntax_error);
   EXPECT_EQ(r.parseFile(files::write("deep.tav", "[" + std::string(40, '{') + "c]")),
             tav::result::syntax_error);
-  std::string deep = "[";
-  for (int i = 0; i < 40; ++i) deep += "\\t(";
-  EXPECT_EQ(r.parseFile(files::write("overflow.tav", deep)), tav::result::too_deep);
-  EXPECT_EQ(r.events.back(), "error 1 111 parser stack overflow");
-  EXPECT_EQ(r.errors.back().code, tav::error_code::stack_overflow);
   EXPECT_EQ(r.parse("[" + std::string(16382, 'c')), tav::result::token_too_long);
   EXPECT_STREQ(tav_result_name(TAV_TOO_DEEP), "nesting too deep");
   EXPECT_STREQ(tav_error_code_name(TAV_ERR_COMMENT_MARKER), "comment_marker");

@@ -1,0 +1,83 @@
+"""score_files.py - reading back what the score writers produce, for the tests of the writers
+and of tav-dump: MIDI files through mido, SVG pictures through Python's XML parser."""
+
+import xml.etree.ElementTree as ET
+
+NS = "{http://www.w3.org/2000/svg}"
+
+
+def tracks_of(path):
+    """The file as mido reads it, and per track (absolute tick, message) for every message."""
+    import mido
+    mid = mido.MidiFile(path)
+    out = []
+    for track in mid.tracks:
+        tick, msgs = 0, []
+        for msg in track:
+            tick += msg.time
+            msgs.append((tick, msg))
+        out.append(msgs)
+    return mid, out
+
+
+def notes_of(msgs):
+    """(channel, key, velocity, on tick, off tick) of every note of one track's messages."""
+    played, open_ = [], {}
+    for tick, msg in msgs:
+        if msg.type == "note_on" and msg.velocity > 0:
+            open_[(msg.channel, msg.note)] = len(played)
+            played.append([msg.channel, msg.note, msg.velocity, tick, None])
+        elif msg.type == "note_off" or (msg.type == "note_on" and msg.velocity == 0):
+            played[open_.pop((msg.channel, msg.note))][4] = tick
+    return [tuple(p) for p in played]
+
+
+def seconds_of(mid):
+    """(key, start, end) in seconds of every note, as mido plays the file through its tempo
+    map, in the order they start."""
+    now, started, out = 0.0, {}, []
+    for msg in mid:
+        now += msg.time
+        if msg.type == "note_on" and msg.velocity > 0:
+            started[msg.note] = now
+        elif msg.type == "note_off" or (msg.type == "note_on" and msg.velocity == 0):
+            out.append((msg.note, started.pop(msg.note), now))
+    return sorted(out, key=lambda x: (x[1], x[0]))
+
+
+def classes(root):
+    """The elements of a picture by their class attribute."""
+    found = {}
+    for el in root.iter():
+        c = el.get("class")
+        if c:
+            found.setdefault(c, []).append(el)
+    return found
+
+
+def svg_root(data):
+    """The root element of an SVG picture's bytes and what is wrong with them: valid UTF-8,
+    well-formed XML, an svg root of a positive size. The root is None when it cannot be read."""
+    problems = []
+    try:
+        data.decode("utf-8")
+    except UnicodeDecodeError as e:
+        problems.append("not UTF-8: %s" % e)
+    try:
+        root = ET.fromstring(data)
+    except ET.ParseError as e:
+        return None, problems + ["not well-formed: %s" % e]
+    if root.tag != NS + "svg":
+        problems.append("root is %s" % root.tag)
+    if float(root.get("width", "0")) <= 0 or float(root.get("height", "0")) <= 0:
+        problems.append("size %s x %s" % (root.get("width"), root.get("height")))
+    return root, problems
+
+
+def report(name, problems):
+    """Prints the outcome of one case; 1 when it failed, else 0."""
+    for p in problems:
+        print("FAIL %s: %s" % (name, p))
+    if not problems:
+        print("ok   %s" % name)
+    return 1 if problems else 0
