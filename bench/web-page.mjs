@@ -1,0 +1,77 @@
+// web-page.mjs - how long the page takes to parse and draw a large file again after an edit:
+// it opens FILE with the page's file picker in headless Chromium, then types one character at
+// a time into the middle of the text, RUNS times, and reports for each kind of time the
+// median and the worst: from the keystroke to the drawn answer (with the pause after the last
+// keystroke), the parse in the worker, the drawing, and the longest stall of the page's thread.
+//
+// Usage: node bench/web-page.mjs SITE FILE [RUNS]     (SITE: build-wasm/site)
+import { resolve } from 'node:path';
+
+import { launch, serve } from '../tests/web/cdp.mjs';
+
+const [site, file, runsArg] = process.argv.slice(2);
+if (!site || !file) {
+  console.error('usage: node bench/web-page.mjs SITE FILE [RUNS]');
+  process.exit(2);
+}
+const runs = Number(runsArg ?? 10);
+const ANSWER_MS = 60_000;
+
+const server = await serve(resolve(site));
+const browser = await launch();
+const { page } = browser;
+try {
+  await page.goto(server.url);
+  const waitAnswer = (before) => page.evaluate(`(async () => {
+    const t0 = performance.now();
+    while (document.body.dataset.parse !== 'done' || document.body.dataset.generation === ${JSON.stringify(before)}) {
+      if (performance.now() - t0 > ${ANSWER_MS}) throw new Error('no answer');
+      await new Promise((r) => setTimeout(r, 5));
+    }
+  })()`);
+  const generation = () => page.evaluate('document.body.dataset.generation');
+  await waitAnswer(undefined);
+
+  // Open the file as a person would.
+  const { root } = await page.send('DOM.getDocument');
+  const { nodeId } = await page.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#open' });
+  let before = await generation();
+  await page.send('DOM.setFileInputFiles', { nodeId, files: [resolve(file)] });
+  await waitAnswer(before);
+  const size = await page.evaluate('document.getElementById("source").textContent.length');
+
+  // A watch on the page's thread: the longest gap between timer ticks meant to come every 5 ms.
+  await page.evaluate(`window.__stall = { last: performance.now(), worst: 0 };
+    setInterval(() => { const n = performance.now(); __stall.worst = Math.max(__stall.worst, n - __stall.last); __stall.last = n; }, 5); 0`);
+  await page.evaluate(`(() => { const s = document.getElementById('source'); s.focus();
+    const node = s.firstChild, r = document.createRange();
+    r.setStart(node, node.length >> 1);
+    getSelection().removeAllRanges(); getSelection().addRange(r); })()`);
+
+  const samples = [];
+  for (let i = 0; i < runs; i++) {
+    before = await generation();
+    await page.evaluate('__stall.worst = 0; __stall.last = performance.now(); window.__typed = performance.now(); 0');
+    await page.send('Input.insertText', { text: i % 2 ? 'c' : ' ' });
+    await waitAnswer(before);
+    const s = await page.evaluate(`(async () => {
+      await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+      return { sinceKey: performance.now() - __typed, timing: JSON.parse(document.body.dataset.timing),
+        stall: __stall.worst };
+    })()`);
+    samples.push(s);
+  }
+  const stat = (f) => {
+    const v = samples.map(f).sort((a, b) => a - b);
+    return `${v[v.length >> 1].toFixed(0)} ms (worst ${v[v.length - 1].toFixed(0)})`;
+  };
+  console.log(`file: ${file}, ${size} characters, ${runs} edits`);
+  console.log(`keystroke to drawn answer: ${stat((s) => s.sinceKey)}`);
+  console.log(`request to drawn answer:   ${stat((s) => s.timing.totalMs)}`);
+  console.log(`parse in the worker:       ${stat((s) => s.timing.parseMs)}`);
+  console.log(`drawing on the page:       ${stat((s) => s.timing.drawMs)}`);
+  console.log(`longest stall of the page: ${stat((s) => s.stall)}`);
+} finally {
+  await browser.close();
+  await server.close();
+}

@@ -1,0 +1,121 @@
+// module.test.mjs - the WebAssembly reader's JavaScript module under Node: for every example and
+// golden file, in every mode of the page, the trace equals tv-na's (mode 0) and tav-dump's
+// byte for byte, the JSON lines equal tav-dump's, and the objects match the lines.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { basename, join } from 'node:path';
+import { describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import {
+  MODES, ROOT, SITE, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes, tvNa,
+} from './common.mjs';
+
+const tav = await import(pathToFileURL(join(SITE, 'tavreader.js')).href);
+
+describe('every file in every mode', () => {
+  for (const file of notationFiles()) {
+    test(file, () => {
+      const bytes = readFileSync(join(ROOT, file));
+      for (const mode of MODES) {
+        const r = tav.parse(bytes, { mode, name: basename(file) });
+        const expected = mode === 0 ? tvNa(file) : dumpTrace(file, mode);
+        sameBytes(tav.encode(r.trace), expected, `trace, mode ${mode}`);
+        const lines = dumpJsonl(file, mode);
+        sameBytes(tav.encode(r.jsonl), lines, `JSON lines, mode ${mode}`);
+        // The objects are the lines between begin and end; the errors are those of them.
+        const objects = jsonLines(lines);
+        assert.deepEqual(r.events, objects.slice(1, -1), `events, mode ${mode}`);
+        assert.deepEqual(r.errors, r.events.filter((e) => e.event === 'error'), `errors, mode ${mode}`);
+        assert.equal(r.result, objects.at(-1).result, `result, mode ${mode}`);
+        if (mode === 0) {
+          const keys = [...r.svg.matchAll(/<rect class="note" data-seq="(\d+)" data-key="(-?\d+)"/g)]
+            .map((m) => `${m[1]}:${m[2]}`).sort();
+          assert.deepEqual(keys, expectedNotes(r.events), 'notes of the timeline');
+        }
+      }
+      // The same file as a string: the bytes that are not UTF-8 travel as U+DC80 to U+DCFF.
+      const asText = tav.parse(tav.decode(bytes), { svg: false, events: false, jsonl: false });
+      sameBytes(tav.encode(asText.trace), tvNa(file), 'trace of the file as a string');
+    });
+  }
+});
+
+describe('strings and bytes', () => {
+  test('every byte survives decode and encode', () => {
+    const all = Uint8Array.from({ length: 256 }, (_, i) => i);
+    // Valid UTF-8 with a byte order mark, then a bad continuation, a surrogate, a code point
+    // above U+10FFFF and a cut sequence.
+    const mixed = Buffer.concat([Buffer.from('\ufeffé€😀'),
+      Buffer.from([0xc3, 0x28, 0xed, 0xa0, 0x80, 0xf4, 0x90, 0x80, 0x80, 0xe2, 0x82])]);
+    for (const bytes of [all, mixed, new Uint8Array(0)]) {
+      assert.deepEqual(tav.encode(tav.decode(bytes)), new Uint8Array(bytes));
+    }
+    // Valid UTF-8 decodes as itself, a byte order mark included; other bytes as U+DCxx.
+    assert.equal(tav.decode(Buffer.from('\ufeffa€😀')), '\ufeffa€😀');
+    assert.equal(tav.decode(Uint8Array.of(0x61, 0xff, 0xc3)), 'a\udcff\udcc3');
+    // A lone surrogate outside U+DC80-U+DCFF is no byte: UTF-8's replacement, as TextEncoder has it.
+    assert.deepEqual(tav.encode('\ud800x\udc00'), Uint8Array.of(0xef, 0xbf, 0xbd, 0x78, 0xef, 0xbf, 0xbd));
+    assert.deepEqual(tav.encode('\ud800\udc80'), new Uint8Array(Buffer.from('\u{10080}')));
+  });
+
+  test('a string argument with bytes that are not UTF-8 keeps them in trace and JSON lines', () => {
+    const bytes = Buffer.concat([Buffer.from('[ \\text<"'), Buffer.from([0xe9, 0x80]), Buffer.from('"> c ]')]);
+    const r = tav.parse(bytes);
+    assert.match(r.trace, /na_getTagArgString\(1\)="\udce9\udc80"/);
+    assert.match(r.jsonl, /"value":"\\udce9\\udc80"/);
+    assert.equal(tav.encode(r.trace).includes(0xe9), true);
+  });
+});
+
+describe('outputs and options', () => {
+  const intro = readFileSync(join(ROOT, 'examples/intro.tav'));
+
+  test('outputs left out are null, and the counts are the stream\'s', () => {
+    const r = tav.parse(intro, { trace: false, jsonl: false, events: false, svg: false });
+    assert.deepEqual([r.trace, r.jsonl, r.events, r.svg, r.picture], [null, null, null, null, null]);
+    assert.equal(r.result, 0);
+    assert.equal(r.resultName, 'ok');
+    const all = tav.parse(intro);
+    const count = (name) => all.events.filter((e) => e.event === name).length;
+    assert.deepEqual(all.counts, {
+      notes: count('note'), chords: count('chordEnd'), tags: count('tagStart'),
+      errors: count('error'), callbacks: all.events.length,
+      sounding: all.events.filter((e) => e.event === 'note' && e.pc >= 0).length,
+    });
+    assert.equal(all.counts.sounding, 9); // the rest is no note that sounds
+  });
+
+  test('the file name goes into the begin and end lines, the title into the picture', () => {
+    const r = tav.parse(intro, { name: 'a "b".tav', title: 'T<1>' });
+    assert.equal(r.jsonl.split('\n')[0], '{"event":"begin","file":"a \\"b\\".tav"}');
+    assert.match(r.jsonl, /\{"event":"end","file":"a \\"b\\".tav","result":0\}\n$/);
+    assert.match(r.svg, /<text class="title"[^>]*>T&lt;1&gt;<\/text>/);
+  });
+
+  test('a picture of the first events only: as though the parse had stopped there', () => {
+    const whole = tav.parse(intro);
+    const cut = tav.parse(intro, { pictureLimit: 12 });
+    assert.deepEqual(cut.picture, { events: 12, cut: true });
+    assert.deepEqual(whole.picture, { events: whole.counts.callbacks, cut: false });
+    // The first 12 events hold the notes of the first 12 events, and the picture no result.
+    const notes = [...cut.svg.matchAll(/<rect class="note" data-seq="(\d+)" data-key="(-?\d+)"/g)]
+      .map((m) => `${m[1]}:${m[2]}`).sort();
+    assert.deepEqual(notes, expectedNotes(whole.events.slice(0, 12)));
+    assert.doesNotMatch(cut.svg, /, ok<\/text>/);
+    assert.match(whole.svg, /, ok<\/text>/);
+    // The trace is the whole one either way.
+    assert.equal(cut.trace, whole.trace);
+  });
+
+  test('a syntax error stops the parse with its result', () => {
+    const r = tav.parse('{ [ c ) ] }');
+    assert.equal(r.result, 1);
+    assert.equal(r.resultName, 'syntax error');
+    assert.deepEqual(r.errors.map((e) => [e.code, e.at]), [['syntax', [1, 7]]]);
+  });
+
+  test('a bad argument is refused', () => {
+    assert.throws(() => tav.parse(42), TypeError);
+  });
+});

@@ -1,0 +1,99 @@
+// tavreader.d.ts - TypeScript declarations of tavreader.js, the notation reader as an ES module.
+
+/** A duration or position: [numerator, denominator] of a whole note, as the JSON lines have it. */
+export type Fraction = [number, number];
+
+/** An argument of a tag: `value` is a number for "i" and "f", a string for "s". */
+export interface TagArg {
+  type: 'i' | 'f' | 's';
+  name: string;
+  value: number | string | 'inf' | '-inf' | 'nan';
+  unit: string;
+}
+
+/** An error of the reader, as the error object of the JSON lines. */
+export interface ErrorEvent {
+  event: 'error';
+  /** The reader's counters: the line from 1, the character as na_parseError has it. */
+  line: number;
+  char: number;
+  message: string;
+  /** "unknown_character", "comment_marker", "unknown_note_name", "syntax", ... */
+  code: string;
+  /** Byte offset of the offending token, carriage returns not counted. */
+  offset: number;
+  /** Its line and column, both from 1, as people count them. */
+  at: [number, number];
+}
+
+/** One event of the stream, exactly an object of the JSON lines of tav-dump. */
+export type Event =
+  | { event: 'segment' } | { event: 'segmentEnd' }
+  | { event: 'sequence' } | { event: 'sequenceEnd' }
+  | { event: 'note'; pc: number; oct: number; acc: number; dur: Fraction; dots: number; pos: Fraction }
+  | { event: 'chord'; pos: Fraction }
+  | { event: 'voice' }
+  | { event: 'chordEnd'; voices: number; dur: Fraction; dots: number; pos: Fraction }
+  | { event: 'tagStart'; name: string; no: number; tagno: number; pos: Fraction }
+  | { event: 'tagAdd'; tagno: number; nargs: number; args: TagArg[] }
+  | { event: 'tagEnd'; tagno: number; pos: Fraction; before: Fraction }
+  | ErrorEvent
+  | { event: 'stray'; text: string };
+
+export interface ParseOptions {
+  /** 0 everything (the default), 2 notes and expression, 11 layout, 13 clef and key, other: none. */
+  mode?: number;
+  /** The file name of the JSON lines' begin and end objects; "-" by default. */
+  name?: string;
+  /** The title of the picture; "timeline" when empty. */
+  title?: string;
+  /** Draw only the first so many events, as though the parse had stopped there; 0 (all) by default. */
+  pictureLimit?: number;
+  /** true gives trace and jsonl as their exact bytes (a Uint8Array) instead of strings. */
+  bytes?: boolean;
+  /** false leaves that output out (it is null then); each is made by default. */
+  trace?: boolean;
+  jsonl?: boolean;
+  events?: boolean;
+  svg?: boolean;
+}
+
+export interface ParseResult {
+  /** The reader's result: 0 ok, 1 syntax error, 2 too deep, 3 token too long, 4 out of memory. */
+  result: number;
+  resultName: string;
+  errors: ErrorEvent[];
+  /** The stream, without the JSON lines' begin and end objects. */
+  events: Event[] | null;
+  /** tv-na's output for the same bytes; bytes that are not UTF-8 as U+DC80 to U+DCFF. */
+  trace: string | Uint8Array | null;
+  /** tav-dump --format jsonl's output for the same bytes, with begin and end objects. */
+  jsonl: string | Uint8Array | null;
+  /** The timeline (score/svg.h): notes are <rect class="note" data-seq data-key ...>. */
+  svg: string | null;
+  /** Note events (rests too), those that sound, chords, tags, errors and all events. */
+  counts: { notes: number; sounding: number; chords: number; tags: number; errors: number; callbacks: number };
+  /** How many events the picture holds, and whether that is fewer than all of them. */
+  picture: { events: number; cut: boolean } | null;
+}
+
+/**
+ * Parses a string (its UTF-8 bytes; a lone U+DC80 to U+DCFF stands for the byte 0x80 to 0xFF)
+ * or bytes. Throws an Error only when the reader ran out of memory (it is then made anew:
+ * await ready() before the next parse).
+ */
+export function parse(text: string | Uint8Array, options?: ParseOptions): ParseResult;
+
+/** The bytes of a string, as parse reads it. */
+export function encode(text: string): Uint8Array;
+/** A string of bytes: UTF-8 where they are, each other byte as U+DC80 to U+DCFF. */
+export function decode(bytes: Uint8Array): string;
+
+/** The short name of a result ("ok", "syntax error", ...). */
+export function resultName(result: number): string;
+/** The library's version ("1.1.0"). */
+export const version: string;
+/** Gives the memory held by a large parse's outputs back to the reader's heap. */
+export function release(): void;
+/** Resolves when the reader is ready, at once unless it is being made anew after a failure. */
+export function ready(): Promise<void>;
