@@ -62,14 +62,15 @@ constexpr int kSwitch = -1;
 inline void count(Reader* R, std::ptrdiff_t n) {
   R->scan.cnr = tv_wrapAdd(R->scan.cnr, static_cast<uint32_t>(n));
 }
-// A line end was consumed; the next line starts at next.
-inline void lineEnd(Reader* R, const char* next) {
+// n line ends were consumed; the next line starts at next.
+inline void lineEnds(Reader* R, const char* next, uint32_t n) {
   Scanner& S = R->scan;
-  S.lnr = tv_wrapAdd(S.lnr, 1);
+  S.lnr = tv_wrapAdd(S.lnr, n);
   S.cnr = 1;  // the line end counts as the first character of its line
-  S.line = tv_wrapAdd(S.line, 1);
+  S.line = tv_wrapAdd(S.line, n);
   S.lineStart = tv_offsetOf(R, next);
 }
+inline void lineEnd(Reader* R, const char* next) { lineEnds(R, next, 1); }
 
 // --- Actions shared by several conditions ----------------------------------------------------
 
@@ -374,9 +375,13 @@ int lexSequence(Reader* R, YYSTYPE* lval) {
       case '<':  // 6: an argument list begins
         S.yy_start = IN_ARGS;
         return token(R, '<', tok, p + 1, 1);
-      case '\n':  // 9: a line end
-        lineEnd(R, ++p);
+      case '\n': {  // 9: a line end, and those right after it
+        char* q = p + 1;
+        while (*q == '\n') ++q;
+        lineEnds(R, q, static_cast<uint32_t>(q - p));
+        p = q;
         break;
+      }
       case ']':  // 10: the sequence ends
         S.yy_start = OUTSIDE;
         return token(R, ']', tok, p + 1, 1);
