@@ -216,6 +216,13 @@ char* argument(char* p, const tav_arg& a, const Text& name, const Text& value, c
   return lit(put(lit(p, ",\"unit\":"), unit), "}");
 }
 
+// An object without fields: it fits in the margin kept after every object.
+template <std::size_t N>
+inline void fixed(const char (&object)[N]) {
+  char* const s = cur;
+  commit(s, lit(s, object));
+}
+
 }  // namespace
 
 char* putString(char* p, const char* text, std::size_t n) {
@@ -313,25 +320,10 @@ void end(const char* file, int result) {
   commit(s, lit(p, "}\n"));
 }
 
-void segmInit() {
-  char* const s = cur;
-  commit(s, lit(s, "{\"event\":\"segment\"}\n"));
-}
-
-void segmExit() {
-  char* const s = cur;
-  commit(s, lit(s, "{\"event\":\"segmentEnd\"}\n"));
-}
-
-void seqInit() {
-  char* const s = cur;
-  commit(s, lit(s, "{\"event\":\"sequence\"}\n"));
-}
-
-void seqExit() {
-  char* const s = cur;
-  commit(s, lit(s, "{\"event\":\"sequenceEnd\"}\n"));
-}
+void segmInit() { fixed("{\"event\":\"segment\"}\n"); }
+void segmExit() { fixed("{\"event\":\"segmentEnd\"}\n"); }
+void seqInit() { fixed("{\"event\":\"sequence\"}\n"); }
+void seqExit() { fixed("{\"event\":\"sequenceEnd\"}\n"); }
 
 void seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
                    int16_t dots, int32_t durPosN, int32_t durPosD) {
@@ -355,10 +347,7 @@ void chordInit(int32_t durPosN, int32_t durPosD) {
   commit(s, lit(p, "]}\n"));
 }
 
-void chordInitVoice() {
-  char* const s = cur;
-  commit(s, lit(s, "{\"event\":\"voice\"}\n"));
-}
+void chordInitVoice() { fixed("{\"event\":\"voice\"}\n"); }
 
 void seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
                     int32_t durPosD) {

@@ -16,13 +16,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from score_files import notes_of, seconds_of, tracks_of  # noqa: E402
+from score_files import need_mido, notes_of, seconds_of, tracks_of  # noqa: E402
 
-try:
-    import mido
-except ImportError:
-    print("mido not installed (apt-get install python3-mido): skipped")
-    sys.exit(77)
+need_mido()
 
 Q = 960            # ticks per quarter note
 WHOLE = 4 * Q      # ticks per whole note

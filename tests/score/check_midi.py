@@ -12,26 +12,17 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from score_files import notes_of, report, seconds_of, tracks_of  # noqa: E402
+from score_files import (INTRO_SCRIPT, need_mido, notes_of, report, seconds_of,  # noqa: E402
+                         tracks_of)
 
-try:
-    import mido
-except ImportError:
-    print("mido not installed (apt-get install python3-mido): skipped")
-    sys.exit(77)
+need_mido()
 
 Q = 960  # ticks per quarter note
 
 # name, script, expected: {track: [(channel, key, velocity, on, off)]} in tick order of the
 # note-ons, metas: [(track, tick, type, {attribute: value})], seconds: [(key, start, end)].
 CASES = [
-    ("intro", """seq
-t \\clef s:treble ; t \\meter i:3 i:4
-n c ; n d 1/8 ; n e ; n f#2 3/8. ; |
-{ ; n c 1/2 ; , ; n e& ; , ; n g ; }
-t( \\slur dir=s:up f:1.5@mm ; n a ; n h ; )
-n rest
-endseq""",
+    ("intro", INTRO_SCRIPT,
      {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1440), (0, 64, 100, 1440, 1920),
           (0, 78, 100, 1920, 4080), (0, 72, 100, 4080, 6000), (0, 75, 100, 4080, 6000),
           (0, 79, 100, 4080, 6000), (0, 81, 100, 6000, 7920), (0, 83, 100, 7920, 9840)]},

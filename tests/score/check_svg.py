@@ -12,7 +12,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from score_files import classes, report, svg_root  # noqa: E402
+from score_files import INTRO_SCRIPT, classes, report, svg_root  # noqa: E402
 
 FRACTION = re.compile(r"^-?\d+(/\d+)?$")
 
@@ -22,13 +22,7 @@ HOSTILE = bytes(b for b in range(1, 256) if b not in (10, 34))
 # name, script (bytes), expected: {"notes": set of (seq, key, start, end) of first pieces,
 # "count": {class: number of elements}, "text": texts that must appear}
 CASES = [
-    ("intro", b"""seq
-t \\clef s:treble ; t \\meter i:3 i:4
-n c ; n d 1/8 ; n e ; n f#2 3/8. ; |
-{ ; n c 1/2 ; , ; n e& ; , ; n g ; }
-t( \\slur dir=s:up f:1.5@mm ; n a ; n h ; )
-n rest
-endseq""",
+    ("intro", INTRO_SCRIPT.encode(),
      {"notes": {("0", "60", "0", "1/4"), ("0", "62", "1/4", "3/8"), ("0", "64", "3/8", "1/2"),
                 ("0", "78", "1/2", "17/16"), ("0", "72", "17/16", "25/16"),
                 ("0", "75", "17/16", "25/16"), ("0", "79", "17/16", "25/16"),

@@ -1,9 +1,30 @@
 """score_files.py - reading back what the score writers produce, for the tests of the writers
 and of tav-dump: MIDI files through mido, SVG pictures through Python's XML parser."""
 
+import sys
 import xml.etree.ElementTree as ET
 
 NS = "{http://www.w3.org/2000/svg}"
+
+# A document for the score writers' tests: clef and meter, notes with accidentals, dots and
+# durations, a bar line, a chord of three voices, a slur over two notes with a real
+# argument, a rest.
+INTRO_SCRIPT = """seq
+t \\clef s:treble ; t \\meter i:3 i:4
+n c ; n d 1/8 ; n e ; n f#2 3/8. ; |
+{ ; n c 1/2 ; , ; n e& ; , ; n g ; }
+t( \\slur dir=s:up f:1.5@mm ; n a ; n h ; )
+n rest
+endseq"""
+
+
+def need_mido():
+    """Exits 77 (skipped) when mido is not installed for this Python."""
+    try:
+        import mido  # noqa: F401
+    except ImportError:
+        print("mido not installed (apt-get install python3-mido): skipped")
+        sys.exit(77)
 
 
 def tracks_of(path):
