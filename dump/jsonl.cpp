@@ -216,6 +216,17 @@ char* argument(char* p, const tav_arg& a, const Text& name, const Text& value, c
   return lit(put(lit(p, ",\"unit\":"), unit), "}");
 }
 
+// The fields a note and a chord end with: duration, dots and position, and the object's end.
+inline char* timing(char* p, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
+                    int32_t durPosD) {
+  p = field(p, ",\"dur\":[", durN);
+  p = field(p, ",", durD);
+  p = field(p, "],\"dots\":", dots);
+  p = field(p, ",\"pos\":[", durPosN);
+  p = field(p, ",", durPosD);
+  return lit(p, "]}\n");
+}
+
 // An object without fields: it fits in the margin kept after every object.
 template <std::size_t N>
 inline void fixed(const char (&object)[N]) {
@@ -332,12 +343,7 @@ void seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t d
   char* p = field(s, "{\"event\":\"note\",\"pc\":", pc);
   p = field(p, ",\"oct\":", oct);
   p = field(p, ",\"acc\":", acc);
-  p = field(p, ",\"dur\":[", durN);
-  p = field(p, ",", durD);
-  p = field(p, "],\"dots\":", dots);
-  p = field(p, ",\"pos\":[", durPosN);
-  p = field(p, ",", durPosD);
-  commit(s, lit(p, "]}\n"));
+  commit(s, timing(p, durN, durD, dots, durPosN, durPosD));
 }
 
 void chordInit(int32_t durPosN, int32_t durPosD) {
@@ -353,12 +359,7 @@ void seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots, in
                     int32_t durPosD) {
   char* const s = cur;
   char* p = field(s, "{\"event\":\"chordEnd\",\"voices\":", voices);
-  p = field(p, ",\"dur\":[", durN);
-  p = field(p, ",", durD);
-  p = field(p, "],\"dots\":", dots);
-  p = field(p, ",\"pos\":[", durPosN);
-  p = field(p, ",", durPosD);
-  commit(s, lit(p, "]}\n"));
+  commit(s, timing(p, durN, durD, dots, durPosN, durPosD));
 }
 
 void tagStart(const char* name, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {

@@ -16,7 +16,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from score_files import need_mido, notes_of, seconds_of, tracks_of  # noqa: E402
+from score_files import (INTRO_METAS, INTRO_NOTES, INTRO_SECONDS, need_mido, notes_of,  # noqa: E402
+                         seconds_of, tracks_of)
 
 need_mido()
 
@@ -28,17 +29,7 @@ HINT = "Try 'tav-dump --help' for more information.\n"
 # notes: {track: [(channel, key, velocity, on, off)]} in the order of the note-ons,
 # metas: [(track, tick, type, {attribute: value})], seconds: [(key, start, end)].
 CASES = [
-    # c 1/4, d/8 and e/8, f#2 3/8 dotted (9/16 = 2160 ticks, key 12 * 6 + 5 + 1), a bar line,
-    # the chord c2 e&2 g2 of 1/2, a and b (= h) in octave 2 under a slur, a rest of 1/2.
-    ("intro", None, 0, "",
-     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1440), (0, 64, 100, 1440, 1920),
-          (0, 78, 100, 1920, 4080), (0, 72, 100, 4080, 6000), (0, 75, 100, 4080, 6000),
-          (0, 79, 100, 4080, 6000), (0, 81, 100, 6000, 7920), (0, 83, 100, 7920, 9840)]},
-     [(0, 0, "time_signature", {"numerator": 3, "denominator": 4}),
-      (0, 0, "set_tempo", {"tempo": 500000}),
-      (0, 11760, "end_of_track", {}), (1, 11760, "end_of_track", {})],
-     # 120 quarter notes per minute until a \tempo: a quarter is 0.5 s.
-     [(60, 0.0, 0.5), (78, 1.0, 2.125), (83, 4.125, 5.125)]),
+    ("intro", None, 0, "", INTRO_NOTES, INTRO_METAS, INTRO_SECONDS),
 
     # \i<0.5> makes 64 (round(63.5)) for the notes after it, \i<1>( d ) 127 for d alone.
     # \tempo<90>: 60e6 / 90 = 666666.7 us per quarter; 3/8 of a whole note is one second.

@@ -12,8 +12,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from score_files import (INTRO_SCRIPT, need_mido, notes_of, report, seconds_of,  # noqa: E402
-                         tracks_of)
+from score_files import (INTRO_METAS, INTRO_NOTES, INTRO_SCRIPT, INTRO_SECONDS,  # noqa: E402
+                         need_mido, notes_of, report, seconds_of, tracks_of)
 
 need_mido()
 
@@ -22,15 +22,7 @@ Q = 960  # ticks per quarter note
 # name, script, expected: {track: [(channel, key, velocity, on, off)]} in tick order of the
 # note-ons, metas: [(track, tick, type, {attribute: value})], seconds: [(key, start, end)].
 CASES = [
-    ("intro", INTRO_SCRIPT,
-     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1440), (0, 64, 100, 1440, 1920),
-          (0, 78, 100, 1920, 4080), (0, 72, 100, 4080, 6000), (0, 75, 100, 4080, 6000),
-          (0, 79, 100, 4080, 6000), (0, 81, 100, 6000, 7920), (0, 83, 100, 7920, 9840)]},
-     [(0, 0, "time_signature", {"numerator": 3, "denominator": 4}),
-      (0, 0, "set_tempo", {"tempo": 500000}),
-      (0, 11760, "end_of_track", {}), (1, 11760, "end_of_track", {})],
-     # 120 quarter notes per minute: a quarter is 0.5 s.
-     [(60, 0.0, 0.5), (78, 1.0, 2.125), (83, 4.125, 5.125)]),
+    ("intro", INTRO_SCRIPT, INTRO_NOTES, INTRO_METAS, INTRO_SECONDS),
 
     ("two tracks, names, channels, velocities", """seq
 t \\instr s:Flute ; t \\i f:0.5 ; n c2 1/2 ; t( \\i f:1 ; n d2 ; ) ; n e2

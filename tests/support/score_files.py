@@ -17,6 +17,21 @@ t( \\slur dir=s:up f:1.5@mm ; n a ; n h ; )
 n rest
 endseq"""
 
+# What the MIDI writers make of that document, and of examples/intro.tav, which holds the
+# same: c 1/4, d/8 and e/8, f#2 3/8 dotted (9/16 = 2160 ticks, key 12 * 6 + 5 + 1), a bar
+# line, the chord c2 e&2 g2 of 1/2, a and b (= h) in octave 2 under a slur, a rest of 1/2.
+# Notes per track (channel, key, velocity, on and off tick), the meta events (track, tick,
+# type, attributes), and some notes' seconds (key, start, end): 120 quarter notes per minute
+# until a \tempo, a quarter is 0.5 s.
+INTRO_NOTES = {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1440), (0, 64, 100, 1440, 1920),
+                   (0, 78, 100, 1920, 4080), (0, 72, 100, 4080, 6000), (0, 75, 100, 4080, 6000),
+                   (0, 79, 100, 4080, 6000), (0, 81, 100, 6000, 7920),
+                   (0, 83, 100, 7920, 9840)]}
+INTRO_METAS = [(0, 0, "time_signature", {"numerator": 3, "denominator": 4}),
+               (0, 0, "set_tempo", {"tempo": 500000}),
+               (0, 11760, "end_of_track", {}), (1, 11760, "end_of_track", {})]
+INTRO_SECONDS = [(60, 0.0, 0.5), (78, 1.0, 2.125), (83, 4.125, 5.125)]
+
 
 def need_mido():
     """Exits 77 (skipped) when mido is not installed for this Python."""
