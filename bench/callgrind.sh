@@ -51,8 +51,8 @@ profile() {
 echo "file: $bytes bytes (tav-gen --shape $shape $size $seed)"
 echo
 profile "null client" "$data/callgrind.null.out" "$build/bench/tav-bench-null" "$file"
-profile "tv-na > /dev/null" "$data/callgrind.tv-na.out" "$build/client/tv-na" "$file"
+profile "tv-na > /dev/null" "$data/callgrind.tv-na.out" "$build/tools/tv-na/tv-na" "$file"
 profile "tav-dump --format trace" "$data/callgrind.dump-trace.out" \
-  "$build/dump/tav-dump" --format trace "$file"
+  "$build/tools/tav-dump/tav-dump" --format trace "$file"
 profile "tav-dump --format jsonl" "$data/callgrind.dump-jsonl.out" \
-  "$build/dump/tav-dump" --format jsonl "$file"
+  "$build/tools/tav-dump/tav-dump" --format jsonl "$file"

@@ -46,7 +46,7 @@ def build():
            "-DPython3_EXECUTABLE=" + sys.executable, stdout=subprocess.DEVNULL)
     sh("cmake", "--build", BUILD, "--parallel", str(os.cpu_count() or 2), "--target", "tav-gen",
        "tavreader_python", stdout=subprocess.DEVNULL)
-    sys.path.insert(0, os.path.join(BUILD, "python"))
+    sys.path.insert(0, os.path.join(BUILD, "bindings", "python"))
 
 
 def generate(size, seed=SEED):
@@ -99,7 +99,7 @@ def main():
                           "import tavreader\n"
                           "for e in tavreader.iter_events(%r): pass\n"
                           "print(resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)"
-                          % (os.path.join(BUILD, "python"), path)],
+                          % (os.path.join(BUILD, "bindings", "python"), path)],
                          capture_output=True, text=True, check=True).stdout.strip()
 
     print("file: %d bytes, %d events, %d objects; %s %s; best of %d" % (

@@ -17,8 +17,8 @@ seed=${SEED:-1}
 bench_build tav-gen tav-bench-null tav-bench-floor tav-bench-rss tv-na tav-dump
 
 bin=$build/bench
-tvna=$build/client/tv-na
-dump=$build/dump/tav-dump
+tvna=$build/tools/tv-na/tv-na
+dump=$build/tools/tav-dump/tav-dump
 data=$build/bench-data
 mkdir -p "$data"
 file=$data/score-$size-$seed.tav

@@ -38,8 +38,8 @@ bench_build tav-gen tav-bench-null tav-bench-rss tv-na tav-dump
 gen=$build/bench/tav-gen
 null=$build/bench/tav-bench-null
 rss=$build/bench/tav-bench-rss
-tvna=$build/client/tv-na
-dump=$build/dump/tav-dump
+tvna=$build/tools/tv-na/tv-na
+dump=$build/tools/tav-dump/tav-dump
 data=$build/bench-data/shapes
 mkdir -p "$data"
 read -r -a shapes <<<"${SHAPES:-$("$gen" --shapes | tr '\n' ' ')}"

@@ -1,15 +1,15 @@
 # driver.cmake - which driver runs the grammar: by default the direct-coded one that
-# reader/gen/gen_driver.py writes from bison's tables, or with -DTAV_BISON_DRIVER=ON bison's
+# tools/driver-gen/gen_driver.py writes from bison's tables, or with -DTAV_BISON_DRIVER=ON bison's
 # own table-walking yacc.c driver. Both come from the same grammar and the same bison run's
 # automaton; included from the top level after find_package(BISON).
 option(TAV_BISON_DRIVER "Parse with bison's table-walking driver instead of the direct-coded one" OFF)
 
 # The generator needs only Python's standard library, 3.7 or newer, and any interpreter will
 # do: it is looked for on its own, so that the choice of the Python package's interpreter
-# (python/) stays free.
+# (bindings/python/) stays free.
 find_program(TAV_GEN_PYTHON NAMES python3 python DOC "The Python interpreter that generates the parser")
 
-set(TAV_GEN_DIR ${PROJECT_SOURCE_DIR}/reader/gen)
+set(TAV_GEN_DIR ${PROJECT_SOURCE_DIR}/tools/driver-gen)
 # bison's checks on the grammar, the same for both drivers.
 set(TAV_BISON_FLAGS -Wall -Werror=conflicts-sr -Werror=conflicts-rr -Werror=other)
 

@@ -1,5 +1,5 @@
 #!/bin/sh
-# build-wasm.sh - builds the reader for WebAssembly and the page of web/ into build-wasm/site
+# build-wasm.sh - builds the reader for WebAssembly and the page of bindings/web/ into build-wasm/site
 # (BUILD_WASM names another folder), with Debian's Emscripten, which it installs when run as
 # root on Debian or Ubuntu. Serve the folder with any static server, for example
 #   python3 -m http.server -d build-wasm/site 8000
@@ -34,6 +34,6 @@ if [ "$(em-config FROZEN_CACHE 2>/dev/null)" != True ]; then
 fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  emcmake cmake -S web -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  emcmake cmake -S bindings/web -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" "$@"

@@ -34,7 +34,7 @@ node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 18 ? 0 : 1)
   skip "Node $(node --version) is older than 18"
 
 # The native programs that give the expected output.
-if [ ! -x "$native/client/tv-na" ] || [ ! -x "$native/dump/tav-dump" ]; then
+if [ ! -x "$native/tools/tv-na/tv-na" ] || [ ! -x "$native/tools/tav-dump/tav-dump" ]; then
   sh scripts/deps.sh
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$native" -j"$(nproc 2>/dev/null || echo 2)" --target tv-na tav-dump
@@ -45,7 +45,7 @@ BUILD_WASM=$wasm sh scripts/build-wasm.sh >/dev/null
 # The stand-in for std::to_chars of doubles that the WebAssembly build uses, against the
 # native library's own.
 mkdir -p "$wasm/tests"
-c++ -std=c++17 -O2 -Iweb tests/web/charconv_check.cpp -o "$wasm/tests/charconv_check"
+c++ -std=c++17 -O2 -Ibindings/web tests/web/charconv_check.cpp -o "$wasm/tests/charconv_check"
 "$wasm/tests/charconv_check"
 
 TAV_BUILD=$native BUILD_WASM=$wasm CHROMIUM=$chromium \

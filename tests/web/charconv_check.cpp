@@ -1,5 +1,5 @@
 // charconv_check.cpp - the WebAssembly build's stand-in for std::to_chars of doubles
-// (web/compat/charconv.h) against the native C++ library's own, on doubles of every kind:
+// (bindings/web/compat/charconv.h) against the native C++ library's own, on doubles of every kind:
 // prints the first difference and exits 1, or prints how many values agreed.
 #include <charconv>
 #include <cmath>

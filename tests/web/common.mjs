@@ -9,8 +9,8 @@ import { fileURLToPath } from 'node:url';
 export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const NATIVE = resolve(ROOT, process.env.TAV_BUILD ?? 'build');
 export const SITE = resolve(ROOT, process.env.BUILD_WASM ?? 'build-wasm', 'site');
-export const TV_NA = join(NATIVE, 'client/tv-na');
-export const TAV_DUMP = join(NATIVE, 'dump/tav-dump');
+export const TV_NA = join(NATIVE, 'tools/tv-na/tv-na');
+export const TAV_DUMP = join(NATIVE, 'tools/tav-dump/tav-dump');
 
 // The modes of the page's list, and one that reports nothing but errors.
 export const MODES = [0, 2, 11, 13, 5];

@@ -14,14 +14,14 @@ from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
 
 HERE = pathlib.Path(__file__).resolve().parent
-ROOT = HERE.parent
+ROOT = HERE.parent.parent
 HEADER = ROOT / "include" / "tav" / "reader.h"
 
 
 def version():
     if not HEADER.exists():
-        sys.exit("tavreader: build the package from the source tree (pip install ./python), "
-                 "not from a copy of the python/ folder alone")
+        sys.exit("tavreader: build the package from the source tree (pip install ./bindings/python), "
+                 "not from a copy of the bindings/python/ folder alone")
     return re.search(r'#define TAV_VERSION_STRING "([^"]+)"', HEADER.read_text()).group(1)
 
 
@@ -39,7 +39,7 @@ class CMakeBuild(build_ext):
                         "-DPython3_EXECUTABLE=" + sys.executable], check=True)
         subprocess.run(["cmake", "--build", str(build), "--target", "tavreader_python",
                         "--parallel", str(os.cpu_count() or 2)], check=True)
-        built = sorted((build / "python" / "tavreader").glob("_core*"))
+        built = sorted((build / "bindings" / "python" / "tavreader").glob("_core*"))
         built = [p for p in built if p.suffix in (".so", ".pyd")]
         if len(built) != 1:
             sys.exit("tavreader: the build gave no single module: %s" % built)

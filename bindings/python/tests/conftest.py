@@ -10,7 +10,7 @@ import pathlib
 import pytest
 
 SOURCE_DIR = pathlib.Path(os.environ.get("TAV_SOURCE_DIR",
-                                         pathlib.Path(__file__).resolve().parents[2]))
+                                         pathlib.Path(__file__).resolve().parents[3]))
 
 
 @pytest.fixture(scope="session")

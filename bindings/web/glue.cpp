@@ -1,8 +1,8 @@
 // glue.cpp - the reader for JavaScript: one parse of bytes in memory giving, as asked, the trace
 // lines of tv-na, the JSON lines of tav-dump, the errors as JSON and the SVG timeline, each
-// left in memory for the caller to read out (web/tavreader.js does).
+// left in memory for the caller to read out (bindings/web/tavreader.js does).
 //
-// Built for WebAssembly by web/CMakeLists.txt; it uses nothing of the platform but memory, so
+// Built for WebAssembly by bindings/web/CMakeLists.txt; it uses nothing of the platform but memory, so
 // it builds natively as well. One parse runs at a time: the outputs of a parse stay valid
 // until the next one starts.
 #include <tav/reader.hpp>
