@@ -27,6 +27,9 @@ constexpr KindName kKindNames[] = {
     {"\"end of file\"", "the end of the input"}, {"$end", "the end of the input"},
 };
 constexpr const char kEndOfInput[] = "the end of the input";
+// Named first, in this order: what begins or closes something.
+constexpr const char* kFirstNamed[] = {"a note", "a tag", "'{'", "'['", "']'", "'}'", "')'",
+                                       "','", "'>'"};
 
 // The people's name of a symbol, null for one that is never named (the error token,
 // reserved words).
@@ -388,6 +391,19 @@ void tv_syntaxContext(Reader* R, int errKind, const unsigned char* kinds, int nk
     if (!dup) D.syntaxExpected[D.syntaxExpectedCount++] = n;
   }
   if (hasEnd) D.syntaxExpected[D.syntaxExpectedCount++] = kEndOfInput;
+  // People read what can come next before what could still extend the token before.
+  std::size_t n = D.syntaxExpectedCount;
+  const char* sorted[kExpectedMax];
+  std::size_t k = 0;
+  for (const char* first : kFirstNamed)
+    for (std::size_t i = 0; i < n; ++i)
+      if (std::strcmp(D.syntaxExpected[i], first) == 0) sorted[k++] = D.syntaxExpected[i];
+  for (std::size_t i = 0; i < n; ++i) {
+    bool early = false;
+    for (const char* first : kFirstNamed) early |= std::strcmp(D.syntaxExpected[i], first) == 0;
+    if (!early) sorted[k++] = D.syntaxExpected[i];
+  }
+  for (std::size_t i = 0; i < n; ++i) D.syntaxExpected[i] = sorted[i];
   // The innermost bracket still open: the topmost opener on the stack.
   D.syntaxOpener = 0;
   D.syntaxOpenerIsSegment = false;
@@ -490,7 +506,7 @@ void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, in
         append(D.text, n, &at, ": this string is not closed");
         std::size_t hat = 0;
         append(D.hint, n, &hat, "a string ends with '\"' before the end of the input");
-      } else if (b >= 'A' && b <= 'Z') {
+      } else if (b >= 'A' && b <= 'Z' && std::strchr("CDEFGABH", b)) {
         std::size_t hat = 0;
         append(D.hint, n, &hat, "note names are lower case: write '%c'", b - 'A' + 'a');
       } else if (b == '(') {
