@@ -289,6 +289,7 @@ const char* noteStartBefore(const char* lo, const char* end) {
 // The start of the tag whose name ends at end (a number after a colon included).
 const char* tagStartBefore(const char* lo, const char* end) {
   Back b{lo, end};
+  b.skipGap();
   if (b.more() && isDigit(b.peek())) {
     while (b.more() && isDigit(b.peek())) --b.p;
     b.skipGap();
@@ -334,34 +335,38 @@ tav_span tv_eventSpan(const Reader* R) {
       const char* start = noteStartBefore(S.buf, end);
       return spanOf(tv_markAt(R, tv_offsetOf(R, start)), tv_offsetOf(R, end));
     }
-    case SpanOf::tag_start: case SpanOf::tag_add: case SpanOf::tag_end:
-      return spanOf(D.eventStart, D.eventEnd);
-    case SpanOf::chord_begin: case SpanOf::seq_begin:
+    case SpanOf::tag_start: {
+      // The head ends with the last token read when that is the number after a colon,
+      // else before it (the lookahead that told the head was complete).
+      const char* t = S.tokStart;
+      bool numbered = false;
+      if (isDigit(static_cast<unsigned char>(*t))) {
+        Back b{S.buf, t};
+        b.skipGap();
+        numbered = b.more() && b.peek() == ':';
+      }
+      const char* end = numbered ? S.pos : endBeforeLast(R);
+      const char* start = tagStartBefore(S.buf, end);
+      return spanOf(tv_markAt(R, tv_offsetOf(R, start)), tv_offsetOf(R, end));
+    }
+    case SpanOf::tag_add: case SpanOf::tag_end: {
+      // The name through its arguments, which end before the lookahead; back from the "<"
+      // to the name when there are arguments.
+      const char* end = endBeforeLast(R);
+      const char* from = end;
+      if (end > S.buf && end[-1] == '>' && S.argsOpen && S.argsOpen < end) from = S.argsOpen;
+      const char* start = tagStartBefore(S.buf, from);
+      return spanOf(tv_markAt(R, tv_offsetOf(R, start)), tv_offsetOf(R, end));
+    }
+    case SpanOf::range_end: case SpanOf::chord_begin: case SpanOf::seq_begin:
       return spanOf(tv_markAt(R, lastTokenStart(R)), lastTokenEnd(R));
-    case SpanOf::chord: return spanOf(D.chordOpen, lastTokenEnd(R));
-    case SpanOf::chord_end: return spanOf(D.chordOpen, lastTokenEnd(R));
+    case SpanOf::chord: case SpanOf::chord_end:
+      return spanOf(tv_markAt(R, tv_anchorOffset(R, S.chordOpen, S.chordOpenOff)),
+                    lastTokenEnd(R));
     case SpanOf::seq_end: return spanOf(D.seqOpen, lastTokenEnd(R));
     case SpanOf::segment: return spanOf(D.segOpen, lastTokenEnd(R));
   }
   return none;
-}
-
-// The start of a tag whose head the parser just took, and the end of that head: the name
-// with its number, ending at the last token read (numbered) or before it.
-void tv_markTagHead(Reader* R, bool numbered) {
-  const Scanner& S = R->scan;
-  if (!S.buf || !S.tokStart) return;
-  const char* end = numbered ? S.pos : endBeforeLast(R);
-  const char* start = tagStartBefore(S.buf, end);
-  R->diag.eventStart = tv_markAt(R, tv_offsetOf(R, start));
-  R->diag.eventEnd = tv_offsetOf(R, end);
-}
-
-// The end of a tag's arguments: the token before the one last read.
-uint64_t tv_endBeforeLast(const Reader* R) {
-  const Scanner& S = R->scan;
-  if (!S.buf || !S.tokStart) return 0;
-  return tv_offsetOf(R, endBeforeLast(R));
 }
 
 // --- Syntax errors ---------------------------------------------------------------------------
@@ -442,8 +447,16 @@ void addOpeners(Reader* R) {
   const char* what = nullptr;
   switch (D.syntaxOpener) {
     case '[': m = D.seqOpen; what = "'['"; break;
-    case '{': m = D.syntaxOpenerIsSegment ? D.segOpen : D.chordOpen; what = "'{'"; break;
-    case '<': m = D.argsOpen; what = "'<'"; break;
+    case '{':
+      m = D.syntaxOpenerIsSegment
+              ? D.segOpen
+              : tv_markAt(R, tv_anchorOffset(R, R->scan.chordOpen, R->scan.chordOpenOff));
+      what = "'{'";
+      break;
+    case '<':
+      m = tv_markAt(R, tv_anchorOffset(R, R->scan.argsOpen, R->scan.argsOpenOff));
+      what = "'<'";
+      break;
     case '(': {
       if (const tagStack* e = R->tags.tagStackTop) {
         for (; e; e = e->next)
@@ -453,7 +466,15 @@ void addOpeners(Reader* R) {
       what = "'('";
       break;
     }
-    default: break;
+    default:
+      // Too deep a nesting is found before any syntax error: the innermost range is open.
+      for (const tagStack* e = R->tags.tagStackTop; e; e = e->next)
+        if (e->range) {
+          m = e->open;
+          what = "'('";
+          break;
+        }
+      break;
   }
   if (what) addRelated(D, m, 1, "%s opened at %lld:%lld is not closed", what);
 }

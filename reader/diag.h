@@ -30,7 +30,8 @@ enum class SpanOf : uint8_t {
   chord_end,   // "{" to "}"
   tag_start,   // the tag's name with its number
   tag_add,     // the name through its arguments
-  tag_end,     // the closing ")" of a range, or the tag itself
+  tag_end,     // the tag itself, for a tag without a range
+  range_end,   // the closing ")" of a range
   seq_begin,   // "["
   seq_end,     // "[" to "]"
   segment,     // the segment's first token to the last one read
@@ -62,25 +63,23 @@ struct DiagState {
   bool syntaxOpenerIsSegment = false;
 
   // Openers, where they stand (set as they are read).
-  Mark seqOpen, segOpen, chordOpen, argsOpen, cmntOpen, quoteOpen;
+  Mark seqOpen, segOpen, cmntOpen, quoteOpen;  // chords and "<" are the scanner's anchors
   bool quoteUnclosed = false;
   char unknownName[kNameMax + 1] = {};  // the unknown note name being reported
 
   // The event being reported; its span is worked out only when asked for.
   SpanOf event = SpanOf::none;
-  Mark eventStart;  // where the tag of a tag event starts, and the end of its arguments
-  uint64_t eventEnd = 0;
 };
 
 // The parser's report of a syntax error, before yyerror: the kinds expected (tnames are the
 // grammar's symbol names), and the symbols on its stack, bottom first.
-void tv_syntaxContext(Reader* R, int errKind, const unsigned char* kinds, int nkinds,
+[[gnu::noinline, gnu::cold]] void tv_syntaxContext(Reader* R, int errKind, const unsigned char* kinds, int nkinds,
                       const unsigned char* stackSyms, std::ptrdiff_t depth,
                       const char* const* tnames);
 
 // The record of an error: filled from the code, the fixed message and where it stands,
 // kept as the reader's last error, and given to the error handler if one is set.
-void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, int osError,
+[[gnu::noinline]] void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, int osError,
                     bool call);
 
 // The line and column of an input offset at or before the scanner's position, worked out

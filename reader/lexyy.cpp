@@ -18,7 +18,20 @@ void setEnd(Scanner& S, char* end) {
   end[1] = 0;
 }
 
+// An anchor into the buffer across a refill that drops the bytes before from: moved with
+// its byte, or, when the byte is dropped, its offset kept instead.
+void moveAnchor(const Reader* R, const char*& p, uint64_t& off, const char* from,
+                std::ptrdiff_t shift) {
+  if (!p) return;
+  off = tv_offsetOf(R, p);
+  p = p >= from && p <= R->scan.lim ? p - shift : nullptr;
+}
+
 }  // namespace
+
+uint64_t tv_anchorOffset(const Reader* R, const char* p, uint64_t off) {
+  return p ? tv_offsetOf(R, p) : off;
+}
 
 bool yy_more(Reader* R, char*& tok, char*& q) {
   Scanner& S = R->scan;
@@ -31,12 +44,23 @@ bool yy_more(Reader* R, char*& tok, char*& q) {
     return false;
   }
   if (S.ended) return false;
-  // Keep the unfinished match, move it to the front, read the next block behind it.
-  S.bufBase += static_cast<uint64_t>(tok - S.buf);
-  if (tok != S.buf) std::memmove(S.buf, tok, held);
-  tok = S.buf;
+  // Keep the unfinished match, and a little of what came before it when the match leaves
+  // room for a whole block anyway; move them to the front, read the next block behind them.
+  std::size_t keep = 0;
+  if (held <= static_cast<std::size_t>(kMatchLimit - kHistory - kReadBlock)) {
+    keep = static_cast<std::size_t>(tok - S.buf);
+    if (keep > static_cast<std::size_t>(kHistory)) keep = kHistory;
+  }
+  char* from = tok - keep;
+  std::ptrdiff_t shift = from - S.buf;
+  moveAnchor(R, S.chordOpen, S.chordOpenOff, from, shift);
+  moveAnchor(R, S.argsOpen, S.argsOpenOff, from, shift);
+  if (S.tokStart && S.tokStart >= from && S.tokStart <= tok) S.tokStart -= shift;
+  S.bufBase += static_cast<uint64_t>(shift);
+  if (shift) std::memmove(S.buf, from, keep + held);
+  tok = S.buf + keep;
   q = tok + held;
-  int room = kMatchLimit - static_cast<int>(held);
+  int room = kMatchLimit - static_cast<int>(held + keep);
   int n = tv_inputRead(S.yyin, q, room < kReadBlock ? room : kReadBlock);
   setEnd(S, q + n);
   if (n > 0) return true;

@@ -86,9 +86,6 @@ inline Mark tv_lastTokenMark(const Reader* R) {
   return m;
 }
 
-// The start of a tag head just taken and its end (see diag.cpp).
-void tv_markTagHead(Reader* R, bool numbered);
-uint64_t tv_endBeforeLast(const Reader* R);
 
 }  // namespace tav
 

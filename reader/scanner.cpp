@@ -399,12 +399,10 @@ int lexSequence(Reader* R, YYSTYPE* lval) {
         int t = number(R, tok, p, lval, true);
         return token(R, t, tok, p, p - tok);
       }
-      case '<': {  // 6: an argument list begins
+      case '<':  // 6: an argument list begins
         S.yy_start = IN_ARGS;
-        Where w = tv_whereOf(R, tok);
-        R->diag.argsOpen = Mark{w.offset, w.line, w.column};
+        S.argsOpen = tok;
         return token(R, '<', tok, p + 1, 1);
-      }
       case '\n': {  // 9: a line end, and those right after it
         char* q = p + 1;
         while (*q == '\n') ++q;

@@ -51,6 +51,10 @@ constexpr int kBufSize = 16384;
 constexpr int kMatchLimit = kBufSize - 2;
 // Largest block asked of the stream at once.
 constexpr int kReadBlock = 8192;
+// A refill keeps up to this many bytes before the match in progress, when the match is short
+// enough that the block read is as large as ever: the spans of events are worked out from the
+// bytes before the last token.
+constexpr int kHistory = 1024;
 // The storage: the buffer and two end-marker bytes.
 constexpr std::size_t kStorage = static_cast<std::size_t>(kBufSize) + 2;
 
@@ -84,6 +88,13 @@ struct Scanner {
   uint64_t lineStart = 0;  // input offset where that line starts
   int64_t strLine = 1;     // where the last string that held line ends started
   uint64_t strLineStart = 0;
+
+  // Where the last chord's "{" and the last "<" stand: a pointer into the buffer while the
+  // byte is held (one store as they are read), else the offset it had.
+  const char* chordOpen = nullptr;
+  uint64_t chordOpenOff = 0;
+  const char* argsOpen = nullptr;
+  uint64_t argsOpenOff = 0;
 
   Where noteMarks[kNoteMarks]{};
   char noteNames[kNoteMarks][kNoteNameMax + 1]{};  // the names, cut at kNoteNameMax bytes

@@ -15,8 +15,6 @@ struct tagStack {
   tagStack* next;   // entry below, null at the bottom
   bool range = false;  // the tag has a range, opened at open
   Mark open{};
-  Mark start{};        // where the tag stands (for a reported tag), to end
-  uint64_t end = 0;
 };
 
 struct TagState {

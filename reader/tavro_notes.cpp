@@ -175,7 +175,7 @@ void tv_chordInit(Reader* R) {
   NoteState& N = R->notes;
   N.ch = {0, 1};
   N.ch_num_notes = 0;
-  R->diag.chordOpen = tv_lastTokenMark(R);  // the "{", for spans and unclosed chords
+  R->scan.chordOpen = R->scan.tokStart;  // the "{", for spans and unclosed chords
   tv_notifyAs(R, SpanOf::chord_begin, R->run.h.chord_begin, N.nt.position);
 }
 

@@ -70,7 +70,9 @@ void beginRun(Reader* R, int16_t mode) {
   D.syntaxKnown = false;
   D.event = SpanOf::none;
   D.quoteUnclosed = false;
-  D.seqOpen = D.segOpen = D.chordOpen = D.argsOpen = D.cmntOpen = D.quoteOpen = Mark{};
+  D.seqOpen = D.segOpen = D.cmntOpen = D.quoteOpen = Mark{};
+  S.chordOpen = S.argsOpen = nullptr;
+  S.chordOpenOff = S.argsOpenOff = 0;
   if (!run.carryLastEvent) {
     R->notes = NoteState{};
     R->tags.tagno = 0;

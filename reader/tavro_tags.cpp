@@ -82,15 +82,10 @@ void tv_tagStart(Reader* R, const char* id, int32_t no, bool numbered) {
   }
   T.this_tagno = T.tagno;
   T.thisReported = reported;
-  if (reported) {
-    // Where a reported tag stands is noted for the spans of its events.
-    tv_markTagHead(R, numbered);
-    T.tagStackTop->start = R->diag.eventStart;
-    T.tagStackTop->end = R->diag.eventEnd;
-    if (R->run.h.tag_start) {
-      tav_tag t{id, no, T.tagno, tagPosition(R->notes)};
-      tv_notifyAs(R, SpanOf::tag_start, R->run.h.tag_start, &t);
-    }
+  (void)numbered;  // the span of the head is worked out when asked for
+  if (reported && R->run.h.tag_start) {
+    tav_tag t{id, no, T.tagno, tagPosition(R->notes)};
+    tv_notifyAs(R, SpanOf::tag_start, R->run.h.tag_start, &t);
   }
 }
 
@@ -98,21 +93,13 @@ void tv_tagEnd(Reader* R, bool range) {
   tagStack e{0, true, nullptr};  // an end without a start reports tag number 0
   tv_tagStackPop(R, &e);
   if (e.reported && R->run.h.tag_end) {
-    // A range ends at its ")", the last token read; a tag without one is its own span.
-    DiagState& D = R->diag;
-    if (range) {
-      D.eventStart = tv_lastTokenMark(R);
-      D.eventEnd = tv_offsetOf(R, R->scan.pos);
-    } else {
-      D.eventStart = e.start;
-      D.eventEnd = e.end;
-    }
     const NoteState& N = R->notes;
     // After a chord voice's note the tag follows that note, which began at the chord's
     // start; otherwise it follows the last event appended.
     bool inVoice = N.rtp_ch.num != 0;
     tav_tag_end t{e.tagno, tagPosition(N), inVoice ? N.nt.position : N.last_rtp};
-    tv_notifyAs(R, SpanOf::tag_end, R->run.h.tag_end, &t);
+    // A range ends at its ")", the last token read; a tag without one is its own span.
+    tv_notifyAs(R, range ? SpanOf::range_end : SpanOf::tag_end, R->run.h.tag_end, &t);
   }
   tv_tagArgsRelease(R);
 }

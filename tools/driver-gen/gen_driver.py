@@ -622,7 +622,10 @@ yydirect_takes (yy_state_t *yyss, YYPTRDIFF_T yytop, int yyt)
    (room for YYDIRECT_NTOKENS); returns their number. yyss[0..yytop] is the stack where the
    error was found; the lookahead was read in state yysread with the top at yydread. The
    reductions made on yyerr since then are replayed from there, and each token is judged in
-   the first state where it would have parted from yyerr. */
+   the first state where it would have parted from yyerr. Kept out of yyparse's body. */
+#if defined __GNUC__
+__attribute__ ((__noinline__, __cold__))
+#endif
 static int
 yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread,
                    YYPTRDIFF_T yydread, int yyerr, unsigned char *yyout)

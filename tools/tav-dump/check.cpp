@@ -227,10 +227,14 @@ void appendDiagnostic(std::string& out, std::string_view file, const Diagnostic&
     const Colors& k = color ? kColors : kPlain;
     bool warning = d.severity == "warning";
     std::string src;
-    bool quoted = d.code != "not_opened" && lines && lines->get(file, d.line, &src);
+    // The input of an open or read failure cannot be quoted.
+    bool quoted = d.code != "not_opened" && d.code != "read" && lines &&
+                  lines->get(file, d.line, &src);
     int width = digitsOf(d.line);
     for (const Related& r : d.related) width = std::max(width, digitsOf(r.line));
-    appendHead(out, file, d.line, d.column, warning ? "warning" : "error",
+    // A file that cannot be opened has no place in it to name.
+    bool placed = d.code != "not_opened";
+    appendHead(out, file, placed ? d.line : 0, d.column, warning ? "warning" : "error",
                warning ? k.warning : k.error, k);
     out += d.message;
     if (*reason) {
