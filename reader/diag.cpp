@@ -61,14 +61,6 @@ void appendList(char* buf, std::size_t size, std::size_t* at, const char* const*
   }
 }
 
-// A byte as a message quotes it: 'x', or 0xNN when it is not printable.
-void appendByte(char* buf, std::size_t size, std::size_t* at, unsigned char b) {
-  if (b >= 0x21 && b < 0x7F)
-    append(buf, size, at, "'%c'", b);
-  else
-    append(buf, size, at, "byte 0x%02X", b);
-}
-
 // --- Spelling hints ------------------------------------------------------------------------
 
 // The names the guide lists, with the pitch class each stands for.
@@ -458,11 +450,11 @@ void addOpeners(Reader* R) {
       what = "'<'";
       break;
     case '(': {
-      if (const tagStack* e = R->tags.tagStackTop) {
-        for (; e; e = e->next)
-          if (e->range) break;
-        if (e) m = e->open;
-      }
+      for (const tagStack* e = R->tags.tagStackTop; e; e = e->next)
+        if (e->range) {
+          m = tv_markAt(R, tv_anchorOffset(R, e->open, e->openOff));
+          break;
+        }
       what = "'('";
       break;
     }
@@ -470,7 +462,7 @@ void addOpeners(Reader* R) {
       // Too deep a nesting is found before any syntax error: the innermost range is open.
       for (const tagStack* e = R->tags.tagStackTop; e; e = e->next)
         if (e->range) {
-          m = e->open;
+          m = tv_markAt(R, tv_anchorOffset(R, e->open, e->openOff));
           what = "'('";
           break;
         }
@@ -521,8 +513,10 @@ void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, in
     case TAV_ERR_NOT_OPENED: append(D.text, n, &at, "cannot open the file"); break;
     case TAV_ERR_UNKNOWN_CHARACTER: {
       unsigned char b = w.byte;
-      append(D.text, n, &at, "unknown character ");
-      appendByte(D.text, n, &at, b);
+      if (b >= 0x21 && b < 0x7F)
+        append(D.text, n, &at, "unknown character '%c'", b);
+      else
+        append(D.text, n, &at, "unknown byte 0x%02X", b);
       if (b == '"') {
         append(D.text, n, &at, ": this string is not closed");
         std::size_t hat = 0;
@@ -574,8 +568,18 @@ void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, in
   if (code == TAV_ERR_UNKNOWN_CHARACTER && w.byte == '"')
     addRelated(D, D.quoteOpen, 1, "%s opened at %lld:%lld is not closed", "the string");
   if (code == TAV_ERR_SYNTAX || code == TAV_ERR_STACK_OVERFLOW || code == TAV_ERR_TOKEN_TOO_LONG) {
-    if (code == TAV_ERR_TOKEN_TOO_LONG && D.quoteUnclosed)
+    // A quote that began no string, in the argument list still open (or anywhere, for a
+    // token too long): the string it meant to open is named first.
+    bool quoteHere =
+        D.quoteUnclosed &&
+        (code == TAV_ERR_TOKEN_TOO_LONG ||
+         (D.syntaxOpener == '<' &&
+          D.quoteOpen.offset >= tv_anchorOffset(R, R->scan.argsOpen, R->scan.argsOpenOff)));
+    if (quoteHere) {
       addRelated(D, D.quoteOpen, 1, "%s opened at %lld:%lld is not closed", "the string");
+      std::size_t hat = 0;
+      append(D.hint, n, &hat, "no '\"' after it closes the string before the end of the input");
+    }
     addOpeners(R);
   }
   if (code == TAV_ERR_SYNTAX && !D.hint[0]) {
@@ -593,6 +597,9 @@ void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, in
              "chord and the sequences of a segment");
     else if (closerExpected && atEnd)
       append(D.hint, n, &hat, "add %s to close what is open", closer);
+    else if (w.byte == '[' && e.expected_count == 1 &&
+             std::strcmp(e.expected[0], kEndOfInput) == 0)
+      append(D.hint, n, &hat, "several sequences go in braces, with commas: { [ ... ], [ ... ] }");
   }
   e.hint = D.hint[0] ? D.hint : nullptr;
   D.syntaxKnown = false;

@@ -55,6 +55,8 @@ bool yy_more(Reader* R, char*& tok, char*& q) {
   std::ptrdiff_t shift = from - S.buf;
   moveAnchor(R, S.chordOpen, S.chordOpenOff, from, shift);
   moveAnchor(R, S.argsOpen, S.argsOpenOff, from, shift);
+  for (tagStack* e = R->tags.tagStackTop; e; e = e->next)
+    moveAnchor(R, e->open, e->openOff, from, shift);
   if (S.tokStart && S.tokStart >= from && S.tokStart <= tok) S.tokStart -= shift;
   S.bufBase += static_cast<uint64_t>(shift);
   if (shift) std::memmove(S.buf, from, keep + held);

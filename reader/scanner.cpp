@@ -103,14 +103,18 @@ int endOfInput(Reader* R, char* p) {
 }
 
 // A byte that no other rule of OUTSIDE or IN_SEQUENCE takes: reported, then counted.
+// A quote that starts no string: it opens one that is never closed.
+[[gnu::noinline]] void openQuote(Reader* R, char* tok) {
+  Where w = tv_whereOf(R, tok);
+  R->diag.quoteOpen = Mark{w.offset, w.line, w.column};
+  R->diag.quoteUnclosed = true;
+}
+
 void unknownCharacter(Reader* R, char* tok) {
   Where w = tv_whereOf(R, tok);
   w.length = 1;
   w.byte = static_cast<unsigned char>(*tok);
-  if (*tok == '"') {  // a quote that starts no string: it opens one that is never closed
-    R->diag.quoteOpen = Mark{w.offset, w.line, w.column};
-    R->diag.quoteUnclosed = true;
-  }
+  if (*tok == '"') openQuote(R, tok);
   tv_error(R, TAV_ERR_UNKNOWN_CHARACTER, "Unknown character", w);
   count(R, 1);
 }
@@ -485,6 +489,7 @@ int lexArgs(Reader* R, YYSTYPE* lval) {
       }
       case '"':  // 5: a string; a quote that starts none is stray (10)
         if (std::size_t n = stringLength(R, tok)) return stringToken(R, tok, n, lval);
+        openQuote(R, tok);
         p = tok + 1;
         stray(R, tok, p);
         break;

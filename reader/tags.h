@@ -13,8 +13,11 @@ struct tagStack {
   int32_t tagno;    // the tag's number
   bool reported;    // the client hears of this tag
   tagStack* next;   // entry below, null at the bottom
-  bool range = false;  // the tag has a range, opened at open
-  Mark open{};
+  // The "(" of the tag's range: a pointer into the buffer while it is held, else its
+  // offset (see Scanner::chordOpen); both unset for a tag without a range.
+  const char* open = nullptr;
+  uint64_t openOff = 0;
+  bool range = false;
 };
 
 struct TagState {

@@ -40,8 +40,8 @@ bool tv_tagStackPush(Reader* R, int32_t no, bool reported) {
     return false;
   e->tagno = no;
   e->reported = reported;
+  e->open = nullptr;
   e->range = false;
-  e->open = Mark{};
   e->next = T.tagStackTop;
   T.tagStackTop = e;
   return true;
@@ -107,8 +107,8 @@ void tv_tagEnd(Reader* R, bool range) {
 // A range begins: its "(" is the lookahead, the last token read.
 void tv_tagRange(Reader* R) {
   if (tagStack* e = R->tags.tagStackTop) {
+    e->open = R->scan.tokStart;
     e->range = true;
-    e->open = tv_lastTokenMark(R);
   }
 }
 

@@ -30,7 +30,7 @@ error was found. It replays the reductions made on the offending lookahead from 
 that read it, so that a default reduction taken on that lookahead does not hide tokens that
 were acceptable before it. Where the grammar defines YYDIRECT_SYNTAX_ERROR, the driver calls
 it before yyerror with those kinds and the states on the stack; nothing of this runs on a
-valid input but one store of the stack depth per token read.
+valid input.
 
 Only what this driver reproduces exactly is accepted: a pull parser without locations, with
 "%define parse.error simple", without error rules and without actions that look at or
@@ -553,6 +553,8 @@ class Writer:
         self.emit("/* For the report of a syntax error: bison's compressed tables, read the way")
         self.emit("   yacc.c reads them. */")
         self.emit("#define YYDIRECT_NTOKENS %d" % a.ntokens)
+        self.emit("/* How far from the top the depth where the lookahead was read is looked for. */")
+        self.emit("#define YYDIRECT_REPLAY_REACH 40")
         for name in ("pact", "defact", "pgoto", "defgoto", "table", "check", "r1", "r2"):
             vals = tb[name]
             self.emit_array(int_type(min(vals), max(vals)), "yydirect_" + name, vals,
@@ -618,61 +620,81 @@ yydirect_takes (yy_state_t *yyss, YYPTRDIFF_T yytop, int yyt)
   return 0;
 }
 
+/* Replays from state yysread, read with the top at yydread, the reductions that yyerr
+   causes, judging each token in the first state where it would part from yyerr (yyverdict:
+   -1 undecided, 0 no, 1 yes). 1 when the replay ends where the parse stands, yyss[0..yytop]. */
+static int
+yydirect_replay (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread,
+                 YYPTRDIFF_T yydread, int yyerr, signed char *yyverdict)
+{
+  yy_state_t yyvs[YYDIRECT_DEPTH];
+  yy_state_t yytry[YYDIRECT_DEPTH];
+  YYPTRDIFF_T yyvtop = yydread, yyi;
+  int yyt, yysteps;
+  if (yydread < 0 || yydread >= YYDIRECT_DEPTH)
+    return 0;
+  for (yyi = 0; yyi <= (yytop > yydread ? yytop : yydread); ++yyi)
+    yyvs[yyi] = yyss[yyi];
+  yyvs[yydread] = YY_CAST (yy_state_t, yysread);
+  for (yysteps = 0; yysteps < 4 * YYDIRECT_DEPTH; ++yysteps)
+    {
+      int yyst = yyvs[yyvtop];
+      int yyea = yydirect_action (yyst, yyerr);
+      for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+        {
+          int yyta;
+          if (yyverdict[yyt] >= 0)
+            continue;
+          yyta = yydirect_action (yyst, yyt);
+          if (yyta == yyea)
+            continue;
+          if (yyta >= 0)
+            yyverdict[yyt] = yyta > 0;
+          else
+            {
+              for (yyi = 0; yyi <= yyvtop; ++yyi)
+                yytry[yyi] = yyvs[yyi];
+              yyverdict[yyt] = YY_CAST (signed char, yydirect_takes (yytry, yyvtop, yyt));
+            }
+        }
+      if (yyea >= 0)
+        break;
+      yyvtop -= yydirect_r2[-yyea];
+      if (yyvtop < 0 || yyvtop + 1 >= YYDIRECT_DEPTH)
+        return 0;
+      yyvs[yyvtop + 1] = YY_CAST (yy_state_t,
+                                  yydirect_goto (yyvs[yyvtop], yydirect_r1[-yyea]));
+      ++yyvtop;
+    }
+  return yyvtop == yytop && yyvs[yyvtop] == yyss[yytop];
+}
+
 /* The token kinds the parse would have taken instead of yyerr, in kind order, into yyout
    (room for YYDIRECT_NTOKENS); returns their number. yyss[0..yytop] is the stack where the
-   error was found; the lookahead was read in state yysread with the top at yydread. The
-   reductions made on yyerr since then are replayed from there, and each token is judged in
-   the first state where it would have parted from yyerr. Kept out of yyparse's body. */
+   error was found, and the lookahead was read in state yysread. The reductions made on yyerr
+   since then are replayed from there, so that a default reduction does not hide the tokens
+   that were acceptable before it; the depth at which it was read is not kept (that would
+   cost a store per token), so the replay tries the depths near the top, nearest first, and
+   takes the first that ends where the parse stands. Kept out of yyparse's body. */
 #if defined __GNUC__
 __attribute__ ((__noinline__, __cold__))
 #endif
 static int
-yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread,
-                   YYPTRDIFF_T yydread, int yyerr, unsigned char *yyout)
+yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int yyerr,
+                   unsigned char *yyout)
 {
-  yy_state_t yyvs[YYDIRECT_DEPTH];
   yy_state_t yytry[YYDIRECT_DEPTH];
   signed char yyverdict[YYDIRECT_NTOKENS];
-  YYPTRDIFF_T yyvtop = yydread, yyi;
-  int yyt, yyn = 0, yysteps, yyreplayed = 0;
-  for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
-    yyverdict[yyt] = yyt == yyerr || yyt == %(errtok)d || yyt == %(undef)d ? 0 : -1;
-  if (0 <= yydread && yydread < YYDIRECT_DEPTH && 0 <= yytop && yytop < YYDIRECT_DEPTH)
+  YYPTRDIFF_T yyi, yydelta;
+  int yyt, yyn = 0, yyreplayed = 0;
+  for (yydelta = 0; yydelta < 2 * YYDIRECT_REPLAY_REACH && !yyreplayed; ++yydelta)
     {
-      for (yyi = 0; yyi <= (yytop > yydread ? yytop : yydread); ++yyi)
-        yyvs[yyi] = yyss[yyi];
-      yyvs[yydread] = YY_CAST (yy_state_t, yysread);
-      for (yysteps = 0; yysteps < 4 * YYDIRECT_DEPTH; ++yysteps)
-        {
-          int yyst = yyvs[yyvtop];
-          int yyea = yydirect_action (yyst, yyerr);
-          for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
-            {
-              int yyta;
-              if (yyverdict[yyt] >= 0)
-                continue;
-              yyta = yydirect_action (yyst, yyt);
-              if (yyta == yyea)
-                continue;
-              if (yyta >= 0)
-                yyverdict[yyt] = yyta > 0;
-              else
-                {
-                  for (yyi = 0; yyi <= yyvtop; ++yyi)
-                    yytry[yyi] = yyvs[yyi];
-                  yyverdict[yyt] = YY_CAST (signed char, yydirect_takes (yytry, yyvtop, yyt));
-                }
-            }
-          if (yyea >= 0)
-            break;
-          yyvtop -= yydirect_r2[-yyea];
-          if (yyvtop < 0 || yyvtop + 1 >= YYDIRECT_DEPTH)
-            break;
-          yyvs[yyvtop + 1] = YY_CAST (yy_state_t,
-                                      yydirect_goto (yyvs[yyvtop], yydirect_r1[-yyea]));
-          ++yyvtop;
-        }
-      yyreplayed = yyvtop == yytop && yyvs[yyvtop] == yyss[yytop];
+      /* 0, +1, -1, +2, -2, ...: a reduction that uncovers states lowers the top. */
+      YYPTRDIFF_T yyd = yytop + (yydelta %% 2 ? (yydelta + 1) / 2 : -(yydelta / 2));
+      for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+        yyverdict[yyt] = yyt == yyerr || yyt == %(errtok)d || yyt == %(undef)d ? 0 : -1;
+      if (yyd >= 0 && 0 <= yytop && yytop < YYDIRECT_DEPTH)
+        yyreplayed = yydirect_replay (yyss, yytop, yysread, yyd, yyerr, yyverdict);
     }
   if (!yyreplayed)
     for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
@@ -828,7 +850,7 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread,
         """The one place that calls the scanner: translate, then dispatch on state and token."""
         t, a = self.t, self.a
         c = t.consts
-        out = ["", "yyread:", "  yydread = yyd;", "  {",
+        out = ["", "yyread:", "  {",
                "    int yychar = %s;" % t.lexcall,
                "    yytoken = YY_CAST (unsigned, yychar) <= %d ? yytranslate[yychar]" % c["maxutok"],
                "              : yychar < 0 ? %d : %d;  /* end of input, invalid token */"
@@ -927,9 +949,6 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread,
         self.emit("  /* The row of the state that reads a lookahead: its number among those states,")
         self.emit("     times the number of token kinds. */")
         self.emit("  int yyrow = 0;")
-        self.emit("  /* The top of the stack when the lookahead was read, for the report of a "
-                  "syntax error. */")
-        self.emit("  YYPTRDIFF_T yydread = 0;")
         self.emit("  int yyresult;")
         if any_control:
             self.emit("  /* Symbols of the rule being reduced, while its action runs. */")
@@ -961,7 +980,7 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread,
         self.emit("    unsigned char yyexp[YYDIRECT_NTOKENS];")
         self.emit("    unsigned char yysyms[YYDIRECT_DEPTH];")
         self.emit("    int yynexp = yydirect_expected (yyssa, yyd, yydirect_rowstate[yyrow / "
-                  "YYDIRECT_NTOKENS], yydread,")
+                  "YYDIRECT_NTOKENS],")
         self.emit("                                   yytoken, yyexp);")
         self.emit("    YYPTRDIFF_T yyk;")
         self.emit("    for (yyk = 1; yyk <= yyd; ++yyk)")
@@ -1019,7 +1038,6 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread,
         self.emit("                yyvsa + yyd%s);" % userargs)
         self.emit("  YY_IGNORE_MAYBE_UNINITIALIZED_END")
         self.emit("  YY_USE (yynerrs);")
-        self.emit("  YY_USE (yydread);")
         self.emit("  return yyresult;")
         self.emit("}")
         self.emit()
