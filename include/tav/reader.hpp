@@ -26,6 +26,7 @@ enum class result : int {
   stopped = TAV_STOPPED,
   busy = TAV_BUSY,
   invalid_argument = TAV_INVALID_ARGUMENT,
+  read_error = TAV_READ_ERROR,
 };
 
 enum class error_code : int {
@@ -196,11 +197,23 @@ constexpr tav_handlers makeTable() noexcept {
 template <class H>
 inline constexpr tav_handlers table = makeTable<H>();
 
+// What parse_stream carries through the C layer for its read callable: the callable, and the
+// exception it threw, which stops the parse and is rethrown once the C call has returned.
+template <class Read>
+struct read_context {
+  Read* read;
+  tav_reader* reader;
+  std::exception_ptr thrown;
+};
+
 template <class Read>
 ptrdiff_t readThrough(void* user, char* buffer, size_t size) noexcept {
+  auto* c = static_cast<read_context<Read>*>(user);
   try {
-    return (*static_cast<Read*>(user))(buffer, size);
+    return (*c->read)(buffer, size);
   } catch (...) {
+    c->thrown = std::current_exception();
+    tav_reader_stop(c->reader);  // taken up as the read returns: no read error is reported
     return -1;
   }
 }
@@ -208,7 +221,8 @@ ptrdiff_t readThrough(void* user, char* buffer, size_t size) noexcept {
 }  // namespace detail
 
 // An owning reader. Construction throws std::bad_alloc when no memory is left; nothing else
-// throws but what a handler throws, which stops the parse and is rethrown from parse_*.
+// throws but what a handler (or parse_stream's read callable) throws, which stops the parse
+// and is rethrown from parse_*.
 class reader {
  public:
   reader() : r_(tav_reader_create()) {
@@ -237,17 +251,18 @@ class reader {
   result parse_buffer(std::string_view data, H&& handler, int16_t mode = TAV_MODE_ALL) {
     return run(handler, [&] { return tav_parse_buffer(r_, data.data(), data.size(), mode); });
   }
-  // read(char* buffer, size_t size) returns a count, 0 at the end or a negative value on error.
+  // read(char* buffer, size_t size) returns a count, 0 at the end or a negative value on error
+  // (result::read_error). An exception it throws stops the parse and is rethrown here.
   template <class Read, class H>
   result parse_stream(Read&& read, H&& handler, int16_t mode = TAV_MODE_ALL) {
     using R = std::remove_reference_t<Read>;
-    return run(handler, [&] {
-      return tav_parse_stream(r_, detail::readThrough<R>, const_cast<void*>(
-                                  static_cast<const void*>(&read)), mode);
-    });
+    detail::read_context<R> c{&read, r_, nullptr};
+    result r = run(handler, [&] { return tav_parse_stream(r_, detail::readThrough<R>, &c, mode); });
+    if (c.thrown) std::rethrow_exception(c.thrown);
+    return r;
   }
 
-  // From inside a handler: stop the parse (it returns result::stopped).
+  // From a handler or from any other thread: stop the parse (it returns result::stopped).
   void stop() noexcept { tav_reader_stop(r_); }
 
   tav_reader* get() const noexcept { return r_; }
