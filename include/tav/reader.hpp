@@ -257,7 +257,8 @@ class reader {
   result parse_stream(Read&& read, H&& handler, int16_t mode = TAV_MODE_ALL) {
     using R = std::remove_reference_t<Read>;
     detail::read_context<R> c{&read, r_, nullptr};
-    result r = run(handler, [&] { return tav_parse_stream(r_, detail::readThrough<R>, &c, mode); });
+    result r =
+        run(handler, [&] { return tav_parse_stream(r_, detail::readThrough<R>, &c, mode); });
     if (c.thrown) std::rethrow_exception(c.thrown);
     return r;
   }
