@@ -218,11 +218,18 @@ ptrdiff_t readThrough(void* user, char* buffer, size_t size) noexcept {
   }
 }
 
+// A parse that a reader runs: set when a handler destroyed the reader (or moved another into
+// it) meanwhile, so that nothing of the wrapper is touched once the parse has returned.
+struct running {
+  bool gone = false;
+};
+
 }  // namespace detail
 
 // An owning reader. Construction throws std::bad_alloc when no memory is left; nothing else
 // throws but what a handler (or parse_stream's read callable) throws, which stops the parse
-// and is rethrown from parse_*.
+// and is rethrown from parse_*. A handler may destroy the reader, or assign another to it: the
+// parse stops and returns result::stopped.
 class reader {
  public:
   reader() : r_(tav_reader_create()) {
@@ -231,10 +238,16 @@ class reader {
   explicit reader(const tav_allocator& a) : r_(tav_reader_create_with(&a)) {
     if (!r_) throw std::bad_alloc();
   }
-  ~reader() { tav_reader_destroy(r_); }
+  ~reader() {
+    if (running_) running_->gone = true;
+    tav_reader_destroy(r_);
+  }
+  // A reader moved away during its parse stays with that parse until it returns.
   reader(reader&& o) noexcept : r_(std::exchange(o.r_, nullptr)) {}
   reader& operator=(reader&& o) noexcept {
     if (this != &o) {
+      if (running_) running_->gone = true;
+      running_ = nullptr;
       tav_reader_destroy(r_);
       r_ = std::exchange(o.r_, nullptr);
     }
@@ -273,14 +286,20 @@ class reader {
   result run(H& handler, Call call) {
     using Plain = std::remove_reference_t<H>;
     detail::context<Plain> c{&handler, r_, nullptr};
+    detail::running self;
     tav_reader_set_handlers(r_, &detail::table<Plain>, &c);
+    running_ = &self;
     tav_result r = call();
-    tav_reader_set_handlers(r_, nullptr, nullptr);
+    if (!self.gone) {
+      running_ = nullptr;
+      tav_reader_set_handlers(r_, nullptr, nullptr);
+    }
     if (c.thrown) std::rethrow_exception(c.thrown);
     return static_cast<result>(r);
   }
 
   tav_reader* r_;
+  detail::running* running_ = nullptr;  // the parse in progress, if any
 };
 
 // The effective duration of a note: its written duration with the dots applied, in lowest

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -403,6 +404,35 @@ TEST(ParseRun, AHandlerDestroysItsReader) {
     EXPECT_EQ(s.after, 0) << c.at << " " << c.nth;
     EXPECT_EQ(memory.live, 0) << c.at << " " << c.nth;
   }
+}
+
+// The same through the C++ wrapper: a handler that destroys its tav::reader, or assigns
+// another to it, stops the parse, which returns result::stopped and touches neither.
+TEST(ParseRun, AHandlerDestroysItsCxxReader) {
+  auto owned = std::make_unique<tav::reader>();
+  int notes = 0, after = 0;
+  auto destroying = [&](const tav::note&) {
+    if (!owned) {
+      ++after;
+      return;
+    }
+    if (++notes == 2) owned.reset();
+  };
+  tav::reader* raw = owned.get();
+  EXPECT_EQ(raw->parse_buffer("[c d e f]", destroying), tav::result::stopped);
+  EXPECT_EQ(notes, 2);
+  EXPECT_EQ(after, 0);
+
+  tav::reader reader;
+  bool replaced = false;
+  auto replacing = [&](const tav::note&) {
+    EXPECT_FALSE(replaced);
+    reader = tav::reader();
+    replaced = true;
+  };
+  EXPECT_EQ(reader.parse_buffer("[c d e f]", replacing), tav::result::stopped);
+  rec::Recorder r;
+  EXPECT_EQ(reader.parse_buffer("[c]", r), tav::result::ok);  // the new reader
 }
 
 TEST(ParseRun, AnExceptionOfAHandlerStopsTheParseAndComesThrough) {
