@@ -153,6 +153,13 @@ TEST(ParseRun, StoppedByAHandler) {
   };
   tav_reader_set_handlers(R, &h, R);
   EXPECT_EQ(tav_parse_buffer(R, "[c d e]", 7, 0), TAV_STOPPED);
+  h = tav_handlers{};  // at the last event, after which no handler would be called anyway
+  h.segment_end = [](void* u) {
+    tav_reader_stop(static_cast<tav_reader*>(u));
+    return TAV_CONTINUE;
+  };
+  tav_reader_set_handlers(R, &h, R);
+  EXPECT_EQ(tav_parse_buffer(R, "[c d e]", 7, 0), TAV_STOPPED);
   h = tav_handlers{};
   h.error = [](void*, const tav_error*) { return TAV_STOP; };
   h.sequence_end = [](void*) { return TAV_STOP; };  // never reached
