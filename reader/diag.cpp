@@ -483,8 +483,7 @@ const char* closerOf(char opener) {
 
 }  // namespace
 
-void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, int osError,
-                    bool call) {
+void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, int osError) {
   DiagState& D = R->diag;
   const Scanner& S = R->scan;
   tav_error& e = D.last;
@@ -604,12 +603,6 @@ void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, in
   e.hint = D.hint[0] ? D.hint : nullptr;
   D.syntaxKnown = false;
   D.hasLast = true;
-  if (call && R->run.h.error) {
-    SpanOf saved = D.event;
-    D.event = SpanOf::error;
-    tv_notify(R, R->run.h.error, &e);
-    D.event = saved;
-  }
 }
 
 }  // namespace tav
