@@ -208,8 +208,21 @@ class Fanout {
   void operator()(const tav::error& e) {
     count();
     ++state.counts.errors;
-    const tav_error raw = {static_cast<tav_error_code>(e.code), e.message.data(), e.line,
-                           e.character, e.offset, e.token_line, e.token_column, e.os_error};
+    // The reader's whole record; one made from the fields when there is none.
+    tav_error raw{};
+    if (e.record) {
+      raw = *e.record;
+    } else {
+      raw.size = sizeof(tav_error);
+      raw.code = static_cast<tav_error_code>(e.code);
+      raw.message = e.message.data();
+      raw.line = e.line;
+      raw.character = e.character;
+      raw.offset = e.offset;
+      raw.token_line = e.token_line;
+      raw.token_column = e.token_column;
+      raw.os_error = e.os_error;
+    }
     if (trace_ && traceLine(e))
       line(trace::parseError(state.trace.reserve(trace::parseErrorMax(e.message.size())),
                              e.line, e.character, e.message));
