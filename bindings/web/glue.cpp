@@ -4,7 +4,8 @@
 //
 // Built for WebAssembly by bindings/web/CMakeLists.txt; it uses nothing of the platform but memory, so
 // it builds natively as well. One parse runs at a time: the outputs of a parse stay valid
-// until the next one starts.
+// until the next one starts. An output that cannot grow stops the parse, and the parse says
+// which outputs did not fit instead of handing on a part of them.
 #include <tav/reader.hpp>
 
 #include <charconv>
@@ -18,6 +19,7 @@
 #include "jsonl.h"
 #include "score/document.h"
 #include "score/svg.h"
+#include "sink.h"
 #include "trace.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -36,6 +38,9 @@ enum Output : unsigned {
   kSvg = 1u << 2,     // the timeline
   kErrors = 1u << 3,  // a JSON array of the error objects of the JSON lines
 };
+
+// tavweb_parse: an output did not fit in memory.
+constexpr int kDidNotFit = -3;
 
 // The outputs, indexed as tavweb_data(which) reads them.
 enum Slot { kSlotTrace, kSlotJsonl, kSlotSvg, kSlotErrors };
@@ -91,10 +96,10 @@ struct Counts {
 
 struct State {
   Bytes input;
-  Bytes trace, errors, svg;
-  char* jsonl = nullptr;  // open_memstream's buffer
-  std::size_t jsonlSize = 0;
+  Bytes errors, svg;
+  trace::Memory trace, jsonl;  // what the Sinks of a parse handed on
   Counts counts{};
+  unsigned failed = 0;  // the Output bits of the outputs that did not fit
 } state;
 
 // The errors that tv-na does not print among its lines: a token too long and a failed
@@ -108,144 +113,164 @@ bool traceLine(const tav::error& e) {
 // The handler of a parse: every event goes to each output that was asked for.
 class Fanout {
  public:
-  // The collector records the events of the picture, up to pictureLimit of them (0: all).
-  Fanout(unsigned want, tav::score::Collector* collector, uint32_t pictureLimit)
-      : trace_(want & kTrace), jsonl_(want & kJsonl), errors_(want & kErrors),
+  // The outputs asked for are given (null: not asked for). The collector records the events
+  // of the picture, up to pictureLimit of them (0: all).
+  Fanout(trace::Sink* lines, jsonl::Writer* json, trace::Sink* jsonLines, bool errors,
+         tav::score::Collector* collector, uint32_t pictureLimit)
+      : lines_(lines), json_(json), jsonLines_(jsonLines), errors_(errors),
         collector_(collector), pictureLimit_(pictureLimit) {}
 
   // True when the picture holds only the first events.
   bool pictureCut() const { return pictureCut_; }
 
-  void operator()(const tav::segment_begin& e) {
+  bool operator()(const tav::segment_begin& e) {
     count();
-    if (trace_) line(trace::segmInit(state.trace.reserve(trace::kSegmInitMax)));
-    if (jsonl_) jsonl::segmInit();
-    record(e);
+    if (lines_) lines_->commit(trace::segmInit(lines_->reserve(trace::kSegmInitMax)));
+    if (json_) json_->segmInit();
+    return record(e);
   }
-  void operator()(const tav::segment_end& e) {
+  bool operator()(const tav::segment_end& e) {
     count();
-    if (trace_) line(trace::segmExit(state.trace.reserve(trace::kSegmExitMax)));
-    if (jsonl_) jsonl::segmExit();
-    record(e);
+    if (lines_) lines_->commit(trace::segmExit(lines_->reserve(trace::kSegmExitMax)));
+    if (json_) json_->segmExit();
+    return record(e);
   }
-  void operator()(const tav::sequence_begin& e) {
+  bool operator()(const tav::sequence_begin& e) {
     count();
-    if (trace_) line(trace::seqInit(state.trace.reserve(trace::kSeqInitMax)));
-    if (jsonl_) jsonl::seqInit();
-    record(e);
+    if (lines_) lines_->commit(trace::seqInit(lines_->reserve(trace::kSeqInitMax)));
+    if (json_) json_->seqInit();
+    return record(e);
   }
-  void operator()(const tav::sequence_end& e) {
+  bool operator()(const tav::sequence_end& e) {
     count();
-    if (trace_) line(trace::seqExit(state.trace.reserve(trace::kSeqExitMax)));
-    if (jsonl_) jsonl::seqExit();
-    record(e);
+    if (lines_) lines_->commit(trace::seqExit(lines_->reserve(trace::kSeqExitMax)));
+    if (json_) json_->seqExit();
+    return record(e);
   }
-  void operator()(const tav::note& n) {
+  bool operator()(const tav::note& n) {
     count();
     ++state.counts.notes;
     if (n.pitch_class >= 0) ++state.counts.sounding;
-    if (trace_)
-      line(trace::seqAppendNote(state.trace.reserve(trace::kSeqAppendNoteMax), n.pitch_class,
+    if (lines_)
+      lines_->commit(trace::seqAppendNote(lines_->reserve(trace::kSeqAppendNoteMax), n.pitch_class,
                                 n.octave, n.accidentals, n.duration.num, n.duration.den,
                                 n.dots, n.position.num, n.position.den));
-    if (jsonl_)
-      jsonl::seqAppendNote(n.pitch_class, n.octave, n.accidentals, n.duration.num,
+    if (json_)
+      json_->seqAppendNote(n.pitch_class, n.octave, n.accidentals, n.duration.num,
                            n.duration.den, n.dots, n.position.num, n.position.den);
-    record(n);
+    return record(n);
   }
-  void operator()(const tav::chord_begin& c) {
+  bool operator()(const tav::chord_begin& c) {
     count();
-    if (trace_)
-      line(trace::chordInit(state.trace.reserve(trace::kChordInitMax), c.position.num,
+    if (lines_)
+      lines_->commit(trace::chordInit(lines_->reserve(trace::kChordInitMax), c.position.num,
                             c.position.den));
-    if (jsonl_) jsonl::chordInit(c.position.num, c.position.den);
-    record(c);
+    if (json_) json_->chordInit(c.position.num, c.position.den);
+    return record(c);
   }
-  void operator()(const tav::chord_voice& v) {
+  bool operator()(const tav::chord_voice& v) {
     count();
-    if (trace_) line(trace::chordInitVoice(state.trace.reserve(trace::kChordInitVoiceMax)));
-    if (jsonl_) jsonl::chordInitVoice();
-    record(v);
+    if (lines_) lines_->commit(trace::chordInitVoice(lines_->reserve(trace::kChordInitVoiceMax)));
+    if (json_) json_->chordInitVoice();
+    return record(v);
   }
-  void operator()(const tav::chord_end& c) {
+  bool operator()(const tav::chord_end& c) {
     count();
     ++state.counts.chords;
-    if (trace_)
-      line(trace::seqAppendChord(state.trace.reserve(trace::kSeqAppendChordMax), c.voices,
+    if (lines_)
+      lines_->commit(trace::seqAppendChord(lines_->reserve(trace::kSeqAppendChordMax), c.voices,
                                  c.duration.num, c.duration.den, c.dots, c.position.num,
                                  c.position.den));
-    if (jsonl_)
-      jsonl::seqAppendChord(c.voices, c.duration.num, c.duration.den, c.dots, c.position.num,
+    if (json_)
+      json_->seqAppendChord(c.voices, c.duration.num, c.duration.den, c.dots, c.position.num,
                             c.position.den);
-    record(c);
+    return record(c);
   }
-  void operator()(const tav::tag_start& t) {
+  bool operator()(const tav::tag_start& t) {
     count();
     ++state.counts.tags;
-    if (trace_)
-      line(trace::tagStart(state.trace.reserve(trace::tagStartMax(t.name.size())), t.name,
+    if (lines_)
+      lines_->commit(trace::tagStart(lines_->reserve(trace::tagStartMax(t.name.size())), t.name,
                            t.number, t.tagno, t.position.num, t.position.den));
     // The C string the reader gave: the view ends at its zero byte.
-    if (jsonl_) jsonl::tagStart(t.name.data(), t.number, t.tagno, t.position.num,
+    if (json_) json_->tagStart(t.name.data(), t.number, t.tagno, t.position.num,
                                 t.position.den);
-    record(t);
+    return record(t);
   }
-  void operator()(const tav::tag_add& a) {
+  bool operator()(const tav::tag_add& a) {
     count();
-    if (trace_) trace::tagAdd(state.trace, a.tagno, a.count, trace::RecordArgs{a.args});
-    if (jsonl_) jsonl::tagAdd(a.tagno, a.args, a.count);
-    record(a);
+    if (lines_) trace::tagAdd(*lines_, a.tagno, a.count, trace::RecordArgs{a.args});
+    if (json_) json_->tagAdd(a.tagno, a.args, a.count);
+    return record(a);
   }
-  void operator()(const tav::tag_end& e) {
+  bool operator()(const tav::tag_end& e) {
     count();
-    if (trace_)
-      line(trace::tagEnd(state.trace.reserve(trace::kTagEndMax), e.tagno, e.position.num,
+    if (lines_)
+      lines_->commit(trace::tagEnd(lines_->reserve(trace::kTagEndMax), e.tagno, e.position.num,
                          e.position.den, e.before.num, e.before.den));
-    if (jsonl_) jsonl::tagEnd(e.tagno, e.position.num, e.position.den, e.before.num,
+    if (json_) json_->tagEnd(e.tagno, e.position.num, e.position.den, e.before.num,
                               e.before.den);
-    record(e);
+    return record(e);
   }
-  void operator()(const tav::error& e) {
+  bool operator()(const tav::error& e) {
     count();
     ++state.counts.errors;
     const tav_error raw = {static_cast<tav_error_code>(e.code), e.message.data(), e.line,
                            e.character, e.offset, e.token_line, e.token_column, e.os_error};
-    if (trace_ && traceLine(e))
-      line(trace::parseError(state.trace.reserve(trace::parseErrorMax(e.message.size())),
+    if (lines_ && traceLine(e))
+      lines_->commit(trace::parseError(lines_->reserve(trace::parseErrorMax(e.message.size())),
                              e.line, e.character, e.message));
-    if (jsonl_) jsonl::parseError(raw);
+    if (json_) json_->parseError(raw);
     if (errors_) errorObject(raw);
-    record(e);
+    return record(e);
   }
-  void operator()(const tav::stray& s) {
+  bool operator()(const tav::stray& s) {
     count();
-    if (trace_) state.trace.append(s.bytes.data(), s.bytes.size());  // in place, as tv-na
-    if (jsonl_) jsonl::stray(s.bytes.data(), s.bytes.size());
-    record(s);
+    if (lines_) lines_->write(s.bytes.data(), s.bytes.size());  // in place, as tv-na
+    if (json_) json_->stray(s.bytes.data(), s.bytes.size());
+    return record(s);
   }
 
  private:
   static void count() { ++state.counts.callbacks; }
 
   // The picture is made of the first events, as though the parse had stopped after them.
+  // Returns whether the parse goes on: not after an output that could not grow.
   template <class Event>
-  void record(const Event& e) {
-    if (!collector_) return;
-    if (pictureLimit_ && state.counts.pictured == pictureLimit_) {
-      collector_ = nullptr;
-      pictureCut_ = true;
-      return;
+  bool record(const Event& e) {
+    if (collector_) {
+      if (pictureLimit_ && state.counts.pictured == pictureLimit_) {
+        collector_ = nullptr;
+        pictureCut_ = true;
+      } else {
+        ++state.counts.pictured;
+        (*collector_)(e);
+      }
     }
-    ++state.counts.pictured;
-    (*collector_)(e);
+    return going();
   }
-  static void line(char* end) { state.trace.commit(end); }
 
+  // False once an output has lost bytes; the parse stops then.
+  bool going() {
+    if (lines_ && lines_->error()) state.failed |= kTrace;
+    if (jsonLines_ && jsonLines_->error()) state.failed |= kJsonl;
+    return state.failed == 0;
+  }
+  
   // The object's fixed text (71 bytes), five numbers and the quotes of two strings.
   static constexpr std::size_t kErrorObjectMax = 80 + 5 * 24 + 4;
 
   // The object the JSON lines have for the error, as one element of an array.
   static void errorObject(const tav_error& e) {
+    if (state.failed & kErrors) return;
+    try {
+      appendErrorObject(e);
+    } catch (const std::bad_alloc&) {
+      state.failed |= kErrors;
+    }
+  }
+
+  static void appendErrorObject(const tav_error& e) {
     Bytes& b = state.errors;
     b.append(b.size() ? "," : "[", 1);
     const char* code = tav_error_code_name(e.code);
@@ -274,7 +299,10 @@ class Fanout {
     b.commit(p);
   }
 
-  bool trace_, jsonl_, errors_;
+  trace::Sink* lines_;
+  jsonl::Writer* json_;
+  trace::Sink* jsonLines_;
+  bool errors_;
   tav::score::Collector* collector_;
   uint32_t pictureLimit_;
   bool pictureCut_ = false;
@@ -287,12 +315,21 @@ tav::reader* theReader() {
 
 void dropOutputs() {
   state.trace.clear();
+  state.jsonl.clear();
   state.errors.clear();
   state.svg.clear();
-  std::free(state.jsonl);
-  state.jsonl = nullptr;
-  state.jsonlSize = 0;
   state.counts = Counts{};
+  state.failed = 0;
+}
+
+// The picture of the events collected, into state.svg.
+void drawPicture(tav::score::Collector& collector, const Fanout& fanout, tav::result r,
+                 const char* title) {
+  if (!fanout.pictureCut()) collector.finish(r);  // a cut picture tells no result
+  tav::score::SvgOptions options;
+  options.title = title;
+  const std::string svg = tav::score::svg_timeline(collector.document(), options);
+  state.svg.append(svg.data(), svg.size());
 }
 
 }  // namespace
@@ -310,45 +347,63 @@ TAVWEB_EXPORT char* tavweb_input(std::size_t n) {
 // Parses the first n bytes of the input in the mode, making the outputs in want (Output bits).
 // name is the file name of the JSON lines' begin and end objects, title the picture's title;
 // the picture shows the first pictureLimit events (0: all of them). Returns the reader's
-// result (tav_result), or -2 when no memory was left for an output.
+// result (tav_result), or kDidNotFit when an output could not grow: tavweb_failed() tells
+// which, and the parse stopped there.
 TAVWEB_EXPORT int tavweb_parse(std::size_t n, int mode, unsigned want, const char* name,
                                const char* title, uint32_t pictureLimit) {
   dropOutputs();
-  std::FILE* jsonOut = nullptr;
-  if (want & kJsonl) {
-    jsonOut = open_memstream(&state.jsonl, &state.jsonlSize);
-    if (!jsonOut) return -2;
-    jsonl::setOutput(jsonOut);
-    jsonl::begin(name);
-  }
+  trace::Sink lines(trace::Memory::append, &state.trace);
+  trace::Sink jsonLines(trace::Memory::append, &state.jsonl);
+  jsonl::Writer json(jsonLines);
+  if (want & kJsonl) json.begin(name);
   tav::score::Collector collector;
-  Fanout fanout(want, (want & kSvg) ? &collector : nullptr, pictureLimit);
-  tav::result r = theReader()->parse_buffer(std::string_view(state.input.data(), n), fanout,
-                                            static_cast<int16_t>(mode));
-  if (jsonOut) {
-    jsonl::end(name, static_cast<int>(r));
-    jsonl::flush();
-    std::fclose(jsonOut);  // the buffer and its size are final now
+  Fanout fanout((want & kTrace) ? &lines : nullptr, (want & kJsonl) ? &json : nullptr,
+                (want & kJsonl) ? &jsonLines : nullptr, (want & kErrors) != 0,
+                (want & kSvg) ? &collector : nullptr, pictureLimit);
+  tav::result r = tav::result::out_of_memory;
+  try {
+    r = theReader()->parse_buffer(std::string_view(state.input.data(), n), fanout,
+                                  static_cast<int16_t>(mode));
+  } catch (const std::bad_alloc&) {
+    state.failed |= kSvg;  // the other outputs catch their own
   }
-  if (want & kErrors) {
-    if (state.errors.size()) state.errors.append("]", 1);
-    else state.errors.append("[]", 2);
+  if ((want & kJsonl) && !(state.failed & kJsonl)) json.end(name, static_cast<int>(r));
+  if (!lines.flush()) state.failed |= kTrace & want;
+  if (!jsonLines.flush()) state.failed |= kJsonl & want;
+  if ((want & kErrors) && !(state.failed & kErrors)) {
+    try {
+      if (state.errors.size()) state.errors.append("]", 1);
+      else state.errors.append("[]", 2);
+    } catch (const std::bad_alloc&) {
+      state.failed |= kErrors;
+    }
   }
-  if (want & kSvg) {
-    if (!fanout.pictureCut()) collector.finish(r);  // a cut picture tells no result
-    tav::score::SvgOptions options;
-    options.title = title;
-    const std::string svg = tav::score::svg_timeline(collector.document(), options);
-    state.svg.append(svg.data(), svg.size());
+  if ((want & kSvg) && !(state.failed & kSvg)) {
+    try {
+      drawPicture(collector, fanout, r, title);
+    } catch (const std::bad_alloc&) {
+      state.failed |= kSvg;
+    }
+  }
+  if (state.failed) {
+    // Nothing half made is handed on: the outputs are dropped, and their memory given back.
+    state.trace.release();
+    state.jsonl.release();
+    state.errors.release();
+    state.svg.release();
+    return kDidNotFit;
   }
   return static_cast<int>(r);
 }
+
+// The Output bits of the outputs that did not fit in the last parse.
+TAVWEB_EXPORT unsigned tavweb_failed() { return state.failed; }
 
 // The bytes of output which (Slot) of the last parse, and their number.
 TAVWEB_EXPORT const char* tavweb_data(int which) {
   switch (which) {
     case kSlotTrace: return state.trace.data();
-    case kSlotJsonl: return state.jsonl;
+    case kSlotJsonl: return state.jsonl.data();
     case kSlotSvg: return state.svg.data();
     case kSlotErrors: return state.errors.data();
     default: return nullptr;
@@ -357,7 +412,7 @@ TAVWEB_EXPORT const char* tavweb_data(int which) {
 TAVWEB_EXPORT std::size_t tavweb_size(int which) {
   switch (which) {
     case kSlotTrace: return state.trace.size();
-    case kSlotJsonl: return state.jsonlSize;
+    case kSlotJsonl: return state.jsonl.size();
     case kSlotSvg: return state.svg.size();
     case kSlotErrors: return state.errors.size();
     default: return 0;
@@ -373,6 +428,7 @@ TAVWEB_EXPORT const uint32_t* tavweb_counts() {
 TAVWEB_EXPORT void tavweb_release() {
   dropOutputs();
   state.trace.release();
+  state.jsonl.release();
   state.errors.release();
   state.svg.release();
   state.input.release();

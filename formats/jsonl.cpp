@@ -1,10 +1,9 @@
-// jsonl.cpp - the JSON lines format, formatted by hand into one large output buffer.
+// jsonl.cpp - the JSON lines format, formatted by hand into the output's buffer.
 //
-// Every object is built in place in the buffer, with one bound per object: the constant
-// bound of its literals and numbers plus the bound of its strings. The buffer keeps
-// kRoom bytes free after every object, so an object within that bound is written without
-// a test before it; the one test is after it, and sends the buffer out when it is nearly
-// full. Numbers are written through the digit tables of the trace lines (trace.h).
+// Every object is built in place in the Sink, with one bound per object: the constant bound
+// of its literals and numbers plus the bound of its strings. The Sink keeps kRoom bytes free
+// after every commit, so an object within that bound is written without a test before it;
+// the one test is the commit's. Numbers are written through the digit tables of pieces.h.
 #include "jsonl.h"
 
 #include <algorithm>
@@ -14,116 +13,20 @@
 #include <cstring>
 #include <string_view>
 
-#include "trace.h"
+#include "pieces.h"
 
 namespace jsonl {
 
 namespace {
 
-using trace::detail::field;
-using trace::detail::lit;
+using pieces::field;
+using pieces::lit;
+using trace::Sink;
 
 // The room of one number: its digits and the word the table stores it as.
-constexpr std::size_t kNum = trace::kIntMax + trace::kSlack;
-
-// --- Output buffer.
-
-constexpr std::size_t kBlock = 1 << 16;  // the buffer goes out in blocks of about this size
-// Free after every object: more than the longest object without strings (a note, under
-// 170 bytes) together with short names, units and messages.
-constexpr std::size_t kRoom = 1024;
-
-std::FILE* out = stdout;
-char initial[kBlock];  // the buffer, until an object needs more room than it has
-char* buf = initial;
-char* cur = initial;             // the end of what is held
-char* lim = initial + kBlock;    // the end of the storage
-// An object that ends beyond it goes the slow way: kRoom before lim, or buf itself while
-// stray bytes are pending, so that they go out before the next object.
-char* mark = lim - kRoom;
-
-#if defined(__GLIBC__)
-inline void emit(const char* s, std::size_t n) { fwrite_unlocked(s, 1, n, out); }
-#else
-inline void emit(const char* s, std::size_t n) { std::fwrite(s, 1, n, out); }
-#endif
-
-// --- Stray bytes of argument lists, held until the next object, at most kStrayPiece of them.
-
-char pending[kStrayPiece];
-std::size_t pendingLen = 0;
+constexpr std::size_t kNum = pieces::kIntMax + pieces::kSlack;
 
 constexpr std::size_t strayMax(std::size_t n) { return 32 + 6 * n; }
-
-char* strayObject(char* p) {
-  p = lit(p, "{\"event\":\"stray\",\"text\":");
-  p = putString(p, pending, pendingLen);
-  return lit(p, "}\n");
-}
-
-void resetMark() { mark = pendingLen ? buf : lim - kRoom; }
-
-// Writes out what is held before from, and moves the bytes [from, to) to the front of a
-// buffer with at least need bytes free after them. Returns their new start.
-char* makeRoomKeeping(char* from, char* to, std::size_t need) {
-  if (from != buf) emit(buf, static_cast<std::size_t>(from - buf));
-  const std::size_t keep = static_cast<std::size_t>(to - from);
-  std::size_t cap = static_cast<std::size_t>(lim - buf);
-  if (keep + need + kRoom > cap) {
-    while (cap < keep + need + kRoom) cap *= 2;
-    char* b = static_cast<char*>(std::malloc(cap));
-    if (!b) {
-      std::fputs("tav-dump: out of memory\n", stderr);
-      std::exit(1);
-    }
-    std::memcpy(b, from, keep);
-    if (buf != initial) std::free(buf);
-    buf = b;
-    lim = b + cap;
-  } else if (from != buf) {
-    std::memmove(buf, from, keep);
-  }
-  cur = buf;
-  resetMark();
-  return buf;
-}
-
-// Room for an object of up to n bytes, at the returned position.
-inline char* reserve(std::size_t n) { return n <= kRoom ? cur : makeRoomKeeping(cur, cur, n); }
-
-// The object [start, end) has been written; stray bytes that came before it go first.
-[[gnu::noinline]] void commitSlow(char* start, char* end) {
-  if (pendingLen) {
-    const std::size_t n = static_cast<std::size_t>(end - start);
-    if (static_cast<std::size_t>(lim - end) < strayMax(pendingLen)) {
-      start = makeRoomKeeping(start, end, strayMax(pendingLen));
-      end = start + n;
-    }
-    char* e = strayObject(end);
-    std::rotate(start, end, e);
-    end = e;
-    pendingLen = 0;
-    resetMark();
-  }
-  cur = end;
-  if (cur > mark) {
-    emit(buf, static_cast<std::size_t>(cur - buf));
-    cur = buf;
-  }
-}
-
-inline void commit(char* start, char* end) {
-  if (end > mark) commitSlow(start, end);
-  else cur = end;
-}
-
-void writePending() {
-  char* p = reserve(strayMax(pendingLen));
-  char* e = strayObject(p);
-  pendingLen = 0;
-  resetMark();
-  commit(p, e);
-}
 
 // --- Strings.
 
@@ -162,7 +65,7 @@ inline char* put(char* p, const Text& t) {
   if (t.plain) {
     *p++ = '"';
     if (t.s[0] == '\\') *p++ = '\\';
-    p = trace::detail::str(p, std::string_view(t.s, t.n));
+    p = pieces::str(p, std::string_view(t.s, t.n));
     *p++ = '"';
     return p;
   }
@@ -225,13 +128,6 @@ inline char* timing(char* p, int32_t durN, int32_t durD, int16_t dots, int32_t d
   p = field(p, ",\"pos\":[", durPosN);
   p = field(p, ",", durPosD);
   return lit(p, "]}\n");
-}
-
-// An object without fields: it fits in the margin kept after every object.
-template <std::size_t N>
-inline void fixed(const char (&object)[N]) {
-  char* const s = cur;
-  commit(s, lit(s, object));
 }
 
 }  // namespace
@@ -307,78 +203,91 @@ char* putReal(char* p, double d) {
   return p + 2;
 }
 
-void setOutput(std::FILE* stream) { out = stream; }
+// --- The writer.
 
-void flush() {
-  if (pendingLen) writePending();
-  if (cur != buf) emit(buf, static_cast<std::size_t>(cur - buf));
-  cur = buf;
-  std::fflush(out);
+Writer::~Writer() { std::free(pending_); }
+
+// An object without fields: it fits in the room kept after every commit.
+template <std::size_t N>
+inline void Writer::fixed(const char (&object)[N]) {
+  static_assert(N <= Sink::kRoom, "the object fits the room kept free");
+  strays();
+  out_.commit(lit(out_.reserve(N), object));
 }
 
-void begin(const char* file) {
-  const Text f = text(file);
-  char* const s = reserve(32 + bound(f));
-  char* p = put(lit(s, "{\"event\":\"begin\",\"file\":"), f);
-  commit(s, lit(p, "}\n"));
+void Writer::writePending() {
+  char* p = out_.reserve(strayMax(pendingLen_));
+  p = lit(p, "{\"event\":\"stray\",\"text\":");
+  p = putString(p, pending_, pendingLen_);
+  pendingLen_ = 0;
+  out_.commit(lit(p, "}\n"));
 }
 
-void end(const char* file, int result) {
+void Writer::begin(const char* file) {
+  strays();
   const Text f = text(file);
-  char* const s = reserve(48 + kNum + bound(f));
-  char* p = put(lit(s, "{\"event\":\"end\",\"file\":"), f);
+  char* p = put(lit(out_.reserve(32 + bound(f)), "{\"event\":\"begin\",\"file\":"), f);
+  out_.commit(lit(p, "}\n"));
+}
+
+void Writer::end(const char* file, int result) {
+  strays();
+  const Text f = text(file);
+  char* p = put(lit(out_.reserve(48 + kNum + bound(f)), "{\"event\":\"end\",\"file\":"), f);
   p = field(p, ",\"result\":", result);
-  commit(s, lit(p, "}\n"));
+  out_.commit(lit(p, "}\n"));
 }
 
-void segmInit() { fixed("{\"event\":\"segment\"}\n"); }
-void segmExit() { fixed("{\"event\":\"segmentEnd\"}\n"); }
-void seqInit() { fixed("{\"event\":\"sequence\"}\n"); }
-void seqExit() { fixed("{\"event\":\"sequenceEnd\"}\n"); }
+void Writer::segmInit() { fixed("{\"event\":\"segment\"}\n"); }
+void Writer::segmExit() { fixed("{\"event\":\"segmentEnd\"}\n"); }
+void Writer::seqInit() { fixed("{\"event\":\"sequence\"}\n"); }
+void Writer::seqExit() { fixed("{\"event\":\"sequenceEnd\"}\n"); }
 
-void seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
-                   int16_t dots, int32_t durPosN, int32_t durPosD) {
-  static_assert(80 + 8 * kNum <= kRoom, "a note fits the room kept free");
-  char* const s = cur;
-  char* p = field(s, "{\"event\":\"note\",\"pc\":", pc);
+void Writer::seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
+                           int16_t dots, int32_t durPosN, int32_t durPosD) {
+  constexpr std::size_t kMax = 80 + 8 * kNum;
+  static_assert(kMax <= Sink::kRoom, "a note fits the room kept free");
+  strays();
+  char* p = field(out_.reserve(kMax), "{\"event\":\"note\",\"pc\":", pc);
   p = field(p, ",\"oct\":", oct);
   p = field(p, ",\"acc\":", acc);
-  commit(s, timing(p, durN, durD, dots, durPosN, durPosD));
+  out_.commit(timing(p, durN, durD, dots, durPosN, durPosD));
 }
 
-void chordInit(int32_t durPosN, int32_t durPosD) {
-  char* const s = cur;
-  char* p = field(s, "{\"event\":\"chord\",\"pos\":[", durPosN);
+void Writer::chordInit(int32_t durPosN, int32_t durPosD) {
+  strays();
+  char* p = field(out_.reserve(32 + 2 * kNum), "{\"event\":\"chord\",\"pos\":[", durPosN);
   p = field(p, ",", durPosD);
-  commit(s, lit(p, "]}\n"));
+  out_.commit(lit(p, "]}\n"));
 }
 
-void chordInitVoice() { fixed("{\"event\":\"voice\"}\n"); }
+void Writer::chordInitVoice() { fixed("{\"event\":\"voice\"}\n"); }
 
-void seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
-                    int32_t durPosD) {
-  char* const s = cur;
-  char* p = field(s, "{\"event\":\"chordEnd\",\"voices\":", voices);
-  commit(s, timing(p, durN, durD, dots, durPosN, durPosD));
+void Writer::seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
+                            int32_t durPosN, int32_t durPosD) {
+  strays();
+  char* p = field(out_.reserve(80 + 6 * kNum), "{\"event\":\"chordEnd\",\"voices\":", voices);
+  out_.commit(timing(p, durN, durD, dots, durPosN, durPosD));
 }
 
-void tagStart(const char* name, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {
+void Writer::tagStart(const char* name, int32_t no, int32_t tagno, int32_t durPosN,
+                      int32_t durPosD) {
+  strays();
   const Text t = text(name);
-  char* const s = reserve(64 + 4 * kNum + bound(t));
-  char* p = put(lit(s, "{\"event\":\"tagStart\",\"name\":"), t);
+  char* p = put(lit(out_.reserve(64 + 4 * kNum + bound(t)), "{\"event\":\"tagStart\",\"name\":"), t);
   p = field(p, ",\"no\":", no);
   p = field(p, ",\"tagno\":", tagno);
   p = field(p, ",\"pos\":[", durPosN);
   p = field(p, ",", durPosD);
-  commit(s, lit(p, "]}\n"));
+  out_.commit(lit(p, "]}\n"));
 }
 
-void tagAdd(int32_t tagno, const tav_arg* args, int16_t nargs) {
-  char* s = cur;
-  char* p = field(s, "{\"event\":\"tagAdd\",\"tagno\":", tagno);
+void Writer::tagAdd(int32_t tagno, const tav_arg* args, int16_t nargs) {
+  strays();
+  char* p = field(out_.reserve(64 + 2 * kNum), "{\"event\":\"tagAdd\",\"tagno\":", tagno);
   p = field(p, ",\"nargs\":", nargs);
   if (nargs <= 0) {
-    commit(s, lit(p, ",\"args\":[]}\n"));
+    out_.commit(lit(p, ",\"args\":[]}\n"));
     return;
   }
   p = lit(p, ",\"args\":[");
@@ -388,35 +297,34 @@ void tagAdd(int32_t tagno, const tav_arg* args, int16_t nargs) {
     const bool known = a.type == TAV_ARG_INT || a.type == TAV_ARG_FLOAT || a.type == TAV_ARG_STRING;
     const Text value = a.type == TAV_ARG_STRING ? text(a.string_value) : Text{"", 0, true};
     const Text unit = known ? text(a.unit) : Text{"", 0, true};
-    // An argument that would not fit, with the end of the object, after what is written so
-    // far has that go out first.
+    // What is written so far is committed, and the argument with the end of the object gets
+    // room of its own: the object may be handed on in pieces.
     const std::size_t n = kArgFixed + bound(name) + bound(value) + bound(unit) + 4;
-    if (static_cast<std::size_t>(lim - p) < n) {
-      commit(s, p);
-      s = p = reserve(n);
-    }
+    out_.commit(p);
+    p = out_.reserve(n);
     if (i > 0) *p++ = ',';
     p = argument(p, a, name, value, unit);
   }
-  commit(s, lit(p, "]}\n"));
+  out_.commit(lit(p, "]}\n"));
 }
 
-void tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
-            int32_t beforeDurPosD) {
-  char* const s = cur;
-  char* p = field(s, "{\"event\":\"tagEnd\",\"tagno\":", tagno);
+void Writer::tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
+                    int32_t beforeDurPosD) {
+  strays();
+  char* p = field(out_.reserve(64 + 5 * kNum), "{\"event\":\"tagEnd\",\"tagno\":", tagno);
   p = field(p, ",\"pos\":[", durPosN);
   p = field(p, ",", durPosD);
   p = field(p, "],\"before\":[", beforeDurPosN);
   p = field(p, ",", beforeDurPosD);
-  commit(s, lit(p, "]}\n"));
+  out_.commit(lit(p, "]}\n"));
 }
 
-void parseError(const tav_error& e) {
+void Writer::parseError(const tav_error& e) {
+  strays();
   const Text message = text(e.message);
   const Text code = text(tav_error_code_name(e.code));
-  char* const s = reserve(96 + 5 * kNum + 20 + bound(message) + bound(code));
-  char* p = field(s, "{\"event\":\"error\",\"line\":", e.line);
+  char* p = out_.reserve(96 + 5 * kNum + 20 + bound(message) + bound(code));
+  p = field(p, "{\"event\":\"error\",\"line\":", e.line);
   p = field(p, ",\"char\":", e.character);
   p = put(lit(p, ",\"message\":"), message);
   p = put(lit(p, ",\"code\":"), code);
@@ -424,19 +332,30 @@ void parseError(const tav_error& e) {
   p = std::to_chars(p, p + 20, e.offset).ptr;
   p = field(p, ",\"at\":[", e.token_line);
   p = field(p, ",", e.token_column);
-  commit(s, lit(p, "]}\n"));
+  out_.commit(lit(p, "]}\n"));
 }
 
-void stray(const char* bytes, std::size_t n) {
+void Writer::stray(const char* bytes, std::size_t n) {
+  if (!pending_ && n) {
+    pending_ = static_cast<char*>(std::malloc(kStrayPiece));
+    if (!pending_) {
+      // Without room to hold them, the bytes go out as objects of their own at once.
+      for (std::size_t k; n; bytes += k, n -= k) {
+        k = n < kStrayPiece ? n : kStrayPiece;
+        char* p = lit(out_.reserve(strayMax(k)), "{\"event\":\"stray\",\"text\":");
+        out_.commit(lit(putString(p, bytes, k), "}\n"));
+      }
+      return;
+    }
+  }
   while (n) {
-    std::size_t k = kStrayPiece - pendingLen < n ? kStrayPiece - pendingLen : n;
-    std::memcpy(pending + pendingLen, bytes, k);
-    pendingLen += k;
+    std::size_t k = kStrayPiece - pendingLen_ < n ? kStrayPiece - pendingLen_ : n;
+    std::memcpy(pending_ + pendingLen_, bytes, k);
+    pendingLen_ += k;
     bytes += k;
     n -= k;
-    if (pendingLen == kStrayPiece) writePending();
+    if (pendingLen_ == kStrayPiece) writePending();
   }
-  resetMark();
 }
 
 }  // namespace jsonl
