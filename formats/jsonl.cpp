@@ -23,8 +23,7 @@ using pieces::field;
 using pieces::lit;
 using trace::Sink;
 
-// The room of one number: its digits and the word the table stores it as.
-constexpr std::size_t kNum = pieces::kIntMax + pieces::kSlack;
+using detail::kNum;
 
 constexpr std::size_t strayMax(std::size_t n) { return 32 + 6 * n; }
 
@@ -119,16 +118,6 @@ char* argument(char* p, const tav_arg& a, const Text& name, const Text& value, c
   return lit(put(lit(p, ",\"unit\":"), unit), "}");
 }
 
-// The fields a note and a chord end with: duration, dots and position, and the object's end.
-inline char* timing(char* p, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
-                    int32_t durPosD) {
-  p = field(p, ",\"dur\":[", durN);
-  p = field(p, ",", durD);
-  p = field(p, "],\"dots\":", dots);
-  p = field(p, ",\"pos\":[", durPosN);
-  p = field(p, ",", durPosD);
-  return lit(p, "]}\n");
-}
 
 }  // namespace
 
@@ -207,13 +196,6 @@ char* putReal(char* p, double d) {
 
 Writer::~Writer() { std::free(pending_); }
 
-// An object without fields: it fits in the room kept after every commit.
-template <std::size_t N>
-inline void Writer::fixed(const char (&object)[N]) {
-  static_assert(N <= Sink::kRoom, "the object fits the room kept free");
-  strays();
-  out_.commit(lit(out_.reserve(N), object));
-}
 
 void Writer::writePending() {
   char* p = out_.reserve(strayMax(pendingLen_));
@@ -238,43 +220,17 @@ void Writer::end(const char* file, int result) {
   out_.commit(lit(p, "}\n"));
 }
 
-void Writer::segmInit() { fixed("{\"event\":\"segment\"}\n"); }
-void Writer::segmExit() { fixed("{\"event\":\"segmentEnd\"}\n"); }
-void Writer::seqInit() { fixed("{\"event\":\"sequence\"}\n"); }
-void Writer::seqExit() { fixed("{\"event\":\"sequenceEnd\"}\n"); }
 
-void Writer::seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
-                           int16_t dots, int32_t durPosN, int32_t durPosD) {
-  constexpr std::size_t kMax = 80 + 8 * kNum;
-  static_assert(kMax <= Sink::kRoom, "a note fits the room kept free");
-  strays();
-  char* p = field(out_.reserve(kMax), "{\"event\":\"note\",\"pc\":", pc);
-  p = field(p, ",\"oct\":", oct);
-  p = field(p, ",\"acc\":", acc);
-  out_.commit(timing(p, durN, durD, dots, durPosN, durPosD));
-}
 
-void Writer::chordInit(int32_t durPosN, int32_t durPosD) {
-  strays();
-  char* p = field(out_.reserve(32 + 2 * kNum), "{\"event\":\"chord\",\"pos\":[", durPosN);
-  p = field(p, ",", durPosD);
-  out_.commit(lit(p, "]}\n"));
-}
 
-void Writer::chordInitVoice() { fixed("{\"event\":\"voice\"}\n"); }
 
-void Writer::seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
-                            int32_t durPosN, int32_t durPosD) {
-  strays();
-  char* p = field(out_.reserve(80 + 6 * kNum), "{\"event\":\"chordEnd\",\"voices\":", voices);
-  out_.commit(timing(p, durN, durD, dots, durPosN, durPosD));
-}
 
 void Writer::tagStart(const char* name, int32_t no, int32_t tagno, int32_t durPosN,
                       int32_t durPosD) {
   strays();
   const Text t = text(name);
-  char* p = put(lit(out_.reserve(64 + 4 * kNum + bound(t)), "{\"event\":\"tagStart\",\"name\":"), t);
+  char* p = lit(out_.reserve(64 + 4 * kNum + bound(t)), "{\"event\":\"tagStart\",\"name\":");
+  p = put(p, t);
   p = field(p, ",\"no\":", no);
   p = field(p, ",\"tagno\":", tagno);
   p = field(p, ",\"pos\":[", durPosN);
@@ -308,16 +264,6 @@ void Writer::tagAdd(int32_t tagno, const tav_arg* args, int16_t nargs) {
   out_.commit(lit(p, "]}\n"));
 }
 
-void Writer::tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
-                    int32_t beforeDurPosD) {
-  strays();
-  char* p = field(out_.reserve(64 + 5 * kNum), "{\"event\":\"tagEnd\",\"tagno\":", tagno);
-  p = field(p, ",\"pos\":[", durPosN);
-  p = field(p, ",", durPosD);
-  p = field(p, "],\"before\":[", beforeDurPosN);
-  p = field(p, ",", beforeDurPosD);
-  out_.commit(lit(p, "]}\n"));
-}
 
 void Writer::parseError(const tav_error& e) {
   strays();

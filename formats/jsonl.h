@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "pieces.h"
 #include "sink.h"
 
 namespace jsonl {
@@ -32,21 +33,22 @@ class Writer {
   void begin(const char* file);
   void end(const char* file, int result);
 
-  // One object per event.
-  void segmInit();
-  void segmExit();
-  void seqInit();
-  void seqExit();
-  void seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
-                     int16_t dots, int32_t durPosN, int32_t durPosD);
-  void chordInit(int32_t durPosN, int32_t durPosD);
-  void chordInitVoice();
-  void seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
-                      int32_t durPosN, int32_t durPosD);
+  // One object per event. The frequent ones without strings are defined inline below, so
+  // that a handler builds its object in place with its arguments still in registers.
+  void segmInit() { fixed("{\"event\":\"segment\"}\n"); }
+  void segmExit() { fixed("{\"event\":\"segmentEnd\"}\n"); }
+  void seqInit() { fixed("{\"event\":\"sequence\"}\n"); }
+  void seqExit() { fixed("{\"event\":\"sequenceEnd\"}\n"); }
+  inline void seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
+                            int16_t dots, int32_t durPosN, int32_t durPosD);
+  inline void chordInit(int32_t durPosN, int32_t durPosD);
+  void chordInitVoice() { fixed("{\"event\":\"voice\"}\n"); }
+  inline void seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
+                             int32_t durPosN, int32_t durPosD);
   void tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD);
   void tagAdd(int32_t tagno, const tav_arg* args, int16_t nargs);
-  void tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
-              int32_t beforeDurPosD);
+  inline void tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
+                     int32_t beforeDurPosD);
   void parseError(const tav_error& e);
 
   // Bytes that the scanner passes through unread from inside an argument list. They are held
@@ -64,8 +66,13 @@ class Writer {
     if (pendingLen_) writePending();
   }
   void writePending();
+  // An object without fields: it fits in the room kept after every commit.
   template <std::size_t N>
-  void fixed(const char (&object)[N]);
+  void fixed(const char (&object)[N]) {
+    static_assert(N <= trace::Sink::kRoom, "the object fits the room kept free");
+    strays();
+    out_.commit(pieces::lit(out_.reserve(N), object));
+  }
 
   trace::Sink& out_;
   char* pending_ = nullptr;  // kStrayPiece bytes, allocated at the first stray byte
@@ -78,6 +85,67 @@ class Writer {
 constexpr std::size_t kMaxReal = 32;
 char* putString(char* p, const char* s, std::size_t n);
 char* putReal(char* p, double d);
+
+// --- Definitions of the inline objects.
+
+namespace detail {
+
+// The room of one number: its digits and the word the table stores it as.
+constexpr std::size_t kNum = pieces::kIntMax + pieces::kSlack;
+
+// The fields a note and a chord end with: duration, dots and position, and the object's end.
+inline char* timing(char* p, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
+                    int32_t durPosD) {
+  using pieces::field;
+  p = field(p, ",\"dur\":[", durN);
+  p = field(p, ",", durD);
+  p = field(p, "],\"dots\":", dots);
+  p = field(p, ",\"pos\":[", durPosN);
+  p = field(p, ",", durPosD);
+  return pieces::lit(p, "]}\n");
+}
+
+}  // namespace detail
+
+inline void Writer::seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN,
+                                  int32_t durD, int16_t dots, int32_t durPosN, int32_t durPosD) {
+  constexpr std::size_t kMax = 80 + 8 * detail::kNum;
+  static_assert(kMax <= trace::Sink::kRoom, "a note fits the room kept free");
+  using pieces::field;
+  strays();
+  char* p = field(out_.reserve(kMax), "{\"event\":\"note\",\"pc\":", pc);
+  p = field(p, ",\"oct\":", oct);
+  p = field(p, ",\"acc\":", acc);
+  out_.commit(detail::timing(p, durN, durD, dots, durPosN, durPosD));
+}
+
+inline void Writer::chordInit(int32_t durPosN, int32_t durPosD) {
+  using pieces::field;
+  strays();
+  char* p = field(out_.reserve(32 + 2 * detail::kNum), "{\"event\":\"chord\",\"pos\":[", durPosN);
+  p = field(p, ",", durPosD);
+  out_.commit(pieces::lit(p, "]}\n"));
+}
+
+inline void Writer::seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
+                                   int32_t durPosN, int32_t durPosD) {
+  strays();
+  char* p = pieces::field(out_.reserve(80 + 6 * detail::kNum),
+                          "{\"event\":\"chordEnd\",\"voices\":", voices);
+  out_.commit(detail::timing(p, durN, durD, dots, durPosN, durPosD));
+}
+
+inline void Writer::tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD,
+                           int32_t beforeDurPosN, int32_t beforeDurPosD) {
+  using pieces::field;
+  strays();
+  char* p = field(out_.reserve(64 + 5 * detail::kNum), "{\"event\":\"tagEnd\",\"tagno\":", tagno);
+  p = field(p, ",\"pos\":[", durPosN);
+  p = field(p, ",", durPosD);
+  p = field(p, "],\"before\":[", beforeDurPosN);
+  p = field(p, ",", beforeDurPosD);
+  out_.commit(pieces::lit(p, "]}\n"));
+}
 
 }  // namespace jsonl
 

@@ -2,10 +2,10 @@
 // lines of tv-na, the JSON lines of tav-dump, the errors as JSON and the SVG timeline, each
 // left in memory for the caller to read out (bindings/web/tavreader.js does).
 //
-// Built for WebAssembly by bindings/web/CMakeLists.txt; it uses nothing of the platform but memory, so
-// it builds natively as well. One parse runs at a time: the outputs of a parse stay valid
-// until the next one starts. An output that cannot grow stops the parse, and the parse says
-// which outputs did not fit instead of handing on a part of them.
+// Built for WebAssembly by bindings/web/CMakeLists.txt; it uses nothing of the platform but
+// memory, so it builds natively as well. One parse runs at a time: the outputs of a parse stay
+// valid until the next one starts. An output that cannot grow stops the parse, and the parse
+// says which outputs did not fit instead of handing on a part of them.
 #include <tav/reader.hpp>
 
 #include <charconv>

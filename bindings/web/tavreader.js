@@ -191,7 +191,8 @@ export function parse(text, options = {}) {
   }
   let jsonlOut = null;
   if (jsonl) {
-    jsonlOut = asBytes ? jsonlBytes.slice() : outputText(jsonlBytes, 'jsonl', (b) => strictUtf8.decode(b));
+    jsonlOut = asBytes ? jsonlBytes.slice()
+      : outputText(jsonlBytes, 'jsonl', (b) => strictUtf8.decode(b));
   }
   return {
     result,

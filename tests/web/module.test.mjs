@@ -159,7 +159,8 @@ describe('options are checked, outputs are whole or refused', () => {
     try {
       r = tav.parse(big, { bytes: true });
     } catch (e) {
-      assert.match(e.message, /did not fit in memory \((trace|jsonl|svg|errors)|does not fit in a string/);
+      assert.match(e.message,
+        /did not fit in memory \((trace|jsonl|svg|errors)|does not fit in a string/);
       assert.doesNotMatch(e.message, /starts again|Aborted/);
       r = null;
     }

@@ -55,7 +55,9 @@ int chordBegin(void* user, tav_frac p) {
   TAV_LINE(trace::kChordInitMax, chordInit, p.num, p.den);
   return TAV_CONTINUE;
 }
-int chordVoice(void* user) { return TAV_FIXED(trace::kChordInitVoiceMax, chordInitVoice), TAV_CONTINUE; }
+int chordVoice(void* user) {
+  return TAV_FIXED(trace::kChordInitVoiceMax, chordInitVoice), TAV_CONTINUE;
+}
 int chordEnd(void* user, const tav_chord* c) {
   TAV_LINE(trace::kSeqAppendChordMax, seqAppendChord, c->voices, c->duration.num,
            c->duration.den, c->dots, c->position.num, c->position.den);
