@@ -60,6 +60,9 @@ class Writer {
   // Writes the stray bytes held, before the output is flushed without an end object.
   void finish() { strays(); }
 
+  // The output the objects go to.
+  trace::Sink& output() const noexcept { return out_; }
+
  private:
   // Stray bytes go out before the object that follows them.
   void strays() {

@@ -14,8 +14,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
+#include <type_traits>
 
+#include "event_writers.h"
 #include "jsonl.h"
 #include "score/document.h"
 #include "score/svg.h"
@@ -102,161 +105,66 @@ struct State {
   unsigned failed = 0;  // the Output bits of the outputs that did not fit
 } state;
 
-// The errors that tv-na does not print among its lines: a token too long and a failed
-// allocation end its process with the message on the error stream, and a read error is
-// the end of its input.
-bool traceLine(const tav::error& e) {
-  return e.code != tav::error_code::token_too_long && e.code != tav::error_code::out_of_memory &&
-         e.code != tav::error_code::read;
-}
-
 // The handler of a parse: every event goes to each output that was asked for.
 class Fanout {
  public:
   // The outputs asked for are given (null: not asked for). The collector records the events
   // of the picture, up to pictureLimit of them (0: all).
-  Fanout(trace::Sink* lines, jsonl::Writer* json, trace::Sink* jsonLines, bool errors,
-         tav::score::Collector* collector, uint32_t pictureLimit)
-      : lines_(lines), json_(json), jsonLines_(jsonLines), errors_(errors),
-        collector_(collector), pictureLimit_(pictureLimit) {}
+  Fanout(trace::Sink* lines, jsonl::Writer* json, bool errors, tav::score::Collector* collector,
+         uint32_t pictureLimit)
+      : lines_(lines), json_(json), errors_(errors), collector_(collector),
+        pictureLimit_(pictureLimit) {
+    if (lines_) trace_.emplace(*lines_);
+    if (json_) jsonEvents_.emplace(*json_);
+  }
 
   // True when the picture holds only the first events.
   bool pictureCut() const { return pictureCut_; }
 
-  bool operator()(const tav::segment_begin& e) {
-    count();
-    if (lines_) lines_->commit(trace::segmInit(lines_->reserve(trace::kSegmInitMax)));
-    if (json_) json_->segmInit();
-    return record(e);
-  }
-  bool operator()(const tav::segment_end& e) {
-    count();
-    if (lines_) lines_->commit(trace::segmExit(lines_->reserve(trace::kSegmExitMax)));
-    if (json_) json_->segmExit();
-    return record(e);
-  }
-  bool operator()(const tav::sequence_begin& e) {
-    count();
-    if (lines_) lines_->commit(trace::seqInit(lines_->reserve(trace::kSeqInitMax)));
-    if (json_) json_->seqInit();
-    return record(e);
-  }
-  bool operator()(const tav::sequence_end& e) {
-    count();
-    if (lines_) lines_->commit(trace::seqExit(lines_->reserve(trace::kSeqExitMax)));
-    if (json_) json_->seqExit();
-    return record(e);
-  }
-  bool operator()(const tav::note& n) {
-    count();
-    ++state.counts.notes;
-    if (n.pitch_class >= 0) ++state.counts.sounding;
-    if (lines_)
-      lines_->commit(trace::seqAppendNote(lines_->reserve(trace::kSeqAppendNoteMax), n.pitch_class,
-                                n.octave, n.accidentals, n.duration.num, n.duration.den,
-                                n.dots, n.position.num, n.position.den));
-    if (json_)
-      json_->seqAppendNote(n.pitch_class, n.octave, n.accidentals, n.duration.num,
-                           n.duration.den, n.dots, n.position.num, n.position.den);
-    return record(n);
-  }
-  bool operator()(const tav::chord_begin& c) {
-    count();
-    if (lines_)
-      lines_->commit(trace::chordInit(lines_->reserve(trace::kChordInitMax), c.position.num,
-                            c.position.den));
-    if (json_) json_->chordInit(c.position.num, c.position.den);
-    return record(c);
-  }
-  bool operator()(const tav::chord_voice& v) {
-    count();
-    if (lines_) lines_->commit(trace::chordInitVoice(lines_->reserve(trace::kChordInitVoiceMax)));
-    if (json_) json_->chordInitVoice();
-    return record(v);
-  }
-  bool operator()(const tav::chord_end& c) {
-    count();
-    ++state.counts.chords;
-    if (lines_)
-      lines_->commit(trace::seqAppendChord(lines_->reserve(trace::kSeqAppendChordMax), c.voices,
-                                 c.duration.num, c.duration.den, c.dots, c.position.num,
-                                 c.position.den));
-    if (json_)
-      json_->seqAppendChord(c.voices, c.duration.num, c.duration.den, c.dots, c.position.num,
-                            c.position.den);
-    return record(c);
-  }
-  bool operator()(const tav::tag_start& t) {
-    count();
-    ++state.counts.tags;
-    if (lines_)
-      lines_->commit(trace::tagStart(lines_->reserve(trace::tagStartMax(t.name.size())), t.name,
-                           t.number, t.tagno, t.position.num, t.position.den));
-    // The C string the reader gave: the view ends at its zero byte.
-    if (json_) json_->tagStart(t.name.data(), t.number, t.tagno, t.position.num,
-                                t.position.den);
-    return record(t);
-  }
-  bool operator()(const tav::tag_add& a) {
-    count();
-    if (lines_) trace::tagAdd(*lines_, a.tagno, a.count, trace::RecordArgs{a.args});
-    if (json_) json_->tagAdd(a.tagno, a.args, a.count);
-    return record(a);
-  }
-  bool operator()(const tav::tag_end& e) {
-    count();
-    if (lines_)
-      lines_->commit(trace::tagEnd(lines_->reserve(trace::kTagEndMax), e.tagno, e.position.num,
-                         e.position.den, e.before.num, e.before.den));
-    if (json_) json_->tagEnd(e.tagno, e.position.num, e.position.den, e.before.num,
-                              e.before.den);
-    return record(e);
-  }
-  bool operator()(const tav::error& e) {
-    count();
-    ++state.counts.errors;
-    const tav_error raw = {static_cast<tav_error_code>(e.code), e.message.data(), e.line,
-                           e.character, e.offset, e.token_line, e.token_column, e.os_error};
-    if (lines_ && traceLine(e))
-      lines_->commit(trace::parseError(lines_->reserve(trace::parseErrorMax(e.message.size())),
-                             e.line, e.character, e.message));
-    if (json_) json_->parseError(raw);
-    if (errors_) errorObject(raw);
-    return record(e);
-  }
-  bool operator()(const tav::stray& s) {
-    count();
-    if (lines_) lines_->write(s.bytes.data(), s.bytes.size());  // in place, as tv-na
-    if (json_) json_->stray(s.bytes.data(), s.bytes.size());
-    return record(s);
-  }
-
- private:
-  static void count() { ++state.counts.callbacks; }
-
-  // The picture is made of the first events, as though the parse had stopped after them.
-  // Returns whether the parse goes on: not after an output that could not grow.
+  // Every event; false stops the parse, once an output has lost bytes.
   template <class Event>
-  bool record(const Event& e) {
-    if (collector_) {
-      if (pictureLimit_ && state.counts.pictured == pictureLimit_) {
-        collector_ = nullptr;
-        pictureCut_ = true;
-      } else {
-        ++state.counts.pictured;
-        (*collector_)(e);
-      }
+  bool operator()(const Event& e) {
+    ++state.counts.callbacks;
+    tally(e);
+    if (trace_) (*trace_)(e);
+    if (jsonEvents_) (*jsonEvents_)(e);
+    if constexpr (std::is_same_v<Event, tav::error>) {
+      if (errors_) errorObject(formats::rawError(e));
     }
+    record(e);
     return going();
   }
 
-  // False once an output has lost bytes; the parse stops then.
+ private:
+  static void tally(const tav::note& n) {
+    ++state.counts.notes;
+    if (n.pitch_class >= 0) ++state.counts.sounding;
+  }
+  static void tally(const tav::chord_end&) { ++state.counts.chords; }
+  static void tally(const tav::tag_start&) { ++state.counts.tags; }
+  static void tally(const tav::error&) { ++state.counts.errors; }
+  template <class Event>
+  static void tally(const Event&) {}
+
+  // The picture is made of the first events, as though the parse had stopped after them.
+  template <class Event>
+  void record(const Event& e) {
+    if (!collector_) return;
+    if (pictureLimit_ && state.counts.pictured == pictureLimit_) {
+      collector_ = nullptr;
+      pictureCut_ = true;
+      return;
+    }
+    ++state.counts.pictured;
+    (*collector_)(e);
+  }
+
   bool going() {
     if (lines_ && lines_->error()) state.failed |= kTrace;
-    if (jsonLines_ && jsonLines_->error()) state.failed |= kJsonl;
+    if (json_ && json_->output().error()) state.failed |= kJsonl;
     return state.failed == 0;
   }
-  
+
   // The object's fixed text (71 bytes), five numbers and the quotes of two strings.
   static constexpr std::size_t kErrorObjectMax = 80 + 5 * 24 + 4;
 
@@ -301,7 +209,8 @@ class Fanout {
 
   trace::Sink* lines_;
   jsonl::Writer* json_;
-  trace::Sink* jsonLines_;
+  std::optional<formats::TraceEvents> trace_;
+  std::optional<formats::JsonEvents> jsonEvents_;
   bool errors_;
   tav::score::Collector* collector_;
   uint32_t pictureLimit_;
@@ -358,8 +267,7 @@ TAVWEB_EXPORT int tavweb_parse(std::size_t n, int mode, unsigned want, const cha
   if (want & kJsonl) json.begin(name);
   tav::score::Collector collector;
   Fanout fanout((want & kTrace) ? &lines : nullptr, (want & kJsonl) ? &json : nullptr,
-                (want & kJsonl) ? &jsonLines : nullptr, (want & kErrors) != 0,
-                (want & kSvg) ? &collector : nullptr, pictureLimit);
+                (want & kErrors) != 0, (want & kSvg) ? &collector : nullptr, pictureLimit);
   tav::result r = tav::result::out_of_memory;
   try {
     r = theReader()->parse_buffer(std::string_view(state.input.data(), n), fanout,
