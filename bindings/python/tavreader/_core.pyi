@@ -191,9 +191,13 @@ class EventStream(Iterator[Event]):
     @property
     def result(self) -> Any: ...  # a tavreader.Result, None until the stream has ended
     @property
-    def errors(self) -> List[Error]: ...
+    def errors(self) -> List[Error]: ...  # the first ERRORS_KEPT of them
+    @property
+    def error_count(self) -> int: ...
     @property
     def closed(self) -> bool: ...
+
+ERRORS_KEPT: int
 
 def parse(source: Source, mode: int = ...) -> Tuple[Any, List[Event], List[Error]]: ...
 def dump(source: Union[str, os.PathLike, bytes, bytearray, memoryview], mode: int = ...,
