@@ -7,14 +7,6 @@ namespace tav::score {
 
 namespace {
 
-// The effective duration: written duration times 1, 3/2 or 7/4 for 0, 1 or 2 dots (any other
-// dot count as none), exact in 64 bits; a zero denominator gives 0.
-Fraction effective(tav_frac written, int16_t dots) {
-  static constexpr int64_t kNum[3] = {1, 3, 7}, kDen[3] = {1, 2, 4};
-  int k = dots >= 0 && dots <= 2 ? dots : 0;
-  return Fraction::of(kNum[k] * written.num, kDen[k] * written.den);
-}
-
 Arg copyArg(const tav_arg& a) {
   Arg r;
   r.type = a.type;
@@ -51,6 +43,12 @@ std::optional<Meter> parseMeterText(std::string_view s) {
 
 }  // namespace
 
+Fraction effective_length(tav_frac written, int16_t dots) noexcept {
+  static constexpr int64_t kNum[3] = {1, 3, 7}, kDen[3] = {1, 2, 4};
+  int k = dots >= 0 && dots <= 2 ? dots : 0;
+  return Fraction::of(kNum[k] * written.num, kDen[k] * written.den);
+}
+
 double Arg::number() const noexcept {
   if (type == TAV_ARG_INT) return int_value;
   if (type == TAV_ARG_FLOAT) return float_value;
@@ -58,7 +56,7 @@ double Arg::number() const noexcept {
 }
 
 Fraction Note::milliseconds() const noexcept {
-  return Fraction::mul(effective(written, dots), Fraction(1000));
+  return Fraction::mul(effective_length(written, dots), Fraction(1000));
 }
 
 // --- The collector ---------------------------------------------------------------------------
@@ -112,7 +110,7 @@ void Collector::operator()(const tav::note& n) {
   r.written = n.duration;
   r.absolute = n.absolute != 0;
   r.start = Fraction::of(n.position);
-  r.length = effective(n.duration, n.dots);
+  r.length = effective_length(n.duration, n.dots);
   r.end = Fraction::add(r.start, r.length, &r.end_exact);
   r.tag = open_.empty() ? -1 : open_.back();
   r.order = doc_.events++;

@@ -133,6 +133,10 @@ struct Document {
   uint64_t events = 0;              // the next event order number
 };
 
+// The effective duration of a written one: times 1, 3/2 or 7/4 for 0, 1 or 2 dots (any other
+// dot count as none), exact in 64 bits; a zero denominator gives 0.
+Fraction effective_length(tav_frac written, int16_t dots) noexcept;
+
 // --- Recording a parse -------------------------------------------------------------------------
 
 // A handler for tav::reader that records every event into a Document. It never stops the
