@@ -18,29 +18,6 @@ Arg copyArg(const tav_arg& a) {
   return r;
 }
 
-// Reads "n/d" of positive decimal numbers that fit in 32 bits.
-std::optional<Meter> parseMeterText(std::string_view s) {
-  if (s == "C") return Meter{4, 4};
-  if (s == "C/") return Meter{2, 2};
-  int64_t part[2] = {0, 0};
-  int which = 0;
-  bool digits = false;
-  for (char c : s) {
-    if (c == '/' && which == 0 && digits) {
-      which = 1;
-      digits = false;
-    } else if (c >= '0' && c <= '9') {
-      part[which] = part[which] * 10 + (c - '0');
-      if (part[which] > INT32_MAX) return std::nullopt;
-      digits = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (which != 1 || !digits || part[0] <= 0 || part[1] <= 0) return std::nullopt;
-  return Meter{static_cast<int32_t>(part[0]), static_cast<int32_t>(part[1])};
-}
-
 }  // namespace
 
 Fraction effective_length(tav_frac written, int16_t dots) noexcept {
@@ -231,12 +208,34 @@ void Collector::finish(tav::result r) {
 
 // --- Tags ------------------------------------------------------------------------------------
 
+std::optional<Meter> meter_text(std::string_view s) {
+  if (s == "C") return Meter{4, 4};
+  if (s == "C/") return Meter{2, 2};
+  int64_t part[2] = {0, 0};
+  int which = 0;
+  bool digits = false;
+  for (char c : s) {
+    if (c == '/' && which == 0 && digits) {
+      which = 1;
+      digits = false;
+    } else if (c >= '0' && c <= '9') {
+      part[which] = part[which] * 10 + (c - '0');
+      if (part[which] > INT32_MAX) return std::nullopt;
+      digits = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (which != 1 || !digits || part[0] <= 0 || part[1] <= 0) return std::nullopt;
+  return Meter{static_cast<int32_t>(part[0]), static_cast<int32_t>(part[1])};
+}
+
 bool is_bar(const Tag& t) noexcept { return t.name == "\\bar"; }
 
 std::optional<Meter> meter_of(const Tag& t) {
   if (t.name != "\\meter" || t.args.empty()) return std::nullopt;
   const Arg& a = t.args[0];
-  if (a.type == TAV_ARG_STRING) return t.args.size() == 1 ? parseMeterText(a.string_value)
+  if (a.type == TAV_ARG_STRING) return t.args.size() == 1 ? meter_text(a.string_value)
                                                          : std::nullopt;
   if (t.args.size() != 2 || a.type != TAV_ARG_INT || t.args[1].type != TAV_ARG_INT)
     return std::nullopt;

@@ -198,6 +198,9 @@ struct Meter {
   int32_t num = 4, den = 4;
 };
 std::optional<Meter> meter_of(const Tag& t);
+// The text form of a meter argument: "n/d" of positive decimal numbers that fit in 32 bits,
+// "C" or "C/".
+std::optional<Meter> meter_text(std::string_view s);
 
 // The name of a key number in this notation's octaves: c1 is 60 (middle C), cis1 61, h0 59,
 // c2 72, c-1 36; sharps for the black keys.

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "input.h"
+#include "score/compact.h"
 #include "score/document.h"
 #include "score/midi.h"
 #include "score/stats.h"
@@ -110,12 +111,6 @@ struct StatsHandler {
 
 bool parsedToItsEnd(const score::Document& doc) { return doc.result == tav::result::ok; }
 
-// All bytes to the stream; false with errno set when they did not all reach it.
-bool writeAll(std::FILE* out, const std::string& bytes) {
-  if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) return false;
-  return std::fflush(out) == 0 && !std::ferror(out);
-}
-
 // The message of a failed write, as for the other outputs of tav-dump; name is nullptr for
 // standard output.
 int writeError(const char* name) {
@@ -182,41 +177,120 @@ int writeStats(const std::vector<const char*>& files, int16_t mode, ReportStyle 
   }
 }
 
+namespace {
+
+// Records one input compactly for the picture; its errors go to `problems` as they arrive.
+struct CompactHandler {
+  score::CompactCollector& collector;
+  ProblemWriter& problems;
+  const char* name;
+  template <class Event>
+  void operator()(const Event& e) {
+    collector(e);
+  }
+  void operator()(const tav::error& e) {
+    collector(e);
+    problems.add(name, Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line,
+                               e.token_column, e.offset, e.os_error});
+  }
+};
+
+// Where a picture goes: a file opened once the input has been read (so that nothing is
+// made for an input that cannot be opened), or standard output.
+class PictureOutput {
+ public:
+  explicit PictureOutput(const char* output)
+      : toStdout_(!output || isStdin(output)), name_(output) {}
+  ~PictureOutput() {
+    if (!toStdout_ && out_) std::fclose(out_);
+  }
+  PictureOutput(const PictureOutput&) = delete;
+  PictureOutput& operator=(const PictureOutput&) = delete;
+
+  bool open() {
+    out_ = toStdout_ ? stdout : std::fopen(name_, "wb");
+    if (!out_) std::fprintf(stderr, "tav-dump: %s: %s\n", name_, std::strerror(errno));
+    return out_ != nullptr;
+  }
+  void write(std::string_view bytes) {
+    if (failed_) return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) {
+      failed_ = true;
+      saved_ = errno;
+    }
+  }
+  // 0, or 1 after the message of a failed write.
+  int close() {
+    bool ok = !failed_ && std::fflush(out_) == 0 && !std::ferror(out_);
+    if (!ok && !failed_) saved_ = errno;
+    if (!toStdout_) {
+      if (std::fclose(out_) != 0 && ok) {
+        ok = false;
+        saved_ = errno;
+      }
+      out_ = nullptr;
+    }
+    if (ok) return 0;
+    errno = saved_;
+    return writeError(toStdout_ ? nullptr : name_);
+  }
+
+ private:
+  bool toStdout_;
+  const char* name_;
+  std::FILE* out_ = nullptr;
+  bool failed_ = false;
+  int saved_ = 0;
+};
+
+}  // namespace
+
 int writePicture(const char* file, int16_t mode, Picture kind, const char* output) {
   tav::reader reader;
-  score::Document doc = readDocument(reader, file, mode);
+  if (kind == Picture::midi) {
+    // MIDI is written from the full document.
+    score::Document doc = readDocument(reader, file, mode);
+    {
+      ProblemWriter problems(ReportStyle::text);
+      for (const score::Error& e : doc.errors) problems.add(file, problemOf(e));
+    }
+    if (doc.result == tav::result::not_opened) return 1;
+    std::string bytes = score::midi_file(doc);
+    PictureOutput out(output);
+    if (!out.open()) return 1;
+    out.write(bytes);
+    int status = out.close();
+    if (status) return status;
+    return doc.errors.empty() && parsedToItsEnd(doc) ? 0 : 1;
+  }
+
+  // SVG from the compact document, written row by row. Only the errors outside sequences
+  // that the picture lists are kept; all of them are reported as they arrive.
+  score::CompactOptions keep;
+  keep.outside_errors = score::kSvgListedErrors;
+  score::CompactCollector collector(keep);
+  tav::result result;
   {
     ProblemWriter problems(ReportStyle::text);
-    for (const score::Error& e : doc.errors) problems.add(file, problemOf(e));
+    CompactHandler handler{collector, problems, file};
+    if (isStdin(file)) {
+      auto read = [](char* buffer, size_t size) { return readStdin(nullptr, buffer, size); };
+      result = reader.parse_stream(read, handler, mode);
+    } else {
+      result = reader.parse_file(file, handler, mode);
+    }
   }
-  if (doc.result == tav::result::not_opened) return 1;
-
-  std::string bytes;
-  if (kind == Picture::midi) {
-    bytes = score::midi_file(doc);
-  } else {
-    score::SvgOptions options;
-    options.title = isStdin(file) ? "standard input" : file;
-    bytes = score::svg_timeline(doc, options);
-  }
-
-  bool toStdout = !output || isStdin(output);
-  std::FILE* out = toStdout ? stdout : std::fopen(output, "wb");
-  if (!out) {
-    std::fprintf(stderr, "tav-dump: %s: %s\n", output, std::strerror(errno));
-    return 1;
-  }
-  bool written = writeAll(out, bytes);
-  int saved = errno;
-  if (!toStdout && std::fclose(out) != 0 && written) {
-    written = false;
-    saved = errno;
-  }
-  if (!written) {
-    errno = saved;
-    return writeError(toStdout ? nullptr : output);
-  }
-  return doc.errors.empty() && parsedToItsEnd(doc) ? 0 : 1;
+  collector.finish(result);
+  if (result == tav::result::not_opened) return 1;
+  const score::CompactDocument& doc = collector.document();
+  score::SvgOptions options;
+  options.title = isStdin(file) ? "standard input" : file;
+  PictureOutput out(output);
+  if (!out.open()) return 1;
+  score::write_svg_timeline(doc, options, [&](std::string_view t) { out.write(t); });
+  int status = out.close();
+  if (status) return status;
+  return doc.error_count() == 0 && result == tav::result::ok ? 0 : 1;
 }
 
 }  // namespace dump
