@@ -12,7 +12,7 @@ namespace {
 
 // Every array is indexed with 32 bits; kNone is never a valid index.
 template <class T>
-void pushChecked(std::vector<T>& v, const T& x) {
+void pushChecked(BlockArray<T>& v, const T& x) {
   if (v.size() >= kNone - 1) throw std::bad_alloc();
   v.push_back(x);
 }
@@ -57,12 +57,16 @@ uint32_t CompactDocument::Strings::intern(std::string_view s) {
 uint32_t CompactDocument::chord_of(uint32_t note) const noexcept {
   if (note >= notes_.size() || !notes_[note].in_chord()) return kNone;
   // The last chord whose first note is at or before this one.
-  auto it = std::upper_bound(chords_.begin(), chords_.end(), note,
-                             [](uint32_t n, const CompactChord& c) { return n < c.first_note; });
-  while (it != chords_.begin()) {
-    --it;
-    if (note < it->first_note + it->note_count) return static_cast<uint32_t>(it - chords_.begin());
-    if (it->note_count) break;  // chords without notes share their first note with the next
+  std::size_t lo = 0, hi = chords_.size();
+  while (lo < hi) {
+    std::size_t mid = lo + (hi - lo) / 2;
+    if (chords_[mid].first_note <= note) lo = mid + 1;
+    else hi = mid;
+  }
+  while (lo > 0) {
+    const CompactChord& c = chords_[--lo];
+    if (note < c.first_note + c.note_count) return static_cast<uint32_t>(lo);
+    if (c.note_count) break;  // chords without notes share their first note with the next
   }
   return kNone;
 }
@@ -95,7 +99,9 @@ void CompactCollector::ensureSequence() {
 }
 
 void CompactCollector::mark(MarkKind kind, uint32_t index) {
-  pushChecked(doc_.marks_, Mark{index, static_cast<uint32_t>(doc_.notes_.size()), kind});
+  if (index >> Mark::kIndexBits) throw std::bad_alloc();  // beyond what a mark can name
+  uint32_t what = static_cast<uint32_t>(kind) << Mark::kIndexBits | index;
+  pushChecked(doc_.marks_, Mark{what, static_cast<uint32_t>(doc_.notes_.size())});
   ++events_;
 }
 
@@ -185,14 +191,12 @@ void CompactCollector::operator()(const tav::tag_start& t) {
   g.name = doc_.strings_.intern(t.name);
   g.number = t.number;
   g.tagno = t.tagno;
-  g.parent = open_.empty() ? kNone : open_.back().tag;
-  g.chord = chord_;
   g.first_arg = static_cast<uint32_t>(doc_.args_.size());
   g.start = g.end = g.before = t.position;
   if (chord_ == kNone) position_ = Fraction::of(t.position);
   pushChecked(doc_.tags_, g);
   uint32_t index = static_cast<uint32_t>(doc_.tags_.size() - 1);
-  open_.push_back(Open{index, events_});
+  open_.push_back(Open{index, events_, chord_ != kNone});
   mark(MarkKind::tag_start, index);
 }
 
@@ -235,7 +239,7 @@ void CompactCollector::operator()(const tav::tag_end& e) {
     t.before = e.before;
     t.closed = 1;
     t.holds_events = events_ > open_[k].events + 1;
-    if (t.chord == kNone) position_ = Fraction::of(e.position);
+    if (!open_[k].inChord) position_ = Fraction::of(e.position);
     uint32_t index = open_[k].tag;
     open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(k));
     mark(MarkKind::tag_end, index);

@@ -19,6 +19,51 @@
 
 namespace tav::score {
 
+// An array that grows in blocks that never move: no copy on growth, so the memory it takes
+// is what it holds (plus one block), never twice that.
+template <class T>
+class BlockArray {
+ public:
+  static constexpr std::size_t kShift = 14;  // 16384 entries a block
+  static constexpr std::size_t kBlock = std::size_t{1} << kShift;
+
+  std::size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  const T& operator[](std::size_t i) const noexcept {
+    return blocks_[i >> kShift][i & (kBlock - 1)];
+  }
+  T& operator[](std::size_t i) noexcept { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+  T& back() noexcept { return (*this)[size_ - 1]; }
+  void push_back(const T& x) {
+    if ((size_ & (kBlock - 1)) == 0 && (size_ >> kShift) == blocks_.size())
+      blocks_.push_back(std::unique_ptr<T[]>(new T[kBlock]));
+    (*this)[size_++] = x;
+  }
+
+  class const_iterator {
+   public:
+    const_iterator(const BlockArray* a, std::size_t i) noexcept : a_(a), i_(i) {}
+    const T& operator*() const noexcept { return (*a_)[i_]; }
+    const T* operator->() const noexcept { return &(*a_)[i_]; }
+    const_iterator& operator++() noexcept {
+      ++i_;
+      return *this;
+    }
+    bool operator!=(const const_iterator& o) const noexcept { return i_ != o.i_; }
+    bool operator==(const const_iterator& o) const noexcept { return i_ == o.i_; }
+
+   private:
+    const BlockArray* a_;
+    std::size_t i_;
+  };
+  const_iterator begin() const noexcept { return const_iterator(this, 0); }
+  const_iterator end() const noexcept { return const_iterator(this, size_); }
+
+ private:
+  std::vector<std::unique_ptr<T[]>> blocks_;
+  std::size_t size_ = 0;
+};
+
 // Every index below is into the document's own arrays (CompactDocument::notes() and so on),
 // counted over the whole document, not within a sequence. kNone stands for none.
 constexpr uint32_t kNone = UINT32_MAX;
@@ -82,8 +127,6 @@ struct CompactTag {
   uint32_t name;          // with its backslash; "\bar" for "|"
   int32_t number;         // written after a colon, 0 when none
   int32_t tagno;
-  uint32_t parent;        // the tag whose range holds it, kNone when none
-  uint32_t chord;         // the chord it stands in, kNone when none
   uint32_t first_arg;     // its arguments are args()[first_arg, first_arg + arg_count)
   uint16_t arg_count;
   uint8_t closed;         // its end was seen (end and before are valid)
@@ -97,9 +140,12 @@ struct CompactTag {
 // What stands between the notes, in document order.
 enum class MarkKind : uint8_t { chord_begin, chord_end, tag_start, tag_end };
 struct Mark {
-  uint32_t index;         // of the chord or tag
+  uint32_t what;          // the kind in the top 2 bits, the chord's or tag's index below
   uint32_t notes_before;  // notes of the document that came before it
-  MarkKind kind;
+
+  static constexpr uint32_t kIndexBits = 30;  // so a document holds at most 2^30 - 1 tags
+  MarkKind kind() const noexcept { return static_cast<MarkKind>(what >> kIndexBits); }
+  uint32_t index() const noexcept { return what & ((uint32_t{1} << kIndexBits) - 1); }
 };
 
 struct CompactError {
@@ -153,14 +199,14 @@ class CompactDocument {
     return SequenceView(*this, static_cast<uint32_t>(i));
   }
 
-  const std::vector<CompactNote>& notes() const noexcept { return notes_; }
-  const std::vector<CompactChord>& chords() const noexcept { return chords_; }
-  const std::vector<CompactTag>& tags() const noexcept { return tags_; }
-  const std::vector<CompactArg>& args() const noexcept { return args_; }
-  const std::vector<Mark>& marks() const noexcept { return marks_; }
+  const BlockArray<CompactNote>& notes() const noexcept { return notes_; }
+  const BlockArray<CompactChord>& chords() const noexcept { return chords_; }
+  const BlockArray<CompactTag>& tags() const noexcept { return tags_; }
+  const BlockArray<CompactArg>& args() const noexcept { return args_; }
+  const BlockArray<Mark>& marks() const noexcept { return marks_; }
   // The errors kept: all of those inside sequences, and outside them as many as the
   // collector was told to keep (error_count counts every one).
-  const std::vector<CompactError>& errors() const noexcept { return errors_; }
+  const BlockArray<CompactError>& errors() const noexcept { return errors_; }
   uint64_t error_count() const noexcept { return error_count_; }
   uint64_t outside_error_count() const noexcept { return outside_errors_; }
 
@@ -206,14 +252,14 @@ class CompactDocument {
     bool closed;
   };
 
-  std::vector<SequenceRange> sequences_;
-  std::vector<CompactNote> notes_;
-  std::vector<CompactChord> chords_;
-  std::vector<int32_t> voices_;  // of the notes of chords
-  std::vector<CompactTag> tags_;
-  std::vector<CompactArg> args_;
-  std::vector<Mark> marks_;
-  std::vector<CompactError> errors_;
+  BlockArray<SequenceRange> sequences_;
+  BlockArray<CompactNote> notes_;
+  BlockArray<CompactChord> chords_;
+  BlockArray<int32_t> voices_;  // of the notes of chords
+  BlockArray<CompactTag> tags_;
+  BlockArray<CompactArg> args_;
+  BlockArray<Mark> marks_;
+  BlockArray<CompactError> errors_;
   Strings strings_;
   uint32_t bar_ = 0;  // the id of "\bar"
   uint64_t error_count_ = 0, outside_errors_ = 0, stray_bytes_ = 0, unmatched_tag_ends_ = 0;
@@ -264,6 +310,7 @@ class CompactCollector {
   struct Open {
     uint32_t tag;
     uint64_t events;  // recorded before its start
+    bool inChord;     // it stands in a chord
   };
   std::vector<Open> open_;        // tags of the current sequence not yet ended, inner last
   uint64_t events_ = 0;           // notes and marks recorded
@@ -324,7 +371,7 @@ void SequenceView::for_each_item(F&& f) const {
   for (uint32_t m = seq.first_mark; m < endMark; ++m) {
     const Mark& k = doc_->marks_[m];
     for (; note < k.notes_before && note < lastNote; ++note) f(Item{Item::note, note});
-    f(Item{static_cast<Item::Kind>(static_cast<uint8_t>(k.kind) + 1), k.index});
+    f(Item{static_cast<Item::Kind>(static_cast<uint8_t>(k.kind()) + 1), k.index()});
   }
   for (; note < lastNote; ++note) f(Item{Item::note, note});
 }

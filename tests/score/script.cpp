@@ -80,10 +80,12 @@ struct Tee {
     collector(e);
     if constexpr (std::is_invocable_v<tav::score::StatsCounter&, const Event&>)
       if (also.stats) (*also.stats)(e);
+    if (also.compact) (*also.compact)(e);
   }
   void finish(tav::result r) {
     collector.finish(r);
     if (also.stats) also.stats->finish(r);
+    if (also.compact) also.compact->finish(r);
   }
   Document take() { return collector.take(); }
 };

@@ -24,6 +24,7 @@
 
 #include <string_view>
 
+#include "score/compact.h"
 #include "score/document.h"
 #include "score/stats.h"
 
@@ -33,6 +34,7 @@ namespace scoretest {
 // the end of the script.
 struct Also {
   tav::score::StatsCounter* stats = nullptr;
+  tav::score::CompactCollector* compact = nullptr;
 };
 
 // Throws std::runtime_error naming the line of a command it does not understand.
