@@ -48,6 +48,12 @@ struct BarMark {
   bool fromMeter;
 };
 
+// A written bar line of a lane, kept small: a file holds many.
+struct WrittenBar {
+  uint32_t tag;     // its "\bar" tag, whose start is where it stands
+  uint32_t number;  // the bar that begins here, from 1
+};
+
 struct MeterSpan {
   Fraction start, length;  // from start on, a bar every length
 };
@@ -58,7 +64,7 @@ struct Lane {
   bool sounding = false;  // it has notes that are not rests or empty events
   double keyHeight = 5, height = kMinLaneHeight;
   std::string name;
-  std::vector<BarMark> bars;      // written bar lines with their numbers
+  std::vector<WrittenBar> bars;   // written bar lines with their numbers
   std::vector<MeterSpan> meters;  // its own, or those of the first sequence with any
   std::vector<int64_t> meterBase; // bars before each meter span
 };
@@ -74,10 +80,18 @@ struct TagPiece {
 // A note in a cell: its index, and kFirstPiece in the piece that begins it.
 constexpr uint32_t kFirstPiece = uint32_t{1} << 31;
 
+// A tag piece once its level is known: what the writing needs, the rest worked out again.
+struct PlacedTag {
+  uint32_t tag;
+  uint8_t flags;  // kPoint, kFirst, kOpenLeft, kOpenRight
+  int8_t level;
+  static constexpr uint8_t kPoint = 1, kFirst = 2, kOpenLeft = 4, kOpenRight = 8;
+};
+
 struct Cell {  // one lane in one row; indices into the document's arrays
   std::vector<uint32_t> notes;  // with kFirstPiece
   std::vector<uint32_t> chords;
-  std::vector<TagPiece> tags;
+  std::vector<PlacedTag> tags;  // in the order of their left ends
   std::vector<uint32_t> errors;
   int levels = 0;
 };
@@ -145,13 +159,14 @@ class SvgWriter {
   void lanes();
   void timeRange();
   void buckets();
-  void levels(Cell& c);
+  void levels(std::vector<TagPiece>& pieces, Cell& c);
   void barsIn(const Lane& l, Fraction from, Fraction to, std::vector<BarMark>& out) const;
   double x(Fraction pos, std::size_t row) const {
     return kMarginLeft + (pos - rowStart(row)).to_double() * pxPerWhole_;
   }
   Fraction rowStart(std::size_t r) const {
-    return t0_ + Fraction::mul(span_, Fraction(static_cast<int64_t>(r)));
+    return r < starts_.size() ? starts_[r]
+                              : t0_ + Fraction::mul(span_, Fraction(static_cast<int64_t>(r)));
   }
   std::size_t rowOf(Fraction pos) const {
     int64_t r = ((pos - t0_) / span_).floor();
@@ -186,6 +201,7 @@ class SvgWriter {
   std::size_t rows_ = 1;
   double pxPerWhole_ = 220;
   std::vector<std::vector<Cell>> cells_;  // [row][lane]
+  std::vector<Fraction> starts_;          // rowStart of every row and of the end
 };
 
 void SvgWriter::lanes() {
@@ -208,11 +224,10 @@ void SvgWriter::lanes() {
     double range = static_cast<double>(l.hi - l.lo + 1);
     l.keyHeight = std::min(opt_.key_height, opt_.max_lane_height / range);
     l.height = std::max(kMinLaneHeight, range * l.keyHeight + 2 * kLanePad);
-    std::vector<Fraction> bars;
     for (uint32_t k = s.first_tag(); k < s.end_tag(); ++k) {
       const CompactTag& t = tags[k];
       if (doc_.is_bar(t)) {
-        if (t.closed) bars.push_back(t.start_position());
+        if (t.closed) l.bars.push_back({k, 0});
         continue;
       }
       if (l.name.empty() && t.arg_count && doc_.text(t.name) == "\\instr" &&
@@ -224,11 +239,17 @@ void SvgWriter::lanes() {
     if (l.name.empty()) l.name = "sequence " + std::to_string(i + 1);
     std::stable_sort(l.meters.begin(), l.meters.end(),
                      [](const MeterSpan& a, const MeterSpan& b) { return a.start < b.start; });
-    std::sort(bars.begin(), bars.end());
-    int64_t number = 1;
-    for (std::size_t k = 0; k < bars.size(); ++k) {
-      if (bars[k].sign() > 0 && (k == 0 || bars[k] != bars[k - 1])) ++number;
-      l.bars.push_back({bars[k], number, false});
+    auto pos = [&](const WrittenBar& b) { return tags[b.tag].start_position(); };
+    if (!std::is_sorted(l.bars.begin(), l.bars.end(),
+                        [&](const WrittenBar& a, const WrittenBar& b) { return pos(a) < pos(b); }))
+      std::sort(l.bars.begin(), l.bars.end(),
+                [&](const WrittenBar& a, const WrittenBar& b) { return pos(a) < pos(b); });
+    l.bars.shrink_to_fit();
+    uint32_t number = 1;
+    for (std::size_t k = 0; k < l.bars.size(); ++k) {
+      Fraction here = pos(l.bars[k]);
+      if (here.sign() > 0 && (k == 0 || here != pos(l.bars[k - 1]))) ++number;
+      l.bars[k].number = number;
     }
     lanes_.push_back(std::move(l));
   }
@@ -300,12 +321,15 @@ void SvgWriter::timeRange() {
   rows_ = static_cast<std::size_t>(
       std::max<int64_t>(1, std::min<int64_t>(count, static_cast<int64_t>(maxRows) + 1)));
   pxPerWhole_ = opt_.row_width / span_.to_double();
+  for (std::size_t r = 0; r <= rows_; ++r)
+    starts_.push_back(t0_ + Fraction::mul(span_, Fraction(static_cast<int64_t>(r))));
 }
 
 void SvgWriter::buckets() {
   cells_.assign(rows_, std::vector<Cell>(lanes_.size()));
   const auto& notes = doc_.notes();
   if (notes.size() >= kFirstPiece) throw std::bad_alloc();  // beyond what a cell can name
+  std::vector<std::vector<TagPiece>> pieces(rows_);  // of one lane, before their levels
   for (std::size_t li = 0; li < lanes_.size(); ++li) {
     SequenceView s = doc_.sequence(li);
     for (uint32_t i = s.first_note(); i < s.end_note(); ++i) {
@@ -339,8 +363,13 @@ void SvgWriter::buckets() {
         p.width = p.first ? 4 + kLabelCharWidth * static_cast<double>(text::xml_text_chars(
                                                       tagLabel(doc_, t), kLabelChars))
                           : 0;
-        cells_[r][li].tags.push_back(p);
+        pieces[r].push_back(p);
       }
+    }
+    for (std::size_t r = 0; r < rows_; ++r) {  // no room to spare in what the rows hold
+      cells_[r][li].notes.shrink_to_fit();
+      levels(pieces[r], cells_[r][li]);
+      pieces[r].clear();
     }
   }
   for (std::size_t i = 0; i < doc_.errors().size(); ++i) {
@@ -348,16 +377,16 @@ void SvgWriter::buckets() {
     if (e.sequence != kNone && e.sequence < lanes_.size())
       cells_[rowOf(e.position)][e.sequence].errors.push_back(uint32_t(i));
   }
-  for (auto& r : cells_)
-    for (Cell& c : r) levels(c);
 }
 
 // Greedy levels: each piece goes to the lowest level where it clears what is there.
-void SvgWriter::levels(Cell& c) {
-  std::stable_sort(c.tags.begin(), c.tags.end(),
+void SvgWriter::levels(std::vector<TagPiece>& pieces, Cell& c) {
+  std::stable_sort(pieces.begin(), pieces.end(),
                    [](const TagPiece& a, const TagPiece& b) { return a.x0 < b.x0; });
   std::vector<double> end;
-  for (TagPiece& p : c.tags) {
+  c.tags.clear();
+  c.tags.reserve(pieces.size());
+  for (TagPiece& p : pieces) {
     double reach = std::max(p.x1, p.x0 + p.width) + 3;
     int level = -1;
     for (std::size_t k = 0; k < end.size(); ++k)
@@ -374,7 +403,10 @@ void SvgWriter::levels(Cell& c) {
       }
     }
     end[static_cast<std::size_t>(level)] = std::max(end[static_cast<std::size_t>(level)], reach);
-    p.level = level;
+    uint8_t flags = (p.point ? PlacedTag::kPoint : 0) | (p.first ? PlacedTag::kFirst : 0) |
+                    (p.openLeft ? PlacedTag::kOpenLeft : 0) |
+                    (p.openRight ? PlacedTag::kOpenRight : 0);
+    c.tags.push_back({static_cast<uint32_t>(p.tag), flags, static_cast<int8_t>(level)});
   }
   c.levels = static_cast<int>(end.size());
 }
@@ -384,9 +416,15 @@ void SvgWriter::barsIn(const Lane& l, Fraction from, Fraction to,
                        std::vector<BarMark>& out) const {
   out.clear();
   if (!l.bars.empty()) {
-    auto it = std::lower_bound(l.bars.begin(), l.bars.end(), from,
-                               [](const BarMark& b, Fraction p) { return b.pos < p; });
-    for (; it != l.bars.end() && it->pos < to; ++it) out.push_back(*it);
+    const auto& tags = doc_.tags();
+    auto it = std::lower_bound(
+        l.bars.begin(), l.bars.end(), from,
+        [&](const WrittenBar& b, Fraction p) { return tags[b.tag].start_position() < p; });
+    for (; it != l.bars.end(); ++it) {
+      Fraction p = tags[it->tag].start_position();
+      if (!(p < to)) break;
+      out.push_back({p, it->number, false});
+    }
     return;
   }
   for (std::size_t k = 0; k < l.meters.size(); ++k) {
@@ -535,8 +573,17 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     out += "/>\n";
   }
 
-  for (const TagPiece& p : c.tags) {
-    const CompactTag& t = doc_.tags()[static_cast<std::size_t>(p.tag)];
+  for (const PlacedTag& placed : c.tags) {
+    const CompactTag& t = doc_.tags()[placed.tag];
+    struct {
+      bool point, first, openLeft, openRight;
+      double x0, x1;
+      int level;
+    } p{(placed.flags & PlacedTag::kPoint) != 0, (placed.flags & PlacedTag::kFirst) != 0,
+        (placed.flags & PlacedTag::kOpenLeft) != 0, (placed.flags & PlacedTag::kOpenRight) != 0,
+        0, 0, placed.level};
+    p.x0 = std::min(right, std::max(left, x(t.start_position(), r)));
+    p.x1 = p.point ? p.x0 : std::min(right, x(t.end_position(), r));
     double y = laneTop - 4 - p.level * kTagLevel;
     out += p.first ? "<g class=\"tag\"" : "<g class=\"tag-cont\"";
     out += seqAttr;

@@ -136,8 +136,52 @@ void append_xml_text(std::string& out, std::string_view bytes, std::size_t max_c
   }
 }
 
+namespace {
+
+// The fast path of append_real for 2 decimals: v * 100 rounded to an integer, which is the
+// correctly rounded value unless v * 100 lies within a few units of its last place of a
+// half (there the exact decimal expansion decides, and the general path takes it).
+bool appendHundredths(std::string& out, double v) {
+  constexpr double kLimit = 1e15;  // integers below this are exact in a double
+  double s = v * 100;
+  if (!(std::fabs(s) < kLimit)) return false;
+  double whole = std::floor(s);
+  double frac = s - whole;
+  if (std::fabs(frac - 0.5) <= std::fabs(s) * 1e-15 + 1e-300) return false;  // a near tie
+  int64_t n = static_cast<int64_t>(frac < 0.5 ? whole : whole + 1);
+  if (n == 0) {
+    out += '0';
+    return true;
+  }
+  char buf[32];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  unsigned cents = static_cast<unsigned>(a % 100);
+  a /= 100;
+  if (cents) {
+    if (cents % 10) {
+      *--p = static_cast<char>('0' + cents % 10);
+      *--p = static_cast<char>('0' + cents / 10);
+    } else {
+      *--p = static_cast<char>('0' + cents / 10);
+    }
+    *--p = '.';
+  }
+  do {
+    *--p = static_cast<char>('0' + a % 10);
+    a /= 10;
+  } while (a);
+  if (n < 0) *--p = '-';
+  out.append(p, static_cast<std::size_t>(end - p));
+  return true;
+}
+
+}  // namespace
+
 void append_real(std::string& out, double v, int decimals) {
   if (!std::isfinite(v)) v = 0;
+  if (decimals == 2 && appendHundredths(out, v)) return;
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
   if (r.ec != std::errc()) {  // too large for the buffer: no such coordinate is written
