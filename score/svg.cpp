@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <new>
 #include <utility>
@@ -109,7 +110,57 @@ void appendFraction(std::string& out, Fraction f) {
   appendInt(out, f.den());
 }
 
-std::string keyName(int64_t key) { return key_name(key); }
+// Text appended to a string through a pointer into room made beforehand (the hot path of
+// the picture: one element per note). Every piece makes sure of its room first.
+class Room {
+ public:
+  explicit Room(std::string& out) : out_(out) { grow(kStep); }
+  ~Room() { out_.resize(static_cast<std::size_t>(p_ - out_.data())); }
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+
+  template <std::size_t N>
+  void lit(const char (&s)[N]) {
+    put(s, N - 1);
+  }
+  void text(std::string_view s) { put(s.data(), s.size()); }
+  void integer(int64_t v) {
+    need(24);
+    p_ = std::to_chars(p_, end_, v).ptr;
+  }
+  void fraction(Fraction f) {
+    integer(f.num());
+    if (f.den() == 1) return;
+    need(1);
+    *p_++ = '/';
+    integer(f.den());
+  }
+  void real(double v) {  // two decimals, as text::append_real writes them
+    need(text::kRealChars);
+    p_ += text::format_real(p_, v, 2);
+  }
+
+ private:
+  static constexpr std::size_t kStep = 1024;
+  void put(const char* s, std::size_t n) {
+    need(n);
+    std::memcpy(p_, s, n);
+    p_ += n;
+  }
+  void need(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - p_) < n) grow(n + kStep);
+  }
+  void grow(std::size_t n) {
+    std::size_t used = p_ ? static_cast<std::size_t>(p_ - out_.data()) : out_.size();
+    out_.resize(used + n);
+    p_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
+  }
+
+  std::string& out_;
+  char* p_ = nullptr;
+  char* end_ = nullptr;
+};
 
 std::string tagLabel(const CompactDocument& d, const CompactTag& t) {
   std::string s(d.text(t.name));
@@ -162,13 +213,15 @@ class SvgWriter {
   void levels(std::vector<TagPiece>& pieces, Cell& c);
   void barsIn(const Lane& l, Fraction from, Fraction to, std::vector<BarMark>& out) const;
   double x(Fraction pos, std::size_t row) const {
-    return kMarginLeft + (pos - rowStart(row)).to_double() * pxPerWhole_;
+    Fraction from = rowStart(row);
+    return kMarginLeft + (from.is_zero() ? pos : pos - from).to_double() * pxPerWhole_;
   }
   Fraction rowStart(std::size_t r) const {
     return r < starts_.size() ? starts_[r]
                               : t0_ + Fraction::mul(span_, Fraction(static_cast<int64_t>(r)));
   }
   std::size_t rowOf(Fraction pos) const {
+    if (rows_ == 1) return 0;
     int64_t r = ((pos - t0_) / span_).floor();
     if (r < 0) return 0;
     return static_cast<std::size_t>(std::min<int64_t>(r, static_cast<int64_t>(rows_) - 1));
@@ -202,6 +255,8 @@ class SvgWriter {
   double pxPerWhole_ = 220;
   std::vector<std::vector<Cell>> cells_;  // [row][lane]
   std::vector<Fraction> starts_;          // rowStart of every row and of the end
+  std::size_t beatsRow_ = SIZE_MAX;       // the row whose beat lines beats_ begin
+  std::vector<std::string> beats_;
 };
 
 void SvgWriter::lanes() {
@@ -335,6 +390,10 @@ void SvgWriter::buckets() {
     for (uint32_t i = s.first_note(); i < s.end_note(); ++i) {
       const CompactNote& n = notes[i];
       if (!n.sounding()) continue;
+      if (rows_ == 1) {  // one row holds everything
+        cells_[0][li].notes.push_back(i | kFirstPiece);
+        continue;
+      }
       Fraction start = n.start(), end = Fraction::add(start, n.length());
       std::size_t a = rowOf(start);
       std::size_t b = end > start ? rowOf(end) : a;
@@ -483,18 +542,30 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
         out += ">" + key_name(k) + "</text>\n";
       }
 
-  // A faint line at every quarter note, where they stand far enough apart.
+  // A faint line at every quarter note, where they stand far enough apart. They stand at
+  // the same places in every lane of a row: their text up to the lane's own part is made
+  // once per row.
   if (pxPerWhole_ / 4 >= kMinBeatSpacing) {
-    Fraction quarter = Fraction::of(1, 4);
-    Fraction first = rowStart(r) / quarter;
-    int64_t k = first.floor() + (Fraction(first.floor()) == first ? 0 : 1);
-    for (Fraction p = quarter * Fraction(k); p < rowStart(r + 1); p += quarter) {
-      out += "<line class=\"beat\"";
-      attr(out, "x1", x(p, r));
-      attr(out, "x2", x(p, r));
-      attr(out, "y1", laneTop);
-      attr(out, "y2", bottom);
-      out += "/>\n";
+    if (beatsRow_ != r) {
+      beatsRow_ = r;
+      beats_.clear();
+      Fraction quarter = Fraction::of(1, 4);
+      Fraction first = rowStart(r) / quarter;
+      int64_t k = first.floor() + (Fraction(first.floor()) == first ? 0 : 1);
+      for (Fraction p = quarter * Fraction(k); p < rowStart(r + 1); p += quarter) {
+        std::string b = "<line class=\"beat\"";
+        attr(b, "x1", x(p, r));
+        attr(b, "x2", x(p, r));
+        beats_.push_back(std::move(b));
+      }
+    }
+    std::string ys;
+    attr(ys, "y1", laneTop);
+    attr(ys, "y2", bottom);
+    ys += "/>\n";
+    for (const std::string& b : beats_) {
+      out += b;
+      out += ys;
     }
   }
 
@@ -511,6 +582,8 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
   }
 
   std::string seqAttr = " data-seq=\"" + std::to_string(l.index) + "\"";
+  int64_t nameKey = INT64_MIN;
+  std::string name;
   for (uint32_t entry : c.notes) {
     bool first = entry & kFirstPiece;
     uint32_t i = entry & ~kFirstPiece;
@@ -520,35 +593,46 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     double x0 = std::min(right - kMinNoteWidth, std::max(left, x(start, r)));
     double x1 = end > start ? std::min(right, x(end, r)) : x0;
     double w = std::max(kMinNoteWidth, x1 - x0 - (x1 - x0 > 3 ? 1 : 0));  // a hairline gap
-    out += first ? "<rect class=\"note\"" : "<rect class=\"note-cont\"";
-    out += seqAttr;
-    out += " data-key=\"";
-    appendInt(out, key);
-    out += "\" data-start=\"";
-    appendFraction(out, start);
-    out += "\" data-end=\"";
-    appendFraction(out, end);
-    out += '"';
+    // The height is the same for every note of the lane, the name of a key often repeats.
+    Room w8(out);
+    if (first) w8.lit("<rect class=\"note\"");
+    else w8.lit("<rect class=\"note-cont\"");
+    w8.text(seqAttr);
+    w8.lit(" data-key=\"");
+    w8.integer(key);
+    w8.lit("\" data-start=\"");
+    w8.fraction(start);
+    w8.lit("\" data-end=\"");
+    w8.fraction(end);
+    w8.lit("\"");
     if (n.in_chord()) {
       uint32_t chord = doc_.chord_of(i);
-      out += " data-chord=\"";
-      appendInt(out, chord == kNone ? -1 : int64_t{chord} - s.first_chord());
-      out += "\" data-voice=\"";
-      appendInt(out, doc_.voice_of(i));
-      out += '"';
+      w8.lit(" data-chord=\"");
+      w8.integer(chord == kNone ? -1 : int64_t{chord} - s.first_chord());
+      w8.lit("\" data-voice=\"");
+      w8.integer(doc_.voice_of(i));
+      w8.lit("\"");
     }
-    if (n.absolute()) out += " data-absolute=\"1\"";
-    attr(out, "x", x0);
-    attr(out, "y", keyY(key) + (l.keyHeight >= 3 ? 0.5 : 0));
-    attr(out, "width", w);
-    attr(out, "height", std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)));
-    out += "><title>";
-    out += key_name(key);
-    out += ' ';
-    appendFraction(out, start);
-    out += "\xE2\x80\x93";
-    appendFraction(out, end);
-    out += "</title></rect>\n";
+    if (n.absolute()) w8.lit(" data-absolute=\"1\"");
+    w8.lit(" x=\"");
+    w8.real(x0);
+    w8.lit("\" y=\"");
+    w8.real(keyY(key) + (l.keyHeight >= 3 ? 0.5 : 0));
+    w8.lit("\" width=\"");
+    w8.real(w);
+    w8.lit("\" height=\"");
+    w8.real(std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)));
+    w8.lit("\"><title>");
+    if (key != nameKey) {
+      nameKey = key;
+      name = key_name(key);
+    }
+    w8.text(name);
+    w8.lit(" ");
+    w8.fraction(start);
+    w8.lit("\xE2\x80\x93");
+    w8.fraction(end);
+    w8.lit("</title></rect>\n");
   }
   for (uint32_t i : c.chords) {
     const CompactChord& ch = doc_.chords()[i];
