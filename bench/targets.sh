@@ -104,7 +104,8 @@ check_ib=$(perbyte check)
 echo "typical file: $bytes bytes (tav-gen $size $seed) under callgrind;" \
   "memory at $flat_mb MB (streaming) and $doc_mb MB ($notes sounding notes, documents)"
 echo
-echo "| program | instructions per byte | ratio | peak RSS | per input MB | bytes per note beyond 4 MB |"
+echo "| program | instructions per byte | ratio | peak RSS | per input MB |" \
+  "bytes per note beyond 4 MB |"
 echo "|---|---:|---:|---:|---:|---:|"
 echo "| null client | $null_ib | 1 | - | - | - |"
 echo "| tv-na | $(perbyte tv-na) | $(ratio "$(perbyte tv-na)" "$null_ib") x null | - | - | - |"

@@ -276,7 +276,7 @@ void CompactCollector::finish(tav::result r) {
   doc_.has_result_ = true;
 }
 
-// --- From a Document ------------------------------------------------------------------------------
+// --- From a Document ---------------------------------------------------------------------------
 
 CompactDocument compact_of(const Document& doc) {
   CompactCollector c;

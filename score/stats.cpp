@@ -471,7 +471,8 @@ void StatsCounter::operator()(const tav::note& n) {
     widen(c.range, key, key);
   }
   Fraction length = effective_length(n.duration, n.dots);
-  if (length.sign() >= 0) seq_.length = max(seq_.length, Fraction::add(Fraction::of(n.position), length));
+  if (length.sign() >= 0)
+    seq_.length = max(seq_.length, Fraction::add(Fraction::of(n.position), length));
   if (inChord_ && length > Fraction()) {
     chordEnd_ = max(chordEnd_, Fraction::add(chordStart_, length));
     seq_.length = max(seq_.length, chordEnd_);

@@ -398,7 +398,8 @@ void SvgWriter::buckets() {
       std::size_t a = rowOf(start);
       std::size_t b = end > start ? rowOf(end) : a;
       if (b > a && rowStart(b) == end) --b;  // ends exactly where the row begins
-      for (std::size_t r = a; r <= b; ++r) cells_[r][li].notes.push_back(r == a ? i | kFirstPiece : i);
+      for (std::size_t r = a; r <= b; ++r)
+        cells_[r][li].notes.push_back(r == a ? i | kFirstPiece : i);
     }
     for (uint32_t i = s.first_chord(); i < s.end_chord(); ++i)
       cells_[rowOf(doc_.chords()[i].start())][li].chords.push_back(i);
