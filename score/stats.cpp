@@ -471,13 +471,29 @@ void StatsCounter::operator()(const tav::note& n) {
     int64_t key = 12 * (int64_t{n.octave} + 4) + n.pitch_class + n.accidentals;
     widen(c.range, key, key);
   }
-  Fraction length = effective_length(n.duration, n.dots);
-  if (length.sign() >= 0)
-    seq_.length = max(seq_.length, Fraction::add(Fraction::of(n.position), length));
+  // Most notes repeat the duration of the one before.
+  if (n.duration.num != lastWritten_.num || n.duration.den != lastWritten_.den ||
+      n.dots != lastDots_) {
+    lastWritten_ = n.duration;
+    lastDots_ = n.dots;
+    lastLength_ = effective_length(n.duration, n.dots);
+  }
+  const Fraction length = lastLength_;
+  if (length.sign() >= 0) seq_.length = max(seq_.length, endOf(n.position, length));
   if (inChord_ && length > Fraction()) {
     chordEnd_ = max(chordEnd_, Fraction::add(chordStart_, length));
     seq_.length = max(seq_.length, chordEnd_);
   }
+}
+
+// position + length as Fraction::add gives it, in one reduction when the terms are small.
+Fraction StatsCounter::endOf(tav_frac position, Fraction length) noexcept {
+  constexpr int64_t kSmall = int64_t{1} << 31;  // products below 2^62, their sum below 2^63
+  if (position.den > 0 && length.num() > -kSmall && length.num() < kSmall &&
+      length.den() < kSmall)
+    return Fraction::of(int64_t{position.num} * length.den() + length.num() * position.den,
+                        int64_t{position.den} * length.den());
+  return Fraction::add(Fraction::of(position), length);
 }
 
 void StatsCounter::operator()(const tav::chord_begin& b) {
@@ -496,9 +512,15 @@ void StatsCounter::operator()(const tav::chord_end&) {
 void StatsCounter::operator()(const tav::tag_start& t) {
   ensureSequence();
   ++seq_.counts.tags;
-  auto it = tags_.find(t.name);
-  if (it == tags_.end()) it = tags_.emplace(std::string(t.name), 0).first;
-  ++it->second;
+  // The last names seen, by length and last byte, before the search of the map.
+  Recent& r = recent_[(t.name.size() + (t.name.empty() ? 0 : t.name.back())) % kRecent];
+  if (r.count == nullptr || r.name != t.name) {
+    auto it = tags_.find(t.name);
+    if (it == tags_.end()) it = tags_.emplace(std::string(t.name), 0).first;
+    r.name = it->first;
+    r.count = &it->second;
+  }
+  ++*r.count;
   open_.push_back(OpenTag{t.tagno, t.name == "\\bar"});
 }
 
@@ -523,6 +545,7 @@ void StatsCounter::finish(tav::result r) {
   stats_.result = r;
   for (auto& [name, n] : tags_) stats_.tags.emplace(name, n);
   tags_.clear();
+  for (Recent& r : recent_) r = Recent();
 }
 
 }  // namespace tav::score

@@ -124,6 +124,18 @@ class StatsCounter {
   };
   void ensureSequence();
   void closeSequence();
+  static Fraction endOf(tav_frac position, Fraction length) noexcept;
+
+  // Names of tags seen lately, each with its count in tags_ (whose nodes never move).
+  static constexpr std::size_t kRecent = 16;
+  struct Recent {
+    std::string_view name;  // the map's own key
+    uint64_t* count = nullptr;
+  };
+  Recent recent_[kRecent];
+  tav_frac lastWritten_{0, 0};  // the duration whose effective length lastLength_ is
+  int16_t lastDots_ = 0;
+  Fraction lastLength_;  // 0, the length of 0/0
 
   SequenceLog* log_;
   Stats stats_;
