@@ -33,6 +33,10 @@ class Table {
   // align: one letter per column, 'l' or 'r'.
   explicit Table(std::string align) : align_(std::move(align)), width_(align_.size(), 0) {}
 
+  void widenTo(const std::vector<std::size_t>& w) {
+    for (std::size_t i = 0; i < w.size() && i < width_.size(); ++i)
+      width_[i] = std::max(width_[i], w[i]);
+  }
   void widen(const std::vector<std::string>& r) {
     for (std::size_t i = 0; i < r.size() && i < width_.size(); ++i)
       width_[i] = std::max(width_[i], text::xml_text_chars(r[i]));
@@ -233,6 +237,42 @@ Stats total(const std::vector<Stats>& files) {
 
 namespace {
 
+// Widths of the cells of sequenceRow, worked out without making them (all but the name are
+// ASCII, one character a byte).
+std::size_t digits(uint64_t v) {
+  std::size_t n = 1;
+  for (; v >= 10; v /= 10) ++n;
+  return n;
+}
+std::size_t signedDigits(int64_t v) {
+  return v < 0 ? 1 + digits(0 - static_cast<uint64_t>(v)) : digits(static_cast<uint64_t>(v));
+}
+std::size_t fractionWidth(Fraction f) {
+  return signedDigits(f.num()) + (f.den() == 1 ? 0 : 1 + signedDigits(f.den()));
+}
+std::size_t keyNameWidth(int64_t key) {  // as key_name writes it
+  int64_t octave = key / 12, pc = key % 12;
+  if (pc < 0) {
+    pc += 12;
+    --octave;
+  }
+  return std::char_traits<char>::length(pitch_class_name(static_cast<int>(pc))) +
+         signedDigits(octave - 4);
+}
+void sequenceWidths(std::size_t nameWidth, uint64_t i, const SequenceStats& q,
+                    std::vector<std::size_t>& w) {
+  const Counts& c = q.counts;
+  w = {nameWidth, digits(i + 1), digits(c.notes), digits(c.rests), digits(c.empty),
+       digits(c.chords), digits(c.tags), digits(c.bars), fractionWidth(q.length)};
+  if (c.range) {
+    w.push_back(keyNameWidth(c.range->lowest) + 2 + keyNameWidth(c.range->highest));
+    w.push_back(signedDigits(c.range->lowest) + 2 + signedDigits(c.range->highest));
+  } else {
+    w.push_back(1);
+    w.push_back(1);
+  }
+}
+
 std::vector<std::string> sequenceRow(const std::string& name, uint64_t i, const SequenceStats& q) {
   std::vector<std::string> r{name, std::to_string(i + 1)};
   for (auto& c : countCells(q.counts)) r.push_back(c);
@@ -293,8 +333,11 @@ void writeTable(const std::vector<NamedStats>& files, const std::vector<uint64_t
   seqs.widen({"file", "sequence", "notes", "rests", "empty", "chords", "tags", "bars", "length",
               "range", "keys"});
   bool anySequence = false;
+  std::vector<std::size_t> nameWidths, w;
+  for (const NamedStats& f : files) nameWidths.push_back(text::xml_text_chars(f.name));
   eachSequence(files, rows, log, [&](const NamedStats& f, uint64_t i, const SequenceStats& q) {
-    seqs.widen(sequenceRow(f.name, i, q));
+    sequenceWidths(nameWidths[static_cast<std::size_t>(&f - files.data())], i, q, w);
+    seqs.widenTo(w);
     anySequence = true;
   });
   if (anySequence) {
