@@ -21,9 +21,10 @@ Arg copyArg(const tav_arg& a) {
 }  // namespace
 
 Fraction effective_length(tav_frac written, int16_t dots) noexcept {
-  static constexpr int64_t kNum[3] = {1, 3, 7}, kDen[3] = {1, 2, 4};
-  int k = dots >= 0 && dots <= 2 ? dots : 0;
-  return Fraction::of(kNum[k] * written.num, kDen[k] * written.den);
+  tav_note n{};
+  n.duration = written;
+  n.dots = dots;
+  return Fraction::of(tav_effective_duration(&n));
 }
 
 double Arg::number() const noexcept {

@@ -133,8 +133,8 @@ struct Document {
   uint64_t events = 0;              // the next event order number
 };
 
-// The effective duration of a written one: times 1, 3/2 or 7/4 for 0, 1 or 2 dots (any other
-// dot count as none), exact in 64 bits; a zero denominator gives 0.
+// The effective duration of a written one, as the reader moves the position by it
+// (tav_effective_duration); a zero denominator takes no time: 0.
 Fraction effective_length(tav_frac written, int16_t dots) noexcept;
 
 // --- Recording a parse -------------------------------------------------------------------------
