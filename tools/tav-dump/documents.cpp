@@ -21,6 +21,19 @@ namespace {
 
 namespace score = tav::score;
 
+// The diagnostic of an error event: the reader's whole record when the event has it.
+Diagnostic diagnosticOfEvent(const tav::error& e) {
+  if (e.record) return diagnosticOf(*e.record);
+  Diagnostic d;
+  d.code = tav_error_code_name(static_cast<tav_error_code>(e.code));
+  d.message = std::string(e.message);
+  d.line = e.token_line;
+  d.column = e.token_column;
+  d.offset = e.offset;
+  d.os_error = e.os_error;
+  return d;
+}
+
 Diagnostic problemOf(const score::Error& e) {
   Diagnostic d;
   d.code = tav_error_code_name(static_cast<tav_error_code>(e.code));
@@ -115,8 +128,7 @@ struct StatsHandler {
   void operator()(const tav::error& e) {
     counter(e);
     if (failsStats(e.code))
-      problems.add(name, Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line,
-                                 e.token_column, e.offset, e.os_error});
+      problems.add(name, diagnosticOfEvent(e));
   }
 };
 
@@ -201,8 +213,7 @@ struct CompactHandler {
   }
   void operator()(const tav::error& e) {
     collector(e);
-    problems.add(name, Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line,
-                               e.token_column, e.offset, e.os_error});
+    problems.add(name, diagnosticOfEvent(e));
   }
 };
 
