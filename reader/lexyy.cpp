@@ -18,19 +18,59 @@ void setEnd(Scanner& S, char* end) {
   end[1] = 0;
 }
 
-// An anchor into the buffer across a refill that drops the bytes before from: moved with
-// its byte, or, when the byte is dropped, its offset kept instead.
-void moveAnchor(const Reader* R, const char*& p, uint64_t& off, const char* from,
-                std::ptrdiff_t shift) {
-  if (!p) return;
-  off = tv_offsetOf(R, p);
-  p = p >= from && p <= R->scan.lim ? p - shift : nullptr;
+// An anchor across a refill that drops the bytes before from: moved with its byte, or, when
+// the byte is dropped, where it stands worked out while it is still held.
+void moveAnchor(const Reader* R, Anchor& a, const char* from, std::ptrdiff_t shift) {
+  if (!a.p) return;
+  if (a.p >= from) {
+    a.p -= shift;
+    return;
+  }
+  a.at = tv_markAt(R, tv_offsetOf(R, a.p));
+  a.p = nullptr;
+}
+
+// The same for the name h of the last note or tag or the one before (other the second of
+// them): a name that is dropped takes the key the other one does not hold.
+void moveHead(Reader* R, const char*& h, const char* other, const char* from,
+              std::ptrdiff_t shift) {
+  Scanner& S = R->scan;
+  if (!h || h == &S.headKey[0] || h == &S.headKey[1]) return;
+  if (h >= from) {
+    h -= shift;
+    return;
+  }
+  int k = other == &S.headKey[0] ? 1 : 0;
+  S.headMark[k] = tv_markAt(R, tv_offsetOf(R, h));
+  S.headEnd[k] = tv_offsetOf(R, tv_nameEnd(h));
+  h = &S.headKey[k];
+}
+
+// The bytes before from are dropped: where the line that will hold the first byte kept
+// starts. The current line's start when that is before from, else the line end before from
+// tells, else buf[0]'s line goes on.
+void keepLineStart(Reader* R, const char* from) {
+  Scanner& S = R->scan;
+  uint64_t fromOff = tv_offsetOf(R, from);
+  if (S.lineStart <= fromOff) {
+    S.baseLineStart = S.lineStart;
+    return;
+  }
+  for (const char* p = from; p > S.buf; --p)
+    if (p[-1] == '\n') {
+      S.baseLineStart = tv_offsetOf(R, p);
+      return;
+    }
 }
 
 }  // namespace
 
-uint64_t tv_anchorOffset(const Reader* R, const char* p, uint64_t off) {
-  return p ? tv_offsetOf(R, p) : off;
+Mark tv_anchorMark(const Reader* R, const Anchor& a) {
+  return a.p ? tv_markAt(R, tv_offsetOf(R, a.p)) : a.at;
+}
+
+uint64_t tv_anchorOffset(const Reader* R, const Anchor& a) {
+  return a.p ? tv_offsetOf(R, a.p) : a.at.offset;
 }
 
 bool yy_more(Reader* R, char*& tok, char*& q) {
@@ -59,13 +99,17 @@ bool yy_more(Reader* R, char*& tok, char*& q) {
   }
   char* from = tok - keep;
   std::ptrdiff_t shift = from - S.buf;
-  moveAnchor(R, S.chordOpen, S.chordOpenOff, from, shift);
-  moveAnchor(R, S.argsOpen, S.argsOpenOff, from, shift);
-  for (tagStack* e = R->tags.tagStackTop; e; e = e->next)
-    moveAnchor(R, e->open, e->openOff, from, shift);
-  if (S.tokStart && S.tokStart >= from && S.tokStart <= tok) S.tokStart -= shift;
-  S.bufBase += static_cast<uint64_t>(shift);
-  if (shift) std::memmove(S.buf, from, keep + held);
+  if (shift) {
+    moveAnchor(R, S.chordOpen, from, shift);
+    moveAnchor(R, S.argsOpen, from, shift);
+    for (tagStack* e = R->tags.tagStackTop; e; e = e->next) moveAnchor(R, e->open, from, shift);
+    moveHead(R, S.prevHead, S.head, from, shift);
+    moveHead(R, S.head, S.prevHead, from, shift);
+    keepLineStart(R, from);
+    if (S.tokStart && S.tokStart >= from && S.tokStart <= tok) S.tokStart -= shift;
+    S.bufBase += static_cast<uint64_t>(shift);
+    std::memmove(S.buf, from, keep + held);
+  }
   tok = S.buf + keep;
   q = tok + held;
   int room = kMatchLimit - static_cast<int>(held + keep);

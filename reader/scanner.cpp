@@ -90,6 +90,19 @@ TAV_INLINE int token(Reader* R, int t, char* tok, char* p, std::ptrdiff_t n) {
   return t;
 }
 
+// A note or tag name starts at tok: noted for the span of its event.
+TAV_INLINE void nameStarts(Reader* R, const char* tok) {
+  Scanner& S = R->scan;
+  S.prevHead = S.head;
+  S.head = tok;
+}
+
+// Where a byte of the current line stands.
+inline Mark markOf(const Reader* R, const char* p) {
+  Where w = tv_whereOf(R, p);
+  return Mark{w.offset, w.line, w.column};
+}
+
 // A rule that returns no token changed the start condition; the next match starts at p.
 TAV_INLINE int switchTo(Reader* R, int16_t condition, char* p) {
   R->scan.yy_start = condition;
@@ -105,8 +118,7 @@ int endOfInput(Reader* R, char* p) {
 // A byte that no other rule of OUTSIDE or IN_SEQUENCE takes: reported, then counted.
 // A quote that starts no string: it opens one that is never closed.
 [[gnu::noinline]] void openQuote(Reader* R, char* tok) {
-  Where w = tv_whereOf(R, tok);
-  R->diag.quoteOpen = Mark{w.offset, w.line, w.column};
+  R->diag.quoteOpen = markOf(R, tok);
   R->diag.quoteUnclosed = true;
 }
 
@@ -121,8 +133,7 @@ int endOfInput(Reader* R, char* p) {
 
 // A block comment begins at tok: where, for an error at an end of input inside it.
 [[gnu::noinline]] void openComment(Reader* R, char* tok) {
-  Where w = tv_whereOf(R, tok);
-  R->diag.cmntOpen = Mark{w.offset, w.line, w.column};
+  R->diag.cmntOpen = markOf(R, tok);
 }
 
 // A token string of the n bytes at s; null, with the parse ended, when no memory is left.
@@ -335,12 +346,15 @@ int lexOutside(Reader* R) {
   for (;;) {
     char* tok = p;
     switch (*p) {
-      case '{':
+      case '{':  // 1: the segment begins
+        S.outsideOpen = markOf(R, tok);
+        return token(R, '{', tok, p + 1, 1);
       case ',':
-      case '}':  // 1-3: the segment's punctuation
+      case '}':  // 2-3: the segment's punctuation
         return token(R, static_cast<unsigned char>(*p), tok, p + 1, 1);
       case '[':  // 4: a sequence begins
         S.yy_start = IN_SEQUENCE;
+        S.outsideOpen = markOf(R, tok);
         return token(R, '[', tok, p + 1, 1);
       case '(':  // 5: "(*" opens a block comment; a lone "(" is unknown (9)
         if (opensComment(R, tok, p)) {
@@ -405,7 +419,7 @@ int lexSequence(Reader* R, YYSTYPE* lval) {
       }
       case '<':  // 6: an argument list begins
         S.yy_start = IN_ARGS;
-        S.argsOpen = tok;
+        S.argsOpen.p = tok;
         return token(R, '<', tok, p + 1, 1);
       case '\n': {  // 9: a line end, and those right after it
         char* q = p + 1;
@@ -419,6 +433,7 @@ int lexSequence(Reader* R, YYSTYPE* lval) {
         return token(R, ']', tok, p + 1, 1);
       case '|':  // 11: the bar line, the tag \bar, one byte of input for its name
         if (!(lval->str = barText(R))) return ABANDON;
+        nameStarts(R, tok);
         return token(R, TAGNAME, tok, p + 1, 1);
       case '\\': {  // 12: a tag name; a backslash before anything else is unknown (16)
         char* q = tok + 1;
@@ -426,6 +441,7 @@ int lexSequence(Reader* R, YYSTYPE* lval) {
           p = q + 1;
           skipClass(R, tok, p, kWord);
           if (!(lval->str = nameText(R, tok, p))) return ABANDON;
+          nameStarts(R, tok);
           return token(R, TAGNAME, tok, p, p - tok);
         }
         p = q;
@@ -439,6 +455,7 @@ int lexSequence(Reader* R, YYSTYPE* lval) {
         ++p;
         skipClass(R, tok, p, kNote);
         lval->num = noteValue(R, tok, p);
+        nameStarts(R, tok);
         return token(R, NOTENAME, tok, p, p - tok);
       case '"': {  // 14: a string; a quote that starts none is unknown (16)
         if (std::size_t n = stringLength(R, tok)) return stringToken(R, tok, n, lval);
@@ -466,7 +483,12 @@ int lexSequence(Reader* R, YYSTYPE* lval) {
 
 // Stray bytes [tok, p) go to the client as they stand, not counted.
 void stray(Reader* R, const char* tok, const char* p) {
-  tv_notify(R, R->run.h.stray, tok, static_cast<std::size_t>(p - tok));
+  std::size_t n = static_cast<std::size_t>(p - tok);
+  if (R->run.h.stray) {
+    R->diag.strayAt = markOf(R, tok);
+    R->diag.strayLength = n;
+  }
+  tv_notifyAs(R, SpanOf::stray, R->run.h.stray, tok, n);
 }
 
 int lexArgs(Reader* R, YYSTYPE* lval) {
@@ -624,8 +646,21 @@ bool initialise(Reader* R) {
   S.line = 1;
   S.lineStart = 0;
   S.noteMarkFirst = S.noteMarkCount = 0;
+  S.head = S.prevHead = nullptr;
+  S.gapTok = S.gapFrom = 0;
+  S.outsideOpen = Mark{};
+  S.baseLineStart = 0;
   S.yy_init = 0;
   return true;
+}
+
+// The general rules returned token t, the gap before it starting at input offset from: noted
+// for the spans of events, which may end at the token before the last one read.
+inline int scannedAfter(Reader* R, uint64_t from, int t) {
+  Scanner& S = R->scan;
+  S.gapTok = tv_offsetOf(R, S.tokStart);
+  S.gapFrom = from;
+  return t;
 }
 
 // Every condition but IN_SEQUENCE, the first call of a parse, and its abandoning.
@@ -633,6 +668,7 @@ bool initialise(Reader* R) {
   Scanner& S = R->scan;
   if (R->run.status != TAV_OK) return ABANDON;  // stopped, or ended by a fatal condition
   if (S.yy_init && !initialise(R)) return ABANDON;
+  uint64_t from = tv_offsetOf(R, S.pos);
   for (;;) {
     int t;
     switch (S.yy_start) {
@@ -643,15 +679,18 @@ bool initialise(Reader* R) {
       case SEQUENCE_COMMENT: t = lexComment(R); break;
       default: t = lexLineComment(R); break;
     }
-    if (t != kSwitch) return R->run.status == TAV_OK ? t : abandon(R, t, lval);
+    if (t == kSwitch) continue;
+    return R->run.status == TAV_OK ? scannedAfter(R, from, t) : abandon(R, t, lval);
   }
 }
 
 // The general way inside a sequence, from the same place as the frequent tokens.
 [[gnu::noinline]] int lexAgain(Reader* R, YYSTYPE* lval) {
+  uint64_t from = tv_offsetOf(R, R->scan.pos);
   int t = lexSequence(R, lval);
-  if (t == kSwitch) return lexOther(R, lval);
-  return R->run.status == TAV_OK ? t : abandon(R, t, lval);
+  if (t == kSwitch) t = lexOther(R, lval);
+  else if (R->run.status != TAV_OK) return abandon(R, t, lval);
+  return scannedAfter(R, from, t);
 }
 
 }  // namespace
@@ -675,16 +714,19 @@ int yylex(YYSTYPE* lval, Reader* R) {
     while (cls(*q) & kNote) ++q;
     if (q == S.lim) return lexAgain(R, lval);
     lval->num = noteValue(R, tok, q);
+    nameStarts(R, tok);
     t = NOTENAME;
   } else if (k & kToken) {  // 7: a character token
     t = static_cast<unsigned char>(*tok);
   } else if (*tok == '\\' && (cls(*q) & kIdStart)) {  // 12: a tag name
     for (++q; cls(*q) & kWord;) ++q;
     if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return lexAgain(R, lval);
+    nameStarts(R, tok);
     t = TAGNAME;
   } else if (*tok == '|') {  // 11: the bar line
     if (!R->pool.freeSlots) return lexAgain(R, lval);
     lval->str = barText(R);
+    nameStarts(R, tok);
     t = TAGNAME;
   } else if (k & kDigit) {  // 4: a number without a suffix or a fraction
     uint32_t v = static_cast<uint32_t>(*tok - '0');
@@ -702,5 +744,16 @@ int yylex(YYSTYPE* lval, Reader* R) {
 }
 
 int tv_lexGeneral(YYSTYPE* lval, Reader* R) { return lexOther(R, lval); }
+
+const char* tv_nameEnd(const char* p) {
+  if (*p == '|') return p + 1;
+  uint16_t k = kNote;
+  if (*p == '\\') {
+    p += 2;
+    k = kWord;
+  }
+  while (cls(*p) & k) ++p;
+  return p;
+}
 
 }  // namespace tav

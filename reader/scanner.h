@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "marks.h"
 #include "run.h"
 #include "tavro_input.h"
 
@@ -89,12 +90,29 @@ struct Scanner {
   int64_t strLine = 1;     // where the last string that held line ends started
   uint64_t strLineStart = 0;
 
-  // Where the last chord's "{" and the last "<" stand: a pointer into the buffer while the
-  // byte is held (one store as they are read), else the offset it had.
-  const char* chordOpen = nullptr;
-  uint64_t chordOpenOff = 0;
-  const char* argsOpen = nullptr;
-  uint64_t argsOpenOff = 0;
+  // Where the last chord's "{" and the last "<" stand.
+  Anchor chordOpen, argsOpen;
+
+  // For the spans of events, noted as tokens are scanned and worked out only when asked for.
+  // The name of the last note or tag scanned and the one before it: the name of the note or
+  // tag being reported is one of the two, as the parser reads at most one token beyond it.
+  // A pointer into the buffer, one store as the name is scanned; when a refill drops the
+  // name's bytes, one of the keys instead, with where the name stands and ends kept beside.
+  const char* head = nullptr;
+  const char* prevHead = nullptr;
+  char headKey[2] = {};
+  Mark headMark[2];
+  uint64_t headEnd[2] = {};
+  // The last token that the general rules scanned (not the fast path, which takes at most
+  // one blank before its token), and where the gap before it starts: the end of the token
+  // before it.
+  uint64_t gapTok = 0;
+  uint64_t gapFrom = 0;
+  // The last "{" or "[" outside the sequences: the segment's first token and each "[".
+  Mark outsideOpen;
+  // Where the line that holds buf[0] starts, for the columns of held bytes whose line began
+  // before the buffer does.
+  uint64_t baseLineStart = 0;
 
   Where noteMarks[kNoteMarks]{};
   char noteNames[kNoteMarks][kNoteNameMax + 1]{};  // the names, cut at kNoteNameMax bytes
@@ -113,6 +131,9 @@ void yyrestart(Reader* R, tv_input* input);
 bool yy_create_buffer(Reader* R);
 // Releases the buffer's storage, if there is one.
 void yy_delete_buffer(Reader* R);
+
+// The end of the note or tag name that starts at p, a byte held with all of the name.
+const char* tv_nameEnd(const char* p);
 
 // Where the last token returned starts.
 Where tv_lastTokenWhere(const Reader* R);

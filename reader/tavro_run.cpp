@@ -74,8 +74,7 @@ void beginRun(Reader* R, int16_t mode) {
   D.event = SpanOf::none;
   D.quoteUnclosed = false;
   D.seqOpen = D.segOpen = D.cmntOpen = D.quoteOpen = Mark{};
-  S.chordOpen = S.argsOpen = nullptr;
-  S.chordOpenOff = S.argsOpenOff = 0;
+  S.chordOpen = S.argsOpen = Anchor{};
   if (!run.carryLastEvent) {
     R->notes = NoteState{};
     R->tags.tagno = 0;

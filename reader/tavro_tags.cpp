@@ -40,7 +40,7 @@ bool tv_tagStackPush(Reader* R, int32_t no, bool reported) {
     return false;
   e->tagno = no;
   e->reported = reported;
-  e->open = nullptr;
+  e->open = Anchor{};
   e->range = false;
   e->next = T.tagStackTop;
   T.tagStackTop = e;
@@ -90,7 +90,7 @@ void tv_tagStart(Reader* R, const char* id, int32_t no, bool numbered) {
 }
 
 void tv_tagEnd(Reader* R, bool range) {
-  tagStack e{0, true, nullptr};  // an end without a start reports tag number 0
+  tagStack e{0, true, nullptr, Anchor{}, false};  // an end without a start reports tag number 0
   tv_tagStackPop(R, &e);
   if (e.reported && R->run.h.tag_end) {
     const NoteState& N = R->notes;
@@ -107,7 +107,7 @@ void tv_tagEnd(Reader* R, bool range) {
 // A range begins: its "(" is the lookahead, the last token read.
 void tv_tagRange(Reader* R) {
   if (tagStack* e = R->tags.tagStackTop) {
-    e->open = R->scan.tokStart;
+    e->open.p = R->scan.tokStart;
     e->range = true;
   }
 }
