@@ -40,7 +40,7 @@ bool tv_tagStackPush(Reader* R, int32_t no, bool reported) {
     return false;
   e->tagno = no;
   e->reported = reported;
-  e->open = Anchor{};
+  e->open.p = nullptr;
   e->range = false;
   e->next = T.tagStackTop;
   T.tagStackTop = e;
