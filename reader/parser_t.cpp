@@ -51,6 +51,12 @@ static const char* tv_parserText(const char* generatorText) {
 // none of those calls costs a call.
 [[gnu::flatten]] int yyparse(Reader* R);
 
+// The generated parser asks for each token as yylex: the scanner's next token (unless the
+// driver comparison's probe stands between them).
+#ifndef yylex
+#define yylex tv_nextToken
+#endif
+
 // A syntax error is reported with the tokens the grammar would have taken and the brackets
 // still open, which the driver finds on its stack.
 #define YYDIRECT_SYNTAX_ERROR(Tok, Kinds, N, Syms, Depth, Names) \
@@ -67,7 +73,7 @@ static int16_t low16(int32_t v) {
   return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v)));
 }
 
-#line 71 "reader/parser_t.cpp"
+#line 77 "reader/parser_t.cpp"
 
 # ifndef YY_CAST
 #  ifdef __cplusplus
@@ -121,7 +127,7 @@ extern int yydebug;
 
 /* Value type.  */
 #if ! defined YYSTYPE && ! defined YYSTYPE_IS_DECLARED
-typedef union YYSTYPE YYSTYPE;
+typedef union TokenValue YYSTYPE;
 # define YYSTYPE_IS_TRIVIAL 1
 # define YYSTYPE_IS_DECLARED 1
 #endif
@@ -395,27 +401,27 @@ yydestruct (const char *yymsg,
   switch (yykind)
     {
     case YYSYMBOL_STRING: /* STRING  */
-#line 70 "reader/parser_t.y"
-            { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 401 "reader/parser_t.cpp"
-        break;
-
-    case YYSYMBOL_UNIT: /* UNIT  */
-#line 70 "reader/parser_t.y"
+#line 76 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
 #line 407 "reader/parser_t.cpp"
         break;
 
-    case YYSYMBOL_TAGNAME: /* TAGNAME  */
-#line 70 "reader/parser_t.y"
+    case YYSYMBOL_UNIT: /* UNIT  */
+#line 76 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
 #line 413 "reader/parser_t.cpp"
         break;
 
-    case YYSYMBOL_IDENT: /* IDENT  */
-#line 70 "reader/parser_t.y"
+    case YYSYMBOL_TAGNAME: /* TAGNAME  */
+#line 76 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
 #line 419 "reader/parser_t.cpp"
+        break;
+
+    case YYSYMBOL_IDENT: /* IDENT  */
+#line 76 "reader/parser_t.y"
+            { tv_tokFree(R, ((*yyvaluep).str)); }
+#line 425 "reader/parser_t.cpp"
         break;
 
       default:
@@ -2588,11 +2594,11 @@ yyB0e:
 yyR0_4h:
   /* reduce rule 3, $@2: %empty */
   {
-#line 78 "reader/parser_t.y"
+#line 84 "reader/parser_t.y"
     { tv_segmInit(R); }
 
 
-#line 2596 "reader/parser_t.cpp"
+#line 2602 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc3h;
@@ -2605,11 +2611,11 @@ yyS1:
     goto yyexhausted_empty;
   /* reduce rule 1, $@1: %empty */
   {
-#line 77 "reader/parser_t.y"
+#line 83 "reader/parser_t.y"
         { tv_segmInit(R); }
 
 
-#line 2613 "reader/parser_t.cpp"
+#line 2619 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc4e;
@@ -2697,11 +2703,11 @@ yyS6:
     goto yyexhausted_empty;
   /* reduce rule 8, $@3: %empty */
   {
-#line 88 "reader/parser_t.y"
+#line 94 "reader/parser_t.y"
         { tv_seqInit(R); }
 
 
-#line 2705 "reader/parser_t.cpp"
+#line 2711 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc10e;
@@ -2711,11 +2717,11 @@ yyG7e:
   yyssa[yyd] = 7;
   /* reduce rule 4, segment: $@2 sequence */
   {
-#line 78 "reader/parser_t.y"
+#line 84 "reader/parser_t.y"
                                                      { tv_segmExit(R); }
 
 
-#line 2719 "reader/parser_t.cpp"
+#line 2725 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG2e;
@@ -2751,14 +2757,7 @@ yyB8h:
   /* state 9, after sequence */
 yyG9e:
   yyssa[yyd] = 9;
-  /* reduce rule 6, sequence_list: sequence */
-  {
-#line 83 "reader/parser_t.y"
-                                                    { tv_segmAppendSeq(R); }
-
-
-#line 2761 "reader/parser_t.cpp"
-  }
+  /* reduce rule 6, to sequence_list */
   goto yyG8e;
 
   /* state 10, after $@3 */
@@ -2781,11 +2780,11 @@ yyS11:
     goto yyexhausted_empty;
   /* reduce rule 2, segment: '{' $@1 sequence_list '}' */
   {
-#line 77 "reader/parser_t.y"
+#line 83 "reader/parser_t.y"
                                                      { tv_segmExit(R); }
 
 
-#line 2789 "reader/parser_t.cpp"
+#line 2788 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG2e;
@@ -2848,14 +2847,7 @@ yyB13h:
   /* state 14, after sequence */
 yyG14e:
   yyssa[yyd] = 14;
-  /* reduce rule 7, sequence_list: sequence_list ',' sequence */
-  {
-#line 84 "reader/parser_t.y"
-                                                    { tv_segmAppendSeq(R); }
-
-
-#line 2858 "reader/parser_t.cpp"
-  }
+  /* reduce rule 7, to sequence_list */
   yyd -= 2;
   goto yyG8e;
 
@@ -2883,11 +2875,11 @@ yyS15:
 yyR15_60h:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 167 "reader/parser_t.y"
-                                                    { tv_tagStart(R, (yyvsp[0].str), 0, false); tv_tokFree(R, (yyvsp[0].str)); }
+#line 173 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 2891 "reader/parser_t.cpp"
+#line 2883 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h[yyssa[yyd - 1]];
@@ -2924,11 +2916,11 @@ yyS16:
 yyR16_30h:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 129 "reader/parser_t.y"
+#line 135 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 2932 "reader/parser_t.cpp"
+#line 2924 "reader/parser_t.cpp"
   }
   goto yyG24h;
 
@@ -2940,11 +2932,11 @@ yyS17:
     goto yyexhausted_empty;
   /* reduce rule 31, $@4: %empty */
   {
-#line 134 "reader/parser_t.y"
+#line 140 "reader/parser_t.y"
         { tv_chordInit(R); }
 
 
-#line 2948 "reader/parser_t.cpp"
+#line 2940 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc30e;
@@ -2957,11 +2949,11 @@ yyS18:
     goto yyexhausted_empty;
   /* reduce rule 9, sequence: '[' $@3 symbol_list ']' */
   {
-#line 88 "reader/parser_t.y"
+#line 94 "reader/parser_t.y"
                                                      { tv_seqExit(R); }
 
 
-#line 2965 "reader/parser_t.cpp"
+#line 2957 "reader/parser_t.cpp"
   }
   yyd -= 3;
 #if YYDIRECT_COMPUTED_GOTO
@@ -2985,11 +2977,11 @@ yyG19e:
 yyB19h:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 93 "reader/parser_t.y"
+#line 99 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 2993 "reader/parser_t.cpp"
+#line 2985 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3005,11 +2997,11 @@ yyB19h:
 yyB19e:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 93 "reader/parser_t.y"
+#line 99 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 3013 "reader/parser_t.cpp"
+#line 3005 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3158,11 +3150,11 @@ yyG25e:
   yyssa[yyd] = 25;
   /* reduce rule 13, symbol_list: symbol_list chord */
   {
-#line 95 "reader/parser_t.y"
+#line 101 "reader/parser_t.y"
                                                     { tv_seqAppendChord(R); }
 
 
-#line 3166 "reader/parser_t.cpp"
+#line 3158 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3236,21 +3228,21 @@ yyB27h:
 yyR27_54h:
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 158 "reader/parser_t.y"
+#line 164 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 3244 "reader/parser_t.cpp"
+#line 3236 "reader/parser_t.cpp"
   }
   goto yyG26h;
 yyR27_56h:
   /* reduce rule 55, $@15: %empty */
   {
-#line 160 "reader/parser_t.y"
+#line 166 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 3254 "reader/parser_t.cpp"
+#line 3246 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc40h;
@@ -3307,11 +3299,11 @@ yyGc30e:
 yyB30e:
   /* reduce rule 33, $@5: %empty */
   {
-#line 138 "reader/parser_t.y"
+#line 144 "reader/parser_t.y"
     { tv_chordInitNote(R); }
 
 
-#line 3315 "reader/parser_t.cpp"
+#line 3307 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc44e;
@@ -3339,11 +3331,11 @@ yyS31:
 yyR31_17h:
   /* reduce rule 16, note: note_denom '.' */
   {
-#line 101 "reader/parser_t.y"
+#line 107 "reader/parser_t.y"
                                                     { tv_noteDot(R); }
 
 
-#line 3347 "reader/parser_t.cpp"
+#line 3339 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3409,11 +3401,11 @@ yyS34:
     goto yyexhausted_empty;
   /* reduce rule 23, note_octave: note_acc NUMBER */
   {
-#line 117 "reader/parser_t.y"
+#line 123 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3417 "reader/parser_t.cpp"
+#line 3409 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG22e;
@@ -3468,11 +3460,11 @@ yyS37:
     goto yyexhausted_empty;
   /* reduce rule 27, note_acc: note_acc '#' */
   {
-#line 124 "reader/parser_t.y"
+#line 130 "reader/parser_t.y"
                                                     { tv_noteAcc(R, 1); }
 
 
-#line 3476 "reader/parser_t.cpp"
+#line 3468 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3485,11 +3477,11 @@ yyS38:
     goto yyexhausted_empty;
   /* reduce rule 28, note_acc: note_acc '&' */
   {
-#line 125 "reader/parser_t.y"
+#line 131 "reader/parser_t.y"
                                                     { tv_noteAcc(R, -1); }
 
 
-#line 3493 "reader/parser_t.cpp"
+#line 3485 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3559,11 +3551,11 @@ yyS41:
     goto yyexhausted_empty;
   /* reduce rule 60, tag_head: TAGNAME ':' NUMBER */
   {
-#line 168 "reader/parser_t.y"
-                                                    { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num), true); tv_tokFree(R, (yyvsp[-2].str)); }
+#line 174 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 3567 "reader/parser_t.cpp"
+#line 3559 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3650,11 +3642,11 @@ yyS45:
     goto yyexhausted_empty;
   /* reduce rule 17, note: note_denom '.' '.' */
   {
-#line 102 "reader/parser_t.y"
+#line 108 "reader/parser_t.y"
                                                     { tv_noteDdot(R); }
 
 
-#line 3658 "reader/parser_t.cpp"
+#line 3650 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3676,11 +3668,11 @@ yyS46:
     goto yyexhausted_empty;
   /* reduce rule 19, note_denom: note_enum '/' NUMBER */
   {
-#line 107 "reader/parser_t.y"
+#line 113 "reader/parser_t.y"
                                                     { tv_noteDenom(R, (yyvsp[0].num)); }
 
 
-#line 3684 "reader/parser_t.cpp"
+#line 3676 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG20e;
@@ -3694,11 +3686,11 @@ yyS47:
     goto yyexhausted_empty;
   /* reduce rule 21, note_enum: note_octave '*' NUMBER */
   {
-#line 112 "reader/parser_t.y"
+#line 118 "reader/parser_t.y"
                                                     { tv_noteEnum(R, (yyvsp[0].num)); }
 
 
-#line 3702 "reader/parser_t.cpp"
+#line 3694 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG21e;
@@ -3712,11 +3704,11 @@ yyS48:
     goto yyexhausted_empty;
   /* reduce rule 14, note: note_octave '*' ABSDUR */
   {
-#line 99 "reader/parser_t.y"
+#line 105 "reader/parser_t.y"
                                                     { tv_noteAbsDur(R, (yyvsp[0].num)); }
 
 
-#line 3720 "reader/parser_t.cpp"
+#line 3712 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3738,11 +3730,11 @@ yyS49:
     goto yyexhausted_empty;
   /* reduce rule 24, note_octave: note_acc '+' NUMBER */
   {
-#line 118 "reader/parser_t.y"
+#line 124 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3746 "reader/parser_t.cpp"
+#line 3738 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3756,11 +3748,11 @@ yyS50:
     goto yyexhausted_empty;
   /* reduce rule 25, note_octave: note_acc '-' NUMBER */
   {
-#line 119 "reader/parser_t.y"
+#line 125 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16(neg32((yyvsp[0].num)))); }
 
 
-#line 3764 "reader/parser_t.cpp"
+#line 3756 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3789,11 +3781,11 @@ yyS51:
 yyR51_62h:
   /* reduce rule 61, tag_arg: NUMBER */
   {
-#line 172 "reader/parser_t.y"
+#line 178 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 3797 "reader/parser_t.cpp"
+#line 3789 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3831,11 +3823,11 @@ yyS52:
 yyR52_68h:
   /* reduce rule 67, tag_arg: FLOAT */
   {
-#line 178 "reader/parser_t.y"
+#line 184 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 3839 "reader/parser_t.cpp"
+#line 3831 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3858,11 +3850,11 @@ yyS53:
     goto yyexhausted_empty;
   /* reduce rule 73, tag_arg: STRING */
   {
-#line 184 "reader/parser_t.y"
+#line 190 "reader/parser_t.y"
                                                     { tv_tagStrArg(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3866 "reader/parser_t.cpp"
+#line 3858 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63e[yyssa[yyd - 1]];
@@ -3954,21 +3946,21 @@ yyG57e:
 yyB57h:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 188 "reader/parser_t.y"
+#line 194 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3962 "reader/parser_t.cpp"
+#line 3954 "reader/parser_t.cpp"
   }
   goto yyG58h;
 yyB57e:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 188 "reader/parser_t.y"
+#line 194 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3972 "reader/parser_t.cpp"
+#line 3964 "reader/parser_t.cpp"
   }
   goto yyG58e;
 
@@ -4046,11 +4038,11 @@ yyS61:
     goto yyexhausted_empty;
   /* reduce rule 30, note_name: NOTENAME '<' NUMBER '>' */
   {
-#line 130 "reader/parser_t.y"
+#line 136 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[-3].num)); }
 
 
-#line 4054 "reader/parser_t.cpp"
+#line 4046 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG24e;
@@ -4073,11 +4065,11 @@ yyS63:
     goto yyexhausted_empty;
   /* reduce rule 35, $@6: %empty */
   {
-#line 139 "reader/parser_t.y"
+#line 145 "reader/parser_t.y"
                    { tv_chordInitNote(R); }
 
 
-#line 4081 "reader/parser_t.cpp"
+#line 4073 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc77e;
@@ -4092,22 +4084,22 @@ yyG64e:
 yyB64h:
   /* reduce rule 37, $@7: %empty */
   {
-#line 143 "reader/parser_t.y"
+#line 149 "reader/parser_t.y"
          { tv_chordAppendNote(R); }
 
 
-#line 4100 "reader/parser_t.cpp"
+#line 4092 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78h;
 yyB64e:
   /* reduce rule 37, $@7: %empty */
   {
-#line 143 "reader/parser_t.y"
+#line 149 "reader/parser_t.y"
          { tv_chordAppendNote(R); }
 
 
-#line 4111 "reader/parser_t.cpp"
+#line 4103 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78e;
@@ -4145,22 +4137,22 @@ yyB66h:
 yyR66_40h:
   /* reduce rule 39, $@8: %empty */
   {
-#line 144 "reader/parser_t.y"
+#line 150 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4153 "reader/parser_t.cpp"
+#line 4145 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc80h;
 yyR66_44h:
   /* reduce rule 43, $@10: %empty */
   {
-#line 146 "reader/parser_t.y"
+#line 152 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4164 "reader/parser_t.cpp"
+#line 4156 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc81h;
@@ -4174,11 +4166,11 @@ yyS67:
     goto yyexhausted_empty;
   /* reduce rule 62, tag_arg: NUMBER UNIT */
   {
-#line 173 "reader/parser_t.y"
+#line 179 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4182 "reader/parser_t.cpp"
+#line 4174 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4202,11 +4194,11 @@ yyS68:
     goto yyexhausted_empty;
   /* reduce rule 68, tag_arg: FLOAT UNIT */
   {
-#line 179 "reader/parser_t.y"
+#line 185 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4210 "reader/parser_t.cpp"
+#line 4202 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4274,11 +4266,11 @@ yyS70:
 yyR70_66h:
   /* reduce rule 65, tag_arg: '+' NUMBER */
   {
-#line 176 "reader/parser_t.y"
+#line 182 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 4282 "reader/parser_t.cpp"
+#line 4274 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4317,11 +4309,11 @@ yyS71:
 yyR71_72h:
   /* reduce rule 71, tag_arg: '+' FLOAT */
   {
-#line 182 "reader/parser_t.y"
+#line 188 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 4325 "reader/parser_t.cpp"
+#line 4317 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4360,11 +4352,11 @@ yyS72:
 yyR72_64h:
   /* reduce rule 63, tag_arg: '-' NUMBER */
   {
-#line 174 "reader/parser_t.y"
+#line 180 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
-#line 4368 "reader/parser_t.cpp"
+#line 4360 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4403,11 +4395,11 @@ yyS73:
 yyR73_70h:
   /* reduce rule 69, tag_arg: '-' FLOAT */
   {
-#line 180 "reader/parser_t.y"
+#line 186 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
-#line 4411 "reader/parser_t.cpp"
+#line 4403 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4476,22 +4468,22 @@ yyS75:
 yyR75_55h:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
-#line 159 "reader/parser_t.y"
+#line 165 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4484 "reader/parser_t.cpp"
+#line 4476 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG26h;
 yyR75_58h:
   /* reduce rule 57, $@16: %empty */
   {
-#line 162 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4495 "reader/parser_t.cpp"
+#line 4487 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc89h;
@@ -4668,22 +4660,22 @@ yyG82e:
 yyB82h:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 189 "reader/parser_t.y"
+#line 195 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4676 "reader/parser_t.cpp"
+#line 4668 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
 yyB82e:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 189 "reader/parser_t.y"
+#line 195 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4687 "reader/parser_t.cpp"
+#line 4679 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4697,11 +4689,11 @@ yyS83:
     goto yyexhausted_empty;
   /* reduce rule 66, tag_arg: '+' NUMBER UNIT */
   {
-#line 177 "reader/parser_t.y"
+#line 183 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4705 "reader/parser_t.cpp"
+#line 4697 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4725,11 +4717,11 @@ yyS84:
     goto yyexhausted_empty;
   /* reduce rule 72, tag_arg: '+' FLOAT UNIT */
   {
-#line 183 "reader/parser_t.y"
+#line 189 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4733 "reader/parser_t.cpp"
+#line 4725 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4753,11 +4745,11 @@ yyS85:
     goto yyexhausted_empty;
   /* reduce rule 64, tag_arg: '-' NUMBER UNIT */
   {
-#line 175 "reader/parser_t.y"
+#line 181 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[-1].num))); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4761 "reader/parser_t.cpp"
+#line 4753 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4781,11 +4773,11 @@ yyS86:
     goto yyexhausted_empty;
   /* reduce rule 70, tag_arg: '-' FLOAT UNIT */
   {
-#line 181 "reader/parser_t.y"
+#line 187 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4789 "reader/parser_t.cpp"
+#line 4781 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4832,22 +4824,22 @@ yyG88e:
 yyB88h:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 190 "reader/parser_t.y"
+#line 196 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4840 "reader/parser_t.cpp"
+#line 4832 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
 yyB88e:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 190 "reader/parser_t.y"
+#line 196 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4851 "reader/parser_t.cpp"
+#line 4843 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4881,11 +4873,11 @@ yyS90:
     goto yyexhausted_empty;
   /* reduce rule 56, seq_tag: tag_head $@15 '(' symbol_list ')' */
   {
-#line 161 "reader/parser_t.y"
+#line 167 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 4889 "reader/parser_t.cpp"
+#line 4881 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG26e;
@@ -5075,11 +5067,11 @@ yyB98h:
 yyR98_51h:
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 152 "reader/parser_t.y"
+#line 158 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5083 "reader/parser_t.cpp"
+#line 5075 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5116,22 +5108,22 @@ yyS99:
 yyR99_42h:
   /* reduce rule 41, $@9: %empty */
   {
-#line 145 "reader/parser_t.y"
+#line 151 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5124 "reader/parser_t.cpp"
+#line 5116 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc104h;
 yyR99_47h:
   /* reduce rule 46, $@12: %empty */
   {
-#line 147 "reader/parser_t.y"
+#line 153 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5135 "reader/parser_t.cpp"
+#line 5127 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc105h;
@@ -5162,28 +5154,28 @@ yyG101e:
 yyB101h:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 191 "reader/parser_t.y"
+#line 197 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 5171 "reader/parser_t.cpp"
+#line 5163 "reader/parser_t.cpp"
 
-#line 5173 "reader/parser_t.cpp"
+#line 5165 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58h;
 yyB101e:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 191 "reader/parser_t.y"
+#line 197 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 5185 "reader/parser_t.cpp"
+#line 5177 "reader/parser_t.cpp"
 
-#line 5187 "reader/parser_t.cpp"
+#line 5179 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58e;
@@ -5309,11 +5301,11 @@ yyS106:
     goto yyexhausted_empty;
   /* reduce rule 44, $@11: %empty */
   {
-#line 146 "reader/parser_t.y"
+#line 152 "reader/parser_t.y"
                                                              { tv_tagEnd(R, true); }
 
 
-#line 5317 "reader/parser_t.cpp"
+#line 5309 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc111e;
@@ -5326,11 +5318,11 @@ yyS107:
     goto yyexhausted_empty;
   /* reduce rule 58, seq_tag: tag_head '<' opt_args '>' $@16 '(' symbol_list ')' */
   {
-#line 163 "reader/parser_t.y"
+#line 169 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5334 "reader/parser_t.cpp"
+#line 5326 "reader/parser_t.cpp"
   }
   yyd -= 7;
   goto yyG26e;
@@ -5420,11 +5412,11 @@ yyS112:
     goto yyexhausted_empty;
   /* reduce rule 51, $@14: %empty */
   {
-#line 153 "reader/parser_t.y"
+#line 159 "reader/parser_t.y"
                                          { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5428 "reader/parser_t.cpp"
+#line 5420 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc115e;
@@ -5521,11 +5513,11 @@ yyS116:
     goto yyexhausted_empty;
   /* reduce rule 47, $@13: %empty */
   {
-#line 147 "reader/parser_t.y"
+#line 153 "reader/parser_t.y"
                                                                               { tv_tagEnd(R, true); }
 
 
-#line 5529 "reader/parser_t.cpp"
+#line 5521 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc118e;
@@ -5634,11 +5626,11 @@ yyS121:
     goto yyexhausted_empty;
   /* reduce rule 52, voice_tags: voice_tags tag_head '<' opt_args '>' $@14 '(' voice ')' */
   {
-#line 154 "reader/parser_t.y"
+#line 160 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5642 "reader/parser_t.cpp"
+#line 5634 "reader/parser_t.cpp"
   }
   yyd -= 8;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5718,7 +5710,7 @@ yyreturnlab:
 #undef yyvsp
 
 
-#line 199 "reader/parser_t.y"
+#line 205 "reader/parser_t.y"
 
 
 // The scanner's token codes are the grammar's.

@@ -1,5 +1,5 @@
 // tavro_tags.cpp - tag numbering, filtering by parse mode, and the start and end of tag ranges.
-#include "lexyy.h"
+#include "buffer.h"
 #include "reader.h"
 #include "tavro_frac.h"
 #include "wrap.h"
@@ -11,7 +11,7 @@ namespace {
 // Whether the client hears of a tag of this name in this parse.
 bool tagReported(const Reader* R, const char* id) {
   if (!R->run.tagsReported) return false;
-  return !R->run.tagList || strlist_findStr(R->run.tagList, id) != 0;
+  return !R->run.tagList.names || tv_tagNamesHold(R->run.tagList, id);
 }
 
 // The running time position plus the voice offset: where a tag starts or ends. Outside a
@@ -70,7 +70,7 @@ void tv_tagStackClear(Reader* R) {
   }
 }
 
-void tv_tagStart(Reader* R, const char* id, int32_t no, bool numbered) {
+void tv_tagStart(Reader* R, const char* id, int32_t no) {
   TagState& T = R->tags;
   // Every occurrence takes a number, reported or not; wraps rather than overflows.
   T.tagno = tv_wrapAdd(T.tagno, 1);
@@ -82,7 +82,6 @@ void tv_tagStart(Reader* R, const char* id, int32_t no, bool numbered) {
   }
   T.this_tagno = T.tagno;
   T.thisReported = reported;
-  (void)numbered;  // the span of the head is worked out when asked for
   if (reported && R->run.h.tag_start) {
     tav_tag t{id, no, T.tagno, tagPosition(R->notes)};
     tv_notifyAs(R, SpanOf::tag_start, R->run.h.tag_start, &t);

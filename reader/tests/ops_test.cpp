@@ -98,7 +98,7 @@ TEST(TagNumbers, WrapAndStayReported) {
   R->run.tagsReported = true;
   for (int32_t before : {-2, -1, 2147483646}) {
     R->tags.tagno = before;
-    tv_tagStart(R, "\\t", 0, false);
+    tv_tagStart(R, "\\t", 0);
     tv_tagAdd(R);
     tv_tagEnd(R, false);
   }
