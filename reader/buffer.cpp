@@ -103,7 +103,7 @@ void tv_scanReset(Reader* R, tv_input* input) {
   S.cmnt_level = 0;
   S.input = input;
   S.cond = OUTSIDE;
-  S.offFastPath = true;
+  S.offFastPath = 1;
   S.pos = S.tokStart = S.lim = S.buf;
   if (S.buf) S.buf[0] = S.buf[1] = 0;
   S.ended = false;

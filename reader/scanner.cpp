@@ -615,7 +615,7 @@ bool initialise(Reader* R) {
     S.pos = S.tokStart = S.lim = S.buf;
     S.buf[0] = S.buf[1] = 0;
   }
-  S.offFastPath = false;
+  S.offFastPath = 0;
   return true;
 }
 

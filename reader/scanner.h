@@ -75,7 +75,7 @@ struct Scanner {
   int16_t cond = OUTSIDE;     // the current start condition
   // The next call of tv_nextToken goes the general way: the first call of a parse, which
   // makes the buffer ready, and every call after the parse has ended, which abandons it.
-  bool offFastPath = true;
+  int16_t offFastPath = 1;
 
   // The input held: buf to lim, an end marker (two zero bytes) at lim; null until first needed.
   char* buf = nullptr;

@@ -185,7 +185,7 @@ void tv_fatal(Reader* R, tav_result status, tav_error_code code, const char* msg
   if (run.status != TAV_OK) return;  // a stop asked for from outside came first
   run.status = status;
   run.h = tav_handlers{};
-  R->scan.offFastPath = true;  // the scanner's next call abandons the parse
+  R->scan.offFastPath = 1;  // the scanner's next call abandons the parse
 }
 
 void tv_outOfMemory(Reader* R, const char* msg) {
@@ -196,7 +196,7 @@ void tv_stop(Reader* R) {
   RunState& run = R->run;
   if (run.status == TAV_OK) run.status = TAV_STOPPED;
   run.h = tav_handlers{};
-  R->scan.offFastPath = true;  // the scanner's next call abandons the parse
+  R->scan.offFastPath = 1;  // the scanner's next call abandons the parse
 }
 
 }  // namespace tav
