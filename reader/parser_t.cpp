@@ -1111,32 +1111,32 @@ yyparse (Reader* R)
     &&yyR20_16h, &&yyR20_16h, &&yyR20_16h, &&yyR20_16h,
     &&yyR20_16h, &&yyR20_16h,
     /* state 21 */
-    &&yyR21_19h, &&yyerrtok, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyS32,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h,
+    &&yyF20_yyR20_16h, &&yyerrtok, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyS31, &&yyS32,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
     /* state 22 */
-    &&yyR22_21h, &&yyerrtok, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyS33, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h,
+    &&yyF20_yyR20_16h, &&yyerrtok, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyS33, &&yyF20_yyS31, &&yyF21_yyS32,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
     /* state 23 */
-    &&yyR23_23h, &&yyerrtok, &&yyR23_23h, &&yyS34,
-    &&yyR23_23h, &&yyR23_23h, &&yyR23_23h, &&yyR23_23h,
-    &&yyR23_23h, &&yyR23_23h, &&yyR23_23h, &&yyR23_23h,
-    &&yyR23_23h, &&yyR23_23h, &&yyR23_23h, &&yyR23_23h,
-    &&yyR23_23h, &&yyR23_23h, &&yyR23_23h, &&yyR23_23h,
+    &&yyF20_yyR20_16h, &&yyerrtok, &&yyF20_yyR20_16h, &&yyS34,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF22_yyS33, &&yyF20_yyS31, &&yyF21_yyS32,
     &&yyS35, &&yyS36, &&yyS37, &&yyS38,
-    &&yyR23_23h, &&yyR23_23h, &&yyR23_23h, &&yyR23_23h,
-    &&yyR23_23h, &&yyR23_23h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
     /* state 27 */
     &&yyR27_54h, &&yyerrtok, &&yyR27_54h, &&yyR27_54h,
     &&yyR27_54h, &&yyR27_54h, &&yyR27_54h, &&yyR27_54h,
@@ -2168,26 +2168,38 @@ yyread:
     case 288:
       goto yyS31;
     /* state 21 */
-    case 300: case 302: case 303: case 304: case 305: case 306: case 307: case 308: case 309: case 310: case 311: case 312: case 313: case 314: case 315: case 316: case 317: case 318: case 320: case 321: case 322: case 323: case 324: case 325: case 326: case 327: case 328: case 329:
-      goto yyR21_19h;
+    case 300: case 302: case 303: case 304: case 305: case 306: case 307: case 308: case 309: case 310: case 311: case 312: case 313: case 314: case 315: case 316: case 317: case 320: case 321: case 322: case 323: case 324: case 325: case 326: case 327: case 328: case 329:
+      goto yyF20_yyR20_16h;
     case 301:
       goto yyerrtok;
+    case 318:
+      goto yyF20_yyS31;
     case 319:
       goto yyS32;
     /* state 22 */
-    case 330: case 332: case 333: case 334: case 335: case 336: case 337: case 338: case 339: case 340: case 341: case 342: case 343: case 344: case 345: case 346: case 348: case 349: case 350: case 351: case 352: case 353: case 354: case 355: case 356: case 357: case 358: case 359:
-      goto yyR22_21h;
+    case 330: case 332: case 333: case 334: case 335: case 336: case 337: case 338: case 339: case 340: case 341: case 342: case 343: case 344: case 345: case 346: case 350: case 351: case 352: case 353: case 354: case 355: case 356: case 357: case 358: case 359:
+      goto yyF20_yyR20_16h;
     case 331:
       goto yyerrtok;
     case 347:
       goto yyS33;
+    case 348:
+      goto yyF20_yyS31;
+    case 349:
+      goto yyF21_yyS32;
     /* state 23 */
-    case 360: case 362: case 364: case 365: case 366: case 367: case 368: case 369: case 370: case 371: case 372: case 373: case 374: case 375: case 376: case 377: case 378: case 379: case 384: case 385: case 386: case 387: case 388: case 389:
-      goto yyR23_23h;
+    case 360: case 362: case 364: case 365: case 366: case 367: case 368: case 369: case 370: case 371: case 372: case 373: case 374: case 375: case 376: case 384: case 385: case 386: case 387: case 388: case 389:
+      goto yyF20_yyR20_16h;
     case 361:
       goto yyerrtok;
     case 363:
       goto yyS34;
+    case 377:
+      goto yyF22_yyS33;
+    case 378:
+      goto yyF20_yyS31;
+    case 379:
+      goto yyF21_yyS32;
     case 380:
       goto yyS35;
     case 381:
@@ -2598,7 +2610,7 @@ yyR0_4h:
     { tv_segmInit(R); }
 
 
-#line 2602 "reader/parser_t.cpp"
+#line 2614 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc3h;
@@ -2615,7 +2627,7 @@ yyS1:
         { tv_segmInit(R); }
 
 
-#line 2619 "reader/parser_t.cpp"
+#line 2631 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc4e;
@@ -2707,7 +2719,7 @@ yyS6:
         { tv_seqInit(R); }
 
 
-#line 2711 "reader/parser_t.cpp"
+#line 2723 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc10e;
@@ -2721,7 +2733,7 @@ yyG7e:
                                                      { tv_segmExit(R); }
 
 
-#line 2725 "reader/parser_t.cpp"
+#line 2737 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG2e;
@@ -2784,7 +2796,7 @@ yyS11:
                                                      { tv_segmExit(R); }
 
 
-#line 2788 "reader/parser_t.cpp"
+#line 2800 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG2e;
@@ -2879,7 +2891,7 @@ yyR15_60h:
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 2883 "reader/parser_t.cpp"
+#line 2895 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h[yyssa[yyd - 1]];
@@ -2920,7 +2932,7 @@ yyR16_30h:
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 2924 "reader/parser_t.cpp"
+#line 2936 "reader/parser_t.cpp"
   }
   goto yyG24h;
 
@@ -2936,7 +2948,7 @@ yyS17:
         { tv_chordInit(R); }
 
 
-#line 2940 "reader/parser_t.cpp"
+#line 2952 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc30e;
@@ -2953,7 +2965,7 @@ yyS18:
                                                      { tv_seqExit(R); }
 
 
-#line 2957 "reader/parser_t.cpp"
+#line 2969 "reader/parser_t.cpp"
   }
   yyd -= 3;
 #if YYDIRECT_COMPUTED_GOTO
@@ -2981,7 +2993,7 @@ yyB19h:
                                                     { tv_seqAppendNote(R); }
 
 
-#line 2985 "reader/parser_t.cpp"
+#line 2997 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3001,7 +3013,7 @@ yyB19e:
                                                     { tv_seqAppendNote(R); }
 
 
-#line 3005 "reader/parser_t.cpp"
+#line 3017 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3064,12 +3076,13 @@ yyB21h:
     {
     case 1:  /* error */
       goto yyerrtok;
+    case 18:  /* '.' */
+      goto yyF20_yyS31;
     case 19:  /* '/' */
       goto yyS32;
-    default: goto yyR21_19h;
+    default: goto yyF20_yyR20_16h;
     }
 #endif
-yyR21_19h:
   /* reduce rule 18, to note_denom */
   goto yyG20h;
 
@@ -3091,10 +3104,13 @@ yyB22h:
       goto yyerrtok;
     case 17:  /* '*' */
       goto yyS33;
-    default: goto yyR22_21h;
+    case 18:  /* '.' */
+      goto yyF20_yyS31;
+    case 19:  /* '/' */
+      goto yyF21_yyS32;
+    default: goto yyF20_yyR20_16h;
     }
 #endif
-yyR22_21h:
   /* reduce rule 20, to note_enum */
   goto yyG21h;
 
@@ -3116,6 +3132,12 @@ yyB23h:
       goto yyerrtok;
     case 3:  /* NUMBER */
       goto yyS34;
+    case 17:  /* '*' */
+      goto yyF22_yyS33;
+    case 18:  /* '.' */
+      goto yyF20_yyS31;
+    case 19:  /* '/' */
+      goto yyF21_yyS32;
     case 20:  /* '+' */
       goto yyS35;
     case 21:  /* '-' */
@@ -3124,10 +3146,9 @@ yyB23h:
       goto yyS37;
     case 23:  /* '&' */
       goto yyS38;
-    default: goto yyR23_23h;
+    default: goto yyF20_yyR20_16h;
     }
 #endif
-yyR23_23h:
   /* reduce rule 22, to note_octave */
   goto yyG22h;
 
@@ -3154,7 +3175,7 @@ yyG25e:
                                                     { tv_seqAppendChord(R); }
 
 
-#line 3158 "reader/parser_t.cpp"
+#line 3179 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3232,7 +3253,7 @@ yyR27_54h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 3236 "reader/parser_t.cpp"
+#line 3257 "reader/parser_t.cpp"
   }
   goto yyG26h;
 yyR27_56h:
@@ -3242,7 +3263,7 @@ yyR27_56h:
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 3246 "reader/parser_t.cpp"
+#line 3267 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc40h;
@@ -3303,7 +3324,7 @@ yyB30e:
     { tv_chordInitNote(R); }
 
 
-#line 3307 "reader/parser_t.cpp"
+#line 3328 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc44e;
@@ -3335,7 +3356,7 @@ yyR31_17h:
                                                     { tv_noteDot(R); }
 
 
-#line 3339 "reader/parser_t.cpp"
+#line 3360 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3405,7 +3426,7 @@ yyS34:
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3409 "reader/parser_t.cpp"
+#line 3430 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG22e;
@@ -3464,7 +3485,7 @@ yyS37:
                                                     { tv_noteAcc(R, 1); }
 
 
-#line 3468 "reader/parser_t.cpp"
+#line 3489 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3481,7 +3502,7 @@ yyS38:
                                                     { tv_noteAcc(R, -1); }
 
 
-#line 3485 "reader/parser_t.cpp"
+#line 3506 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3555,7 +3576,7 @@ yyS41:
                                                     { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 3559 "reader/parser_t.cpp"
+#line 3580 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3646,7 +3667,7 @@ yyS45:
                                                     { tv_noteDdot(R); }
 
 
-#line 3650 "reader/parser_t.cpp"
+#line 3671 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3672,7 +3693,7 @@ yyS46:
                                                     { tv_noteDenom(R, (yyvsp[0].num)); }
 
 
-#line 3676 "reader/parser_t.cpp"
+#line 3697 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG20e;
@@ -3690,7 +3711,7 @@ yyS47:
                                                     { tv_noteEnum(R, (yyvsp[0].num)); }
 
 
-#line 3694 "reader/parser_t.cpp"
+#line 3715 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG21e;
@@ -3708,7 +3729,7 @@ yyS48:
                                                     { tv_noteAbsDur(R, (yyvsp[0].num)); }
 
 
-#line 3712 "reader/parser_t.cpp"
+#line 3733 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3734,7 +3755,7 @@ yyS49:
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3738 "reader/parser_t.cpp"
+#line 3759 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3752,7 +3773,7 @@ yyS50:
                                                     { tv_noteOct(R, low16(neg32((yyvsp[0].num)))); }
 
 
-#line 3756 "reader/parser_t.cpp"
+#line 3777 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3785,7 +3806,7 @@ yyR51_62h:
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 3789 "reader/parser_t.cpp"
+#line 3810 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3827,7 +3848,7 @@ yyR52_68h:
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 3831 "reader/parser_t.cpp"
+#line 3852 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3854,7 +3875,7 @@ yyS53:
                                                     { tv_tagStrArg(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3858 "reader/parser_t.cpp"
+#line 3879 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63e[yyssa[yyd - 1]];
@@ -3950,7 +3971,7 @@ yyB57h:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3954 "reader/parser_t.cpp"
+#line 3975 "reader/parser_t.cpp"
   }
   goto yyG58h;
 yyB57e:
@@ -3960,7 +3981,7 @@ yyB57e:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3964 "reader/parser_t.cpp"
+#line 3985 "reader/parser_t.cpp"
   }
   goto yyG58e;
 
@@ -4042,7 +4063,7 @@ yyS61:
                                                     { tv_noteInit(R, (yyvsp[-3].num)); }
 
 
-#line 4046 "reader/parser_t.cpp"
+#line 4067 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG24e;
@@ -4069,7 +4090,7 @@ yyS63:
                    { tv_chordInitNote(R); }
 
 
-#line 4073 "reader/parser_t.cpp"
+#line 4094 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc77e;
@@ -4088,7 +4109,7 @@ yyB64h:
          { tv_chordAppendNote(R); }
 
 
-#line 4092 "reader/parser_t.cpp"
+#line 4113 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78h;
@@ -4099,7 +4120,7 @@ yyB64e:
          { tv_chordAppendNote(R); }
 
 
-#line 4103 "reader/parser_t.cpp"
+#line 4124 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78e;
@@ -4141,7 +4162,7 @@ yyR66_40h:
              { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4145 "reader/parser_t.cpp"
+#line 4166 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc80h;
@@ -4152,7 +4173,7 @@ yyR66_44h:
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4156 "reader/parser_t.cpp"
+#line 4177 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc81h;
@@ -4170,7 +4191,7 @@ yyS67:
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4174 "reader/parser_t.cpp"
+#line 4195 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4198,7 +4219,7 @@ yyS68:
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4202 "reader/parser_t.cpp"
+#line 4223 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4270,7 +4291,7 @@ yyR70_66h:
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 4274 "reader/parser_t.cpp"
+#line 4295 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4313,7 +4334,7 @@ yyR71_72h:
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 4317 "reader/parser_t.cpp"
+#line 4338 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4356,7 +4377,7 @@ yyR72_64h:
                                                     { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
-#line 4360 "reader/parser_t.cpp"
+#line 4381 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4399,7 +4420,7 @@ yyR73_70h:
                                                     { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
-#line 4403 "reader/parser_t.cpp"
+#line 4424 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4472,7 +4493,7 @@ yyR75_55h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4476 "reader/parser_t.cpp"
+#line 4497 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG26h;
@@ -4483,7 +4504,7 @@ yyR75_58h:
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4487 "reader/parser_t.cpp"
+#line 4508 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc89h;
@@ -4664,7 +4685,7 @@ yyB82h:
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4668 "reader/parser_t.cpp"
+#line 4689 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
@@ -4675,7 +4696,7 @@ yyB82e:
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4679 "reader/parser_t.cpp"
+#line 4700 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4693,7 +4714,7 @@ yyS83:
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4697 "reader/parser_t.cpp"
+#line 4718 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4721,7 +4742,7 @@ yyS84:
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4725 "reader/parser_t.cpp"
+#line 4746 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4749,7 +4770,7 @@ yyS85:
                                                     { tv_tagIntArg(R, neg32((yyvsp[-1].num))); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4753 "reader/parser_t.cpp"
+#line 4774 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4777,7 +4798,7 @@ yyS86:
                                                     { tv_tagFloatArg(R, -(yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4781 "reader/parser_t.cpp"
+#line 4802 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4828,7 +4849,7 @@ yyB88h:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4832 "reader/parser_t.cpp"
+#line 4853 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
@@ -4839,7 +4860,7 @@ yyB88e:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4843 "reader/parser_t.cpp"
+#line 4864 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4877,7 +4898,7 @@ yyS90:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 4881 "reader/parser_t.cpp"
+#line 4902 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG26e;
@@ -5071,7 +5092,7 @@ yyR98_51h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5075 "reader/parser_t.cpp"
+#line 5096 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5112,7 +5133,7 @@ yyR99_42h:
                               { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5116 "reader/parser_t.cpp"
+#line 5137 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc104h;
@@ -5123,7 +5144,7 @@ yyR99_47h:
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5127 "reader/parser_t.cpp"
+#line 5148 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc105h;
@@ -5159,9 +5180,9 @@ yyB101h:
 
 
 
-#line 5163 "reader/parser_t.cpp"
+#line 5184 "reader/parser_t.cpp"
 
-#line 5165 "reader/parser_t.cpp"
+#line 5186 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58h;
@@ -5173,9 +5194,9 @@ yyB101e:
 
 
 
-#line 5177 "reader/parser_t.cpp"
+#line 5198 "reader/parser_t.cpp"
 
-#line 5179 "reader/parser_t.cpp"
+#line 5200 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58e;
@@ -5305,7 +5326,7 @@ yyS106:
                                                              { tv_tagEnd(R, true); }
 
 
-#line 5309 "reader/parser_t.cpp"
+#line 5330 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc111e;
@@ -5322,7 +5343,7 @@ yyS107:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5326 "reader/parser_t.cpp"
+#line 5347 "reader/parser_t.cpp"
   }
   yyd -= 7;
   goto yyG26e;
@@ -5416,7 +5437,7 @@ yyS112:
                                          { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5420 "reader/parser_t.cpp"
+#line 5441 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc115e;
@@ -5517,7 +5538,7 @@ yyS116:
                                                                               { tv_tagEnd(R, true); }
 
 
-#line 5521 "reader/parser_t.cpp"
+#line 5542 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc118e;
@@ -5630,7 +5651,7 @@ yyS121:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5634 "reader/parser_t.cpp"
+#line 5655 "reader/parser_t.cpp"
   }
   yyd -= 8;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5643,6 +5664,20 @@ yyS121:
     default: goto yyG92e;
     }
 #endif
+
+  /* The ends of the chains of unit rules: the state the last one leaves on the stack, then its move. */
+yyF20_yyR20_16h:
+  yyssa[yyd] = 20;
+  goto yyR20_16h;
+yyF20_yyS31:
+  yyssa[yyd] = 20;
+  goto yyS31;
+yyF21_yyS32:
+  yyssa[yyd] = 21;
+  goto yyS32;
+yyF22_yyS33:
+  yyssa[yyd] = 22;
+  goto yyS33;
 
 yyerrlab:  /* a syntax error */
   ++yynerrs;

@@ -18,6 +18,9 @@ code joined by jumps:
   the choice is one indexed jump (a switch where the compiler has no label addresses);
 - after a reduction the goto is a direct jump where every state that can lie below the rule's
   symbols leads to the same state, else one indexed jump on that state;
+- a chain of unit rules without actions whose gotos are direct (note_octave: note_acc, ...) is
+  followed at generation time for each lookahead: the first state's jump on the token goes
+  straight to what the last state of the chain does with it, with that state on the stack;
 - the stack limit is tested only where the stack grows (a shift, an empty rule), at the same
   push as in yacc.c, so the overflow is found at the same point of the input;
 - a syntax error, an overflow, the scanner's YYerror token and YYACCEPT, YYABORT, YYERROR and
@@ -366,6 +369,7 @@ class Writer:
                     any((s, v) in self.variants for v in (HELD, EMPTY)):
                 self.row[s] = len(self.row)
         self.goto_jumps = {}  # (lhs, variant, entry) -> {state below: label}
+        self.fused = {}  # label -> (state, label): the end of a chain of unit rules
 
     # What runs ---------------------------------------------------------------------------------
 
@@ -412,11 +416,32 @@ class Writer:
             return ("reduce", self.a.default[s]) if self.a.default[s] else ("error",)
         return m
 
+    def unit_target(self, s, r):
+        """The one state that reducing r in s leads to, when r is a unit rule without an action
+        whose goto is direct: such a reduction leaves the stack as it was but for its top
+        state. None otherwise."""
+        if r == 1 or self.a.r2[r] != 1 or r in self.t.actions or self.uses_control(r):
+            return None
+        targets = set(self.a.targets(s, r).values())
+        return targets.pop() if len(targets) == 1 else None
+
     def move_label(self, s, tok):
         m = self.move(s, tok)
         if m[0] == "shift":
             return "yyS%d" % m[1]
         if m[0] == "reduce":
+            t = self.unit_target(s, m[1])
+            if t is not None and self.a.moves[t] is not None and t != self.a.final:
+                # What t does with the same token, with t on top of the stack; a further
+                # unit rule puts its own state there instead.
+                then = self.move_label(t, tok)
+                m2 = self.move(t, tok)
+                if m2[0] == "reduce" and self.unit_target(t, m2[1]) is not None and \
+                        then.startswith("yyF"):
+                    return then
+                label = "yyF%d_%s" % (t, then)
+                self.fused[label] = (t, then)
+                return label
             return "yyR%d_%d%s" % (s, m[1], HELD)
         if m[0] == "abandon":
             return "yyerrtok"
@@ -972,6 +997,14 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
         self.emit("  goto yyB0%s;" % EMPTY)
         self.lines.extend(self.read_code())
         self.lines.extend(states)
+        if self.fused:
+            self.emit()
+            self.emit("  /* The ends of the chains of unit rules: the state the last one leaves on "
+                      "the stack, then its move. */")
+        for label, (top, then) in sorted(self.fused.items()):
+            self.emit("%s:" % label)
+            self.emit("  yyssa[yyd] = %d;" % top)
+            self.emit("  goto %s;" % then)
         self.emit()
         self.emit("yyerrlab:  /* a syntax error */")
         self.emit("  ++yynerrs;")
