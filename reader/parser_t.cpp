@@ -1093,14 +1093,14 @@ yyparse (Reader* R)
     &&yyR15_60h, &&yyR15_60h, &&yyR15_60h, &&yyR15_60h,
     &&yyS28, &&yyR15_60h,
     /* state 16 */
-    &&yyR16_30h, &&yyerrtok, &&yyR16_30h, &&yyR16_30h,
-    &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyS29, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyR16_30h, &&yyR16_30h,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyerrtok, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF23_yyS34,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF22_yyS33, &&yyR16_30h_yyF20_yyS31, &&yyR16_30h_yyF21_yyS32,
+    &&yyR16_30h_yyF23_yyS35, &&yyR16_30h_yyF23_yyS36, &&yyR16_30h_yyF23_yyS37, &&yyR16_30h_yyF23_yyS38,
+    &&yyS29, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
     /* state 20 */
     &&yyR20_16h, &&yyerrtok, &&yyR20_16h, &&yyR20_16h,
     &&yyR20_16h, &&yyR20_16h, &&yyR20_16h, &&yyR20_16h,
@@ -1138,14 +1138,14 @@ yyparse (Reader* R)
     &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
     &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
     /* state 27 */
-    &&yyR27_54h, &&yyerrtok, &&yyR27_54h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h, &&yyR27_54h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h, &&yyR27_54h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h, &&yyR27_54h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h, &&yyR27_54h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h, &&yyR27_54h, &&yyR27_54h,
-    &&yyS39, &&yyR27_54h, &&yyR27_56h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h,
+    &&yyR27_54h_yyG26h, &&yyerrtok, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyS39, &&yyR27_54h_yyG26h, &&yyR27_56h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
     /* state 28 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyS41,
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
@@ -1381,14 +1381,14 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab,
     /* state 75 */
-    &&yyR75_55h, &&yyerrtok, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_58h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h,
+    &&yyR75_55h_yyG26h, &&yyerrtok, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_58h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
     /* state 76 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
@@ -2154,10 +2154,26 @@ yyread:
     case 238:
       goto yyS28;
     /* state 16 */
-    case 240: case 242: case 243: case 244: case 245: case 246: case 247: case 248: case 249: case 250: case 251: case 252: case 253: case 254: case 255: case 256: case 257: case 258: case 259: case 260: case 261: case 262: case 263: case 265: case 266: case 267: case 268: case 269:
-      goto yyR16_30h;
+    case 240: case 242: case 244: case 245: case 246: case 247: case 248: case 249: case 250: case 251: case 252: case 253: case 254: case 255: case 256: case 265: case 266: case 267: case 268: case 269:
+      goto yyR16_30h_yyF20_yyR20_16h;
     case 241:
       goto yyerrtok;
+    case 243:
+      goto yyR16_30h_yyF23_yyS34;
+    case 257:
+      goto yyR16_30h_yyF22_yyS33;
+    case 258:
+      goto yyR16_30h_yyF20_yyS31;
+    case 259:
+      goto yyR16_30h_yyF21_yyS32;
+    case 260:
+      goto yyR16_30h_yyF23_yyS35;
+    case 261:
+      goto yyR16_30h_yyF23_yyS36;
+    case 262:
+      goto yyR16_30h_yyF23_yyS37;
+    case 263:
+      goto yyR16_30h_yyF23_yyS38;
     case 264:
       goto yyS29;
     /* state 20 */
@@ -2210,7 +2226,7 @@ yyread:
       goto yyS38;
     /* state 27 */
     case 390: case 392: case 393: case 394: case 395: case 396: case 397: case 398: case 399: case 400: case 401: case 402: case 403: case 404: case 405: case 406: case 407: case 408: case 409: case 410: case 411: case 412: case 413: case 415: case 417: case 418: case 419:
-      goto yyR27_54h;
+      goto yyR27_54h_yyG26h;
     case 391:
       goto yyerrtok;
     case 414:
@@ -2418,7 +2434,7 @@ yyread:
       goto yyS56;
     /* state 75 */
     case 1200: case 1202: case 1203: case 1204: case 1205: case 1206: case 1207: case 1208: case 1209: case 1210: case 1211: case 1212: case 1213: case 1214: case 1215: case 1216: case 1217: case 1218: case 1219: case 1220: case 1221: case 1222: case 1223: case 1224: case 1225: case 1227: case 1228: case 1229:
-      goto yyR75_55h;
+      goto yyR75_55h_yyG26h;
     case 1201:
       goto yyerrtok;
     case 1226:
@@ -2610,7 +2626,7 @@ yyR0_4h:
     { tv_segmInit(R); }
 
 
-#line 2614 "reader/parser_t.cpp"
+#line 2630 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc3h;
@@ -2627,7 +2643,7 @@ yyS1:
         { tv_segmInit(R); }
 
 
-#line 2631 "reader/parser_t.cpp"
+#line 2647 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc4e;
@@ -2719,7 +2735,7 @@ yyS6:
         { tv_seqInit(R); }
 
 
-#line 2723 "reader/parser_t.cpp"
+#line 2739 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc10e;
@@ -2733,7 +2749,7 @@ yyG7e:
                                                      { tv_segmExit(R); }
 
 
-#line 2737 "reader/parser_t.cpp"
+#line 2753 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG2e;
@@ -2796,7 +2812,7 @@ yyS11:
                                                      { tv_segmExit(R); }
 
 
-#line 2800 "reader/parser_t.cpp"
+#line 2816 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG2e;
@@ -2891,7 +2907,7 @@ yyR15_60h:
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 2895 "reader/parser_t.cpp"
+#line 2911 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h[yyssa[yyd - 1]];
@@ -2920,19 +2936,34 @@ yyS16:
     {
     case 1:  /* error */
       goto yyerrtok;
+    case 3:  /* NUMBER */
+      goto yyR16_30h_yyF23_yyS34;
+    case 17:  /* '*' */
+      goto yyR16_30h_yyF22_yyS33;
+    case 18:  /* '.' */
+      goto yyR16_30h_yyF20_yyS31;
+    case 19:  /* '/' */
+      goto yyR16_30h_yyF21_yyS32;
+    case 20:  /* '+' */
+      goto yyR16_30h_yyF23_yyS35;
+    case 21:  /* '-' */
+      goto yyR16_30h_yyF23_yyS36;
+    case 22:  /* '#' */
+      goto yyR16_30h_yyF23_yyS37;
+    case 23:  /* '&' */
+      goto yyR16_30h_yyF23_yyS38;
     case 24:  /* '<' */
       goto yyS29;
-    default: goto yyR16_30h;
+    default: goto yyR16_30h_yyF20_yyR20_16h;
     }
 #endif
-yyR16_30h:
   /* reduce rule 29, note_name: NOTENAME */
   {
 #line 135 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 2936 "reader/parser_t.cpp"
+#line 2967 "reader/parser_t.cpp"
   }
   goto yyG24h;
 
@@ -2948,7 +2979,7 @@ yyS17:
         { tv_chordInit(R); }
 
 
-#line 2952 "reader/parser_t.cpp"
+#line 2983 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc30e;
@@ -2965,7 +2996,7 @@ yyS18:
                                                      { tv_seqExit(R); }
 
 
-#line 2969 "reader/parser_t.cpp"
+#line 3000 "reader/parser_t.cpp"
   }
   yyd -= 3;
 #if YYDIRECT_COMPUTED_GOTO
@@ -2993,7 +3024,7 @@ yyB19h:
                                                     { tv_seqAppendNote(R); }
 
 
-#line 2997 "reader/parser_t.cpp"
+#line 3028 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3013,7 +3044,7 @@ yyB19e:
                                                     { tv_seqAppendNote(R); }
 
 
-#line 3017 "reader/parser_t.cpp"
+#line 3048 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3175,7 +3206,7 @@ yyG25e:
                                                     { tv_seqAppendChord(R); }
 
 
-#line 3179 "reader/parser_t.cpp"
+#line 3210 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3243,17 +3274,16 @@ yyB27h:
       goto yyS39;
     case 26:  /* '(' */
       goto yyR27_56h;
-    default: goto yyR27_54h;
+    default: goto yyR27_54h_yyG26h;
     }
 #endif
-yyR27_54h:
   /* reduce rule 53, seq_tag: tag_head */
   {
 #line 164 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 3257 "reader/parser_t.cpp"
+#line 3287 "reader/parser_t.cpp"
   }
   goto yyG26h;
 yyR27_56h:
@@ -3263,7 +3293,7 @@ yyR27_56h:
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 3267 "reader/parser_t.cpp"
+#line 3297 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc40h;
@@ -3324,7 +3354,7 @@ yyB30e:
     { tv_chordInitNote(R); }
 
 
-#line 3328 "reader/parser_t.cpp"
+#line 3358 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc44e;
@@ -3356,7 +3386,7 @@ yyR31_17h:
                                                     { tv_noteDot(R); }
 
 
-#line 3360 "reader/parser_t.cpp"
+#line 3390 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3426,7 +3456,7 @@ yyS34:
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3430 "reader/parser_t.cpp"
+#line 3460 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG22e;
@@ -3485,7 +3515,7 @@ yyS37:
                                                     { tv_noteAcc(R, 1); }
 
 
-#line 3489 "reader/parser_t.cpp"
+#line 3519 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3502,7 +3532,7 @@ yyS38:
                                                     { tv_noteAcc(R, -1); }
 
 
-#line 3506 "reader/parser_t.cpp"
+#line 3536 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3576,7 +3606,7 @@ yyS41:
                                                     { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 3580 "reader/parser_t.cpp"
+#line 3610 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3667,7 +3697,7 @@ yyS45:
                                                     { tv_noteDdot(R); }
 
 
-#line 3671 "reader/parser_t.cpp"
+#line 3701 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3693,7 +3723,7 @@ yyS46:
                                                     { tv_noteDenom(R, (yyvsp[0].num)); }
 
 
-#line 3697 "reader/parser_t.cpp"
+#line 3727 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG20e;
@@ -3711,7 +3741,7 @@ yyS47:
                                                     { tv_noteEnum(R, (yyvsp[0].num)); }
 
 
-#line 3715 "reader/parser_t.cpp"
+#line 3745 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG21e;
@@ -3729,7 +3759,7 @@ yyS48:
                                                     { tv_noteAbsDur(R, (yyvsp[0].num)); }
 
 
-#line 3733 "reader/parser_t.cpp"
+#line 3763 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3755,7 +3785,7 @@ yyS49:
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3759 "reader/parser_t.cpp"
+#line 3789 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3773,7 +3803,7 @@ yyS50:
                                                     { tv_noteOct(R, low16(neg32((yyvsp[0].num)))); }
 
 
-#line 3777 "reader/parser_t.cpp"
+#line 3807 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3806,7 +3836,7 @@ yyR51_62h:
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 3810 "reader/parser_t.cpp"
+#line 3840 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3848,7 +3878,7 @@ yyR52_68h:
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 3852 "reader/parser_t.cpp"
+#line 3882 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3875,7 +3905,7 @@ yyS53:
                                                     { tv_tagStrArg(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3879 "reader/parser_t.cpp"
+#line 3909 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63e[yyssa[yyd - 1]];
@@ -3971,7 +4001,7 @@ yyB57h:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3975 "reader/parser_t.cpp"
+#line 4005 "reader/parser_t.cpp"
   }
   goto yyG58h;
 yyB57e:
@@ -3981,7 +4011,7 @@ yyB57e:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3985 "reader/parser_t.cpp"
+#line 4015 "reader/parser_t.cpp"
   }
   goto yyG58e;
 
@@ -4063,7 +4093,7 @@ yyS61:
                                                     { tv_noteInit(R, (yyvsp[-3].num)); }
 
 
-#line 4067 "reader/parser_t.cpp"
+#line 4097 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG24e;
@@ -4090,7 +4120,7 @@ yyS63:
                    { tv_chordInitNote(R); }
 
 
-#line 4094 "reader/parser_t.cpp"
+#line 4124 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc77e;
@@ -4109,7 +4139,7 @@ yyB64h:
          { tv_chordAppendNote(R); }
 
 
-#line 4113 "reader/parser_t.cpp"
+#line 4143 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78h;
@@ -4120,7 +4150,7 @@ yyB64e:
          { tv_chordAppendNote(R); }
 
 
-#line 4124 "reader/parser_t.cpp"
+#line 4154 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78e;
@@ -4162,7 +4192,7 @@ yyR66_40h:
              { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4166 "reader/parser_t.cpp"
+#line 4196 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc80h;
@@ -4173,7 +4203,7 @@ yyR66_44h:
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4177 "reader/parser_t.cpp"
+#line 4207 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc81h;
@@ -4191,7 +4221,7 @@ yyS67:
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4195 "reader/parser_t.cpp"
+#line 4225 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4219,7 +4249,7 @@ yyS68:
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4223 "reader/parser_t.cpp"
+#line 4253 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4291,7 +4321,7 @@ yyR70_66h:
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 4295 "reader/parser_t.cpp"
+#line 4325 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4334,7 +4364,7 @@ yyR71_72h:
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 4338 "reader/parser_t.cpp"
+#line 4368 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4377,7 +4407,7 @@ yyR72_64h:
                                                     { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
-#line 4381 "reader/parser_t.cpp"
+#line 4411 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4420,7 +4450,7 @@ yyR73_70h:
                                                     { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
-#line 4424 "reader/parser_t.cpp"
+#line 4454 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4483,17 +4513,16 @@ yyS75:
       goto yyerrtok;
     case 26:  /* '(' */
       goto yyR75_58h;
-    default: goto yyR75_55h;
+    default: goto yyR75_55h_yyG26h;
     }
 #endif
-yyR75_55h:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
 #line 165 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4497 "reader/parser_t.cpp"
+#line 4526 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG26h;
@@ -4504,7 +4533,7 @@ yyR75_58h:
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4508 "reader/parser_t.cpp"
+#line 4537 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc89h;
@@ -4685,7 +4714,7 @@ yyB82h:
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4689 "reader/parser_t.cpp"
+#line 4718 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
@@ -4696,7 +4725,7 @@ yyB82e:
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4700 "reader/parser_t.cpp"
+#line 4729 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4714,7 +4743,7 @@ yyS83:
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4718 "reader/parser_t.cpp"
+#line 4747 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4742,7 +4771,7 @@ yyS84:
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4746 "reader/parser_t.cpp"
+#line 4775 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4770,7 +4799,7 @@ yyS85:
                                                     { tv_tagIntArg(R, neg32((yyvsp[-1].num))); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4774 "reader/parser_t.cpp"
+#line 4803 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4798,7 +4827,7 @@ yyS86:
                                                     { tv_tagFloatArg(R, -(yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4802 "reader/parser_t.cpp"
+#line 4831 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4849,7 +4878,7 @@ yyB88h:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4853 "reader/parser_t.cpp"
+#line 4882 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
@@ -4860,7 +4889,7 @@ yyB88e:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4864 "reader/parser_t.cpp"
+#line 4893 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4898,7 +4927,7 @@ yyS90:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 4902 "reader/parser_t.cpp"
+#line 4931 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG26e;
@@ -5092,7 +5121,7 @@ yyR98_51h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5096 "reader/parser_t.cpp"
+#line 5125 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5133,7 +5162,7 @@ yyR99_42h:
                               { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5137 "reader/parser_t.cpp"
+#line 5166 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc104h;
@@ -5144,7 +5173,7 @@ yyR99_47h:
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5148 "reader/parser_t.cpp"
+#line 5177 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc105h;
@@ -5180,9 +5209,9 @@ yyB101h:
 
 
 
-#line 5184 "reader/parser_t.cpp"
+#line 5213 "reader/parser_t.cpp"
 
-#line 5186 "reader/parser_t.cpp"
+#line 5215 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58h;
@@ -5194,9 +5223,9 @@ yyB101e:
 
 
 
-#line 5198 "reader/parser_t.cpp"
+#line 5227 "reader/parser_t.cpp"
 
-#line 5200 "reader/parser_t.cpp"
+#line 5229 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58e;
@@ -5326,7 +5355,7 @@ yyS106:
                                                              { tv_tagEnd(R, true); }
 
 
-#line 5330 "reader/parser_t.cpp"
+#line 5359 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc111e;
@@ -5343,7 +5372,7 @@ yyS107:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5347 "reader/parser_t.cpp"
+#line 5376 "reader/parser_t.cpp"
   }
   yyd -= 7;
   goto yyG26e;
@@ -5437,7 +5466,7 @@ yyS112:
                                          { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5441 "reader/parser_t.cpp"
+#line 5470 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc115e;
@@ -5538,7 +5567,7 @@ yyS116:
                                                                               { tv_tagEnd(R, true); }
 
 
-#line 5542 "reader/parser_t.cpp"
+#line 5571 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc118e;
@@ -5651,7 +5680,7 @@ yyS121:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5655 "reader/parser_t.cpp"
+#line 5684 "reader/parser_t.cpp"
   }
   yyd -= 8;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5666,6 +5695,117 @@ yyS121:
 #endif
 
   /* The ends of the chains of unit rules: the state the last one leaves on the stack, then its move. */
+yyR16_30h_yyF20_yyR20_16h:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 135 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 5706 "reader/parser_t.cpp"
+  }
+  goto yyF20_yyR20_16h;
+yyR16_30h_yyF20_yyS31:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 135 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 5716 "reader/parser_t.cpp"
+  }
+  goto yyF20_yyS31;
+yyR16_30h_yyF21_yyS32:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 135 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 5726 "reader/parser_t.cpp"
+  }
+  goto yyF21_yyS32;
+yyR16_30h_yyF22_yyS33:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 135 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 5736 "reader/parser_t.cpp"
+  }
+  goto yyF22_yyS33;
+yyR16_30h_yyF23_yyS34:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 135 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 5746 "reader/parser_t.cpp"
+  }
+  goto yyF23_yyS34;
+yyR16_30h_yyF23_yyS35:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 135 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 5756 "reader/parser_t.cpp"
+  }
+  goto yyF23_yyS35;
+yyR16_30h_yyF23_yyS36:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 135 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 5766 "reader/parser_t.cpp"
+  }
+  goto yyF23_yyS36;
+yyR16_30h_yyF23_yyS37:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 135 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 5776 "reader/parser_t.cpp"
+  }
+  goto yyF23_yyS37;
+yyR16_30h_yyF23_yyS38:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 135 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 5786 "reader/parser_t.cpp"
+  }
+  goto yyF23_yyS38;
+yyR27_54h_yyG26h:
+  /* reduce rule 53, seq_tag: tag_head */
+  {
+#line 164 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 5796 "reader/parser_t.cpp"
+  }
+  goto yyG26h;
+yyR75_55h_yyG26h:
+  /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
+  {
+#line 165 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 5806 "reader/parser_t.cpp"
+  }
+  yyd -= 3;
+  goto yyG26h;
 yyF20_yyR20_16h:
   yyssa[yyd] = 20;
   goto yyR20_16h;
@@ -5678,6 +5818,21 @@ yyF21_yyS32:
 yyF22_yyS33:
   yyssa[yyd] = 22;
   goto yyS33;
+yyF23_yyS34:
+  yyssa[yyd] = 23;
+  goto yyS34;
+yyF23_yyS35:
+  yyssa[yyd] = 23;
+  goto yyS35;
+yyF23_yyS36:
+  yyssa[yyd] = 23;
+  goto yyS36;
+yyF23_yyS37:
+  yyssa[yyd] = 23;
+  goto yyS37;
+yyF23_yyS38:
+  yyssa[yyd] = 23;
+  goto yyS38;
 
 yyerrlab:  /* a syntax error */
   ++yynerrs;

@@ -21,6 +21,8 @@ code joined by jumps:
 - a chain of unit rules without actions whose gotos are direct (note_octave: note_acc, ...) is
   followed at generation time for each lookahead: the first state's jump on the token goes
   straight to what the last state of the chain does with it, with that state on the stack;
+  so does a reduction with an action and a direct goto that leads to a few moves only, its
+  code written once for each of them;
 - the stack limit is tested only where the stack grows (a shift, an empty rule), at the same
   push as in yacc.c, so the overflow is found at the same point of the input;
 - a syntax error, an overflow, the scanner's YYerror token and YYACCEPT, YYABORT, YYERROR and
@@ -370,6 +372,7 @@ class Writer:
                 self.row[s] = len(self.row)
         self.goto_jumps = {}  # (lhs, variant, entry) -> {state below: label}
         self.fused = {}  # label -> (state, label): the end of a chain of unit rules
+        self.followed = {}  # label -> (state, rule, state reached, label): see move_label
 
     # What runs ---------------------------------------------------------------------------------
 
@@ -423,7 +426,43 @@ class Writer:
         if r == 1 or self.a.r2[r] != 1 or r in self.t.actions or self.uses_control(r):
             return None
         targets = set(self.a.targets(s, r).values())
-        return targets.pop() if len(targets) == 1 else None
+        t = targets.pop() if len(targets) == 1 else None
+        return None if t == self.a.final else t
+
+    def entered(self, t, tok):
+        """Where to go on entering state t by a goto with token kind tok held: t's own entry,
+        or, where unit rules without actions follow whatever the token, what the last state
+        of their chain does with it, that state put on the stack first."""
+        if self.a.moves[t] is None:
+            t2 = self.unit_target(t, self.a.default[t])
+            return self.entered(t2, tok) if t2 is not None else "yyG%d%s" % (t, HELD)
+        m = self.move(t, tok)
+        if m[0] == "reduce":
+            t2 = self.unit_target(t, m[1])
+            if t2 is not None:
+                return self.entered(t2, tok)
+        then = self.move_label(t, tok)
+        label = "yyF%d_%s" % (t, then)
+        self.fused[label] = (t, then)
+        return label
+
+    def direct_target(self, s, r):
+        """The one state that reducing r in s leads to, when r is a rule of one symbol or more
+        without control macros, whose goto is direct, and the tokens that reduce it lead to a
+        few places from there (each one takes a copy of the rule's action). None otherwise."""
+        kFollowedMoves = 16
+        if r == 1 or self.a.r2[r] < 1 or self.uses_control(r) or self.a.moves[s] is None:
+            return None
+        targets = set(self.a.targets(s, r).values())
+        if len(targets) != 1:
+            return None
+        t = targets.pop()
+        if t == self.a.final:
+            return None
+        toks = [tok for tok in range(self.nt) if self.move(s, tok) == ("reduce", r)]
+        if len({self.entered(t, tok) for tok in toks}) > kFollowedMoves:
+            return None
+        return t
 
     def move_label(self, s, tok):
         m = self.move(s, tok)
@@ -431,16 +470,13 @@ class Writer:
             return "yyS%d" % m[1]
         if m[0] == "reduce":
             t = self.unit_target(s, m[1])
-            if t is not None and self.a.moves[t] is not None and t != self.a.final:
-                # What t does with the same token, with t on top of the stack; a further
-                # unit rule puts its own state there instead.
-                then = self.move_label(t, tok)
-                m2 = self.move(t, tok)
-                if m2[0] == "reduce" and self.unit_target(t, m2[1]) is not None and \
-                        then.startswith("yyF"):
-                    return then
-                label = "yyF%d_%s" % (t, then)
-                self.fused[label] = (t, then)
+            if t is not None:
+                return self.entered(t, tok)
+            t = self.direct_target(s, m[1])
+            if t is not None:
+                then = self.entered(t, tok)
+                label = "yyR%d_%d%s_%s" % (s, m[1], HELD, then)
+                self.followed[label] = (s, m[1], t, then)
                 return label
             return "yyR%d_%d%s" % (s, m[1], HELD)
         if m[0] == "abandon":
@@ -1001,6 +1037,14 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
             self.emit()
             self.emit("  /* The ends of the chains of unit rules: the state the last one leaves on "
                       "the stack, then its move. */")
+        for label, (st, r, top, then) in sorted(self.followed.items()):
+            block = self.reduce_block(st, r, HELD)
+            block[0] = "%s:" % label
+            last = "  goto yyG%d%s;" % (top, HELD)
+            if block[-1] != last:
+                raise GenError("state %d, rule %d: the reduction does not end in its goto" % (st, r))
+            block[-1] = "  goto %s;" % then
+            self.lines.extend(block)
         for label, (top, then) in sorted(self.fused.items()):
             self.emit("%s:" % label)
             self.emit("  yyssa[yyd] = %d;" % top)
