@@ -321,3 +321,18 @@ TEST(Scanner, FastPathAgreesWithTheGeneralRules) {
     EXPECT_EQ(scan(text, true, tv_nextToken), scan(text, true, tv_lexGeneral)) << "input: " << text;
   }
 }
+
+TEST(Scanner, NoteNamesOfOneByte) {
+  // Names of one byte are looked up in a table of their own, by the fast path and the general
+  // rules alike: every byte that begins a name gives the value the name lookup gives, with an
+  // unknown name queued for its report (tokenName checks each value against the text).
+  std::string text = "[";
+  for (int b = 'a'; b <= 'z'; ++b) text += std::string(1, static_cast<char>(b)) + " ";
+  text += "_ ]";
+  std::string expected = "[";
+  for (int b = 'a'; b <= 'z'; ++b)
+    expected += " NOTENAME(" + std::string(1, static_cast<char>(b)) + ")";
+  expected += " NOTENAME(_) ] END";
+  EXPECT_EQ(scan(text, false, tv_nextToken), expected);
+  EXPECT_EQ(scan(text, false, tv_lexGeneral), expected);
+}
