@@ -102,6 +102,7 @@ worker.onmessage = ({ data }) => {
   if (data.ready) {
     document.body.dataset.version = data.version;
     $('version').textContent = `reader ${data.version}`;
+    state.vocabulary = data.vocabulary;
     return;
   }
   if (data.kind === 'timeline') {
@@ -479,11 +480,17 @@ function hoverText(pos) {
   return null;
 }
 
-// What the page knows of a tag: the vocabulary's text where the module has it.
+// What the vocabulary says of a tag: how it is written, what it means, an example, what
+// the MIDI file makes of it.
 function tagHover(name) {
   const v = state.vocabulary?.[name];
-  if (v) return `${name}: ${v}`;
-  return `${name}: a tag`;
+  if (!v) return `${name}: not a tag this program knows`;
+  const lines = [`${v.signature} (${v.form})`, v.meaning];
+  if (v.aliasOf) lines.push(`another spelling of ${v.aliasOf}`);
+  for (const a of v.args) lines.push(`  ${a.name}: ${a.type}${a.meaning ? ` · ${a.meaning}` : ''}`);
+  if (v.example) lines.push(`example: ${v.example}`);
+  if (v.midi) lines.push(`MIDI: ${v.midi}`);
+  return lines.join('\n');
 }
 
 // --- Playback ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // score_glue.cpp - the score of a parse for the page: the MIDI file of the score library and a
 // table of the notes (time, key, written duration, bar and beat, source span), for the
-// player, the timeline and the events table of bindings/web.
+// player, the timeline and the events table of bindings/web; and the tag vocabulary, for
+// the editor's hover.
 //
 // It reads the bytes that tavweb_input() holds (glue.cpp), so a page that has just parsed a
 // text for its trace asks for its score without copying the text again. One score at a time:
@@ -17,6 +18,8 @@
 
 #include "score/document.h"
 #include "score/midi.h"
+#include "score/text.h"
+#include "score/vocabulary.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -204,3 +207,55 @@ TAVWEB_EXPORT std::size_t tavweb_score_size(int which) {
   }
 }
 TAVWEB_EXPORT int tavweb_score_columns() { return kColumns; }
+
+// The tag vocabulary as one JSON object: name -> {form, signature, meaning, example, midi,
+// aliasOf, args: [{name, type, meaning}]}. Made once; NULL when memory ran out.
+TAVWEB_EXPORT const char* tavweb_vocabulary() {
+  static std::string json;
+  if (!json.empty()) return json.c_str();
+  try {
+    std::size_t count = 0;
+    const tav::score::TagSpec* tags = tav::score::known_tags(&count);
+    auto field = [](std::string& out, const char* key, const char* value) {
+      out += '"';
+      out += key;
+      out += "\":";
+      tav::score::text::append_json_string(out, value ? value : "");
+    };
+    json = "{";
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto& t = tags[i];
+      if (i) json += ',';
+      tav::score::text::append_json_string(json, t.name);
+      json += ":{";
+      field(json, "form", tav::score::form_name(t.form));
+      json += ',';
+      field(json, "signature", t.signature);
+      json += ',';
+      field(json, "meaning", t.meaning);
+      json += ',';
+      field(json, "example", t.example);
+      json += ',';
+      field(json, "midi", t.midi);
+      json += ',';
+      field(json, "aliasOf", t.alias_of);
+      json += ",\"args\":[";
+      for (std::size_t a = 0; a < t.arg_count; ++a) {
+        if (a) json += ',';
+        json += '{';
+        field(json, "name", t.args[a].name);
+        json += ',';
+        field(json, "type", tav::score::arg_type_name(t.args[a].type));
+        json += ',';
+        field(json, "meaning", t.args[a].meaning);
+        json += '}';
+      }
+      json += "]}";
+    }
+    json += '}';
+    return json.c_str();
+  } catch (const std::bad_alloc&) {
+    json.clear();
+    return nullptr;
+  }
+}

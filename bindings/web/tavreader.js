@@ -197,3 +197,15 @@ export function score(text, options = {}) {
     columns: m._tavweb_score_columns(),
   };
 }
+
+let vocabularyCache = null;
+/** The tag vocabulary: tag name (with its backslash) -> {form, signature, meaning, example,
+ * midi, aliasOf, args: [{name, type, meaning}]}. */
+export function vocabulary() {
+  if (!vocabularyCache) {
+    const ptr = instance()._tavweb_vocabulary();
+    if (!ptr) throw new Error('tavreader: no memory for the vocabulary');
+    vocabularyCache = JSON.parse(readCString(ptr));
+  }
+  return vocabularyCache;
+}

@@ -176,4 +176,4 @@ self.onmessage = async ({ data }) => {
   }
 };
 
-self.postMessage({ ready: true, version });
+self.postMessage({ ready: true, version, vocabulary: tav.vocabulary() });
