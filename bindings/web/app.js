@@ -6,6 +6,7 @@ import { TextView } from './textview.js';
 import { encode, decode } from './bytes.js';
 import { NotationEditor } from './editor.js';
 import { Player } from './player.js';
+import { secondsAt, tickAt } from './midi.js';
 import { Timeline } from './timeline.js';
 import { EventsTable, noteName, writtenDuration, barBeat, midiKey } from './events.js';
 import { NOTE_COLUMNS } from './columns.js';
@@ -274,8 +275,8 @@ const col = (i, name) => state.score.notes[i * state.score.columns + C[name]];
 
 function showScore(s) {
   state.score = s;
-  const { wasPlaying, at } = player.load(s.midi);
-  timeline.setScore(s.notes, s.columns, s.bars, C);
+  const { wasPlaying, at } = player.load(s.song);
+  timeline.setScore(s.notes, s.columns, s.order, s.bars, C);
   events.setScore(s.notes, s.columns, C);
   const ready = s.midi.length > 0;
   for (const id of ['play', 'play-here']) $(id).disabled = !ready;
@@ -501,16 +502,8 @@ function formatTime(s) {
 }
 
 // Seconds of the MIDI file to whole notes of the score and back, through its tempo map.
-function secondsToWhole(seconds) {
-  const song = player.song;
-  if (!song) return 0;
-  const t = song.tempos;
-  let k = 0;
-  while (k + 1 < t.length && t[k + 1].seconds <= seconds) k++;
-  const tick = t[k].tick + ((seconds - t[k].seconds) * 1e6 * song.division) / t[k].usPerQuarter;
-  return tick / WHOLE_TICKS;
-}
-const wholeToSeconds = (whole) => player.song?.secondsAt(whole * WHOLE_TICKS) ?? 0;
+const secondsToWhole = (seconds) => (player.song ? tickAt(player.song, seconds) / WHOLE_TICKS : 0);
+const wholeToSeconds = (whole) => (player.song ? secondsAt(player.song, whole * WHOLE_TICKS) : 0);
 
 function playerState(s) {
   document.body.dataset.player = s;

@@ -8,7 +8,8 @@ import { EditorState, StateField, StateEffect, Compartment } from '@codemirror/s
 import { defaultKeymap, history, historyKeymap, indentWithTab } from '@codemirror/commands';
 import { StreamLanguage, HighlightStyle, syntaxHighlighting, bracketMatching }
   from '@codemirror/language';
-import { setDiagnostics, lintGutter, lintKeymap, openLintPanel } from '@codemirror/lint';
+import { setDiagnostics, lintGutter, lintKeymap, openLintPanel, forEachDiagnostic }
+  from '@codemirror/lint';
 import { searchKeymap, highlightSelectionMatches } from '@codemirror/search';
 import { tags as t } from '@lezer/highlight';
 
@@ -157,6 +158,14 @@ export class NotationEditor {
   // diagnostics: [{from, to, severity, message, source}] in the text's indices.
   setDiagnostics(diagnostics) {
     this.view.dispatch(setDiagnostics(this.view.state, diagnostics));
+  }
+
+  // The diagnostics as the editor holds them now: [{from, to, severity, message}].
+  diagnostics() {
+    const all = [];
+    forEachDiagnostic(this.view.state, (d, from, to) => all.push({ from, to, severity: d.severity,
+      message: d.message }));
+    return all;
   }
 
   openPanel() {

@@ -65,10 +65,36 @@ function readTrack(bytes, at, end) {
   return events;
 }
 
+// The number of values per note in readMidi's notes.
+export const NOTE_FIELDS = 6; // start, end (seconds), key, velocity, channel, track
+
+// Seconds at a tick, under the tempo map of a song.
+export function secondsAt(song, tick) {
+  const tempos = song.tempos;
+  let lo = 0;
+  let hi = tempos.length - 1;
+  while (lo < hi) {
+    const mid = (lo + hi + 1) >> 1;
+    if (tempos[mid].tick <= tick) lo = mid; else hi = mid - 1;
+  }
+  const t = tempos[lo];
+  return t.seconds + ((tick - t.tick) * t.usPerQuarter) / song.division / 1e6;
+}
+
+// The tick at a time in seconds.
+export function tickAt(song, seconds) {
+  const tempos = song.tempos;
+  let k = 0;
+  while (k + 1 < tempos.length && tempos[k + 1].seconds <= seconds) k++;
+  const t = tempos[k];
+  return t.tick + ((seconds - t.seconds) * 1e6 * song.division) / t.usPerQuarter;
+}
+
 /**
- * The notes of a MIDI file: {notes: [{start, end, key, velocity, channel, track}] in seconds,
- * sorted by start; tracks: their names; duration: the end of the last event in seconds;
- * tempos: [{tick, seconds, usPerQuarter}]; division}.
+ * The notes of a MIDI file, as plain data that crosses to another thread: notes, a
+ * Float64Array of NOTE_FIELDS numbers per note (start and end in seconds, key, velocity,
+ * channel, track), sorted by start; tracks, their names; duration, the end of the last event
+ * in seconds; tempos, [{tick, seconds, usPerQuarter}]; division, ticks per quarter note.
  */
 export function readMidi(bytes) {
   const { division, tracks } = readTracks(bytes);
@@ -89,18 +115,9 @@ export function readMidi(bytes) {
     if (c.tick === last.tick) tempos[tempos.length - 1] = { ...last, usPerQuarter: c.us };
     else tempos.push({ tick: c.tick, seconds, usPerQuarter: c.us });
   }
-  const secondsAt = (tick) => {
-    let lo = 0;
-    let hi = tempos.length - 1;
-    while (lo < hi) {
-      const mid = (lo + hi + 1) >> 1;
-      if (tempos[mid].tick <= tick) lo = mid; else hi = mid - 1;
-    }
-    const t = tempos[lo];
-    return t.seconds + ((tick - t.tick) * t.usPerQuarter) / division / 1e6;
-  };
+  const song = { tempos, division };
 
-  const notes = [];
+  const found = [];
   const names = [];
   let lastTick = 0;
   tracks.forEach((track, index) => {
@@ -114,21 +131,18 @@ export function readMidi(bytes) {
       const channel = e.status & 0x0f;
       const id = channel * 128 + e.a;
       if (kind === 0x90 && e.b > 0) {
-        sounding.set(id, { startTick: e.tick, key: e.a, velocity: e.b, channel, track: index });
+        sounding.set(id, [e.tick, e.a, e.b, channel, index]);
       } else if (kind === 0x80 || (kind === 0x90 && e.b === 0)) {
         const on = sounding.get(id);
         if (!on) continue;
         sounding.delete(id);
-        notes.push({ ...on, endTick: e.tick });
+        found.push([secondsAt(song, on[0]), secondsAt(song, e.tick), on[1], on[2], on[3], on[4]]);
       }
     }
     names.push(name);
   });
-  for (const n of notes) {
-    n.start = secondsAt(n.startTick);
-    n.end = secondsAt(n.endTick);
-  }
-  notes.sort((x, y) => x.start - y.start || x.key - y.key);
-  return { notes, tracks: names, duration: secondsAt(lastTick), tempos, division,
-    secondsAt };
+  found.sort((x, y) => x[0] - y[0] || x[2] - y[2]);
+  const notes = new Float64Array(found.length * NOTE_FIELDS);
+  found.forEach((n, i) => notes.set(n, i * NOTE_FIELDS));
+  return { notes, tracks: names, duration: secondsAt(song, lastTick), tempos, division };
 }

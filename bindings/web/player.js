@@ -2,7 +2,7 @@
 // synthesiser of oscillators and envelopes (a timbre for each instrument family, named by the
 // track's name), notes scheduled a little ahead of the audio clock, and a position in seconds
 // for the playhead. It plays exactly the notes, times and velocities of the file.
-import { readMidi } from './midi.js';
+import { NOTE_FIELDS } from './midi.js';
 
 const LOOKAHEAD_S = 0.6; // notes starting this far ahead of the clock are scheduled
 const TICK_MS = 100; // how often the schedule is topped up
@@ -56,13 +56,17 @@ export class Player {
     this.scheduled = 0; // notes scheduled since Play, for the tests
   }
 
-  /** Takes the bytes of a MIDI file; stops what plays. */
-  load(midiBytes) {
+  /** Takes a MIDI file as midi.js's readMidi() gives it; stops what plays. */
+  load(song) {
     const wasPlaying = this.state === 'playing';
     const at = this.position();
     this.stop();
-    this.song = readMidi(midiBytes);
+    this.song = song;
     return { wasPlaying, at };
+  }
+
+  get noteCount() {
+    return this.song ? this.song.notes.length / NOTE_FIELDS : 0;
   }
 
   get duration() {
@@ -90,10 +94,10 @@ export class Player {
     this.startedAt = this.context.currentTime + START_DELAY_S;
     const notes = this.song.notes;
     let lo = 0;
-    let hi = notes.length;
+    let hi = this.noteCount;
     while (lo < hi) {
       const mid = (lo + hi) >> 1;
-      if (notes[mid].start < this.offset) lo = mid + 1; else hi = mid;
+      if (notes[mid * NOTE_FIELDS] < this.offset) lo = mid + 1; else hi = mid;
     }
     this.next = lo;
     this.scheduled = 0;
@@ -136,11 +140,14 @@ export class Player {
   fill() {
     const song = this.song;
     const until = this.position() + LOOKAHEAD_S;
-    while (this.next < song.notes.length && song.notes[this.next].start < until) {
-      this.voice(song.notes[this.next++]);
+    const count = this.noteCount;
+    while (this.next < count && song.notes[this.next * NOTE_FIELDS] < until) {
+      const at = this.next++ * NOTE_FIELDS;
+      const n = song.notes;
+      this.voice({ start: n[at], end: n[at + 1], key: n[at + 2], velocity: n[at + 3], track: n[at + 5] });
       this.scheduled++;
     }
-    if (this.next >= song.notes.length && this.position() > song.duration + RELEASE_S) {
+    if (this.next >= count && this.position() > song.duration + RELEASE_S) {
       this.stop();
     }
   }

@@ -36,8 +36,9 @@ export class Timeline {
     });
   }
 
-  // notes: the table of tavreader's score() (cols per note), bars: [seq, position] pairs.
-  setScore(notes, cols, bars, columnIndex) {
+  // notes: the table of tavreader's score() (cols per note), order: the sounding notes by
+  // start, bars: [seq, position] pairs.
+  setScore(notes, cols, order, bars, columnIndex) {
     const c = columnIndex;
     this.notes = notes;
     this.cols = cols;
@@ -47,25 +48,23 @@ export class Timeline {
     let high = -Infinity;
     let end = 0;
     let start = 0;
-    const sounding = [];
     for (let i = 0; i < count; i++) {
       const at = i * cols;
       end = Math.max(end, notes[at + c.end], notes[at + c.start]);
       start = Math.min(start, notes[at + c.start]);
       if (notes[at + c.pc] < 0) continue;
-      sounding.push(i);
       low = Math.min(low, notes[at + c.key]);
       high = Math.max(high, notes[at + c.key]);
     }
-    if (!sounding.length) { low = 60; high = 72; }
+    if (!order.length) { low = 60; high = 72; }
     this.low = Math.floor(low / 12) * 12;
     this.high = Math.ceil((high + 1) / 12) * 12;
     this.start = start;
     this.end = Math.max(end, start + 1);
-    this.order = Uint32Array.from(sounding).sort((a, b) => notes[a * cols + c.start] - notes[b * cols + c.start]);
+    this.order = order;
     // The longest note, so that a view also draws notes that began before it.
     this.longest = 0;
-    for (const i of sounding) {
+    for (const i of order) {
       this.longest = Math.max(this.longest, notes[i * cols + c.end] - notes[i * cols + c.start]);
     }
     // Bar lines: those of the first sequence that has any.

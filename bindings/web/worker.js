@@ -4,6 +4,7 @@
 // copied); then the score: the MIDI file, the notes with their places in the text, the bar
 // lines, and the MusicXML when the module writes it. A later request cuts the second short.
 import * as tav from './tavreader.js';
+import { readMidi } from './midi.js';
 
 const { parse, score, ready, version } = tav;
 
@@ -146,10 +147,19 @@ function answerScore(data) {
   const { id, text, mode } = data;
   const start = performance.now();
   const s = scoreOf(text, mode);
+  const song = readMidi(s.midi);
+  // The sounding notes by start, for the timeline.
+  const cols = s.columns;
+  const pc = tav.NOTE_COLUMNS.indexOf('pc');
+  const startAt = tav.NOTE_COLUMNS.indexOf('start');
+  const sounding = [];
+  for (let i = 0; i * cols < s.notes.length; i++) if (s.notes[i * cols + pc] >= 0) sounding.push(i);
+  const order = Uint32Array.from(sounding)
+    .sort((a, b) => s.notes[a * cols + startAt] - s.notes[b * cols + startAt]);
   self.postMessage({
-    id, kind: 'score', midi: s.midi, notes: s.notes, bars: s.bars, columns: s.columns,
+    id, kind: 'score', midi: s.midi, song, order, notes: s.notes, bars: s.bars, columns: cols,
     musicxml: s.musicxml, scoreMs: performance.now() - start,
-  }, [s.midi.buffer, s.notes.buffer, s.bars.buffer]);
+  }, [s.midi.buffer, song.notes.buffer, order.buffer, s.notes.buffer, s.bars.buffer]);
 }
 
 self.onmessage = async ({ data }) => {
