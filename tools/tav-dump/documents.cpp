@@ -1,4 +1,4 @@
-// documents.cpp - statistics, MIDI and SVG from parses recorded by the score library.
+// documents.cpp - statistics, MIDI, SVG and MusicXML from parses recorded by the score library.
 #include "documents.h"
 
 #include <cerrno>
@@ -8,9 +8,15 @@
 
 #include "input.h"
 #include "score/document.h"
+#include "mxl.h"
 #include "score/midi.h"
+#include "score/musicxml.h"
 #include "score/stats.h"
 #include "score/svg.h"
+
+#ifndef TAV_VERSION
+#define TAV_VERSION "unknown"
+#endif
 
 namespace dump {
 
@@ -102,6 +108,17 @@ int writePicture(const char* file, int16_t mode, Picture kind, const char* outpu
   std::string bytes;
   if (kind == Picture::midi) {
     bytes = score::midi_file(doc);
+  } else if (kind == Picture::musicxml) {
+    score::MusicXmlOptions options;
+    options.software = "tav-dump " TAV_VERSION;
+    bytes = score::musicxml(doc, options);
+    if (output && isMxlName(output)) {
+      std::string problem;
+      if (!mxlArchive(bytes, &problem)) {
+        std::fprintf(stderr, "tav-dump: %s: %s\n", output, problem.c_str());
+        return 1;
+      }
+    }
   } else {
     score::SvgOptions options;
     options.title = isStdin(file) ? "standard input" : file;
