@@ -19,6 +19,8 @@ const STORE_DELAY_MS = 500;
 // A score of more notes than this is engraved only when asked: verovio lays out every page
 // of it first, which takes seconds for a long piece.
 const ENGRAVE_NOTES = 4_000;
+// The MusicXML of a longer text is written only for its download, when asked.
+const MUSICXML_TEXT = 200_000; // characters
 const WHOLE_TICKS = 4 * 960; // ticks per whole note in the score library's MIDI files
 const STORE_KEY = 'tavreader.page';
 
@@ -96,7 +98,8 @@ function send() {
   state.dirty = false;
   document.body.dataset.parse = 'busy';
   document.body.dataset.score = 'busy';
-  worker.postMessage({ id, text: editor.text, mode: mode(), output: outputKind(), name: state.name });
+  worker.postMessage({ id, text: editor.text, mode: mode(), output: outputKind(), name: state.name,
+    musicxmlLimit: MUSICXML_TEXT });
 }
 
 worker.onmessage = ({ data }) => {
@@ -104,6 +107,11 @@ worker.onmessage = ({ data }) => {
     document.body.dataset.version = data.version;
     $('version').textContent = `reader ${data.version}`;
     state.vocabulary = data.vocabulary;
+    return;
+  }
+  if (data.kind === 'musicxml') {
+    download(new Blob([data.musicxml], { type: 'application/vnd.recordare.musicxml+xml' }),
+      `${baseName()}.musicxml`);
     return;
   }
   if (data.kind === 'timeline') {
@@ -282,6 +290,7 @@ function showScore(s) {
   for (const id of ['play', 'play-here']) $(id).disabled = !ready;
   setLink('download-midi', ready ? new Blob([s.midi], { type: 'audio/midi' }) : null, '.mid');
   setLink('download-musicxml', s.musicxml ? new Blob([s.musicxml], { type: 'application/vnd.recordare.musicxml+xml' }) : null, '.musicxml');
+  $('download-musicxml').classList.toggle('disabled', !s.musicxml && !ready);
   $('view-info').textContent = `${plural(noteCount(), 'note')} · ${formatTime(player.duration)}`;
   engrave();
   if (wasPlaying) player.play(at);
@@ -293,7 +302,7 @@ function engrave(force = false) {
   if (!s?.musicxml) {
     state.engraved = null;
     $('score').replaceChildren();
-    info.textContent = s ? 'this build of the reader writes no MusicXML' : '';
+    info.textContent = s ? 'a long piece: its MusicXML is written for the download only' : '';
     pager();
     return;
   }
@@ -337,24 +346,31 @@ engraver.onmessage = ({ data }) => {
 };
 
 // The MusicXML notes (part by part) against the notes of the score (sequence by sequence):
-// the n-th written note of a part is the n-th note of its sequence, empty events left out;
-// a note that continues a tie belongs to the note before it.
+// a written note is the note of its part's sequence that starts where it starts with its key
+// (a rest: with no key), or, for the continuation of a tie, the one that sounds there.
+const START_EPSILON = 1e-9; // whole notes: the same start, after the divisions' rounding
 function mapNotes(parts) {
   const idToNote = new Map();
   const noteToId = new Map();
   const bySeq = [];
-  for (let i = 0; i < noteCount(); i++) {
-    const seq = col(i, 'seq');
-    if (col(i, 'pc') === -2) continue;
-    (bySeq[seq] ??= []).push(i);
-  }
-  parts.forEach((notes, p) => {
+  for (let i = 0; i < noteCount(); i++) (bySeq[col(i, 'seq')] ??= []).push(i);
+  const keyOf = (i) => (col(i, 'pc') >= 0 ? col(i, 'key') : null);
+  parts.forEach((written, p) => {
     const source = bySeq[p] ?? [];
-    let k = -1;
-    for (const n of notes) {
-      if (!n.tied || k < 0) k++;
-      const i = source[k];
-      if (i === undefined) break;
+    const starting = new Map();
+    for (const i of source) {
+      const k = `${Math.round(col(i, 'start') / START_EPSILON)}:${keyOf(i)}`;
+      if (!starting.has(k)) starting.set(k, []);
+      starting.get(k).push(i);
+    }
+    for (const n of written) {
+      let i;
+      if (!n.tied) i = starting.get(`${Math.round(n.start / START_EPSILON)}:${n.key}`)?.shift();
+      if (i === undefined && n.key !== null) {
+        i = source.find((j) => keyOf(j) === n.key && col(j, 'start') < n.start + START_EPSILON &&
+          n.start < col(j, 'end'));
+      }
+      if (i === undefined) continue;
       idToNote.set(n.id, i);
       if (!noteToId.has(i)) noteToId.set(i, n.id);
     }
@@ -677,6 +693,13 @@ document.addEventListener('keydown', (ev) => {
     ev.preventDefault();
     saveSource().catch((e) => setStatus(String(e), 'failed'));
   }
+});
+
+// The MusicXML of a long text is written when its link is followed.
+$('download-musicxml').addEventListener('click', (ev) => {
+  if (state.score?.musicxml) return;
+  ev.preventDefault();
+  worker.postMessage({ id: 0, musicxml: true, text: editor.text, mode: mode() });
 });
 
 $('download-timeline').addEventListener('click', () => {

@@ -7,7 +7,7 @@ import { VerovioToolkit } from 'verovio/esm';
 
 // A page of the browser's width: verovio's units are tenths of a millimetre at scale 100.
 const OPTIONS = {
-  scale: 40,
+  scale: 50,
   pageWidth: 2100,
   pageHeight: 2970,
   pageMarginLeft: 50,
@@ -29,17 +29,40 @@ const toolkit = createVerovioModule().then((m) => {
   return tk;
 });
 
-// Gives every <note> an id where it has none, and lists the notes part by part: [{id, tied}]
-// where tied is true for a note that continues a tie (the same written note across a bar).
+const STEPS = { C: 0, D: 2, E: 4, F: 5, G: 7, A: 9, B: 11 };
+const number = (body, tag) => {
+  const m = new RegExp(`<${tag}>\\s*(-?[\\d.]+)\\s*</${tag}>`).exec(body);
+  return m ? Number(m[1]) : null;
+};
+
+// Gives every <note> an id where it has none, and lists the notes part by part, each with
+// where it starts (in whole notes, from the durations, <backup> and <forward>), its key
+// (12 * (octave + 1) + step + alter; null for a rest) and whether it continues a tie: what
+// the page needs to find the note of the source it was written for.
 export function labelNotes(xml) {
   const parts = [];
   let part = -1;
   let k = 0;
-  const out = xml.replace(/<part\s[^>]*>|<note\b([^>]*)>([\s\S]*?)<\/note>/g, (m, attrs, body) => {
+  let divisions = 1;
+  let at = 0; // in divisions
+  let last = 0; // where the last note that was not a <chord/> started
+  const pattern = /<part\s[^>]*>|<divisions>\s*(\d+)\s*<\/divisions>|<(backup|forward)>([\s\S]*?)<\/\2>|<note\b([^>]*)>([\s\S]*?)<\/note>/g;
+  const out = xml.replace(pattern, (m, divs, move, moveBody, attrs, body) => {
     if (m.startsWith('<part')) {
       part++;
       parts.push([]);
       k = 0;
+      at = 0;
+      last = 0;
+      return m;
+    }
+    if (divs !== undefined) {
+      divisions = Number(divs) || 1;
+      return m;
+    }
+    if (move !== undefined) {
+      const d = number(moveBody, 'duration') ?? 0;
+      at += move === 'backup' ? -d : d;
       return m;
     }
     if (part < 0) return m;
@@ -50,8 +73,20 @@ export function labelNotes(xml) {
       tag = `<note id="${id}"${attrs}>${body}</note>`;
     }
     k++;
-    parts[part].push({ id, tied: /<tie\s+type="stop"/.test(body), rest: /<rest\b/.test(body),
-      chord: /<chord\s*\/>/.test(body), grace: /<grace\b/.test(body) });
+    const chord = /<chord\s*\/>/.test(body);
+    const grace = /<grace\b/.test(body);
+    const start = chord ? last : at;
+    if (!chord && !grace) {
+      last = at;
+      at += number(body, 'duration') ?? 0;
+    }
+    let key = null;
+    const step = /<step>\s*([A-G])\s*<\/step>/.exec(body)?.[1];
+    if (step && !/<rest\b/.test(body)) {
+      key = 12 * ((number(body, 'octave') ?? 4) + 1) + STEPS[step] + (number(body, 'alter') ?? 0);
+    }
+    parts[part].push({ id, start: start / (4 * divisions), key,
+      tied: /<tie\s+type="stop"/.test(body), grace });
     return tag;
   });
   return { xml: out, parts };

@@ -1,7 +1,7 @@
 // score_glue.cpp - the score of a parse for the page: the MIDI file of the score library and a
 // table of the notes (time, key, written duration, bar and beat, source span), for the
-// player, the timeline and the events table of bindings/web; and the tag vocabulary, for
-// the editor's hover.
+// player, the timeline and the events table of bindings/web, and the MusicXML score for
+// the engraving; and the tag vocabulary, for the editor's hover.
 //
 // It reads the bytes that tavweb_input() holds (glue.cpp), so a page that has just parsed a
 // text for its trace asks for its score without copying the text again. One score at a time:
@@ -18,6 +18,7 @@
 
 #include "score/document.h"
 #include "score/midi.h"
+#include "score/musicxml.h"
 #include "score/text.h"
 #include "score/vocabulary.h"
 
@@ -57,8 +58,15 @@ struct Bars {
   tav::score::Meter meter;
 };
 
+// What tavweb_score makes besides the notes: bits of its `want`.
+enum ScoreOutput : unsigned {
+  kScoreMidi = 1u << 0,
+  kScoreMusicXml = 1u << 1,
+};
+
 struct ScoreState {
   std::string midi;
+  std::string musicxml;
   std::vector<double> notes;  // kColumns per note
   std::vector<double> bars;   // [sequence, position] per bar line, in whole notes
 } score;
@@ -137,10 +145,12 @@ void barAndBeat(const Bars& b, tav::score::Fraction at, double* bar, double* bea
 
 }  // namespace
 
-// Parses the n bytes at data in the mode into a score: the MIDI file, the notes and the bar
-// lines. Returns the reader's result (tav_result), or -2 when memory ran out.
-TAVWEB_EXPORT int tavweb_score(const char* data, std::size_t n, int mode) {
+// Parses the n bytes at data in the mode into a score: the notes, the bar lines, and the MIDI
+// file and the MusicXML as want (ScoreOutput bits) asks. Returns the reader's result
+// (tav_result), or -2 when memory ran out.
+TAVWEB_EXPORT int tavweb_score(const char* data, std::size_t n, int mode, unsigned want) {
   score.midi.clear();
+  score.musicxml.clear();
   score.notes.clear();
   score.bars.clear();
   try {
@@ -150,7 +160,12 @@ TAVWEB_EXPORT int tavweb_score(const char* data, std::size_t n, int mode) {
         reader.parse_buffer(std::string_view(data, n), c, static_cast<int16_t>(mode));
     c.collector().finish(r);
     const tav::score::Document& doc = c.collector().document();
-    score.midi = tav::score::midi_file(doc);
+    if (want & kScoreMidi) score.midi = tav::score::midi_file(doc);
+    if (want & kScoreMusicXml) {
+      tav::score::MusicXmlOptions options;
+      options.software = std::string("tavreader ") + tav_version();
+      score.musicxml = tav::score::musicxml(doc, options);
+    }
     for (std::size_t s = 0; s < doc.sequences.size(); ++s) {
       const auto& seq = doc.sequences[s];
       const Bars bars = barsOf(seq);
@@ -182,6 +197,7 @@ TAVWEB_EXPORT int tavweb_score(const char* data, std::size_t n, int mode) {
     return static_cast<int>(r);
   } catch (const std::bad_alloc&) {
     score.midi.clear();
+    score.musicxml.clear();
     score.notes.clear();
     score.bars.clear();
     return -2;
@@ -189,12 +205,13 @@ TAVWEB_EXPORT int tavweb_score(const char* data, std::size_t n, int mode) {
 }
 
 // The outputs of the last score: 0 the MIDI bytes, 1 the notes (doubles), 2 the bar lines
-// (doubles); their sizes in bytes.
+// (doubles), 3 the MusicXML; their sizes in bytes.
 TAVWEB_EXPORT const void* tavweb_score_data(int which) {
   switch (which) {
     case 0: return score.midi.data();
     case 1: return score.notes.data();
     case 2: return score.bars.data();
+    case 3: return score.musicxml.data();
     default: return nullptr;
   }
 }
@@ -203,6 +220,7 @@ TAVWEB_EXPORT std::size_t tavweb_score_size(int which) {
     case 0: return score.midi.size();
     case 1: return score.notes.size() * sizeof(double);
     case 2: return score.bars.size() * sizeof(double);
+    case 3: return score.musicxml.size();
     default: return 0;
   }
 }

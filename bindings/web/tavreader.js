@@ -161,14 +161,19 @@ export function ready() {
 const SCORE_MIDI = 0;
 const SCORE_NOTES = 1;
 const SCORE_BARS = 2;
+const SCORE_MUSICXML = 3;
+const SCORE_WANT_MIDI = 1;
+const SCORE_WANT_MUSICXML = 2;
 
 /**
  * The score of text (a string or bytes) in a mode (0 by default): midi, the bytes of the
- * Standard MIDI File the score library writes; notes, a Float64Array of `columns` numbers per
- * note (NOTE_COLUMNS names them); bars, [sequence, position] pairs of the bar lines.
+ * Standard MIDI File the score library writes; musicxml, its MusicXML score (a string);
+ * notes, a Float64Array of `columns` numbers per note (NOTE_COLUMNS names them); bars,
+ * [sequence, position] pairs of the bar lines. Options midi and musicxml set to false leave
+ * those out (null).
  */
 export function score(text, options = {}) {
-  const { mode = 0 } = options;
+  const { mode = 0, midi = true, musicxml = true } = options;
   const m = instance();
   const bytes = typeof text === 'string' ? encode(text) : text;
   if (!(bytes instanceof Uint8Array)) throw new TypeError('tavreader: text must be a string or a Uint8Array');
@@ -177,7 +182,8 @@ export function score(text, options = {}) {
     const base = m._tavweb_input(bytes.length) >>> 0;
     if (!base) throw new Error('tavreader: no memory for the input');
     m.HEAPU8.set(bytes, base);
-    result = m._tavweb_score(base, bytes.length, mode | 0);
+    const want = (midi ? SCORE_WANT_MIDI : 0) | (musicxml ? SCORE_WANT_MUSICXML : 0);
+    result = m._tavweb_score(base, bytes.length, mode | 0, want);
   } catch (e) {
     if (e instanceof Error && e.message.startsWith('tavreader:')) throw e;
     reset();
@@ -191,7 +197,8 @@ export function score(text, options = {}) {
   };
   return {
     result,
-    midi: copy(SCORE_MIDI),
+    midi: midi ? copy(SCORE_MIDI) : null,
+    musicxml: musicxml ? strictUtf8.decode(copy(SCORE_MUSICXML)) : null,
     notes: new Float64Array(copy(SCORE_NOTES).buffer),
     bars: new Float64Array(copy(SCORE_BARS).buffer),
     columns: m._tavweb_score_columns(),
@@ -208,4 +215,14 @@ export function vocabulary() {
     vocabularyCache = JSON.parse(readCString(ptr));
   }
   return vocabularyCache;
+}
+
+/** The MusicXML score of a text (a string), as the score library writes it. */
+export function toMusicXML(text, options = {}) {
+  return score(text, { ...options, midi: false }).musicxml;
+}
+
+/** The Standard MIDI File of a text, as the score library writes it. */
+export function toMIDI(text, options = {}) {
+  return score(text, { ...options, musicxml: false }).midi;
 }

@@ -96,8 +96,8 @@ function lineStarts(bytes) {
 }
 
 // The score of a text: the notes' spans become indices of the text, in place.
-function scoreOf(text, mode) {
-  const s = score(text, { mode });
+function scoreOf(text, mode, musicxml) {
+  const s = score(text, { mode, musicxml });
   const cols = s.columns;
   const offset = tav.NOTE_COLUMNS.indexOf('spanOffset');
   const at = indexer(text);
@@ -108,9 +108,7 @@ function scoreOf(text, mode) {
     s.notes[i + offset] = at(o);
     s.notes[i + offset + 1] = at(end) - s.notes[i + offset];
   }
-  let musicxml = null;
-  if (typeof tav.toMusicXML === 'function') musicxml = tav.toMusicXML(text, { mode });
-  return { ...s, musicxml };
+  return s;
 }
 
 let latest = 0; // the newest request seen: a score for an older one is not made
@@ -146,7 +144,7 @@ function answer(data) {
 function answerScore(data) {
   const { id, text, mode } = data;
   const start = performance.now();
-  const s = scoreOf(text, mode);
+  const s = scoreOf(text, mode, text.length <= data.musicxmlLimit);
   const song = readMidi(s.midi);
   // The sounding notes by start, for the timeline.
   const cols = s.columns;
@@ -170,6 +168,11 @@ self.onmessage = async ({ data }) => {
       const r = parse(data.text, { mode: data.mode, title: data.name, trace: false,
         jsonl: false, events: false });
       self.postMessage({ id: data.id, kind: 'timeline', svg: r.svg });
+      return;
+    }
+    if (data.musicxml) {
+      const s = score(data.text, { mode: data.mode, midi: false });
+      self.postMessage({ id: data.id, kind: 'musicxml', musicxml: s.musicxml });
       return;
     }
     latest = data.id;
