@@ -298,6 +298,12 @@ function showScore(s) {
 
 function engrave(force = false) {
   const s = state.score;
+  // Engraved when the score is in view; until then the last engraving is out of date.
+  if (state.tab !== 'score' && !force) {
+    state.engraveStale = true;
+    return;
+  }
+  state.engraveStale = false;
   const info = $('score-info');
   if (!s?.musicxml) {
     state.engraved = null;
@@ -582,6 +588,7 @@ function setTab(tab) {
     v.hidden = !v.dataset.tab.split(' ').includes(tab);
   }
   document.body.dataset.tab = tab;
+  if (tab === 'score' && state.engraveStale) engrave();
   if (tab === 'timeline') timeline.redraw();
   if (tab === 'events') events.redraw(true);
   if (outputKind() !== before && outputKind() !== 'none') schedule();
@@ -594,10 +601,14 @@ for (const b of document.querySelectorAll('.tabs [role=tab]')) {
 
 const baseName = () => state.name.replace(/\.tav$/i, '') || 'untitled';
 
+const LINK_SUFFIXES = { 'download-midi': '.mid', 'download-musicxml': '.musicxml' };
+
 function setName(name) {
   state.name = name;
   $('file-name').textContent = name;
   document.title = `${name} · tavreader`;
+  for (const [id, suffix] of Object.entries(LINK_SUFFIXES)) $(id).download = `${baseName()}${suffix}`;
+  pager();
 }
 
 const links = new Map();

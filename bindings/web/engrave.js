@@ -19,7 +19,6 @@ const OPTIONS = {
   footer: 'none',
   header: 'none',
   svgViewBox: true,
-  svgHtml5: true,
   xmlIdSeed: 1,
 };
 

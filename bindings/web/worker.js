@@ -111,6 +111,11 @@ function scoreOf(text, mode, musicxml) {
   return s;
 }
 
+// A text this long (in characters) takes a few hundred milliseconds to score: the score waits
+// for a pause in the typing.
+const LARGE_TEXT = 200_000;
+const LARGE_PAUSE_MS = 400;
+
 let latest = 0; // the newest request seen: a score for an older one is not made
 
 function answer(data) {
@@ -177,8 +182,10 @@ self.onmessage = async ({ data }) => {
     }
     latest = data.id;
     answer(data);
-    // The score waits for a moment in which no newer request came.
-    await new Promise((r) => setTimeout(r, 0));
+    // The score waits for a moment in which no newer request came: for a long text, one
+    // longer than the pause between keystrokes, so that its making never delays a parse.
+    const pause = data.text.length > LARGE_TEXT ? LARGE_PAUSE_MS : 0;
+    await new Promise((r) => setTimeout(r, pause));
     if (latest !== data.id || data.score === false) {
       self.postMessage({ id: data.id, kind: 'score', skipped: true });
       return;
