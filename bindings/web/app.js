@@ -284,7 +284,7 @@ const col = (i, name) => state.score.notes[i * state.score.columns + C[name]];
 function showScore(s) {
   state.score = s;
   const { wasPlaying, at } = player.load(s.song);
-  timeline.setScore(s.notes, s.columns, s.order, s.bars, C);
+  timeline.setScore(s.notes, s.columns, s.extent, C);
   events.setScore(s.notes, s.columns, C);
   const ready = s.midi.length > 0;
   for (const id of ['play', 'play-here']) $(id).disabled = !ready;

@@ -88,13 +88,20 @@ export class EventsTable {
     if (this.drawn === key) return;
     this.drawn = key;
     const { notes, cols, c } = this;
-    const rows = [];
+    // The rows are kept and refilled: a long table scrolls without making elements.
+    const body = this.body;
+    while (body.rows.length > last - first) body.lastElementChild.remove();
+    while (body.rows.length < last - first) {
+      const tr = document.createElement('tr');
+      for (let k = 0; k < 6; k++) tr.append(document.createElement('td'));
+      body.append(tr);
+    }
     for (let i = first; i < last; i++) {
       const at = i * cols;
       const pc = notes[at + c.pc];
-      const tr = document.createElement('tr');
+      const tr = body.rows[i - first];
       tr.dataset.note = String(i);
-      if (i === this.selected) tr.className = 'selected';
+      tr.className = i === this.selected ? 'selected' : '';
       const cells = [
         String(i + 1),
         barBeat(notes[at + c.bar], notes[at + c.beat]),
@@ -103,14 +110,11 @@ export class EventsTable {
         pc >= 0 ? String(midiKey(notes[at + c.key])) : '',
         String(notes[at + c.seq] + 1),
       ];
-      for (const text of cells) {
-        const td = document.createElement('td');
-        td.textContent = text;
-        tr.append(td);
-      }
-      rows.push(tr);
+      cells.forEach((text, k) => {
+        const td = tr.cells[k];
+        if (td.textContent !== text) td.textContent = text;
+      });
     }
-    this.body.replaceChildren(...rows);
     this.body.parentElement.style.top = `${first * ROW_PX}px`;
   }
 }

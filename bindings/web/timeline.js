@@ -14,6 +14,41 @@ const COLOURS = ['#2f6fde', '#d1495b', '#2a9d8f', '#e9a23b', '#7b4fb6', '#3d8b37
 // This notation's octave numbers: c1 is key 60 (middle C).
 export const octaveName = (key) => `c${Math.floor(key / 12) - 4}`;
 
+// What the timeline needs of a score, from one pass over its notes: the sounding notes by
+// start (order), the range of keys in whole octaves (low, high), the time span (start, end),
+// the longest note, and the bar lines of the first sequence with any (else one a whole note).
+export function extentOf(notes, cols, bars, c) {
+  const count = notes.length / cols;
+  let low = Infinity;
+  let high = -Infinity;
+  let end = 0;
+  let start = 0;
+  let longest = 0;
+  const sounding = [];
+  for (let i = 0; i < count; i++) {
+    const at = i * cols;
+    const s = notes[at + c.start];
+    const e = notes[at + c.end];
+    end = Math.max(end, e, s);
+    start = Math.min(start, s);
+    if (notes[at + c.pc] < 0) continue;
+    sounding.push(i);
+    low = Math.min(low, notes[at + c.key]);
+    high = Math.max(high, notes[at + c.key]);
+    longest = Math.max(longest, e - s);
+  }
+  if (!sounding.length) { low = 60; high = 72; }
+  const order = Uint32Array.from(sounding)
+    .sort((a, b) => notes[a * cols + c.start] - notes[b * cols + c.start]);
+  const seq = bars.length ? bars[0] : -1;
+  const lines = [];
+  for (let i = 0; i < bars.length; i += 2) if (bars[i] === seq) lines.push(bars[i + 1]);
+  end = Math.max(end, start + 1);
+  if (!lines.length) for (let b = 1; b < end; b++) lines.push(b);
+  return { order, low: Math.floor(low / 12) * 12, high: Math.ceil((high + 1) / 12) * 12,
+    start, end, longest, bars: Float64Array.from(lines) };
+}
+
 export class Timeline {
   // onPick(note index): a click on a note.
   constructor(scroller, { onPick }) {
@@ -36,42 +71,13 @@ export class Timeline {
     });
   }
 
-  // notes: the table of tavreader's score() (cols per note), order: the sounding notes by
-  // start, bars: [seq, position] pairs.
-  setScore(notes, cols, order, bars, columnIndex) {
-    const c = columnIndex;
+  // notes: the table of tavreader's score() (cols per note); extent: what extentOf() gives
+  // for it (made in the worker, as it reads every note).
+  setScore(notes, cols, extent, columnIndex) {
     this.notes = notes;
     this.cols = cols;
-    this.c = c;
-    const count = notes.length / cols;
-    let low = Infinity;
-    let high = -Infinity;
-    let end = 0;
-    let start = 0;
-    for (let i = 0; i < count; i++) {
-      const at = i * cols;
-      end = Math.max(end, notes[at + c.end], notes[at + c.start]);
-      start = Math.min(start, notes[at + c.start]);
-      if (notes[at + c.pc] < 0) continue;
-      low = Math.min(low, notes[at + c.key]);
-      high = Math.max(high, notes[at + c.key]);
-    }
-    if (!order.length) { low = 60; high = 72; }
-    this.low = Math.floor(low / 12) * 12;
-    this.high = Math.ceil((high + 1) / 12) * 12;
-    this.start = start;
-    this.end = Math.max(end, start + 1);
-    this.order = order;
-    // The longest note, so that a view also draws notes that began before it.
-    this.longest = 0;
-    for (const i of order) {
-      this.longest = Math.max(this.longest, notes[i * cols + c.end] - notes[i * cols + c.start]);
-    }
-    // Bar lines: those of the first sequence that has any.
-    const seq = bars.length ? bars[0] : -1;
-    this.bars = [];
-    for (let i = 0; i < bars.length; i += 2) if (bars[i] === seq) this.bars.push(bars[i + 1]);
-    if (!this.bars.length) for (let b = 1; b < this.end; b++) this.bars.push(b);
+    this.c = columnIndex;
+    Object.assign(this, extent);
     this.scale = Math.min(PX_PER_WHOLE, MAX_WIDTH_PX / (this.end - this.start));
     this.spacer.style.width = `${AXIS_PX + (this.end - this.start) * this.scale + 40}px`;
     this.spacer.style.height = `${TOP_PX + (this.high - this.low) * KEY_PX + 10}px`;
@@ -181,15 +187,19 @@ export class Timeline {
     // Bar lines and numbers.
     g.font = '11px system-ui, sans-serif';
     g.textBaseline = 'top';
-    let barNumber = 1;
     let lastLabel = -Infinity;
     const labels = [];
-    const barsFrom = [this.start, ...this.bars];
-    for (let b = 0; b < barsFrom.length; b++, barNumber++) {
-      const t = barsFrom[b];
+    // Bar n + 2 starts at bars[n]; bar 1 at the start. From the last bar line before the view.
+    const bars = this.bars;
+    let lo = 0;
+    let hi = bars.length;
+    while (lo < hi) {
+      const mid = (lo + hi) >> 1;
+      if (bars[mid] < t0) lo = mid + 1; else hi = mid;
+    }
+    for (let k = lo - 1; k < bars.length; k++) {
+      const t = k < 0 ? this.start : bars[k];
       if (t > t1) break;
-      const next = barsFrom[b + 1] ?? Infinity;
-      if (next < t0) continue;
       const x = Math.round(this.x(t)) + 0.5;
       g.strokeStyle = '#8c959f';
       g.beginPath();
@@ -197,7 +207,7 @@ export class Timeline {
       g.lineTo(x, h);
       g.stroke();
       if (x - lastLabel > 28 && x >= AXIS_PX) {
-        labels.push([String(barNumber), x + 3]);
+        labels.push([String(k + 2), x + 3]);
         lastLabel = x;
       }
     }

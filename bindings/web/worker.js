@@ -5,6 +5,7 @@
 // lines, and the MusicXML when the module writes it. A later request cuts the second short.
 import * as tav from './tavreader.js';
 import { readMidi } from './midi.js';
+import { extentOf } from './timeline.js';
 
 const { parse, score, ready, version } = tav;
 
@@ -151,18 +152,13 @@ function answerScore(data) {
   const start = performance.now();
   const s = scoreOf(text, mode, text.length <= data.musicxmlLimit);
   const song = readMidi(s.midi);
-  // The sounding notes by start, for the timeline.
   const cols = s.columns;
-  const pc = tav.NOTE_COLUMNS.indexOf('pc');
-  const startAt = tav.NOTE_COLUMNS.indexOf('start');
-  const sounding = [];
-  for (let i = 0; i * cols < s.notes.length; i++) if (s.notes[i * cols + pc] >= 0) sounding.push(i);
-  const order = Uint32Array.from(sounding)
-    .sort((a, b) => s.notes[a * cols + startAt] - s.notes[b * cols + startAt]);
+  const c = Object.fromEntries(tav.NOTE_COLUMNS.map((name, i) => [name, i]));
+  const extent = extentOf(s.notes, cols, s.bars, c);
   self.postMessage({
-    id, kind: 'score', midi: s.midi, song, order, notes: s.notes, bars: s.bars, columns: cols,
+    id, kind: 'score', midi: s.midi, song, extent, notes: s.notes, columns: cols,
     musicxml: s.musicxml, scoreMs: performance.now() - start,
-  }, [s.midi.buffer, song.notes.buffer, order.buffer, s.notes.buffer, s.bars.buffer]);
+  }, [s.midi.buffer, song.notes.buffer, extent.order.buffer, extent.bars.buffer, s.notes.buffer]);
 }
 
 self.onmessage = async ({ data }) => {

@@ -495,25 +495,20 @@ print(sum(1 for t in f.tracks for m in t if m.type == 'note_on' and m.velocity >
     assert.equal(await page.evaluate(`document.getElementById('file-name').textContent`), 'mine.tav');
   });
 
-  test('a 1 MB file: a keystroke gives its diagnostics within 100 ms, no stall over 50 ms', async () => {
+  // How fast (keystroke to diagnostics, the longest stall of the page's thread) is measured
+  // by bench/web-page.mjs, not here.
+  test('a 1 MB file: keystrokes in its middle give their diagnostics there, and take them away', async () => {
     const line = '[ c d e f g a h c2 | c1/8 d e f g a h c2 | {c/2, e, g} {d, f, a} ]';
     const lines = [];
-    for (let n = 0; lines.join(',\n').length < 1_000_000; n++) lines.push(line);
+    while (lines.join(',\n').length < 1_000_000) lines.push(line);
     const text = `{\n${lines.join(',\n')}\n}\n`;
     await tab('events');
     await edit(Buffer.from(text));
     await settleScore();
-    // Keystrokes in the middle of the file, each making an error there, then taking it away.
+    assert.equal(await page.evaluate('__tav.state.errors.length'), 0);
     const at = text.indexOf('c2 |', text.length / 2);
     await page.evaluate(`(() => { __tav.editor.focus(); __tav.editor.select(${at}, ${at}); })()`);
-    // CodeMirror highlights the text up to the middle once, in slices, before typing starts.
-    await sleep(1500);
-    await page.evaluate(`(() => {
-      window.__long = [];
-      new PerformanceObserver((l) => { for (const e of l.getEntries()) window.__long.push([performance.now(), e.duration]); })
-        .observe({ type: 'longtask' });
-    })()`);
-    const times = [];
+    const offsets = [];
     for (const key of ['?', '?', 'Backspace', 'Backspace']) {
       const before = await page.evaluate('document.body.dataset.generation');
       if (key === 'Backspace') {
@@ -524,17 +519,14 @@ print(sum(1 for t in f.tracks for m in t if m.type == 'note_on' and m.velocity >
         await page.send('Input.insertText', { text: key });
       }
       await page.evaluate(`__t.settle(${JSON.stringify(before)})`);
-      const timing = JSON.parse(await page.evaluate('document.body.dataset.timing'));
-      times.push(timing.sinceEditMs);
-      await sleep(150);
+      offsets.push(await page.evaluate(`__tav.editor.diagnostics().map((d) => d.from)`));
     }
+    // Each ? where it was typed, one after the other; then none.
+    assert.deepEqual(offsets, [[at], [at, at + 1], [at], []]);
     assert.equal(await page.evaluate('__tav.editor.text.length'), text.length, 'the text is back as it was');
-    assert.equal(await page.evaluate('__tav.state.errors.length'), 0, 'and has no error');
-    for (const ms of times) assert.ok(ms < 100, `keystroke to diagnostics: ${times.map(Math.round)} ms`);
-    await settleScore(); // the score of the last keystroke arrives and is drawn
-    await sleep(200);
-    const stalls = await page.evaluate('window.__long');
-    assert.deepEqual(stalls.filter(([, d]) => d > 50).map(([, d]) => Math.round(d)), [], 'long tasks on the page\'s thread');
+    await settleScore();
+    assert.equal(await page.evaluate('__tav.state.score.notes.length / __tav.state.score.columns'),
+      lines.length * 22, 'every note of the file is in the score');
   });
 
   test('no script error or warning on the way', () => {
