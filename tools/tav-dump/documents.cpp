@@ -24,9 +24,20 @@ namespace {
 
 namespace score = tav::score;
 
-Problem problemOf(const score::Error& e) {
-  return Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line, e.token_column,
-                 e.offset, e.os_error};
+Diagnostic problemOf(const score::Error& e) {
+  Diagnostic d;
+  d.code = tav_error_code_name(static_cast<tav_error_code>(e.code));
+  d.message = e.text.empty() ? e.message : e.text;
+  d.line = e.token_line;
+  d.column = e.token_column;
+  d.offset = e.offset;
+  d.length = e.length;
+  d.expected = e.expected;
+  for (const score::Related& r : e.related)
+    d.related.push_back(Related{r.line, r.column, r.offset, r.length, r.message});
+  d.hint = e.hint;
+  d.os_error = e.os_error;
+  return d;
 }
 
 score::Document readDocument(tav::reader& reader, const char* name, int16_t mode) {

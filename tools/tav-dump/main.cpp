@@ -27,7 +27,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: tav-dump [--mode N] [--format trace|jsonl] [FILE]...\n"
-    "       tav-dump --check [--format text|json] [FILE]...\n"
+    "       tav-dump --check [--format text|json] [--color WHEN] [FILE]...\n"
     "       tav-dump --stats [--format text|json] [FILE]...\n"
     "       tav-dump --format midi --output OUT.mid [FILE]\n"
     "       tav-dump --format svg [--output OUT.svg] [FILE]\n"
@@ -42,10 +42,14 @@ const char kUsage[] =
     "                 and the tags of the articulation and expression list; 11 only\n"
     "                 the layout, meter and bar tags; 13 only clef and key tags;\n"
     "                 any other value (-32768 to 32767) no notes, chords or tags\n"
-    "  --check        print only the errors, on standard error, one per line:\n"
-    "                   FILE:LINE:COLUMN: MESSAGE [CODE]\n"
-    "                 LINE and COLUMN from 1, at the start of the offending token\n"
-    "                 (a column is a byte); nothing for a clean file\n"
+    "  --check        print only the errors, on standard error, as a compiler does:\n"
+    "                   FILE:LINE:COLUMN: error: MESSAGE [CODE]\n"
+    "                 then the source line with a caret under the offending token,\n"
+    "                 note: lines for what is still open, with their own line and\n"
+    "                 caret, and hint: lines; LINE and COLUMN from 1, at the start of\n"
+    "                 the token (a column is a byte); nothing for a clean file\n"
+    "  --color WHEN   colour the errors: auto (on a terminal, unless NO_COLOR is set;\n"
+    "                 the default), always or never\n"
     "  --stats        per file, and in total for several: notes, rests, chords, tags\n"
     "                 by name, each sequence's length in whole notes, pitch range;\n"
     "                 errors that stop a parse are reported as --check reports them\n"
@@ -54,8 +58,10 @@ const char kUsage[] =
     "                 objects between a \"begin\" and an \"end\" object;\n"
     "                 text: with --check or --stats, lines for people (the default\n"
     "                 of both);\n"
-    "                 json: with --check one JSON object per error, with --stats one\n"
-    "                 per file, each on one line of standard output;\n"
+    "                 json: with --check one JSON object per error (file, line,\n"
+    "                 column, offset, length, severity, code, message, expected,\n"
+    "                 related, hint, reason), with --stats one per file, each on one\n"
+    "                 line of standard output;\n"
     "                 midi: a Standard MIDI File of one FILE (needs --output);\n"
     "                 svg: an SVG timeline of one FILE;\n"
     "                 musicxml: a MusicXML 4.0 score of one FILE\n"
@@ -83,6 +89,7 @@ enum class FormatName { none, trace, jsonl, text, json, midi, svg, musicxml };
 struct Options {
   int16_t mode = 0;
   bool check = false, stats = false;
+  dump::ColorChoice color = dump::ColorChoice::automatic;
   FormatName format = FormatName::none;
   const char* formatText = nullptr;  // as written, for messages
   const char* output = nullptr;
@@ -198,6 +205,18 @@ int parseOptions(int argc, char** argv, Options* o) {
     if (found == 1) {
       if (!parseFormat(value, &o->format)) return usageError("invalid format", value);
       o->formatText = value;
+      continue;
+    }
+    if (found == 0) found = optionValue("--color", argc, argv, &i, &value);
+    if (found == 1) {
+      if (!std::strcmp(value, "auto"))
+        o->color = dump::ColorChoice::automatic;
+      else if (!std::strcmp(value, "always"))
+        o->color = dump::ColorChoice::always;
+      else if (!std::strcmp(value, "never"))
+        o->color = dump::ColorChoice::never;
+      else
+        return usageError("invalid color choice", value);
       continue;
     }
     if (found == 0) found = optionValue("--output", argc, argv, &i, &value);
@@ -316,7 +335,7 @@ int checkAll(const Options& o) {
     tav_reader* r;
     ~Release() { tav_reader_destroy(r); }
   } release{reader};
-  dump::ProblemWriter problems(style);
+  dump::ProblemWriter problems(style, o.color);
   bool clean = true;
   for (const char* name : o.files) clean = dump::checkOne(reader, name, o.mode, problems) && clean;
   if (!problems.flush()) {
