@@ -167,9 +167,10 @@ function summarize(a, timing) {
 // --- Diagnostics ----------------------------------------------------------------------------
 
 // The full text of an error: its message, what was expected, and the places it names.
+const fullText = (e) => e.text || e.message;
 function describe(e) {
-  const lines = [e.message];
-  if (e.expected?.length && !e.message.includes('expected')) {
+  const lines = [fullText(e)];
+  if (e.expected?.length && !fullText(e).includes('expected')) {
     lines.push(`expected ${e.expected.join(', ')}`);
   }
   for (const r of e.related ?? []) lines.push(`${r.line}:${r.column}: ${r.message}`);
@@ -194,7 +195,7 @@ function show(a) {
       message: describe(e) });
     for (const r of e.related ?? []) {
       diagnostics.push({ from: r.index, to: Math.max(r.index, r.end), severity: 'info',
-        source: e.code, message: `${r.message} (see ${e.at[0]}:${e.at[1]}: ${e.message})` });
+        source: e.code, message: `${r.message} (see ${e.at[0]}:${e.at[1]}: ${fullText(e)})` });
     }
   }
   editor.setDiagnostics(diagnostics);
@@ -212,18 +213,19 @@ function listErrors() {
     li.dataset.column = String(e.at[1]);
     li.dataset.code = e.code;
     li.dataset.severity = e.severity ?? 'error';
+    li.dataset.message = e.message;
     li.tabIndex = 0;
     const at = document.createElement('span');
     at.className = 'at';
     at.textContent = `${e.at[0]}:${e.at[1]}`;
     const msg = document.createElement('span');
     msg.className = 'msg';
-    msg.textContent = e.message;
+    msg.textContent = fullText(e);
     const name = document.createElement('span');
     name.className = 'err-code';
     name.textContent = e.code;
     li.append(at, msg, name);
-    if (e.expected?.length) {
+    if (e.expected?.length && !fullText(e).includes('expected')) {
       const ex = document.createElement('div');
       ex.className = 'expected';
       ex.textContent = `expected ${e.expected.join(', ')}`;
@@ -534,6 +536,7 @@ function playerState(s) {
   $('play').textContent = s === 'paused' ? '▶ Resume' : '▶ Play';
   if (s === 'playing') requestAnimationFrame(followPlayhead);
   else {
+    if (s === 'stopped') delete document.body.dataset.playhead;
     playingIds = [];
     timeline.setPlayhead(s === 'paused' ? secondsToWhole(player.position()) : null);
     markScore();

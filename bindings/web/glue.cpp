@@ -18,6 +18,7 @@
 #include "jsonl.h"
 #include "score/document.h"
 #include "score/svg.h"
+#include "score/text.h"
 #include "trace.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -208,8 +209,21 @@ class Fanout {
   void operator()(const tav::error& e) {
     count();
     ++state.counts.errors;
-    const tav_error raw = {static_cast<tav_error_code>(e.code), e.message.data(), e.line,
-                           e.character, e.offset, e.token_line, e.token_column, e.os_error};
+    // The reader's own record; one of the fixed fields only for an error made without one.
+    tav_error raw{};
+    if (e.record) {
+      raw = *e.record;
+    } else {
+      raw.size = sizeof raw;
+      raw.code = static_cast<tav_error_code>(e.code);
+      raw.message = raw.text = e.message.data();
+      raw.line = e.line;
+      raw.character = e.character;
+      raw.offset = e.offset;
+      raw.token_line = e.token_line;
+      raw.token_column = e.token_column;
+      raw.os_error = e.os_error;
+    }
     if (trace_ && traceLine(e))
       line(trace::parseError(state.trace.reserve(trace::parseErrorMax(e.message.size())),
                              e.line, e.character, e.message));
@@ -270,8 +284,37 @@ class Fanout {
     num(e.token_line);
     lit(",");
     num(e.token_column);
-    lit("]}");
+    lit("]");
     b.commit(p);
+    details(e);
+  }
+
+  // The rest of the record, for the page: the token's length, the full message, the tokens
+  // expected, the places that bear on the error and the hint.
+  static void details(const tav_error& e) {
+    std::string d = ",\"length\":";
+    d += std::to_string(e.span.length);
+    d += ",\"text\":";
+    tav::score::text::append_json_string(d, e.text ? e.text : e.message);
+    d += ",\"expected\":[";
+    for (std::size_t i = 0; i < e.expected_count; ++i) {
+      if (i) d += ',';
+      tav::score::text::append_json_string(d, e.expected[i]);
+    }
+    d += "],\"related\":[";
+    for (std::size_t i = 0; i < e.related_count; ++i) {
+      const tav_related& r = e.related[i];
+      if (i) d += ',';
+      d += "{\"line\":" + std::to_string(r.span.line) + ",\"column\":" +
+           std::to_string(r.span.column) + ",\"offset\":" + std::to_string(r.span.offset) +
+           ",\"length\":" + std::to_string(r.span.length) + ",\"message\":";
+      tav::score::text::append_json_string(d, r.message ? r.message : "");
+      d += '}';
+    }
+    d += "],\"hint\":";
+    tav::score::text::append_json_string(d, e.hint ? e.hint : "");
+    d += '}';
+    state.errors.append(d.data(), d.size());
   }
 
   bool trace_, jsonl_, errors_;

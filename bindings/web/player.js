@@ -76,7 +76,7 @@ export class Player {
   /** Seconds into the song now. */
   position() {
     if (this.state !== 'playing') return this.offset;
-    return Math.max(0, this.context.currentTime - this.startedAt + this.offset);
+    return Math.max(0, this.context.currentTime - this.startedAt) + this.offset;
   }
 
   /** Plays from a time in seconds (where it was paused, or the start, by default). */

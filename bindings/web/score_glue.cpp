@@ -81,10 +81,8 @@ class SpanCollector {
     collector_(e);
   }
   void operator()(const tav::note& n) {
-#if TAVWEB_HAS_SPANS
     const tav_span s = tav_reader_span(reader_.get());
     spans_.push_back({collector_.document().events, s.offset, s.length});
-#endif
     collector_(n);
   }
 
@@ -101,7 +99,7 @@ class SpanCollector {
  private:
   struct Span {
     uint64_t order;
-    uint64_t offset, length;
+    int64_t offset, length;
   };
   const tav::reader& reader_;
   tav::score::Collector collector_;

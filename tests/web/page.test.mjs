@@ -13,7 +13,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { launch, serve } from './cdp.mjs';
 import {
-  ROOT, SITE, TAV_DUMP, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes,
+  ROOT, SITE, TAV_DUMP, dumpCheck, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes,
   tvNa,
 } from './common.mjs';
 
@@ -72,7 +72,11 @@ const PAGE_HELPERS = `window.__t = {
       const sel = view.state.selection.main;
       return {
         at: [Number(li.dataset.line), Number(li.dataset.column)],
-        message: li.querySelector('.msg').textContent,
+        message: li.dataset.message,
+        text: li.querySelector('.msg').textContent,
+        expected: li.querySelector('.expected')?.textContent ?? null,
+        related: [...li.querySelectorAll('.related')].map((r) => r.textContent),
+        hint: li.querySelector('.hint')?.textContent ?? null,
         code: li.dataset.code,
         offset: this.offset(sel.from),
         selected: text.slice(sel.from, sel.to),
@@ -118,11 +122,22 @@ const tab = async (name) => {
 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The errors that the page lists and underlines, against the error objects of the stream.
-function errorsAgree(s, stream, file) {
+// The errors that the page lists and underlines, against the error objects of the stream
+// and the diagnostics of tav-dump --check (each file's full text, the tokens expected, the
+// places named, the hint).
+function errorsAgree(s, stream, file, check) {
   const expected = stream.filter((e) => e.event === 'error').sort((x, y) => x.offset - y.offset);
   assert.deepEqual(s.errors.map((e) => [e.at, e.message, e.code]),
     expected.map((e) => [e.at, e.message, e.code]), `${file}: the listed errors`);
+  if (check) {
+    const checked = check.toString('utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l))
+      .filter((d) => d.severity === 'error').sort((x, y) => x.offset - y.offset);
+    const listed = (d) => [d.message,
+      d.expected.length && !d.message.includes('expected') ? `expected ${d.expected.join(', ')}` : null,
+      d.related.map((r) => `${r.line}:${r.column} ${r.message}`), d.hint ? `hint: ${d.hint}` : null];
+    assert.deepEqual(s.errors.map((e) => [e.text, e.expected, e.related, e.hint]), checked.map(listed),
+      `${file}: the problems as tav-dump --check has them`);
+  }
   for (const [i, e] of s.errors.entries()) {
     assert.equal(e.offset, expected[i].offset, `${file}: error ${i + 1} selects its token's first byte`);
   }
@@ -130,11 +145,14 @@ function errorsAgree(s, stream, file) {
   const own = s.diagnostics.filter((d) => d.severity !== 'info');
   assert.deepEqual(own.map((d) => d.offset), expected.map((e) => e.offset), `${file}: diagnostics`);
   for (const [i, d] of own.entries()) {
-    assert.ok(d.message.startsWith(expected[i].message), `${file}: diagnostic ${i + 1} says the message`);
+    assert.ok(d.message.startsWith(s.errors[i].text), `${file}: diagnostic ${i + 1} says the message`);
   }
   // What is underlined is where diagnostics are.
-  const places = new Set(s.diagnostics.map((d) => d.offset));
-  for (const u of s.underlined) assert.ok(places.has(u), `${file}: underline at byte ${u}`);
+  // (A diagnostic over several lines is underlined line by line.)
+  for (const u of s.underlined) {
+    assert.ok(s.diagnostics.some((d) => d.offset <= u && u <= d.offset + Buffer.byteLength(d.text)),
+      `${file}: underline at byte ${u}`);
+  }
 }
 
 async function downloadsTo(dir) {
@@ -222,7 +240,7 @@ describe('the page', () => {
       assert.equal(s.whole, 'true', `${file}: the whole trace is in the pane`);
       sameBytes(s.output, tvNa(file), `${file}: trace pane`);
       const stream = jsonLines(dumpJsonl(file, 0));
-      errorsAgree(s, stream, file);
+      errorsAgree(s, stream, file, dumpCheck(file));
       assert.deepEqual(s.notes, expectedNotes(stream), `${file}: notes of the score`);
     }
   });
@@ -392,9 +410,11 @@ describe('the page', () => {
     const text = readFileSync(join(ROOT, 'examples/intro.tav'), 'utf8');
     const spans = await page.evaluate(`__tav.state.score.notes[14] >= 0`);
     if (spans) {
-      // A click on the engraved e& selects it in the source.
+      // A click on the engraved e& selects it in the source (on its note head, whose middle
+      // is hollow in a half note: the event is sent to it rather than to a point).
       const id = await page.evaluate(`__tav.state.engraved.noteToId.get(5)`);
-      await page.click(`[id="${id}"]`);
+      await page.evaluate(`document.querySelector('[id="${id}"] .notehead')
+        .dispatchEvent(new MouseEvent('click', { bubbles: true }))`);
       const sel = await page.evaluate(`(() => { const s = __tav.editor.view.state.selection.main;
         return __tav.editor.text.slice(s.from, s.to); })()`);
       assert.equal(sel, 'e&');
@@ -425,7 +445,7 @@ describe('the page', () => {
       const at = text.indexOf('{c/2');
       await page.evaluate(`__tav.editor.select(${at + 1}, ${at + 1})`);
       await page.click('#play-here');
-      await page.evaluate(`__t.until(() => Number(document.body.dataset.playhead) > 0, 'move')`);
+      await page.evaluate(`__t.until(() => document.body.dataset.playhead !== undefined, 'move')`);
       const head = await page.evaluate('Number(document.body.dataset.playhead)');
       assert.ok(head >= 17 / 16 - 0.01 && head < 17 / 16 + 0.5, `from the chord (${head})`);
       await page.click('#stop');
