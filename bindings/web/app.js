@@ -781,7 +781,7 @@ async function start() {
   select.replaceChildren(...[''].concat(names).map((n) => {
     const o = document.createElement('option');
     o.value = n;
-    o.textContent = n || '(choose)';
+    o.textContent = n || 'Examples…';
     return o;
   }));
   const kept = stored();
