@@ -193,6 +193,7 @@ bool isWord(unsigned char c) {
 }
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
+
 // Reading the held bytes backwards, over what lies between tokens: blanks, line ends,
 // block comments and line comments.
 struct Back {
@@ -215,9 +216,33 @@ struct Back {
     return nullptr;
   }
 
+  // A byte the scanner skips in a sequence as an unknown character.
+  static bool unknown(unsigned char c) {
+    return c >= 0x80 || (c > 0x01 && c < 0x20 && c != '\t' && c != '\n') ||
+           std::strchr("!?@^`~;'", static_cast<char>(c)) != nullptr;
+  }
+
   void skipGap() {
     for (;;) {
+      // Unknown characters: other bytes, and upper-case letters that are no part of a tag's
+      // name.
+      bool skipped = false;
+      while (more() && unknown(peek()) && peek() != 0) {
+        --p;
+        skipped = true;
+      }
+      if (more() && peek() >= 'A' && peek() <= 'Z') {
+        // Part of a tag's name when the run of name bytes it is in follows a backslash.
+        const char* q = p;
+        while (q > lo && (isWord(static_cast<unsigned char>(q[-1])) || q[-1] == '$')) --q;
+        bool inName = q > lo && q[-1] == '\\';
+        if (!inName) {
+          while (more() && peek() >= 'A' && peek() <= 'Z') --p;
+          skipped = true;
+        }
+      }
       while (more() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == 0x01)) {
+        skipped = true;
         bool nl = peek() == '\n';
         --p;
         if (nl) {
@@ -243,7 +268,7 @@ struct Back {
         p = q;
         continue;
       }
-      return;
+      if (!skipped) return;
     }
   }
 };
@@ -483,8 +508,7 @@ const char* closerOf(char opener) {
 
 }  // namespace
 
-void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, int osError,
-                    bool call) {
+void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, int osError) {
   DiagState& D = R->diag;
   const Scanner& S = R->scan;
   tav_error& e = D.last;
@@ -604,12 +628,6 @@ void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, in
   e.hint = D.hint[0] ? D.hint : nullptr;
   D.syntaxKnown = false;
   D.hasLast = true;
-  if (call && R->run.h.error) {
-    SpanOf saved = D.event;
-    D.event = SpanOf::error;
-    tv_notify(R, R->run.h.error, &e);
-    D.event = saved;
-  }
 }
 
 }  // namespace tav

@@ -77,10 +77,10 @@ struct DiagState {
                       const unsigned char* stackSyms, std::ptrdiff_t depth,
                       const char* const* tnames);
 
-// The record of an error: filled from the code, the fixed message and where it stands,
-// kept as the reader's last error, and given to the error handler if one is set.
-[[gnu::noinline]] void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, int osError,
-                    bool call);
+// The record of an error, filled from the code, the fixed message and where it stands, and
+// kept as the reader's last error (R->diag.last).
+[[gnu::noinline]] void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w,
+                                      int osError);
 
 // The line and column of an input offset at or before the scanner's position, worked out
 // from the bytes still held; 0, 0 when they are no longer held.

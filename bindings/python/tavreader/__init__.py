@@ -36,10 +36,12 @@ from ._core import (
     Error,
     EventStream,
     Note,
+    Related,
     SegmentBegin,
     SegmentEnd,
     SequenceBegin,
     SequenceEnd,
+    Span,
     Stray,
     TagAdd,
     TagEnd,
@@ -55,18 +57,22 @@ __all__ = [
     "Error",
     "ErrorCode",
     "Event",
+    "ERRORS_KEPT",
     "EventStream",
     "Mode",
     "Note",
+    "ParseError",
     "PC_EMPTY",
     "PC_REST",
     "PITCH_NAMES",
+    "Related",
     "Result",
     "SegmentBegin",
     "SegmentEnd",
     "SequenceBegin",
     "SequenceEnd",
     "Source",
+    "Span",
     "Stray",
     "TagAdd",
     "TagEnd",
@@ -80,6 +86,8 @@ __all__ = [
 ]
 
 __version__ = _core.version()  #: the version of the package and of its reader library
+#: How many Error events an EventStream (and a parse with a handler) keeps: the first ones.
+ERRORS_KEPT = _core.ERRORS_KEPT
 
 
 #: Any event object.
@@ -102,6 +110,7 @@ class Result(_enum.IntEnum):
     STOPPED = 5  #: stopped early: a handler returned False, or the stream was closed
     BUSY = 6  #: refused: the reader was already parsing (does not happen here)
     INVALID_ARGUMENT = 7  #: refused: a bad argument (does not happen here)
+    READ_ERROR = 8  #: stopped: reading failed (raised as OSError by this package)
 
 
 class ErrorCode(_enum.IntEnum):
@@ -142,14 +151,19 @@ mode_tags = _core.mode_tags
 
 
 class Document:
-    """The outcome of :func:`parse`: ``result``, ``ok``, ``errors`` and ``events``."""
+    """The outcome of :func:`parse`: ``result``, ``ok``, ``errors``, ``error_count`` and
+    ``events``."""
 
-    __slots__ = ("result", "events", "errors")
+    __slots__ = ("result", "events", "errors", "error_count")
 
-    def __init__(self, result: Result, events: _List[Event], errors: _List[Error]):
+    def __init__(self, result: Result, events: _List[Event], errors: _List[Error],
+                 error_count: _Optional[int] = None):
         self.result = result  #: a Result
         self.events = events  #: the events in order, errors included (list)
-        self.errors = errors  #: the Error events (list)
+        #: the Error events (list); with a handler, the first ``ERRORS_KEPT`` of them
+        self.errors = errors
+        #: how many Error events the parse gave, all of them
+        self.error_count = len(errors) if error_count is None else error_count
 
     @property
     def ok(self) -> bool:
@@ -160,7 +174,7 @@ class Document:
         return "<tavreader.Document %s: %d events, %d errors>" % (
             self.result.name,
             len(self.events),
-            len(self.errors),
+            self.error_count,
         )
 
 
@@ -182,7 +196,47 @@ _HANDLER_METHODS = {
 }
 
 
-def parse(source: Source, mode: int = 0, *, handler: _Optional[_Any] = None) -> Document:
+class ParseError(ValueError):
+    """The error that stopped a parse with ``strict=True``, carrying its place the way
+    :class:`json.JSONDecodeError` does.
+
+    ``msg`` is the full message, ``lineno`` and ``colno`` the line and column of the
+    offending token (from 1, a column is a byte), ``offset`` its byte offset, ``code`` the
+    :class:`ErrorCode`, ``expected`` the tokens the grammar would have taken (a tuple of
+    strings), ``related`` the places it names (a tuple of :class:`Related`), ``hint`` advice
+    or None, and ``error`` the :class:`Error` event itself.
+    """
+
+    def __init__(self, error: Error):
+        self.error = error
+        self.msg = error.text
+        self.lineno = error.token_line
+        self.colno = error.token_column
+        self.offset = error.offset
+        self.code = error.code
+        self.expected = error.expected
+        self.related = error.related
+        self.hint = error.hint
+        super().__init__("%s: line %d column %d (char %d)" % (self.msg, self.lineno,
+                                                               self.colno, self.offset))
+
+    def __reduce__(self):
+        return ParseError, (self.error,)
+
+
+# The errors that stop a parse.
+_STOPPING = (ErrorCode.SYNTAX, ErrorCode.STACK_OVERFLOW, ErrorCode.TOKEN_TOO_LONG)
+
+
+def _strict(doc: "Document") -> "Document":
+    for e in doc.errors:
+        if e.code in _STOPPING:
+            raise ParseError(e)
+    return doc
+
+
+def parse(source: Source, mode: int = 0, strict: bool = False, *,
+          handler: _Optional[_Any] = None) -> Document:
     """Parses a source and returns a :class:`Document`.
 
     ``source`` is a path (``str`` or ``os.PathLike``), bytes-like data, or a binary file
@@ -192,18 +246,26 @@ def parse(source: Source, mode: int = 0, *, handler: _Optional[_Any] = None) -> 
     passed to the method of ``obj`` named after it as it comes (``segment_begin``,
     ``segment_end``, ``sequence_begin``, ``sequence_end``, ``note``, ``chord_begin``,
     ``chord_voice``, ``chord_end``, ``tag_start``, ``tag_add``, ``tag_end``, ``error``,
-    ``stray``; a missing method skips that event) and the document's ``events`` stays empty.
+    ``stray``; a missing method skips that event), the document's ``events`` stays empty and
+    its ``errors`` holds the first ``ERRORS_KEPT`` (1000) errors, so that memory stays bounded.
     A method that returns ``False`` stops the parse (result ``Result.STOPPED``); an exception
     it raises stops the parse and propagates.
 
-    Syntax errors and too deep nesting are results on the document, not exceptions. A file
+    Every event has ``span``, a :class:`Span` (offset, length, line, column) of what it
+    stands for in the input; every :class:`Error` has besides its fields ``text`` (the full
+    message), ``expected``, ``related`` and ``hint``.
+
+    Syntax errors, too deep nesting and a token too long are results on the document, not
+    exceptions, unless ``strict`` is true: then the first of them raises :class:`ParseError`
+    (a ValueError) once the parse has stopped; the errors the parse goes on from do not. A file
     that cannot be opened or read raises the matching OSError (FileNotFoundError,
     PermissionError, IsADirectoryError, ...); an exception of a file object's read
     propagates; MemoryError when memory runs out; TypeError or ValueError for bad arguments.
     """
     if handler is None:
         result, events, errors = _core.parse(source, mode)
-        return Document(result, events, errors)
+        doc = Document(result, events, errors)
+        return _strict(doc) if strict else doc
     methods = {cls: getattr(handler, name, None) for cls, name in _HANDLER_METHODS.items()}
     with EventStream(source, mode) as stream:
         for event in stream:
@@ -211,7 +273,8 @@ def parse(source: Source, mode: int = 0, *, handler: _Optional[_Any] = None) -> 
             if method is not None and method(event) is False:
                 stream.close()
                 break
-    return Document(stream.result, [], stream.errors)
+    doc = Document(stream.result, [], stream.errors, stream.error_count)
+    return _strict(doc) if strict else doc
 
 
 def iter_events(source: Source, mode: int = 0) -> EventStream:
@@ -219,7 +282,8 @@ def iter_events(source: Source, mode: int = 0) -> EventStream:
 
     Memory stays bounded whatever the size of the input: the parse runs on a thread of its
     own at most a few blocks of events ahead of the consumer. Once the stream is exhausted,
-    its ``result`` is the :class:`Result` and its ``errors`` the Error events it gave.
+    its ``result`` is the :class:`Result`, its ``errors`` the first ``ERRORS_KEPT`` (1000)
+    Error events it gave and its ``error_count`` the number of all of them.
     ``close()``, or leaving a ``with`` block, stops the parse early. Opening errors raise
     here at once; a read error raises where it happened in the stream.
     """
