@@ -89,7 +89,9 @@ function schedule() {
 }
 
 function send() {
-  if (state.inFlight) {
+  // A module worker drops what comes before its module has run: the first request waits for
+  // its word that it is ready.
+  if (state.inFlight || !state.workerReady) {
     state.dirty = true; // sent again when the answer comes
     return;
   }
@@ -107,6 +109,8 @@ worker.onmessage = ({ data }) => {
     document.body.dataset.version = data.version;
     $('version').textContent = `reader ${data.version}`;
     state.vocabulary = data.vocabulary;
+    state.workerReady = true;
+    if (state.dirty) send();
     return;
   }
   if (data.kind === 'musicxml') {
@@ -300,9 +304,11 @@ function showScore(s) {
 
 function engrave(force = false) {
   const s = state.score;
-  // Engraved when the score is in view; until then the last engraving is out of date.
-  if (state.tab !== 'score' && !force) {
+  // Engraved when the score is in view (and verovio is ready); until then the last
+  // engraving is out of date.
+  if ((state.tab !== 'score' && !force) || !state.engraverReady) {
     state.engraveStale = true;
+    if (state.tab === 'score') document.body.dataset.engraved = 'busy';
     return;
   }
   state.engraveStale = false;
@@ -332,7 +338,11 @@ function engrave(force = false) {
 }
 
 engraver.onmessage = ({ data }) => {
-  if (data.ready) return;
+  if (data.ready) {
+    state.engraverReady = true;
+    if (state.engraveStale && state.tab === 'score') engrave();
+    return;
+  }
   if (data.id !== state.engraveId) return;
   if (data.failure) {
     $('score-info').textContent = `verovio: ${data.failure}`;

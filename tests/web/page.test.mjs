@@ -211,13 +211,23 @@ describe('the page', () => {
         name: document.getElementById('file-name').textContent };
     })()`);
     assert.equal(s.name, 'intro.tav');
-    // c d e f#2 (one note, tied over the bar line in the score: two note heads of one note
-    // are not two notes), the chord's three, a and b: 9 notes and 1 rest in the source.
-    const written = await page.evaluate(`__tav.state.engraved.idToNote.size`);
-    assert.equal(new Set(await page.evaluate(`[...__tav.state.engraved.idToNote.values()]`)).size, 10);
-    assert.ok(s.notes >= 9, `the score engraves the 9 notes (${s.notes} note elements)`);
+    // c d e f#2 c e& g a h and a rest in the source. The first bar holds 1/4 + 1/8 + 1/8 +
+    // 9/16 = 17/16 (a time signature of its own); the f#2's 9/16 is no single note value, so
+    // it is written as 1/2 tied to 1/16. In 3/4 then, the chord takes beats 1 and 2, and the a
+    // (a half note from beat 3) crosses the bar line: two tied quarters. So 11 note elements
+    // for the 9 notes, each found in the source, and one rest.
+    const engraved = await page.evaluate(`(() => {
+      const e = __tav.state.engraved;
+      const of = (sel) => [...document.querySelectorAll('#score svg ' + sel)].map((g) => e.idToNote.get(g.id));
+      return { notes: of('g.note'), rests: of('g.rest') };
+    })()`);
+    assert.equal(s.notes, 11, 'note elements');
+    assert.deepEqual([...new Set(engraved.notes)].sort((a, b) => a - b), [0, 1, 2, 3, 4, 5, 6, 7, 8],
+      'each note element stands for a note of the source, and every note has one');
+    assert.deepEqual(engraved.notes.filter((i) => i === 3 || i === 7), [3, 3, 7, 7],
+      'the f#2 and the a as two tied notes each');
     assert.equal(s.rests, 1);
-    assert.ok(written >= 10);
+    assert.deepEqual(engraved.rests, [9]);
     assert.ok(s.play, 'Play is ready');
     assert.match(s.midi, /^blob:/);
     assert.match(s.musicxml, /^blob:/);
