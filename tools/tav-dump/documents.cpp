@@ -1,4 +1,4 @@
-// documents.cpp - statistics, MIDI and SVG from parses recorded by the score library.
+// documents.cpp - statistics, MIDI, SVG and MusicXML from parses recorded by the score library.
 #include "documents.h"
 
 #include <cerrno>
@@ -11,9 +11,15 @@
 #include "input.h"
 #include "score/compact.h"
 #include "score/document.h"
+#include "mxl.h"
 #include "score/midi.h"
+#include "score/musicxml.h"
 #include "score/stats.h"
 #include "score/svg.h"
+
+#ifndef TAV_VERSION
+#define TAV_VERSION "unknown"
+#endif
 
 namespace dump {
 
@@ -269,15 +275,29 @@ class PictureOutput {
 
 int writePicture(const char* file, int16_t mode, Picture kind, const char* output) {
   tav::reader reader;
-  if (kind == Picture::midi) {
-    // MIDI is written from the full document.
+  if (kind == Picture::midi || kind == Picture::musicxml) {
+    // MIDI and MusicXML are written from the full document.
     score::Document doc = readDocument(reader, file, mode);
     {
       ProblemWriter problems(ReportStyle::text);
       for (const score::Error& e : doc.errors) problems.add(file, problemOf(e));
     }
     if (doc.result == tav::result::not_opened) return 1;
-    std::string bytes = score::midi_file(doc);
+    std::string bytes;
+    if (kind == Picture::midi) {
+      bytes = score::midi_file(doc);
+    } else {
+      score::MusicXmlOptions options;
+      options.software = "tav-dump " TAV_VERSION;
+      bytes = score::musicxml(doc, options);
+      if (output && isMxlName(output)) {
+        std::string problem;
+        if (!mxlArchive(bytes, &problem)) {
+          std::fprintf(stderr, "tav-dump: %s: %s\n", output, problem.c_str());
+          return 1;
+        }
+      }
+    }
     PictureOutput out(output);
     if (!out.open()) return 1;
     out.write(bytes);
