@@ -73,9 +73,11 @@ struct DiagState {
 
 // The parser's report of a syntax error, before yyerror: the kinds expected (tnames are the
 // grammar's symbol names), and the symbols on its stack, bottom first.
-[[gnu::noinline, gnu::cold]] void tv_syntaxContext(Reader* R, int errKind, const unsigned char* kinds, int nkinds,
-                      const unsigned char* stackSyms, std::ptrdiff_t depth,
-                      const char* const* tnames);
+[[gnu::noinline, gnu::cold]] void tv_syntaxContext(Reader* R, int errKind,
+                                                   const unsigned char* kinds, int nkinds,
+                                                   const unsigned char* stackSyms,
+                                                   std::ptrdiff_t depth,
+                                                   const char* const* tnames);
 
 // The record of an error, filled from the code, the fixed message and where it stands, and
 // kept as the reader's last error (R->diag.last).

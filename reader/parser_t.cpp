@@ -2903,7 +2903,7 @@ yyS15:
 yyR15_60h:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 173 "reader/parser_t.y"
+#line 174 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
@@ -3279,7 +3279,7 @@ yyB27h:
 #endif
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 164 "reader/parser_t.y"
+#line 165 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
@@ -3289,7 +3289,7 @@ yyB27h:
 yyR27_56h:
   /* reduce rule 55, $@15: %empty */
   {
-#line 166 "reader/parser_t.y"
+#line 167 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
@@ -3602,7 +3602,7 @@ yyS41:
     goto yyexhausted_empty;
   /* reduce rule 60, tag_head: TAGNAME ':' NUMBER */
   {
-#line 174 "reader/parser_t.y"
+#line 175 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
@@ -3832,7 +3832,7 @@ yyS51:
 yyR51_62h:
   /* reduce rule 61, tag_arg: NUMBER */
   {
-#line 178 "reader/parser_t.y"
+#line 179 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
@@ -3874,7 +3874,7 @@ yyS52:
 yyR52_68h:
   /* reduce rule 67, tag_arg: FLOAT */
   {
-#line 184 "reader/parser_t.y"
+#line 185 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
@@ -3901,7 +3901,7 @@ yyS53:
     goto yyexhausted_empty;
   /* reduce rule 73, tag_arg: STRING */
   {
-#line 190 "reader/parser_t.y"
+#line 191 "reader/parser_t.y"
                                                     { tv_tagStrArg(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
@@ -3997,7 +3997,7 @@ yyG57e:
 yyB57h:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 194 "reader/parser_t.y"
+#line 195 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
@@ -4007,7 +4007,7 @@ yyB57h:
 yyB57e:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 194 "reader/parser_t.y"
+#line 195 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
@@ -4217,7 +4217,7 @@ yyS67:
     goto yyexhausted_empty;
   /* reduce rule 62, tag_arg: NUMBER UNIT */
   {
-#line 179 "reader/parser_t.y"
+#line 180 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
@@ -4245,7 +4245,7 @@ yyS68:
     goto yyexhausted_empty;
   /* reduce rule 68, tag_arg: FLOAT UNIT */
   {
-#line 185 "reader/parser_t.y"
+#line 186 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
@@ -4317,7 +4317,7 @@ yyS70:
 yyR70_66h:
   /* reduce rule 65, tag_arg: '+' NUMBER */
   {
-#line 182 "reader/parser_t.y"
+#line 183 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
@@ -4360,7 +4360,7 @@ yyS71:
 yyR71_72h:
   /* reduce rule 71, tag_arg: '+' FLOAT */
   {
-#line 188 "reader/parser_t.y"
+#line 189 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
@@ -4403,7 +4403,7 @@ yyS72:
 yyR72_64h:
   /* reduce rule 63, tag_arg: '-' NUMBER */
   {
-#line 180 "reader/parser_t.y"
+#line 181 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
@@ -4446,7 +4446,7 @@ yyS73:
 yyR73_70h:
   /* reduce rule 69, tag_arg: '-' FLOAT */
   {
-#line 186 "reader/parser_t.y"
+#line 187 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
@@ -4518,7 +4518,7 @@ yyS75:
 #endif
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
-#line 165 "reader/parser_t.y"
+#line 166 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
@@ -4529,7 +4529,7 @@ yyS75:
 yyR75_58h:
   /* reduce rule 57, $@16: %empty */
   {
-#line 168 "reader/parser_t.y"
+#line 169 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
@@ -4710,7 +4710,7 @@ yyG82e:
 yyB82h:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 195 "reader/parser_t.y"
+#line 196 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
@@ -4721,7 +4721,7 @@ yyB82h:
 yyB82e:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 195 "reader/parser_t.y"
+#line 196 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
@@ -4739,7 +4739,7 @@ yyS83:
     goto yyexhausted_empty;
   /* reduce rule 66, tag_arg: '+' NUMBER UNIT */
   {
-#line 183 "reader/parser_t.y"
+#line 184 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
@@ -4767,7 +4767,7 @@ yyS84:
     goto yyexhausted_empty;
   /* reduce rule 72, tag_arg: '+' FLOAT UNIT */
   {
-#line 189 "reader/parser_t.y"
+#line 190 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
@@ -4795,7 +4795,7 @@ yyS85:
     goto yyexhausted_empty;
   /* reduce rule 64, tag_arg: '-' NUMBER UNIT */
   {
-#line 181 "reader/parser_t.y"
+#line 182 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[-1].num))); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
@@ -4823,7 +4823,7 @@ yyS86:
     goto yyexhausted_empty;
   /* reduce rule 70, tag_arg: '-' FLOAT UNIT */
   {
-#line 187 "reader/parser_t.y"
+#line 188 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
@@ -4874,7 +4874,7 @@ yyG88e:
 yyB88h:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 196 "reader/parser_t.y"
+#line 197 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
@@ -4885,7 +4885,7 @@ yyB88h:
 yyB88e:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 196 "reader/parser_t.y"
+#line 197 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
@@ -4923,7 +4923,7 @@ yyS90:
     goto yyexhausted_empty;
   /* reduce rule 56, seq_tag: tag_head $@15 '(' symbol_list ')' */
   {
-#line 167 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
@@ -5117,7 +5117,7 @@ yyB98h:
 yyR98_51h:
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 158 "reader/parser_t.y"
+#line 159 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
@@ -5204,7 +5204,7 @@ yyG101e:
 yyB101h:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 197 "reader/parser_t.y"
+#line 198 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
@@ -5218,7 +5218,7 @@ yyB101h:
 yyB101e:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 197 "reader/parser_t.y"
+#line 198 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
@@ -5368,7 +5368,7 @@ yyS107:
     goto yyexhausted_empty;
   /* reduce rule 58, seq_tag: tag_head '<' opt_args '>' $@16 '(' symbol_list ')' */
   {
-#line 169 "reader/parser_t.y"
+#line 170 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
@@ -5462,7 +5462,7 @@ yyS112:
     goto yyexhausted_empty;
   /* reduce rule 51, $@14: %empty */
   {
-#line 159 "reader/parser_t.y"
+#line 160 "reader/parser_t.y"
                                          { tv_tagAdd(R); tv_tagRange(R); }
 
 
@@ -5563,8 +5563,8 @@ yyS116:
     goto yyexhausted_empty;
   /* reduce rule 47, $@13: %empty */
   {
-#line 153 "reader/parser_t.y"
-                                                                              { tv_tagEnd(R, true); }
+#line 154 "reader/parser_t.y"
+                                                    { tv_tagEnd(R, true); }
 
 
 #line 5571 "reader/parser_t.cpp"
@@ -5676,7 +5676,7 @@ yyS121:
     goto yyexhausted_empty;
   /* reduce rule 52, voice_tags: voice_tags tag_head '<' opt_args '>' $@14 '(' voice ')' */
   {
-#line 160 "reader/parser_t.y"
+#line 161 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
@@ -5788,7 +5788,7 @@ yyR16_30h_yyF23_yyS38:
 yyR27_54h_yyG26h:
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 164 "reader/parser_t.y"
+#line 165 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
@@ -5798,7 +5798,7 @@ yyR27_54h_yyG26h:
 yyR75_55h_yyG26h:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
-#line 165 "reader/parser_t.y"
+#line 166 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
@@ -5900,7 +5900,7 @@ yyreturnlab:
 #undef yyvsp
 
 
-#line 205 "reader/parser_t.y"
+#line 206 "reader/parser_t.y"
 
 
 // The scanner's token codes are the grammar's.

@@ -150,7 +150,8 @@ voice
   | tag_head { tv_tagAdd(R); tv_tagEnd(R, false); } voice
   | tag_head '<' opt_args '>' { tv_tagAdd(R); tv_tagEnd(R, false); } voice
   | tag_head { tv_tagAdd(R); tv_tagRange(R); } '(' voice ')' { tv_tagEnd(R, true); } voice_tags
-  | tag_head '<' opt_args '>' { tv_tagAdd(R); tv_tagRange(R); } '(' voice ')' { tv_tagEnd(R, true); } voice_tags
+  | tag_head '<' opt_args '>' { tv_tagAdd(R); tv_tagRange(R); } '(' voice ')'
+                                                    { tv_tagEnd(R, true); } voice_tags
   ;
 
 voice_tags

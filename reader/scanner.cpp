@@ -110,7 +110,7 @@ int endOfInput(Reader* R, char* p) {
   R->diag.quoteUnclosed = true;
 }
 
-void unknownCharacter(Reader* R, char* tok) {
+[[gnu::cold, gnu::noinline]] void unknownCharacter(Reader* R, char* tok) {
   Where w = tv_whereOf(R, tok);
   w.length = 1;
   w.byte = static_cast<unsigned char>(*tok);

@@ -106,12 +106,15 @@ int32_t tv_noteName2pc(const char* s, std::size_t n) {
   return kUnknownNoteName;
 }
 
+// An unknown name is reported when the parser takes it; it becomes a rest.
+[[gnu::cold, gnu::noinline]] static int32_t unknownNote(Reader* R) {
+  Where w = tv_takeNoteMark(R, R->diag.unknownName);
+  tv_error(R, TAV_ERR_UNKNOWN_NOTE_NAME, "Unknown notename, replaced by rest.", w);
+  return -1;
+}
+
 void tv_noteInit(Reader* R, int32_t pc) {
-  if (pc == kUnknownNoteName) {
-    Where w = tv_takeNoteMark(R, R->diag.unknownName);
-    tv_error(R, TAV_ERR_UNKNOWN_NOTE_NAME, "Unknown notename, replaced by rest.", w);
-    pc = -1;
-  }
+  if (pc == kUnknownNoteName) pc = unknownNote(R);
   R->notes.nt.pitch_class = static_cast<int16_t>(pc);
   R->notes.nt.accidentals = 0;
 }

@@ -30,9 +30,10 @@ const char kUsage[] =
     "       tav-dump --stats [--format text|json] [FILE]...\n"
     "       tav-dump --format midi --output OUT.mid [FILE]\n"
     "       tav-dump --format svg [--output OUT.svg] [FILE]\n"
+    "       tav-dump --format musicxml [--output OUT.musicxml|OUT.mxl] [FILE]\n"
     "Print the callback stream of each notation FILE, one line per callback; or check\n"
     "the files for errors; or count what they hold; or convert one file to MIDI or\n"
-    "SVG.\n"
+    "SVG or to a MusicXML score.\n"
     "With no FILE, or when FILE is -, read standard input, as it arrives. Several files\n"
     "are parsed one after the other, each on its own.\n"
     "\n"
@@ -61,26 +62,28 @@ const char kUsage[] =
     "                 related, hint, reason), with --stats one per file, each on one\n"
     "                 line of standard output;\n"
     "                 midi: a Standard MIDI File of one FILE (needs --output);\n"
-    "                 svg: an SVG timeline of one FILE\n"
-    "  --output OUT   where midi or svg goes; - is standard output (the default for\n"
-    "                 svg; midi is never written to a terminal)\n"
+    "                 svg: an SVG timeline of one FILE;\n"
+    "                 musicxml: a MusicXML 4.0 score of one FILE\n"
+    "  --output OUT   where midi, svg or musicxml goes; - is standard output (the\n"
+    "                 default for svg and musicxml; midi is never written to a\n"
+    "                 terminal); a name ending in .mxl gets compressed MusicXML\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and exit\n"
     "\n"
-    "For midi and svg the errors of the file are reported as --check reports them,\n"
-    "and what was read is written all the same.\n"
+    "For midi, svg and musicxml the errors of the file are reported as --check\n"
+    "reports them, and what was read is written all the same.\n"
     "\n"
-    "Exit status: 0 when every file was parsed to its end (with --check, midi and\n"
-    "svg: without any error at all); 1 when a file could not be opened or read, a\n"
-    "parse stopped at a syntax error, at too deep a nesting or at a token too long,\n"
-    "the output could not be written, or (with --check, midi and svg) a file had\n"
-    "any error; 2 for a usage error.\n";
+    "Exit status: 0 when every file was parsed to its end (with --check, midi, svg\n"
+    "and musicxml: without any error at all); 1 when a file could not be opened or\n"
+    "read, a parse stopped at a syntax error, at too deep a nesting or at a token\n"
+    "too long, the output could not be written, or (with --check, midi, svg and\n"
+    "musicxml) a file had any error; 2 for a usage error.\n";
 
 // What a run does; --format chooses among the writers of each.
 enum class Action { dump, check, stats, picture };
 
 // The values --format takes.
-enum class FormatName { none, trace, jsonl, text, json, midi, svg };
+enum class FormatName { none, trace, jsonl, text, json, midi, svg, musicxml };
 
 struct Options {
   int16_t mode = 0;
@@ -135,7 +138,8 @@ bool parseFormat(const char* s, FormatName* f) {
     FormatName format;
   } kNames[] = {{"trace", FormatName::trace}, {"jsonl", FormatName::jsonl},
                 {"text", FormatName::text},   {"json", FormatName::json},
-                {"midi", FormatName::midi},   {"svg", FormatName::svg}};
+                {"midi", FormatName::midi},   {"svg", FormatName::svg},
+                {"musicxml", FormatName::musicxml}};
   for (const auto& n : kNames) {
     if (std::strcmp(s, n.name) == 0) {
       *f = n.format;
@@ -243,23 +247,27 @@ int validate(Options* o) {
     case FormatName::trace:
     case FormatName::jsonl:
     case FormatName::midi:
-    case FormatName::svg: {
+    case FormatName::svg:
+    case FormatName::musicxml: {
       if (report) {
         std::string what = std::string(flag) + " writes text or json, not";
         return usageError(what.c_str(), o->formatText);
       }
-      bool picture = o->format == FormatName::midi || o->format == FormatName::svg;
+      bool picture = o->format == FormatName::midi || o->format == FormatName::svg ||
+                     o->format == FormatName::musicxml;
       o->action = picture ? Action::picture : Action::dump;
       break;
     }
   }
   if (o->action != Action::picture) {
-    if (o->output) return usageProblem("--output is only for --format midi and svg");
+    if (o->output) return usageProblem("--output is only for --format midi, svg and musicxml");
     return -1;
   }
   bool midi = o->format == FormatName::midi;
-  if (o->files.size() > 1)
-    return usageProblem(midi ? "--format midi reads one file" : "--format svg reads one file");
+  if (o->files.size() > 1) {
+    std::string what = std::string("--format ") + o->formatText + " reads one file";
+    return usageProblem(what.c_str());
+  }
   if (midi && !o->output)
     return usageProblem("--format midi needs --output FILE (- for standard output)");
   if (midi && dump::isStdin(o->output) && isatty(STDOUT_FILENO))
@@ -349,8 +357,9 @@ int run(int argc, char** argv) {
                                                            : dump::ReportStyle::text);
     case Action::picture:
       return dump::writePicture(o.files[0], o.mode,
-                                o.format == FormatName::midi ? dump::Picture::midi
-                                                             : dump::Picture::svg,
+                                o.format == FormatName::midi  ? dump::Picture::midi
+                                : o.format == FormatName::svg ? dump::Picture::svg
+                                                              : dump::Picture::musicxml,
                                 o.output);
   }
   return 2;
