@@ -85,13 +85,6 @@ inline int16_t tv_fracCmp(int32_t p, int32_t q, int32_t r, int32_t s) {
 inline void tv_fracAdd(tav_frac& a, tav_frac b) { tv_fracAdd(a.num, a.den, b.num, b.den); }
 inline int16_t tv_fracCmp(tav_frac a, tav_frac b) { return tv_fracCmp(a.num, a.den, b.num, b.den); }
 
-// a in lowest terms, a true answer only where it is plain to see: a denominator of 1, or a
-// positive power of two below an odd numerator. The rest is for tv_fracNorm to say.
-inline bool tv_fracPlainlyLowest(tav_frac a) {
-  uint32_t d = static_cast<uint32_t>(a.den);
-  return d == 1 || (a.den > 0 && (d & (d - 1)) == 0 && (a.num & 1) != 0);
-}
-
 }  // namespace tav
 
 #endif  // TAV_TAVRO_FRAC_H

@@ -14,16 +14,13 @@ bool tagReported(const Reader* R, const char* id) {
   return !R->run.tagList.names || tv_tagNamesHold(R->run.tagList, id);
 }
 
-// The running time position plus the voice offset: where a tag starts or ends. Outside a
-// chord voice's note the offset is 0/1, and the sum is the position in lowest terms, which
-// it nearly always is already.
+// The running time position plus the voice offset: where a tag starts or ends. The position
+// is in lowest terms already (it starts at 0/1 and every sum is brought to them; one with a
+// zero denominator stays as it is), so an offset of 0, outside a chord voice's note, adds
+// nothing to it.
 tav_frac tagPosition(const NoteState& N) {
   tav_frac p = N.nt.position;
-  if (N.rtp_ch.num == 0 && N.rtp_ch.den == 1) {
-    if (!tv_fracPlainlyLowest(p)) tv_fracNorm(p.num, p.den);
-  } else {
-    tv_fracAdd(p, N.rtp_ch);
-  }
+  if (N.rtp_ch.num != 0) tv_fracAdd(p, N.rtp_ch);
   return p;
 }
 
