@@ -19,6 +19,23 @@ uint64_t tv_gcd(uint64_t a, uint64_t b);
 // then narrowed to 32 bits, wrapping only a half that does not fit even in lowest terms.
 // A zero denominator is left as it is.
 inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
+  if (d > 0 && (d & (d - 1)) == 0) {
+    // Most musical denominators are positive powers of two: only factors of two can be
+    // common, as many as the lower of the two counts of trailing zero bits, which is that of
+    // n | d. The quotient of n is exact, so an arithmetic shift gives it (written without
+    // shifting a negative number).
+    if (n == 0) {
+      rn = 0;
+      rd = 1;
+      return;
+    }
+    int s = tv_ctz64(static_cast<uint64_t>(n | d));
+    uint64_t u = static_cast<uint64_t>(n);
+    u = n < 0 ? ~(~u >> s) : u >> s;
+    rn = tv_wrap32(static_cast<uint32_t>(u));
+    rd = tv_wrap32(static_cast<uint32_t>(static_cast<uint64_t>(d) >> s));
+    return;
+  }
   if (d == 0) {
     rn = tv_wrap32(static_cast<uint32_t>(static_cast<uint64_t>(n)));
     rd = 0;
