@@ -43,6 +43,7 @@ struct RunState {
   // tag handler is set; an empty table: every tag is reported (mode 0) or none.
   TagNames tagList{nullptr, 0};
   bool tagsReported = false;
+  bool everyTagReported = false;  // tags are reported and no table filters them
   // The existing interface carries the start of the last event over from one parse to the
   // next; parses of the reader object's interface each start from 0/1.
   bool carryLastEvent = false;

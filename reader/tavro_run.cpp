@@ -39,6 +39,7 @@ void prepareHandlers(Reader* R) {
   bool anyTag = run.h.tag_start || run.h.tag_add || run.h.tag_end;
   run.tagList = tv_knownTags(mode);
   run.tagsReported = anyTag && (mode == 0 || run.tagList.names);
+  run.everyTagReported = run.tagsReported && !run.tagList.names;
   if (!run.tagsReported) {
     run.h.tag_start = nullptr;
     run.h.tag_add = nullptr;

@@ -10,8 +10,8 @@ namespace {
 
 // Whether the client hears of a tag of this name in this parse.
 bool tagReported(const Reader* R, const char* id) {
-  if (!R->run.tagsReported) return false;
-  return !R->run.tagList.names || tv_tagNamesHold(R->run.tagList, id);
+  if (R->run.everyTagReported) return true;
+  return R->run.tagsReported && tv_tagNamesHold(R->run.tagList, id);
 }
 
 // The running time position plus the voice offset: where a tag starts or ends. The position
