@@ -1093,12 +1093,12 @@ yyparse (Reader* R)
     &&yyR15_60h, &&yyR15_60h, &&yyR15_60h, &&yyR15_60h,
     &&yyS28, &&yyR15_60h,
     /* state 16 */
-    &&yyR16_30h_yyF20_yyR20_16h, &&yyerrtok, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF23_yyS34,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyerrtok, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h,
     &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
     &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
     &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
-    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF22_yyS33, &&yyR16_30h_yyF20_yyS31, &&yyR16_30h_yyF21_yyS32,
-    &&yyR16_30h_yyF23_yyS35, &&yyR16_30h_yyF23_yyS36, &&yyR16_30h_yyF23_yyS37, &&yyR16_30h_yyF23_yyS38,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
+    &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
     &&yyS29, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
     &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
     /* state 20 */
@@ -2158,22 +2158,8 @@ yyread:
       goto yyR16_30h_yyF20_yyR20_16h;
     case 241:
       goto yyerrtok;
-    case 243:
-      goto yyR16_30h_yyF23_yyS34;
-    case 257:
-      goto yyR16_30h_yyF22_yyS33;
-    case 258:
-      goto yyR16_30h_yyF20_yyS31;
-    case 259:
-      goto yyR16_30h_yyF21_yyS32;
-    case 260:
-      goto yyR16_30h_yyF23_yyS35;
-    case 261:
-      goto yyR16_30h_yyF23_yyS36;
-    case 262:
-      goto yyR16_30h_yyF23_yyS37;
-    case 263:
-      goto yyR16_30h_yyF23_yyS38;
+    case 243: case 257: case 258: case 259: case 260: case 261: case 262: case 263:
+      goto yyR16_30h;
     case 264:
       goto yyS29;
     /* state 20 */
@@ -2626,7 +2612,7 @@ yyR0_4h:
     { tv_segmInit(R); }
 
 
-#line 2630 "reader/parser_t.cpp"
+#line 2616 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc3h;
@@ -2643,7 +2629,7 @@ yyS1:
         { tv_segmInit(R); }
 
 
-#line 2647 "reader/parser_t.cpp"
+#line 2633 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc4e;
@@ -2735,7 +2721,7 @@ yyS6:
         { tv_seqInit(R); }
 
 
-#line 2739 "reader/parser_t.cpp"
+#line 2725 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc10e;
@@ -2749,7 +2735,7 @@ yyG7e:
                                                      { tv_segmExit(R); }
 
 
-#line 2753 "reader/parser_t.cpp"
+#line 2739 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG2e;
@@ -2812,7 +2798,7 @@ yyS11:
                                                      { tv_segmExit(R); }
 
 
-#line 2816 "reader/parser_t.cpp"
+#line 2802 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG2e;
@@ -2907,7 +2893,7 @@ yyR15_60h:
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 2911 "reader/parser_t.cpp"
+#line 2897 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h[yyssa[yyd - 1]];
@@ -2937,33 +2923,27 @@ yyS16:
     case 1:  /* error */
       goto yyerrtok;
     case 3:  /* NUMBER */
-      goto yyR16_30h_yyF23_yyS34;
     case 17:  /* '*' */
-      goto yyR16_30h_yyF22_yyS33;
     case 18:  /* '.' */
-      goto yyR16_30h_yyF20_yyS31;
     case 19:  /* '/' */
-      goto yyR16_30h_yyF21_yyS32;
     case 20:  /* '+' */
-      goto yyR16_30h_yyF23_yyS35;
     case 21:  /* '-' */
-      goto yyR16_30h_yyF23_yyS36;
     case 22:  /* '#' */
-      goto yyR16_30h_yyF23_yyS37;
     case 23:  /* '&' */
-      goto yyR16_30h_yyF23_yyS38;
+      goto yyR16_30h;
     case 24:  /* '<' */
       goto yyS29;
     default: goto yyR16_30h_yyF20_yyR20_16h;
     }
 #endif
+yyR16_30h:
   /* reduce rule 29, note_name: NOTENAME */
   {
 #line 135 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 2967 "reader/parser_t.cpp"
+#line 2947 "reader/parser_t.cpp"
   }
   goto yyG24h;
 
@@ -2979,7 +2959,7 @@ yyS17:
         { tv_chordInit(R); }
 
 
-#line 2983 "reader/parser_t.cpp"
+#line 2963 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc30e;
@@ -2996,7 +2976,7 @@ yyS18:
                                                      { tv_seqExit(R); }
 
 
-#line 3000 "reader/parser_t.cpp"
+#line 2980 "reader/parser_t.cpp"
   }
   yyd -= 3;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3024,7 +3004,7 @@ yyB19h:
                                                     { tv_seqAppendNote(R); }
 
 
-#line 3028 "reader/parser_t.cpp"
+#line 3008 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3044,7 +3024,7 @@ yyB19e:
                                                     { tv_seqAppendNote(R); }
 
 
-#line 3048 "reader/parser_t.cpp"
+#line 3028 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3206,7 +3186,7 @@ yyG25e:
                                                     { tv_seqAppendChord(R); }
 
 
-#line 3210 "reader/parser_t.cpp"
+#line 3190 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3283,7 +3263,7 @@ yyB27h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 3287 "reader/parser_t.cpp"
+#line 3267 "reader/parser_t.cpp"
   }
   goto yyG26h;
 yyR27_56h:
@@ -3293,7 +3273,7 @@ yyR27_56h:
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 3297 "reader/parser_t.cpp"
+#line 3277 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc40h;
@@ -3354,7 +3334,7 @@ yyB30e:
     { tv_chordInitNote(R); }
 
 
-#line 3358 "reader/parser_t.cpp"
+#line 3338 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc44e;
@@ -3386,7 +3366,7 @@ yyR31_17h:
                                                     { tv_noteDot(R); }
 
 
-#line 3390 "reader/parser_t.cpp"
+#line 3370 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3456,7 +3436,7 @@ yyS34:
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3460 "reader/parser_t.cpp"
+#line 3440 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG22e;
@@ -3515,7 +3495,7 @@ yyS37:
                                                     { tv_noteAcc(R, 1); }
 
 
-#line 3519 "reader/parser_t.cpp"
+#line 3499 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3532,7 +3512,7 @@ yyS38:
                                                     { tv_noteAcc(R, -1); }
 
 
-#line 3536 "reader/parser_t.cpp"
+#line 3516 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3606,7 +3586,7 @@ yyS41:
                                                     { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 3610 "reader/parser_t.cpp"
+#line 3590 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3697,7 +3677,7 @@ yyS45:
                                                     { tv_noteDdot(R); }
 
 
-#line 3701 "reader/parser_t.cpp"
+#line 3681 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3723,7 +3703,7 @@ yyS46:
                                                     { tv_noteDenom(R, (yyvsp[0].num)); }
 
 
-#line 3727 "reader/parser_t.cpp"
+#line 3707 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG20e;
@@ -3741,7 +3721,7 @@ yyS47:
                                                     { tv_noteEnum(R, (yyvsp[0].num)); }
 
 
-#line 3745 "reader/parser_t.cpp"
+#line 3725 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG21e;
@@ -3759,7 +3739,7 @@ yyS48:
                                                     { tv_noteAbsDur(R, (yyvsp[0].num)); }
 
 
-#line 3763 "reader/parser_t.cpp"
+#line 3743 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3785,7 +3765,7 @@ yyS49:
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3789 "reader/parser_t.cpp"
+#line 3769 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3803,7 +3783,7 @@ yyS50:
                                                     { tv_noteOct(R, low16(neg32((yyvsp[0].num)))); }
 
 
-#line 3807 "reader/parser_t.cpp"
+#line 3787 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3836,7 +3816,7 @@ yyR51_62h:
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 3840 "reader/parser_t.cpp"
+#line 3820 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3878,7 +3858,7 @@ yyR52_68h:
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 3882 "reader/parser_t.cpp"
+#line 3862 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3905,7 +3885,7 @@ yyS53:
                                                     { tv_tagStrArg(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3909 "reader/parser_t.cpp"
+#line 3889 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63e[yyssa[yyd - 1]];
@@ -4001,7 +3981,7 @@ yyB57h:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4005 "reader/parser_t.cpp"
+#line 3985 "reader/parser_t.cpp"
   }
   goto yyG58h;
 yyB57e:
@@ -4011,7 +3991,7 @@ yyB57e:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4015 "reader/parser_t.cpp"
+#line 3995 "reader/parser_t.cpp"
   }
   goto yyG58e;
 
@@ -4093,7 +4073,7 @@ yyS61:
                                                     { tv_noteInit(R, (yyvsp[-3].num)); }
 
 
-#line 4097 "reader/parser_t.cpp"
+#line 4077 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG24e;
@@ -4120,7 +4100,7 @@ yyS63:
                    { tv_chordInitNote(R); }
 
 
-#line 4124 "reader/parser_t.cpp"
+#line 4104 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc77e;
@@ -4139,7 +4119,7 @@ yyB64h:
          { tv_chordAppendNote(R); }
 
 
-#line 4143 "reader/parser_t.cpp"
+#line 4123 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78h;
@@ -4150,7 +4130,7 @@ yyB64e:
          { tv_chordAppendNote(R); }
 
 
-#line 4154 "reader/parser_t.cpp"
+#line 4134 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78e;
@@ -4192,7 +4172,7 @@ yyR66_40h:
              { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4196 "reader/parser_t.cpp"
+#line 4176 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc80h;
@@ -4203,7 +4183,7 @@ yyR66_44h:
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4207 "reader/parser_t.cpp"
+#line 4187 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc81h;
@@ -4221,7 +4201,7 @@ yyS67:
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4225 "reader/parser_t.cpp"
+#line 4205 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4249,7 +4229,7 @@ yyS68:
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4253 "reader/parser_t.cpp"
+#line 4233 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4321,7 +4301,7 @@ yyR70_66h:
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 4325 "reader/parser_t.cpp"
+#line 4305 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4364,7 +4344,7 @@ yyR71_72h:
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 4368 "reader/parser_t.cpp"
+#line 4348 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4407,7 +4387,7 @@ yyR72_64h:
                                                     { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
-#line 4411 "reader/parser_t.cpp"
+#line 4391 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4450,7 +4430,7 @@ yyR73_70h:
                                                     { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
-#line 4454 "reader/parser_t.cpp"
+#line 4434 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4522,7 +4502,7 @@ yyS75:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4526 "reader/parser_t.cpp"
+#line 4506 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG26h;
@@ -4533,7 +4513,7 @@ yyR75_58h:
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4537 "reader/parser_t.cpp"
+#line 4517 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc89h;
@@ -4714,7 +4694,7 @@ yyB82h:
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4718 "reader/parser_t.cpp"
+#line 4698 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
@@ -4725,7 +4705,7 @@ yyB82e:
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4729 "reader/parser_t.cpp"
+#line 4709 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4743,7 +4723,7 @@ yyS83:
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4747 "reader/parser_t.cpp"
+#line 4727 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4771,7 +4751,7 @@ yyS84:
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4775 "reader/parser_t.cpp"
+#line 4755 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4799,7 +4779,7 @@ yyS85:
                                                     { tv_tagIntArg(R, neg32((yyvsp[-1].num))); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4803 "reader/parser_t.cpp"
+#line 4783 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4827,7 +4807,7 @@ yyS86:
                                                     { tv_tagFloatArg(R, -(yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4831 "reader/parser_t.cpp"
+#line 4811 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4878,7 +4858,7 @@ yyB88h:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4882 "reader/parser_t.cpp"
+#line 4862 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
@@ -4889,7 +4869,7 @@ yyB88e:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4893 "reader/parser_t.cpp"
+#line 4873 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4927,7 +4907,7 @@ yyS90:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 4931 "reader/parser_t.cpp"
+#line 4911 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG26e;
@@ -5121,7 +5101,7 @@ yyR98_51h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5125 "reader/parser_t.cpp"
+#line 5105 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5162,7 +5142,7 @@ yyR99_42h:
                               { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5166 "reader/parser_t.cpp"
+#line 5146 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc104h;
@@ -5173,7 +5153,7 @@ yyR99_47h:
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5177 "reader/parser_t.cpp"
+#line 5157 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc105h;
@@ -5209,9 +5189,9 @@ yyB101h:
 
 
 
-#line 5213 "reader/parser_t.cpp"
+#line 5193 "reader/parser_t.cpp"
 
-#line 5215 "reader/parser_t.cpp"
+#line 5195 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58h;
@@ -5223,9 +5203,9 @@ yyB101e:
 
 
 
-#line 5227 "reader/parser_t.cpp"
+#line 5207 "reader/parser_t.cpp"
 
-#line 5229 "reader/parser_t.cpp"
+#line 5209 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58e;
@@ -5355,7 +5335,7 @@ yyS106:
                                                              { tv_tagEnd(R, true); }
 
 
-#line 5359 "reader/parser_t.cpp"
+#line 5339 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc111e;
@@ -5372,7 +5352,7 @@ yyS107:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5376 "reader/parser_t.cpp"
+#line 5356 "reader/parser_t.cpp"
   }
   yyd -= 7;
   goto yyG26e;
@@ -5466,7 +5446,7 @@ yyS112:
                                          { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5470 "reader/parser_t.cpp"
+#line 5450 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc115e;
@@ -5567,7 +5547,7 @@ yyS116:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5571 "reader/parser_t.cpp"
+#line 5551 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc118e;
@@ -5680,7 +5660,7 @@ yyS121:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5684 "reader/parser_t.cpp"
+#line 5664 "reader/parser_t.cpp"
   }
   yyd -= 8;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5702,89 +5682,9 @@ yyR16_30h_yyF20_yyR20_16h:
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 5706 "reader/parser_t.cpp"
+#line 5686 "reader/parser_t.cpp"
   }
   goto yyF20_yyR20_16h;
-yyR16_30h_yyF20_yyS31:
-  /* reduce rule 29, note_name: NOTENAME */
-  {
-#line 135 "reader/parser_t.y"
-                                                    { tv_noteInit(R, (yyvsp[0].num)); }
-
-
-#line 5716 "reader/parser_t.cpp"
-  }
-  goto yyF20_yyS31;
-yyR16_30h_yyF21_yyS32:
-  /* reduce rule 29, note_name: NOTENAME */
-  {
-#line 135 "reader/parser_t.y"
-                                                    { tv_noteInit(R, (yyvsp[0].num)); }
-
-
-#line 5726 "reader/parser_t.cpp"
-  }
-  goto yyF21_yyS32;
-yyR16_30h_yyF22_yyS33:
-  /* reduce rule 29, note_name: NOTENAME */
-  {
-#line 135 "reader/parser_t.y"
-                                                    { tv_noteInit(R, (yyvsp[0].num)); }
-
-
-#line 5736 "reader/parser_t.cpp"
-  }
-  goto yyF22_yyS33;
-yyR16_30h_yyF23_yyS34:
-  /* reduce rule 29, note_name: NOTENAME */
-  {
-#line 135 "reader/parser_t.y"
-                                                    { tv_noteInit(R, (yyvsp[0].num)); }
-
-
-#line 5746 "reader/parser_t.cpp"
-  }
-  goto yyF23_yyS34;
-yyR16_30h_yyF23_yyS35:
-  /* reduce rule 29, note_name: NOTENAME */
-  {
-#line 135 "reader/parser_t.y"
-                                                    { tv_noteInit(R, (yyvsp[0].num)); }
-
-
-#line 5756 "reader/parser_t.cpp"
-  }
-  goto yyF23_yyS35;
-yyR16_30h_yyF23_yyS36:
-  /* reduce rule 29, note_name: NOTENAME */
-  {
-#line 135 "reader/parser_t.y"
-                                                    { tv_noteInit(R, (yyvsp[0].num)); }
-
-
-#line 5766 "reader/parser_t.cpp"
-  }
-  goto yyF23_yyS36;
-yyR16_30h_yyF23_yyS37:
-  /* reduce rule 29, note_name: NOTENAME */
-  {
-#line 135 "reader/parser_t.y"
-                                                    { tv_noteInit(R, (yyvsp[0].num)); }
-
-
-#line 5776 "reader/parser_t.cpp"
-  }
-  goto yyF23_yyS37;
-yyR16_30h_yyF23_yyS38:
-  /* reduce rule 29, note_name: NOTENAME */
-  {
-#line 135 "reader/parser_t.y"
-                                                    { tv_noteInit(R, (yyvsp[0].num)); }
-
-
-#line 5786 "reader/parser_t.cpp"
-  }
-  goto yyF23_yyS38;
 yyR27_54h_yyG26h:
   /* reduce rule 53, seq_tag: tag_head */
   {
@@ -5792,7 +5692,7 @@ yyR27_54h_yyG26h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5796 "reader/parser_t.cpp"
+#line 5696 "reader/parser_t.cpp"
   }
   goto yyG26h;
 yyR75_55h_yyG26h:
@@ -5802,7 +5702,7 @@ yyR75_55h_yyG26h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5806 "reader/parser_t.cpp"
+#line 5706 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG26h;
@@ -5818,19 +5718,14 @@ yyF21_yyS32:
 yyF22_yyS33:
   yyssa[yyd] = 22;
   goto yyS33;
-yyF23_yyS34:
   yyssa[yyd] = 23;
   goto yyS34;
-yyF23_yyS35:
   yyssa[yyd] = 23;
   goto yyS35;
-yyF23_yyS36:
   yyssa[yyd] = 23;
   goto yyS36;
-yyF23_yyS37:
   yyssa[yyd] = 23;
   goto yyS37;
-yyF23_yyS38:
   yyssa[yyd] = 23;
   goto yyS38;
 

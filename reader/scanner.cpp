@@ -322,22 +322,16 @@ bool isUnit(const char* s, std::ptrdiff_t n) {
   ++S.noteMarkCount;
 }
 
-// The pitch classes of the names of one byte, most note names written; kUnknownNoteName for
-// the bytes that are none.
-struct OneByteNames {
-  int8_t pc[256];
-  constexpr OneByteNames() : pc() {
-    for (int b = 0; b < 256; ++b) pc[b] = static_cast<int8_t>(kUnknownNoteName);
-    const char names[] = "cdefgahb_";
-    const int8_t classes[] = {0, 2, 4, 5, 7, 9, 11, 11, -1};
-    for (int i = 0; i < 9; ++i) pc[static_cast<unsigned char>(names[i])] = classes[i];
-  }
-};
-constexpr OneByteNames kOneByteNames;
+// The pitch classes of the note names of one byte, most names written, by the byte's low five
+// bits: a to z are 1 to 26, the rest's underscore 31 (the bytes of a note name are no others).
+constexpr int8_t kU = static_cast<int8_t>(kUnknownNoteName);
+constexpr int8_t kOneByteNames[32] = {
+    kU, 9,  11, 0,  2,  4,  5,  7,  11, kU, kU, kU, kU, kU, kU, kU,   // - a b c d e f g h i ... o
+    kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, -1};  // p ... z, _
 
 // The pitch class of the note name [tok, p).
 TAV_INLINE int32_t noteValue(Reader* R, char* tok, char* p) {
-  int32_t pc = p - tok == 1 ? kOneByteNames.pc[static_cast<unsigned char>(*tok)]
+  int32_t pc = p - tok == 1 ? kOneByteNames[*tok & 31]
                             : tv_noteName2pc(tok, static_cast<std::size_t>(p - tok));
   if (pc == kUnknownNoteName) markUnknownNote(R, tok, p);
   return pc;

@@ -22,7 +22,7 @@ code joined by jumps:
   followed at generation time for each lookahead: the first state's jump on the token goes
   straight to what the last state of the chain does with it, with that state on the stack;
   so does a reduction with an action and a direct goto that leads to a few moves only, its
-  code written once for each of them;
+  code written once for each of them that goes on by further reductions;
 - the stack limit is tested only where the stack grows (a shift, an empty rule), at the same
   push as in yacc.c, so the overflow is found at the same point of the input;
 - a syntax error, an overflow, the scanner's YYerror token and YYACCEPT, YYABORT, YYERROR and
@@ -449,7 +449,8 @@ class Writer:
     def direct_target(self, s, r):
         """The one state that reducing r in s leads to, when r is a rule of one symbol or more
         without control macros, whose goto is direct, and the tokens that reduce it lead to a
-        few places from there (each one takes a copy of the rule's action). None otherwise."""
+        few places from there (each one that goes on by reductions takes a copy of the rule's
+        action). None otherwise."""
         kFollowedMoves = 16
         if r == 1 or self.a.r2[r] < 1 or self.uses_control(r) or self.a.moves[s] is None:
             return None
@@ -473,8 +474,10 @@ class Writer:
             if t is not None:
                 return self.entered(t, tok)
             t = self.direct_target(s, m[1])
-            if t is not None:
-                then = self.entered(t, tok)
+            # Only the way on through further reductions is copied: a shift or an error
+            # after the goto costs its own jump as before, and its copy would seldom run.
+            then = self.entered(t, tok) if t is not None else None
+            if then is not None and not re.search(r"_yyS\d+$|yyerr\w+$", then):
                 label = "yyR%d_%d%s_%s" % (s, m[1], HELD, then)
                 self.followed[label] = (s, m[1], t, then)
                 return label
