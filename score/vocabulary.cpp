@@ -57,7 +57,7 @@ const ArgSpec kBar[] = {
      "| single, || double, |. final, .|: and :| repeat signs, :|: both"},
 };
 const ArgSpec kClef[] = {
-    {"kind", ArgType::string, true, kNone, kNone, 0, "treble", "", kClefs, "the clef"},
+    {"kind", ArgType::string, false, kNone, kNone, 0, "treble", "", kClefs, "the clef"},
 };
 const ArgSpec kKey[] = {
     {"fifths", ArgType::integer, true, -7, 7, 0, "", "", nullptr,
