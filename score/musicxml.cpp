@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "text.h"
+#include "vocabulary.h"
 
 namespace tav::score {
 
@@ -59,18 +60,15 @@ int64_t roundedHalfUp(double x) {
 
 // --- What the tags mean --------------------------------------------------------------------
 
-struct KeySig {
-  int fifths = 0;
-  bool minor = false;
-};
+// What each tag means comes from the vocabulary (score/vocabulary.h); here is only what
+// MusicXML makes of it.
 
-std::optional<KeySig> keyOf(const Tag& t) {
-  const Arg* a = t.arg(0);
-  if (!a || a->type != TAV_ARG_INT || a->int_value < -7 || a->int_value > 7) return std::nullopt;
-  const Arg* b = t.arg(1);
-  bool minor = b && ((b->type == TAV_ARG_STRING && b->string_value == "minor") ||
-                     (b->type == TAV_ARG_INT && b->int_value == 1));
-  return KeySig{a->int_value, minor};
+using KeySig = KeySignature;
+
+// The canonical name of a known tag (\sl is \slur, \t is \text), else the name itself.
+std::string_view nameOf(const Tag& t) {
+  const TagSpec* spec = find_tag(t.name);
+  return spec ? std::string_view(canonical(*spec).name) : std::string_view(t.name);
 }
 
 struct Clef {
@@ -80,77 +78,46 @@ struct Clef {
 };
 
 std::optional<Clef> clefOf(const Tag& t) {
-  const Arg* a = t.arg(0);
-  if (!a || a->type != TAV_ARG_STRING) return std::nullopt;
+  TagValues v = read_args(t);
+  if (!v.ok()) return std::nullopt;
+  const Value* kind = v.get("kind");
+  std::string_view k = kind ? std::string_view(kind->text) : "treble";
+  if (k.empty()) k = "treble";
   static const struct {
     const char* name;
     Clef clef;
   } kClefs[] = {
-      {"treble", {"G", 2, 0}},       {"g", {"G", 2, 0}},           {"violin", {"G", 2, 0}},
-      {"treble8vb", {"G", 2, -1}},   {"treble_8", {"G", 2, -1}},   {"tenorG", {"G", 2, -1}},
-      {"treble8va", {"G", 2, 1}},    {"treble^8", {"G", 2, 1}},    {"french", {"G", 1, 0}},
-      {"bass", {"F", 4, 0}},         {"f", {"F", 4, 0}},           {"bass8vb", {"F", 4, -1}},
-      {"bass_8", {"F", 4, -1}},      {"baritone", {"F", 3, 0}},    {"subbass", {"F", 5, 0}},
-      {"alto", {"C", 3, 0}},         {"c", {"C", 3, 0}},           {"tenor", {"C", 4, 0}},
-      {"soprano", {"C", 1, 0}},      {"mezzosoprano", {"C", 2, 0}},
+      {"treble", {"G", 2, 0}},  {"g", {"G", 2, 0}},     {"treble8", {"G", 2, -1}},
+      {"bass", {"F", 4, 0}},    {"f", {"F", 4, 0}},     {"baritone", {"F", 3, 0}},
+      {"alto", {"C", 3, 0}},    {"c", {"C", 3, 0}},     {"tenor", {"C", 4, 0}},
+      {"soprano", {"C", 1, 0}}, {"mezzosoprano", {"C", 2, 0}},
       {"percussion", {"percussion", 0, 0}},
   };
   for (const auto& c : kClefs)
-    if (a->string_value == c.name) return c.clef;
+    if (k == c.name) return c.clef;
   return std::nullopt;
 }
 
-// Quarter notes per minute.
-std::optional<double> tempoOf(const Tag& t) {
-  const Arg* a = t.arg(0);
-  if (!a || !a->is_number()) return std::nullopt;
-  double bpm = a->number();
-  if (!(bpm > 0) || !(bpm <= 100000)) return std::nullopt;
-  return bpm;
-}
-
-// The General MIDI program (1-128) of an instrument name, 1 (piano) for names not known.
-int programOf(const std::string& name) {
-  static const struct {
-    const char* name;
-    int program;
-  } kPrograms[] = {
-      {"piano", 1},      {"harpsichord", 7}, {"organ", 20},    {"guitar", 25},
-      {"bass", 33},      {"violin", 41},     {"viola", 42},    {"cello", 43},
-      {"contrabass", 44}, {"harp", 47},      {"strings", 49},  {"choir", 53},
-      {"voice", 54},     {"trumpet", 57},    {"trombone", 58}, {"tuba", 59},
-      {"horn", 61},      {"saxophone", 66},  {"oboe", 69},     {"bassoon", 71},
-      {"clarinet", 72},  {"piccolo", 73},    {"flute", 74},    {"recorder", 75},
-  };
-  for (const auto& p : kPrograms)
-    if (name == p.name) return p.program;
-  return 1;
-}
+std::optional<double> tempoOf(const Tag& t) { return tempo_bpm(t); }
 
 bool isBarTag(const Tag& t) { return t.closed && (is_bar(t) || t.name == "\\doubleBar"); }
 
-bool isIntensity(const Tag& t) {
-  return t.name == "\\i" || t.name == "\\intens" || t.name == "\\intes";
+// The kind of a bar line: "|", "||", "|.", ".|:", ":|", ":|:" ("||" for \doubleBar).
+std::string barKind(const Tag& t) {
+  if (t.name == "\\doubleBar") return "||";
+  TagValues v = read_args(t);
+  const Value* kind = v.ok() ? v.get("kind") : nullptr;
+  return kind && kind->given ? kind->text : "|";
 }
 
-// The dynamic mark nearest to an intensity of 0 to 1 (velocities as MuseScore plays them).
-const char* dynamicOf(double x) {
-  static const struct {
-    const char* mark;
-    int velocity;
-  } kMarks[] = {{"ppp", 16}, {"pp", 33}, {"p", 49},  {"mp", 64},
-                {"mf", 80},  {"f", 96},  {"ff", 112}, {"fff", 126}};
-  double v = 127 * std::min(1.0, std::max(0.0, x));
-  const char* best = kMarks[0].mark;
-  double gap = 1e9;
-  for (const auto& m : kMarks) {
-    double d = v > m.velocity ? v - m.velocity : m.velocity - v;
-    if (d < gap) {
-      gap = d;
-      best = m.mark;
-    }
-  }
-  return best;
+// The dynamic mark of a loudness: the word written, else the nearest of ppp (1/8) to fff (1).
+std::string dynamicOf(const Tag& t, double level) {
+  TagValues v = read_args(t);
+  const Value* w = v.ok() ? v.get("level") : nullptr;
+  if (w && !w->text.empty() && dynamic_level(w->text) >= 0) return w->text;
+  static const char* const kMarks[] = {"ppp", "pp", "p", "mp", "mf", "f", "ff", "fff"};
+  int k = static_cast<int>(level * 8 + 0.5);
+  return kMarks[std::min(8, std::max(1, k)) - 1];
 }
 
 // Articulations and ornaments: a bit each, the element and the element it goes in.
@@ -166,7 +133,7 @@ enum Mark : uint32_t {
   kTremolo = 1u << 8,
 };
 
-uint32_t markOf(const std::string& name) {
+uint32_t markOf(std::string_view name) {
   if (name == "\\stacc") return kStaccato;
   if (name == "\\accent") return kAccent;
   if (name == "\\ten") return kTenuto;
@@ -179,7 +146,7 @@ uint32_t markOf(const std::string& name) {
   return 0;
 }
 
-bool isSlur(const Tag& t) { return t.name == "\\slur" || t.name == "\\sl"; }
+
 
 // --- The time line of a sequence -------------------------------------------------------------
 
@@ -191,6 +158,7 @@ struct Shift {
 
 struct Timeline {
   std::vector<Fraction> start, length;  // of every note; length 0: not written
+  std::vector<bool> grace;              // a grace note: written, but it takes no time
   std::vector<Shift> shifts;            // by order, the first at order 0
   Fraction end;
 
@@ -223,18 +191,20 @@ struct Measure {
   int64_t s = 0, e = 0;  // in divisions
   TimeSig sig;           // shown when it differs from the one before
   bool pickup = false;
-  bool doubleBar = false, repeatForward = false, repeatBackward = false;
+  const char* endStyle = nullptr;  // "light-light" after a double bar, "light-heavy" at an end
+  bool repeatForward = false, repeatBackward = false;
+  int times = 2;                   // of a backward repeat
 };
 
 std::optional<MeterAt> meterAt(const Tag& t, Fraction position) {
-  std::optional<Meter> m = meter_of(t);
+  std::optional<TimeSignature> m = time_signature(t);
   if (!m) return std::nullopt;
   MeterAt r;
   r.position = position;
-  r.length = Fraction::of(m->num, m->den);
+  r.length = Fraction::of(m->beats, m->unit);
   if (r.length > Fraction(kMaxMeasureWholes)) return std::nullopt;
-  r.sig.beats = m->num;
-  r.sig.beatType = m->den;
+  r.sig.beats = m->beats;
+  r.sig.beatType = m->unit;
   const Arg* a = t.arg(0);
   if (a->type == TAV_ARG_STRING) {
     if (a->string_value == "C") r.sig.symbol = "common";
@@ -266,15 +236,19 @@ struct Item {
   int32_t note;      // index in Sequence::notes
   int16_t voice;     // 1 the sequence's line, 2 and more the shorter notes of chords
   bool member;       // a further note of a chord (<chord/>)
+  bool grace = false;
 };
 
 struct NoteMarks {
   uint32_t marks = 0;
+  int8_t octave = 0;                    // \oct: sounds this many octaves above its writing
   uint8_t slurStart = 0, slurStop = 0;  // bit n-1 for number n
   bool tieStart = false, tieStop = false;
 };
 
-enum class DirKind : uint8_t { tempo, dynamic, wedgeStart, wedgeStop, words, attributes };
+enum class DirKind : uint8_t {
+  tempo, dynamic, wedgeStart, wedgeStop, words, rehearsal, octaveStart, octaveStop, attributes
+};
 
 struct Direction {
   Fraction position;
@@ -287,6 +261,7 @@ struct Direction {
   std::optional<KeySig> key;
   std::optional<Clef> clef;
   int64_t at = 0;           // in divisions
+  bool done = false;        // written with the measure's first attributes
 };
 
 // A piece of a note: one <note> element.
@@ -300,6 +275,7 @@ struct Piece {
   int64_t actual = 1, normal = 1;
   int tuplet = 0;    // 1 start, 2 stop, 3 both
   bool wholeRest = false;
+  bool grace = false;
 };
 
 class Writer {
@@ -340,6 +316,7 @@ class Writer {
   std::string out_;
   // The part being written.
   KeySig key_;
+  int tremolo_ = 3;                             // strokes of the tremolo marks
   int8_t keyAlter_[7] = {};                     // by step, from the key signature
   std::vector<std::pair<int32_t, int64_t>> measureAlter_;  // (step * 16 + octave, alter)
 };
@@ -357,11 +334,29 @@ void Writer::timeline(std::size_t p) {
   Timeline& t = times_[p];
   t.start.assign(s.notes.size(), Fraction());
   t.length.assign(s.notes.size(), Fraction());
+  t.grace.assign(s.notes.size(), false);
   t.shifts.push_back({0, Fraction()});
+  // Grace notes: those of a \grace range, or the next note or chord after a point \grace.
+  for (const Tag& g : s.tags) {
+    if (nameOf(g) != "\\grace") continue;
+    auto first = std::lower_bound(s.notes.begin(), s.notes.end(), g.order + 1,
+                                  [](const Note& n, uint64_t o) { return n.order < o; });
+    if (g.holds_events()) {
+      for (auto it = first; it != s.notes.end() && it->order < g.end_order; ++it)
+        t.grace[static_cast<std::size_t>(it - s.notes.begin())] = true;
+    } else if (first != s.notes.end()) {
+      int32_t chord = first->chord;
+      for (auto it = first; it != s.notes.end(); ++it) {
+        if (it != first && (chord < 0 || it->chord != chord)) break;
+        t.grace[static_cast<std::size_t>(it - s.notes.begin())] = true;
+      }
+    }
+  }
   Fraction delta;
   double tempo = initialTempo_;
   std::size_t g = 0;
   auto lengthOf = [&](const Note& n) {
+    if (t.grace[static_cast<std::size_t>(&n - s.notes.data())]) return Fraction();
     if (!n.absolute) return n.length.sign() > 0 ? n.length : Fraction();
     Fraction ms = n.milliseconds();
     if (ms.sign() <= 0) return Fraction();
@@ -371,8 +366,7 @@ void Writer::timeline(std::size_t p) {
   };
   auto tempoBefore = [&](uint64_t order) {
     for (; g < s.tags.size() && s.tags[g].order < order; ++g)
-      if (s.tags[g].name == "\\tempo")
-        if (std::optional<double> bpm = tempoOf(s.tags[g])) tempo = *bpm;
+      if (std::optional<double> bpm = tempoOf(s.tags[g])) tempo = *bpm;
   };
   for (std::size_t i = 0; i < s.notes.size();) {
     const Note& n = s.notes[i];
@@ -453,7 +447,7 @@ void Writer::measures() {
 
   struct Point {
     Fraction position;
-    int bar;  // 0 none (a meter or the end), 1 a bar line, 2 a double bar
+    int bar;  // 0 none (a meter or the end), 1 a bar line
   };
   std::vector<Point> points{{Fraction(), 0}, {end_, 0}};
   for (const MeterAt& m : meters)
@@ -463,7 +457,7 @@ void Writer::measures() {
     for (const Tag& g : s.tags) {
       if (!isBarTag(g)) continue;
       Fraction at = times_[barSeq].at(g.order, g.start);
-      if (at.sign() > 0 && at <= end_) points.push_back({at, g.name == "\\doubleBar" ? 2 : 1});
+      if (at.sign() > 0 && at <= end_) points.push_back({at, 1});
     }
   }
   std::stable_sort(points.begin(), points.end(),
@@ -504,7 +498,6 @@ void Writer::measures() {
       for (Fraction x = a; x < b && ok; x += m.length) ok = add(x, min(m.length, b - x), m);
       if (!ok) break;
     }
-    if (unique[k + 1].bar == 2 && !measures_.empty()) measures_.back().doubleBar = true;
   }
   if (measures_.empty()) {
     Measure x;
@@ -567,11 +560,6 @@ const Tag* firstTag(const Document& doc, const char* name) {
   return nullptr;
 }
 
-const Tag* firstTagOf(const Sequence& s, const char* name) {
-  for (const Tag& g : s.tags)
-    if (g.name == name && g.arg(0) && g.arg(0)->type == TAV_ARG_STRING) return &g;
-  return nullptr;
-}
 
 void Writer::writeHeader() {
   out_ +=
@@ -605,29 +593,37 @@ void Writer::writeHeader() {
   std::size_t parts = std::max<std::size_t>(1, doc_.sequences.size());
   for (std::size_t p = 0; p < parts; ++p) {
     std::string id = "P" + std::to_string(p + 1);
-    const Tag* instr = p < doc_.sequences.size() ? firstTagOf(doc_.sequences[p], "\\instr")
-                                                 : nullptr;
+    // The first \instr names the part: its words, or the General MIDI name of its number.
+    std::string name;
+    int program = 1;
+    if (p < doc_.sequences.size())
+      for (const Tag& g : doc_.sequences[p].tags) {
+        if (g.name != "\\instr") continue;
+        if (std::optional<int> prog = instrument_program(g)) program = *prog;
+        const Arg* a = g.arg(0);
+        if (a && a->type == TAV_ARG_STRING) name = a->string_value;
+        else if (gm_program_name(program)) name = gm_program_name(program);
+        break;
+      }
     out_ += "    <score-part id=\"" + id + "\">\n";
-    if (instr) {
+    if (!name.empty()) {
       out_ += "      <part-name>";
-      text::append_xml_text(out_, instr->args[0].string_value);
-      out_ += "</part-name>\n      <score-instrument id=\"" + id + "-I1\">\n";
-      out_ += "        <instrument-name>";
-      text::append_xml_text(out_, instr->args[0].string_value);
-      out_ += "</instrument-name>\n      </score-instrument>\n";
+      text::append_xml_text(out_, name);
+      out_ += "</part-name>\n";
     } else {
       out_ += "      <part-name print-object=\"no\">Part " + std::to_string(p + 1) +
-              "</part-name>\n      <score-instrument id=\"" + id +
-              "-I1\">\n        <instrument-name>Piano</instrument-name>\n"
-              "      </score-instrument>\n";
+              "</part-name>\n";
     }
+    out_ += "      <score-instrument id=\"" + id + "-I1\">\n        <instrument-name>";
+    text::append_xml_text(out_, name.empty() ? std::string("Piano") : name);
+    out_ += "</instrument-name>\n      </score-instrument>\n";
     // The channel of the part's track in midi_file: 1 to 16, the percussion channel skipped.
     std::size_t channel = p % 15;
     if (channel >= 9) ++channel;
     out_ += "      <midi-instrument id=\"" + id + "-I1\">\n        <midi-channel>" +
             std::to_string(channel + 1) + "</midi-channel>\n        <midi-program>" +
-            std::to_string(instr ? programOf(instr->args[0].string_value) : 1) +
-            "</midi-program>\n      </midi-instrument>\n    </score-part>\n";
+            std::to_string(program) + "</midi-program>\n      </midi-instrument>\n"
+            "    </score-part>\n";
   }
   out_ += "  </part-list>\n";
 }
@@ -642,6 +638,18 @@ void Writer::collectItems(std::size_t p, std::vector<std::vector<Item>>& voices)
   std::vector<std::pair<Fraction, int32_t>> byLength;
   for (std::size_t i = 0; i < s.notes.size();) {
     const Note& n = s.notes[i];
+    if (t.grace[i]) {
+      // Grace notes stand where the note they lead to starts, in the line.
+      if (n.sounding()) {
+        int64_t a = div(t.start[i]);
+        bool member = n.chord >= 0 && i > 0 && s.notes[i - 1].chord == n.chord && t.grace[i - 1];
+        Item it{a, a, static_cast<int32_t>(i), 1, member};
+        it.grace = true;
+        voices[0].push_back(it);
+      }
+      ++i;
+      continue;
+    }
     if (n.chord < 0) {
       if (t.length[i].sign() > 0) {
         bool exact1, exact2;
@@ -724,10 +732,11 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
   std::vector<std::pair<std::string, int>> openWedges;  // \crescBegin ... \crescEnd
   for (const Tag& g : s.tags) {
     Fraction at = t.at(g.order, g.start);
-    Fraction endAt = g.closed ? t.at(g.end_order, g.end) : at;
+    Fraction beforeAt = g.closed ? t.at(g.end_order, g.before) : at;
     auto first = firstAfter(g.order + 1);
     auto stop = g.closed ? firstAfter(g.end_order) : first;
     bool range = g.holds_events() && first != stop;
+    std::string_view name = nameOf(g);
     auto add = [&](DirKind kind, Fraction pos, bool atEnd) -> Direction& {
       Direction d;
       d.position = pos;
@@ -737,33 +746,40 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
       dirs.push_back(std::move(d));
       return dirs.back();
     };
-    if (uint32_t m = markOf(g.name)) {
+    // The notes a mark applies to: those of its range, or as a point the next note or chord
+    // (in a chord, the note of its voice after it).
+    auto marked = [&](auto&& apply) {
       if (range) {
-        for (auto it = first; it != stop; ++it) marks[static_cast<std::size_t>(*it)].marks |= m;
-      } else if (first != written.begin()) {
-        // A point tag marks the note or chord before it, or in a chord the note after it.
-        auto it = g.chord >= 0 && first != written.end() &&
-                          s.notes[static_cast<std::size_t>(*first)].chord == g.chord &&
-                          s.notes[static_cast<std::size_t>(*first)].start == g.start
-                      ? first
-                      : std::prev(first);
-        marks[static_cast<std::size_t>(*it)].marks |= m;
+        for (auto it = first; it != stop; ++it) apply(*it);
+      } else if (first != written.end()) {
+        eventOf(*first, after);
+        if (g.chord >= 0 && s.notes[static_cast<std::size_t>(*first)].chord == g.chord)
+          after.assign(1, *first);
+        for (int32_t i : after) apply(i);
       }
-    } else if (isSlur(g)) {
+    };
+    auto tie = [&](int32_t a, int32_t b) {
+      if (s.notes[static_cast<std::size_t>(a)].key() == s.notes[static_cast<std::size_t>(b)].key()) {
+        marks[static_cast<std::size_t>(a)].tieStart = true;
+        marks[static_cast<std::size_t>(b)].tieStop = true;
+      }
+    };
+    if (uint32_t m = markOf(name)) {
+      marked([&](int32_t i) { marks[static_cast<std::size_t>(i)].marks |= m; });
+      if (m == kTremolo) {
+        TagValues v = read_args(g);
+        tremolo_ = static_cast<int>(v.number("strokes", 3));
+      }
+    } else if (name == "\\slur") {
       if (range && std::next(first) != stop) slurs.push_back({*first, *std::prev(stop)});
-    } else if (g.name == "\\tie") {
+    } else if (name == "\\tie") {
       if (range) {
         for (auto it = first; std::next(it) != stop; ++it) {
           eventOf(*it, before);
           eventOf(*std::next(it), after);
           if (before == after) continue;
-          for (int32_t a : before)
-            for (int32_t b : after)
-              if (s.notes[static_cast<std::size_t>(a)].key() ==
-                  s.notes[static_cast<std::size_t>(b)].key()) {
-                marks[static_cast<std::size_t>(a)].tieStart = true;
-                marks[static_cast<std::size_t>(b)].tieStop = true;
-              }
+          for (int32_t x : before)
+            for (int32_t y : after) tie(x, y);
         }
       } else if (first != written.begin()) {
         int32_t prev = *std::prev(first);
@@ -776,73 +792,96 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
           ++next;
         if (next != written.end()) {
           eventOf(*next, after);
-          for (int32_t a : before)
-            for (int32_t b : after)
-              if (s.notes[static_cast<std::size_t>(a)].key() ==
-                  s.notes[static_cast<std::size_t>(b)].key()) {
-                marks[static_cast<std::size_t>(a)].tieStart = true;
-                marks[static_cast<std::size_t>(b)].tieStop = true;
-              }
+          for (int32_t x : before)
+            for (int32_t y : after) tie(x, y);
         }
       }
-    } else if (g.name == "\\tempo") {
+    } else if (name == "\\tempo") {
       if (std::optional<double> bpm = tempoOf(g)) add(DirKind::tempo, at, false).number = *bpm;
       else ++rep_.ignored_tags;
-    } else if (isIntensity(g)) {
-      const Arg* a = g.arg(0);
-      if (a && a->is_number() && !std::isnan(a->number())) {
+    } else if (name == "\\i") {
+      if (std::optional<double> level = loudness(g)) {
         Direction& d = add(DirKind::dynamic, at, false);
-        d.text = dynamicOf(a->number());
-        d.number = std::min(1.0, std::max(0.0, a->number()));
+        d.text = dynamicOf(g, *level);
+        d.number = *level;
       } else {
         ++rep_.ignored_tags;
       }
-    } else if (g.name == "\\cresc" || g.name == "\\dim") {
-      int kind = g.name == "\\cresc" ? 1 : 2;
+    } else if (name == "\\cresc" || name == "\\dim") {
+      int kind = name == "\\cresc" ? 1 : 2;
       if (g.holds_events()) {
         int number = 1 + (wedgeNumber++ % kMaxSlurNumber);
         Direction& d = add(DirKind::wedgeStart, at, false);
         d.wedge = kind;
         d.number = number;
-        Direction& e = add(DirKind::wedgeStop, endAt, true);
+        // Readers end a hairpin at a note: at the start of the range's last one.
+        Direction& e = add(DirKind::wedgeStop, beforeAt, false);
+        e.order = g.end_order;
         e.number = number;
       } else {
         add(DirKind::words, at, false).text = kind == 1 ? "cresc." : "dim.";
       }
-    } else if (g.name == "\\crescBegin" || g.name == "\\dimBegin") {
+    } else if (name == "\\crescBegin" || name == "\\dimBegin") {
       int number = 1 + (wedgeNumber++ % kMaxSlurNumber);
       Direction& d = add(DirKind::wedgeStart, at, false);
-      d.wedge = g.name == "\\crescBegin" ? 1 : 2;
+      d.wedge = name == "\\crescBegin" ? 1 : 2;
       d.number = number;
-      openWedges.push_back({g.name == "\\crescBegin" ? "\\crescEnd" : "\\dimEnd", number});
-    } else if (g.name == "\\crescEnd" || g.name == "\\dimEnd") {
+      openWedges.push_back({name == "\\crescBegin" ? "\\crescEnd" : "\\dimEnd", number});
+    } else if (name == "\\crescEnd" || name == "\\dimEnd") {
       for (auto it = openWedges.rbegin(); it != openWedges.rend(); ++it)
-        if (it->first == g.name) {
-          add(DirKind::wedgeStop, at, true).number = it->second;
+        if (it->first == name) {
+          add(DirKind::wedgeStop, t.at(g.order, g.before), false).number = it->second;
           openWedges.erase(std::next(it).base());
           break;
         }
-    } else if (g.name == "\\accel" || g.name == "\\accelBegin" || g.name == "\\rit" ||
-               g.name == "\\ritBegin") {
+    } else if (name == "\\accel" || name == "\\accelBegin" || name == "\\rit" ||
+               name == "\\ritBegin") {
       add(DirKind::words, at, false).text =
-          g.name == "\\accel" || g.name == "\\accelBegin" ? "accel." : "rit.";
-    } else if (g.name == "\\text" || g.name == "\\t") {
-      const Arg* a = g.arg(0);
-      if (a && a->type == TAV_ARG_STRING) add(DirKind::words, at, false).text = a->string_value;
+          name == "\\accel" || name == "\\accelBegin" ? "accel." : "rit.";
+    } else if (name == "\\text" || name == "\\mark") {
+      TagValues v = read_args(g);
+      const Value* w = v.get("text");
+      if (v.ok() && w) {
+        Direction& d = add(name == "\\mark" ? DirKind::rehearsal : DirKind::words, at, false);
+        d.text = w->text;
+      } else {
+        ++rep_.ignored_tags;
+      }
+    } else if (name == "\\oct") {
+      TagValues v = read_args(g);
+      int shift = static_cast<int>(v.number("shift", 1));
+      if (!v.ok() || shift == 0) {
+        ++rep_.ignored_tags;
+        continue;
+      }
+      int32_t last = -1;
+      marked([&](int32_t i) {
+        marks[static_cast<std::size_t>(i)].octave = static_cast<int8_t>(shift);
+        last = i;
+      });
+      if (last < 0) continue;
+      Direction& d = add(DirKind::octaveStart, at, false);
+      d.number = shift;
+      const Note& n = s.notes[static_cast<std::size_t>(last)];
+      // The line ends after its last note, which it still holds.
+      Direction& e = add(DirKind::octaveStop,
+                         t.start[static_cast<std::size_t>(last)] +
+                             t.length[static_cast<std::size_t>(last)],
+                         true);
+      e.order = n.order;
+      e.number = shift;
+    } else if (name == "\\key") {
+      if (std::optional<KeySig> k = key_signature(g)) add(DirKind::attributes, at, false).key = k;
       else ++rep_.ignored_tags;
-    } else if (g.name == "\\key") {
-      if (std::optional<KeySig> k = keyOf(g)) add(DirKind::attributes, at, false).key = k;
-      else ++rep_.ignored_tags;
-    } else if (g.name == "\\clef") {
+    } else if (name == "\\clef") {
       if (std::optional<Clef> c = clefOf(g)) add(DirKind::attributes, at, false).clef = c;
       else ++rep_.ignored_tags;
     }
   }
-  // Unclosed wedges end with the part.
+  // Unclosed wedges end at the part's last note.
   for (const auto& w : openWedges) {
     Direction d;
-    d.position = t.end;
-    d.atEnd = true;
+    d.position = written.empty() ? Fraction() : t.start[static_cast<std::size_t>(written.back())];
     d.kind = DirKind::wedgeStop;
     d.order = UINT64_MAX;
     d.number = w.second;
@@ -958,12 +997,13 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
   bool sounding = n && n->sounding() && n->pitch_class < 12;
   bool hidden = n && n->pitch_class == TAV_PC_EMPTY;
   out_ += hidden ? "      <note print-object=\"no\">\n" : "      <note>\n";
+  if (pc.grace) out_ += "        <grace slash=\"yes\"/>\n";
   if (pc.member) out_ += "        <chord/>\n";
   int step = 0, alter = 0, octave = 0;
   if (sounding) {
     spell(n->pitch_class, &step, &alter);
     alter += n->accidentals;
-    octave = n->octave + 3;
+    octave = n->octave + 3 + marks[static_cast<std::size_t>(pc.note)].octave;
     if (octave < 0 || octave > 9) {
       if (pc.first) ++rep_.clamped_octaves;
       octave = std::min(9, std::max(0, octave));
@@ -982,9 +1022,11 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
   } else {
     out_ += pc.wholeRest ? "        <rest measure=\"yes\"/>\n" : "        <rest/>\n";
   }
-  out_ += "        <duration>";
-  putInt(out_, pc.e - pc.s);
-  out_ += "</duration>\n";
+  if (!pc.grace) {
+    out_ += "        <duration>";
+    putInt(out_, pc.e - pc.s);
+    out_ += "</duration>\n";
+  }
   NoteMarks mk = sounding ? marks[static_cast<std::size_t>(pc.note)] : NoteMarks();
   bool tieStop = sounding && (!pc.first || mk.tieStop);
   bool tieStart = sounding && (!pc.last || mk.tieStart);
@@ -1065,7 +1107,11 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     if (m & kTrill) out_ += "            <trill-mark/>\n";
     if (m & kMordent) out_ += "            <mordent/>\n";
     if (m & kTurn) out_ += "            <turn/>\n";
-    if (m & kTremolo) out_ += "            <tremolo type=\"single\">3</tremolo>\n";
+    if (m & kTremolo) {
+      out_ += "            <tremolo type=\"single\">";
+      putInt(out_, std::min(4, std::max(1, tremolo_)));
+      out_ += "</tremolo>\n";
+    }
     out_ += "          </ornaments>\n";
   }
   if (m & kFermata) out_ += "          <fermata type=\"upright\"/>\n";
@@ -1106,6 +1152,22 @@ void Writer::writeDirection(const Direction& d, int64_t offset) {
       text::append_xml_text(out_, d.text);
       out_ += "</words>\n";
       break;
+    case DirKind::rehearsal:
+      out_ += "          <rehearsal>";
+      text::append_xml_text(out_, d.text);
+      out_ += "</rehearsal>\n";
+      break;
+    case DirKind::octaveStart:
+    case DirKind::octaveStop: {
+      // Notes that sound higher are written lower: an 8va line is a shift "down".
+      int shift = static_cast<int>(d.number);
+      out_ += d.kind == DirKind::octaveStop ? "          <octave-shift type=\"stop\" size=\""
+              : shift > 0                   ? "          <octave-shift type=\"down\" size=\""
+                                            : "          <octave-shift type=\"up\" size=\"";
+      putInt(out_, 7 * (shift < 0 ? -shift : shift) + 1);
+      out_ += "\"/>\n";
+      break;
+    }
     case DirKind::attributes: break;
   }
   out_ += "        </direction-type>\n";
@@ -1183,7 +1245,7 @@ void bracket(std::vector<Piece>& ps, int64_t D) {
   std::size_t lastLead = SIZE_MAX;
   for (std::size_t k = 0; k < ps.size(); ++k) {
     Piece& pc = ps[k];
-    if (pc.member) continue;  // the chord's first note carries the bracket
+    if (pc.member || pc.grace) continue;  // the chord's first note carries the bracket
     if (open != SIZE_MAX &&
         (pc.actual != ps[open].actual || pc.normal != ps[open].normal))
       close(lastLead);
@@ -1225,10 +1287,11 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
   std::optional<KeySig> key;
   std::optional<Clef> clef;
   std::size_t di = nextDir;
-  for (; di < dirEnd && dirs[di].at <= m.s && !dirs[di].atEnd; ++di) {
-    if (dirs[di].kind != DirKind::attributes) continue;
-    if (dirs[di].key) key = dirs[di].key;
-    if (dirs[di].clef) clef = dirs[di].clef;
+  for (std::size_t k = di; k < dirEnd && dirs[k].at <= m.s; ++k) {
+    if (dirs[k].kind != DirKind::attributes) continue;
+    if (dirs[k].key) key = dirs[k].key;
+    if (dirs[k].clef) clef = dirs[k].clef;
+    dirs[k].done = true;
   }
   bool timeShown = mi == 0 || !(m.sig == measures_[mi - 1].sig);
   if (mi == 0) {
@@ -1266,6 +1329,28 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
       std::size_t group = j + 1;
       while (group < items.size() && items[group].member) ++group;
       const Item& it = items[j];
+      if (it.grace) {
+        // Shown by its written value: the power of two at or below its length, its dots.
+        const Note& n = doc_.sequences[p].notes[static_cast<std::size_t>(it.note)];
+        Piece pc;
+        pc.s = pc.e = std::max(it.s, m.s);
+        pc.note = it.note;
+        pc.member = it.member;
+        pc.first = pc.last = true;
+        pc.grace = true;
+        pc.dots = n.dots == 1 || n.dots == 2 ? n.dots : 0;
+        Fraction shown = n.length.sign() > 0 ? n.length : Fraction::of(1, 8);
+        if (pc.dots) shown = shown / (pc.dots == 1 ? Fraction::of(3, 2) : Fraction::of(7, 4));
+        pc.typeExp = kMaxTypeExponent;
+        while (pc.typeExp > kMinTypeExponent &&
+               (pc.typeExp >= 0 ? Fraction(int64_t{1} << pc.typeExp)
+                                : Fraction::of(1, int64_t{1} << -pc.typeExp)) > shown)
+          --pc.typeExp;
+        ps.push_back(pc);
+        ++rep_.notes;
+        ++j;
+        continue;
+      }
       int64_t s = std::max(it.s, m.s), e = std::min(it.e, m.e);
       if (v == 0 && s > cursor) pieces(cursor, s, -1, false, true, true, ps);  // a gap: rest
       std::size_t from = ps.size();
@@ -1324,6 +1409,7 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
              (dirs[di].atEnd ? dirs[di].at <= pc.s : dirs[di].at < pc.e);
            ++di) {
         const Direction& d = dirs[di];
+        if (d.done) continue;
         if (d.kind == DirKind::attributes) {
           if (d.key) {
             key_ = *d.key;
@@ -1347,6 +1433,7 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
       // What stands after the measure's last note.
       for (; di < dirEnd; ++di) {
         const Direction& d = dirs[di];
+        if (d.done) continue;
         if (d.kind == DirKind::attributes) {
           if (d.key) key_ = *d.key;
           writeAttributes(d.key, nullptr, d.clef, false);
@@ -1364,12 +1451,20 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
     }
   }
   nextDir = dirEnd;
-  const char* style = last ? "light-heavy" : m.doubleBar ? "light-light" : nullptr;
+  const char* style = m.endStyle ? m.endStyle : last ? "light-heavy" : nullptr;
   if (style || m.repeatBackward) {
     out_ += "      <barline location=\"right\">\n        <bar-style>";
     out_ += m.repeatBackward ? "light-heavy" : style;
     out_ += "</bar-style>\n";
-    if (m.repeatBackward) out_ += "        <repeat direction=\"backward\"/>\n";
+    if (m.repeatBackward) {
+      out_ += "        <repeat direction=\"backward\"";
+      if (m.times != 2) {
+        out_ += " times=\"";
+        putInt(out_, m.times);
+        out_ += '"';
+      }
+      out_ += "/>\n";
+    }
     out_ += "      </barline>\n";
   }
   out_ += "    </measure>\n";
@@ -1401,7 +1496,7 @@ std::string Writer::run() {
   initialTempo_ = opt_.tempo > 0 && opt_.tempo <= 100000 ? opt_.tempo : 120;
   for (const Sequence& s : doc_.sequences)
     for (const Tag& g : s.tags)
-      if (g.name == "\\tempo" && g.start.is_zero())
+      if (g.start.is_zero())
         if (std::optional<double> bpm = tempoOf(g)) {
           initialTempo_ = *bpm;
           goto found;
@@ -1411,16 +1506,33 @@ found:
   for (std::size_t p = 0; p < doc_.sequences.size(); ++p) timeline(p);
   measures();
   divisions();
-  // Repeats: a \repeatBegin opens the measure it starts in, a \repeatEnd closes the one that
-  // ends where it stands (or that holds it).
+  // Repeats and the kinds of bar lines: what opens a passage goes to the measure that starts
+  // there (or holds the place), what closes one to the measure that ends there.
   for (std::size_t p = 0; p < doc_.sequences.size(); ++p)
     for (const Tag& g : doc_.sequences[p].tags) {
-      bool begin = g.name == "\\repeatBegin", end = g.name == "\\repeatEnd";
-      if (!begin && !end) continue;
+      std::string_view name = nameOf(g);
+      bool begin = name == "\\repeatBegin", end = name == "\\repeatEnd";
+      std::string kind;
+      if (isBarTag(g)) {
+        kind = barKind(g);
+        begin = kind == ".|:" || kind == ":|:";
+        end = kind == ":|" || kind == ":|:";
+      }
+      if (!begin && !end && kind.empty()) continue;
       int64_t at = div(times_[p].at(g.order, g.start));
-      for (Measure& m : measures_) {
-        if (begin && at >= m.s && at < m.e) m.repeatForward = true;
-        if (end && at > m.s && at <= m.e) m.repeatBackward = true;
+      int times = 2;
+      if (name == "\\repeatEnd") times = static_cast<int>(read_args(g).number("times", 2));
+      for (std::size_t k = 0; k < measures_.size(); ++k) {
+        Measure& m = measures_[k];
+        bool opens = at >= m.s && (at < m.e || k + 1 == measures_.size());
+        bool closes = at > m.s && at <= m.e;
+        if (begin && opens && !(at == m.e && k + 1 == measures_.size())) m.repeatForward = true;
+        if (end && closes) {
+          m.repeatBackward = true;
+          m.times = times;
+        }
+        if (closes && kind == "||") m.endStyle = "light-light";
+        if (closes && kind == "|.") m.endStyle = "light-heavy";
       }
     }
   rep_.parts = std::max<std::size_t>(1, doc_.sequences.size());
