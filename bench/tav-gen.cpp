@@ -428,7 +428,7 @@ class MeteredWriter {
       o_ += " \\tempo<";
       o_ += std::to_string(60 + 4 * r_.below(30));
       o_ += '>';
-      tempo_ = true;
+      tempoWritten() = true;
     }
     o_ += ' ';
     octave_ = bass ? "0" : "1";
@@ -521,7 +521,7 @@ class MeteredWriter {
         o_ += "> ";
         pitch();
         o_ += d;
-      } else if (k < 385 && !tempo_ && n == 2) {
+      } else if (k < 385 && !tempoWritten() && n == 2) {
         pitch();
         o_ += "*250ms";  // an eighth at the tempo of 120 quarters that a file has by default
       } else {
@@ -538,7 +538,12 @@ class MeteredWriter {
   const MeterChoice& meter_;
   unsigned bars_;
   bool first_;
-  bool tempo_ = false;
+  // Whether the piece has a \tempo: notes in milliseconds only at the tempo of 120 it has
+  // without one, where they are whole eighths.
+  static bool& tempoWritten() {
+    static bool written = false;
+    return written;
+  }
   const char* octave_ = "";
   std::string tied_;  // the pitch the next bar opens with, tied to the last note of this one
 };

@@ -1298,13 +1298,13 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
     if (!key) key = KeySig();
     if (!clef) {
       // Without a \clef: treble, or bass for a part that lies mostly below middle C.
-      const Sequence& s = doc_.sequences[p];
       int64_t sum = 0, count = 0;
-      for (const Note& n : s.notes)
-        if (n.sounding()) {
-          sum += n.key();
-          ++count;
-        }
+      if (p < doc_.sequences.size())
+        for (const Note& n : doc_.sequences[p].notes)
+          if (n.sounding()) {
+            sum += n.key();
+            ++count;
+          }
       clef = Clef();
       if (count && sum < 57 * count) clef = Clef{"F", 4, 0};
     }

@@ -12,8 +12,10 @@ checks that:
   nothing else sounds. The reader's positions are taken as they are, but a note written in
   milliseconds lasts that long under the tempo in force;
 - with --musescore-midi: DIR/NAME.ms.mid, MuseScore's MIDI export of our MusicXML, has the
-  same notes (key, onset, length in quarter notes) as our own MIDI of the notation file.
-It writes DIR/NAME.onsets.json, the distinct onsets in quarter notes, for the verovio test.
+  same notes (key, onset, length in quarter notes) as our own MIDI of the notation file; a
+  note tied to the next sounds as one with it in both.
+It writes DIR/NAME.onsets.json, the distinct starts of the notes' heads (the reader's onsets
+and the pieces tied to them) in quarter notes, for the verovio test.
 The reader's events come from the Python package (PYTHONPATH has it), which tells notes in
 milliseconds apart. Prints one line per failure and a closing "N passed, N failed" line.
 """
@@ -66,21 +68,45 @@ def expected_notes(path):
     tempo = initial
     delta = Fraction(0)
     chord = None
-    names = {}
+    open_tags = {}   # tagno: [name, args, events seen inside]
+    pending = []     # (name, args) of point tags that apply to the next note or chord
+    current = []     # the point tags that apply to the note or chord under way
     for ev in events:
         if isinstance(ev, tavreader.SequenceBegin):
             sequences.append([])
             tempo, delta, chord = initial, Fraction(0), None
+            open_tags, pending, current = {}, [], []
         elif isinstance(ev, tavreader.TagStart):
-            names[ev.tagno] = ev.name
+            open_tags[ev.tagno] = [ev.name, [], False]
         elif isinstance(ev, tavreader.TagAdd):
-            if names.get(ev.tagno) == "\\tempo" and tempo_of(arg_list(ev)):
+            if ev.tagno in open_tags:
+                open_tags[ev.tagno][1] = arg_list(ev)
+            if open_tags.get(ev.tagno, [""])[0] == "\\tempo" and tempo_of(arg_list(ev)):
                 tempo = tempo_of(arg_list(ev))
+        elif isinstance(ev, tavreader.TagEnd):
+            t = open_tags.pop(ev.tagno, None)
+            if t and not t[2] and t[0] in ("\\grace", "\\oct"):
+                pending.append((t[0], t[1]))
         elif isinstance(ev, tavreader.ChordBegin):
+            for t in open_tags.values():
+                t[2] = True
+            current, pending = pending, []
             chord = {"start": ev.position, "reader": Fraction(0), "ours": Fraction(0)}
         elif isinstance(ev, tavreader.Note):
+            for t in open_tags.values():
+                t[2] = True
+            if not chord:
+                current, pending = pending, []
+            marks = current + [(t[0], t[1]) for t in open_tags.values()]
+            grace = any(name == "\\grace" for name, _ in marks)
+            shift = 0
+            for name, args in marks:
+                if name == "\\oct":
+                    shift = args[0].value if args and args[0].type == "i" else 1
             eff = ev.effective_duration
-            if ev.absolute:
+            if grace:
+                length = Fraction(0)
+            elif ev.absolute:
                 ms = eff * 1000
                 milli = int(tempo * 1000 + 0.5)
                 length = ms * Fraction(milli, 240000 * 1000) if ms > 0 else Fraction(0)
@@ -89,7 +115,7 @@ def expected_notes(path):
             start = (chord["start"] if chord else ev.position) + delta
             if length > 0 and ev.pitch_class >= 0:
                 step, alter = SPELLING[ev.pitch_class]
-                octave = min(9, max(0, ev.octave + 3))
+                octave = min(9, max(0, ev.octave + 3 + shift))
                 sequences[-1].append(((step, alter + ev.accidentals, octave), start, length))
             if chord:
                 if eff > 0:
@@ -97,10 +123,12 @@ def expected_notes(path):
                 chord["ours"] = max(chord["ours"], length)
             else:
                 delta += length - eff
+                current = []
         elif isinstance(ev, tavreader.ChordEnd):
             if chord:
                 delta += chord["ours"] - chord["reader"]
             chord = None
+            current = []
     return sequences
 
 
@@ -210,8 +238,9 @@ def check_notes(name, expected, parts, failures):
                             (name, k + 1, len(extra), extra[0]["pitch"], extra[0]["start"]))
 
 
-def midi_notes(path):
-    """(key, onset, length) in quarter notes, a key's overlapping notes as one."""
+def midi_notes(path, joints=frozenset()):
+    """(key, onset, length) in quarter notes, a key's overlapping notes as one, and a note
+    that ends where a tie of the score joins it to the next as one with it."""
     import mido
     f = mido.MidiFile(path)
     spans = {}
@@ -233,7 +262,7 @@ def midi_notes(path):
         sp.sort()
         merged = []
         for a, b in sp:
-            if merged and a < merged[-1][1]:
+            if merged and (a < merged[-1][1] or (a == merged[-1][1] and (key, a) in joints)):
                 merged[-1][1] = max(merged[-1][1], b)
             else:
                 merged.append([a, b])
@@ -242,8 +271,20 @@ def midi_notes(path):
     return notes
 
 
-def check_midi(name, ours, theirs, failures):
-    a, b = midi_notes(ours), midi_notes(theirs)
+def tie_joints(parts):
+    """(key, place in quarter notes) of every note the score ties to the one before it."""
+    joints = set()
+    for _, notes in parts:
+        for n in notes:
+            if n["tie_stop"]:
+                step, alter, octave = n["pitch"]
+                joints.add((12 * (octave + 1) + STEP_PC[step] + alter, n["start"] * 4))
+    return joints
+
+
+def check_midi(name, xml, ours, theirs, failures):
+    joints = tie_joints(read_score(xml))
+    a, b = midi_notes(ours, joints), midi_notes(theirs, joints)
     tolerance = Fraction(3, 2 * 480)  # MuseScore's 480 ticks a quarter, ours 960
     if len(a) != len(b):
         failures.append("%s: MuseScore's MIDI has %d notes, ours %d" % (name, len(b), len(a)))
@@ -280,7 +321,8 @@ def main():
                 check_measures(name, parts, failures)
                 expected = expected_notes(path)
                 check_notes(name, expected, parts, failures)
-                onsets = sorted({float(start * 4) for seq in expected for _, start, _ in seq})
+                # Every engraved note head: the reader's onsets and the pieces tied to them.
+                onsets = sorted({float(n["start"] * 4) for _, notes in parts for n in notes})
                 with open(os.path.join(opts.out, name + ".onsets.json"), "w") as f:
                     json.dump(onsets, f)
         else:
@@ -288,7 +330,7 @@ def main():
             if not os.path.exists(theirs):
                 failures.append("%s: MuseScore wrote no MIDI file" % name)
             else:
-                check_midi(name, mid, theirs, failures)
+                check_midi(name, xml, mid, theirs, failures)
         for line in failures:
             print(line)
         passed += not failures
