@@ -611,8 +611,7 @@ void Writer::writeHeader() {
       text::append_xml_text(out_, name);
       out_ += "</part-name>\n";
     } else {
-      out_ += "      <part-name print-object=\"no\">Part " + std::to_string(p + 1) +
-              "</part-name>\n";
+      out_ += "      <part-name print-object=\"no\"></part-name>\n";
     }
     out_ += "      <score-instrument id=\"" + id + "-I1\">\n        <instrument-name>";
     text::append_xml_text(out_, name.empty() ? std::string("Piano") : name);

@@ -37,7 +37,7 @@ constexpr uint64_t kMusicXmlMaxMeasures = 100000;
 //
 // - Parts: one per sequence (P1, P2, ...), side by side, all with the same measures. A part
 //   is named by its first \instr (with the General MIDI program in <midi-instrument>, the
-//   channel as in midi_file); a sequence without one gets a hidden name "Part N".
+//   channel as in midi_file); a sequence without one gets an empty, hidden name.
 // - Time: the reader's positions, but a note written in milliseconds lasts that long under
 //   the tempo in force (the last \tempo before it in its sequence, else one at the start of
 //   any sequence, else options.tempo), and moves what follows it. A note or rest of no length
