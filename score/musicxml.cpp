@@ -472,8 +472,11 @@ void Writer::measures() {
   }
 
   measures_.clear();
+  uint64_t notes = 0;
+  for (const Sequence& s : doc_.sequences) notes += s.notes.size();
+  const uint64_t maxMeasures = kMusicXmlMeasuresFree + kMusicXmlMeasuresPerNote * notes;
   auto add = [&](Fraction start, Fraction length, const MeterAt& m) {
-    if (measures_.size() >= kMusicXmlMaxMeasures) {
+    if (measures_.size() >= maxMeasures) {
       rep_.cut = true;
       return false;
     }

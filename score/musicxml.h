@@ -25,13 +25,15 @@ struct MusicXmlReport {
   uint64_t clamped_octaves = 0;   // notes whose octave lies outside MusicXML's 0..9
   uint64_t rounded = 0;           // notes whose start or end was rounded to the divisions
   uint64_t ignored_tags = 0;      // known tags whose arguments the writer cannot use
-  bool cut = false;               // the score was longer than kMusicXmlMaxMeasures
+  bool cut = false;               // the score was longer than the measures allowed
   int64_t divisions = 0;          // per quarter note
 };
 
-// Past this many measures the score ends (MusicXmlReport::cut): no written piece is that
-// long, and a few bytes of input (one note of a million whole notes) must not make gigabytes.
-constexpr uint64_t kMusicXmlMaxMeasures = 100000;
+// The score ends after kMusicXmlMeasuresFree measures plus kMusicXmlMeasuresPerNote for each
+// note of the document (MusicXmlReport::cut): a few bytes of input (one note of a million
+// whole notes) must not make gigabytes, and a score of n notes has fewer measures than that.
+constexpr uint64_t kMusicXmlMeasuresFree = 4096;
+constexpr uint64_t kMusicXmlMeasuresPerNote = 4;
 
 // The score, well-formed XML in UTF-8.
 //

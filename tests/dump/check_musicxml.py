@@ -1,7 +1,7 @@
 """check_musicxml.py - tav-dump --format musicxml: the piece the guide's MusicXML section
 promises, the .mxl container, and well-formed scores for every notation file of the tests.
 
-    check_musicxml.py TAV_DUMP OUT_DIR FILE_OR_DIR...
+    check_musicxml.py TAV_DUMP TV_NA OUT_DIR FILE_OR_DIR...   (tv-na is not used)
 """
 
 import glob
@@ -195,10 +195,10 @@ def check_every_file(tav_dump, paths):
 
 
 def main():
-    tav_dump, out = sys.argv[1], sys.argv[2]
+    tav_dump, out = sys.argv[1], sys.argv[3]
     os.makedirs(out, exist_ok=True)
     paths = []
-    for a in sys.argv[3:]:
+    for a in sys.argv[4:]:
         paths += sorted(glob.glob(os.path.join(a, "**", "*.tav"), recursive=True)) \
             if os.path.isdir(a) else [a]
     check_piece(tav_dump, out)
