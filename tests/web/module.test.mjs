@@ -8,7 +8,7 @@ import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  MODES, ROOT, SITE, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes, tvNa,
+  MODES, ROOT, SITE, dumpJsonl, dumpMusicXml, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes, tvNa,
 } from './common.mjs';
 
 const tav = await import(pathToFileURL(join(SITE, 'tavreader.js')).href);
@@ -117,5 +117,22 @@ describe('outputs and options', () => {
 
   test('a bad argument is refused', () => {
     assert.throws(() => tav.parse(42), TypeError);
+  });
+});
+
+describe('toMusicXML', () => {
+  // tav-dump names itself in <identification>; the rest is the same score.
+  const unnamed = (text) => text.replace(/ {4}<encoding>\n[^]*?<\/encoding>\n/, '')
+    .replace(/ {2}<identification>\n {2}<\/identification>\n/, '');
+  for (const file of notationFiles()) {
+    test(file, () => {
+      const bytes = readFileSync(join(ROOT, file));
+      assert.equal(tav.toMusicXML(bytes), unnamed(dumpMusicXml(file).toString('utf8')));
+    });
+  }
+  test('a string and a mode', () => {
+    const score = tav.toMusicXML('[ \\meter<3,4> c d e | f ]');
+    assert.equal(score.match(/<measure /g).length, 2);
+    assert.doesNotMatch(tav.toMusicXML('[ c d ]', 11), /<pitch>/);
   });
 });
