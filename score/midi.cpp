@@ -921,6 +921,177 @@ std::string Writer::run() {
   return file;
 }
 
+// --- Repeats: a document in which each repeated passage is written out again.
+
+// One event of a sequence, to be played back into a collector.
+struct Step {
+  uint64_t order;
+  enum Kind : uint8_t { kNoteStep, kChordBegin, kChordEnd, kTagStart, kTagEnd } kind;
+  int32_t index;
+};
+
+bool narrow(Fraction f, tav_frac* out) {
+  if (f.num() < INT32_MIN || f.num() > INT32_MAX || f.den() > INT32_MAX) return false;
+  *out = {static_cast<int32_t>(f.num()), static_cast<int32_t>(f.den())};
+  return true;
+}
+
+class Repeater {
+ public:
+  explicit Repeater(uint64_t* passages) : passages_(passages) {}
+
+  // False when a shifted position does not fit the reader's fractions.
+  bool sequence(const Sequence& s) {
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i < s.notes.size(); ++i)
+      steps.push_back({s.notes[i].order, Step::kNoteStep, static_cast<int32_t>(i)});
+    for (std::size_t i = 0; i < s.chords.size(); ++i) {
+      steps.push_back({s.chords[i].order, Step::kChordBegin, static_cast<int32_t>(i)});
+      if (s.chords[i].closed)
+        steps.push_back({s.chords[i].end_order, Step::kChordEnd, static_cast<int32_t>(i)});
+    }
+    for (std::size_t i = 0; i < s.tags.size(); ++i) {
+      steps.push_back({s.tags[i].order, Step::kTagStart, static_cast<int32_t>(i)});
+      if (s.tags[i].closed)
+        steps.push_back({s.tags[i].end_order, Step::kTagEnd, static_cast<int32_t>(i)});
+    }
+    std::sort(steps.begin(), steps.end(),
+              [](const Step& a, const Step& b) { return a.order < b.order; });
+    c_(tav::sequence_begin{});
+    Fraction shift;
+    uint64_t passageFrom = 0;  // order after which the current passage begins
+    Fraction passageStart;
+    for (const Step& st : steps) {
+      if (!play(s, st, shift, 0)) return false;
+      if (st.kind != Step::kTagEnd) continue;
+      const Tag& g = s.tags[static_cast<std::size_t>(st.index)];
+      if (g.chord >= 0 || g.holds_events()) continue;
+      if (g.name == "\\repeatBegin") {
+        passageFrom = g.end_order;
+        passageStart = g.start;
+      } else if (g.name == "\\repeatEnd") {
+        TagValues v = read_args(g);
+        int times = static_cast<int>(v.number("times", 2));
+        Fraction length = g.start - passageStart;
+        for (int k = 1; k < times && length.sign() > 0; ++k) {
+          Fraction at = shift + length * Fraction(k);
+          ++*passages_;
+          for (const Step& p : steps)
+            if (p.order > passageFrom && p.order < g.order && inside(s, p, passageFrom, g.order))
+              if (!play(s, p, at, k)) return false;
+        }
+        if (length.sign() > 0) shift = shift + length * Fraction(times - 1);
+        passageFrom = g.end_order;
+        passageStart = g.start;
+      }
+    }
+    if (s.closed) c_(tav::sequence_end{});
+    return true;
+  }
+
+  Document take() {
+    c_.finish(tav::result::ok);
+    return c_.take();
+  }
+
+ private:
+  // A step of a passage copy: chords and tags only when they begin and end inside it.
+  static bool inside(const Sequence& s, const Step& p, uint64_t from, uint64_t to) {
+    auto within = [&](uint64_t o) { return o > from && o < to; };
+    if (p.kind == Step::kChordBegin || p.kind == Step::kChordEnd) {
+      const Chord& c = s.chords[static_cast<std::size_t>(p.index)];
+      return within(c.order) && c.closed && within(c.end_order);
+    }
+    if (p.kind == Step::kTagStart || p.kind == Step::kTagEnd) {
+      const Tag& g = s.tags[static_cast<std::size_t>(p.index)];
+      return within(g.order) && g.closed && within(g.end_order);
+    }
+    const Note& n = s.notes[static_cast<std::size_t>(p.index)];
+    return n.chord < 0 || inside(s, {0, Step::kChordBegin, n.chord}, from, to);
+  }
+
+  // Tag numbers of copies: below every number the reader gives, one apart per copy.
+  int32_t tagnoOf(const Tag& g, int copy) {
+    if (copy == 0) return g.tagno;
+    return -(copy * (int32_t{1} << 24)) - (g.tagno & 0xFFFFFF);
+  }
+
+  bool play(const Sequence& s, const Step& st, Fraction shift, int copy) {
+    tav_frac pos;
+    switch (st.kind) {
+      case Step::kNoteStep: {
+        const Note& n = s.notes[static_cast<std::size_t>(st.index)];
+        if (n.chord >= 0 && n.voice != voice_) {
+          c_(tav::chord_voice{});
+          voice_ = n.voice;
+        }
+        tav_note e{};
+        e.pitch_class = n.pitch_class;
+        e.octave = n.octave;
+        e.accidentals = n.accidentals;
+        e.dots = n.dots;
+        e.duration = n.written;
+        e.absolute = n.absolute ? 1 : 0;
+        if (!narrow(n.start + shift, &e.position)) return false;
+        c_(e);
+        return true;
+      }
+      case Step::kChordBegin:
+        if (!narrow(s.chords[static_cast<std::size_t>(st.index)].start + shift, &pos))
+          return false;
+        voice_ = -1;
+        c_(tav::chord_begin{pos});
+        return true;
+      case Step::kChordEnd: {
+        const Chord& ch = s.chords[static_cast<std::size_t>(st.index)];
+        tav_chord e{};
+        e.voices = ch.voices;
+        e.dots = ch.dots;
+        e.duration = ch.written;
+        if (!narrow(ch.start + shift, &e.position)) return false;
+        c_(e);
+        return true;
+      }
+      case Step::kTagStart: {
+        const Tag& g = s.tags[static_cast<std::size_t>(st.index)];
+        if (!narrow(g.start + shift, &pos)) return false;
+        int32_t no = tagnoOf(g, copy);
+        c_(tav::tag_start{g.name, g.number, no, pos});
+        std::vector<tav_arg> args(g.args.size());
+        for (std::size_t k = 0; k < g.args.size(); ++k) {
+          const Arg& a = g.args[k];
+          args[k] = tav_arg{a.type, a.name.c_str(), a.float_value, a.int_value,
+                            a.type == TAV_ARG_STRING ? a.string_value.c_str() : nullptr,
+                            a.unit.c_str()};
+        }
+        c_(tav::tag_add{no, args.data(), static_cast<int16_t>(args.size())});
+        return true;
+      }
+      case Step::kTagEnd: {
+        const Tag& g = s.tags[static_cast<std::size_t>(st.index)];
+        tav_tag_end e{};
+        e.tagno = tagnoOf(g, copy);
+        if (!narrow(g.end + shift, &e.position) || !narrow(g.before + shift, &e.before))
+          return false;
+        c_(e);
+        return true;
+      }
+    }
+    return true;
+  }
+
+  Collector c_;
+  int32_t voice_ = -1;
+  uint64_t* passages_;
+};
+
+bool hasRepeats(const Document& doc) {
+  for (const Sequence& s : doc.sequences)
+    for (const Tag& g : s.tags)
+      if (g.name == "\\repeatEnd" && g.closed) return true;
+  return false;
+}
+
 }  // namespace
 
 int midi_key(const Note& n) noexcept {
@@ -935,6 +1106,16 @@ std::string midi_file(const Document& doc, const MidiOptions& options, MidiRepor
   MidiReport local;
   MidiReport& r = report ? *report : local;
   r = MidiReport();
+  if (hasRepeats(doc)) {
+    Repeater rep(&r.repeated);
+    bool fits = true;
+    for (const Sequence& s : doc.sequences) fits = fits && rep.sequence(s);
+    if (fits) {
+      Document played = rep.take();
+      return Writer(played, o, r).run();
+    }
+    r.repeated = 0;  // a position beyond the reader's fractions: played as written
+  }
   return Writer(doc, o, r).run();
 }
 
