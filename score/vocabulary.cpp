@@ -433,6 +433,19 @@ Arg copyArg(const tav_arg& a) {
   return r;
 }
 
+// Whether an argument of this type can go to the slot (its range and unit aside).
+bool takes(const ArgSpec& s, const Arg& a) {
+  switch (s.type) {
+    case ArgType::integer: return a.type == TAV_ARG_INT;
+    case ArgType::number:
+    case ArgType::length: return a.is_number();
+    case ArgType::string: return a.type == TAV_ARG_STRING;
+    case ArgType::level: return true;
+    case ArgType::program: return a.type != TAV_ARG_FLOAT;
+  }
+  return false;
+}
+
 bool isPowerOfTwo(int64_t v) { return v > 0 && (v & (v - 1)) == 0; }
 
 // Reads "n/d" of positive decimal numbers, or "C" and "C/".
@@ -748,7 +761,11 @@ TagValues read_args(std::string_view name, const Arg* args, std::size_t count) {
       used[0] = used[1] = true;
       continue;
     }
+    // The first free slot whose type takes the value, else the first free slot.
     while (next < spec.arg_count && used[next]) ++next;
+    std::size_t slot = next;
+    while (slot < spec.arg_count && (used[slot] || !takes(spec.args[slot], args[i]))) ++slot;
+    if (slot == spec.arg_count) slot = next;
     if (next == spec.arg_count) {
       std::size_t n = spec.arg_count;
       reader.problem(ArgProblem::Kind::too_many, static_cast<int32_t>(i),
@@ -757,8 +774,8 @@ TagValues read_args(std::string_view name, const Arg* args, std::size_t count) {
                      std::string(out.spec->signature));
       break;
     }
-    used[next] = true;
-    slotOf[i] = static_cast<int32_t>(next);
+    used[slot] = true;
+    slotOf[i] = static_cast<int32_t>(slot);
   }
   for (std::size_t i = 0; i < count; ++i) {
     if (slotOf[i] == -2) {
