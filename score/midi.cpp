@@ -733,18 +733,25 @@ std::vector<Event> Writer::conductorTempos() {
   uint32_t last = 0;
   for (int64_t tick : ticks) {
     double us = baseAt(tick);
+    // Several sequences hold the same fermata or ramp the same passage: the longest fermata
+    // and the first ramp count, never their product.
+    double hold = 1;
+    bool ramped = false;
     for (const Stretch& st : stretches_) {
       if (tick < st.a || tick >= st.b) continue;
       if (!st.ramp) {
-        us *= st.factor;
+        hold = std::max(hold, st.factor);
         continue;
       }
+      if (ramped) continue;
+      ramped = true;
       double endFactor = st.factor;
       if (endFactor < 0) endFactor = (60000000.0 / -endFactor) / baseAt(st.a);
       // Step k of kRampSteps (the first at the start) reaches (k + 1) / kRampSteps of the way.
       int64_t k = (tick - st.a) * kRampSteps / (st.b - st.a);
       us *= 1 + (endFactor - 1) * static_cast<double>(k + 1) / kRampSteps;
     }
+    us *= hold;
     uint32_t v = us >= kMaxTempo ? kMaxTempo : std::max<uint32_t>(1, roundedHalfUp(us));
     if (v == last) continue;
     last = v;

@@ -117,6 +117,11 @@ TAG_CASES = [
      {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1920), (0, 64, 100, 1920, 2880)]},
      [(0, 960, "set_tempo", {"tempo": 1000000}), (0, 1920, "set_tempo", {"tempo": 500000})],
      [(60, 0.0, 0.5), (62, 0.5, 1.5), (64, 1.5, 2.0)]),
+    # Two sequences hold the same fermata: it doubles the time once, not twice over.
+    ("fermata-two-voices", b"{ [ c \\fermata d ], [ e \\fermata f ] }\n", 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1920)],
+      2: [(1, 64, 100, 0, 960), (1, 65, 100, 960, 1920)]},
+     [(0, 960, "set_tempo", {"tempo": 1000000})], [(62, 0.5, 1.5), (65, 0.5, 1.5)]),
     # From 60 to 120 quarters per minute in 8 steps of 240 ticks: 10^6 * (1 - (k + 1) / 16)
     # us each, 937500 first, 500000 last; c lasts 0.25 * (4 - 10 / 16) s, d the 4 steps
     # after; the tempo before comes back for e.
