@@ -253,8 +253,8 @@ const TagSpec kTags[] = {
     {"\\grace", E, 2, nullptr, TAV_NO_ARGS, "\\grace | \\grace( ... )",
      "Grace notes: short ornamental notes that take their time from the note before them. "
      "As a point it marks the next note.",
-     "c \\grace( d/16 ) c", "the grace note sounds a 32nd note (or its own length if "
-     "shorter) just before its beat, taken from the end of the note before it"},
+     "c \\grace( d/16 ) c", "each grace note sounds a 32nd note (or its own length if "
+     "shorter), and the note after them begins as soon as they have sounded, keeping its end"},
     {"\\cue", R, 2, nullptr, TAV_ARGS(kCue), "\\cue<\"name\">( ... )",
      "Cue notes: another part's notes printed small, not played.", "\\cue( c d ) e",
      "the notes inside are silent"},
