@@ -3,6 +3,8 @@
 // names are found, and tables of small files give exactly the warnings expected.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -276,4 +278,38 @@ TEST(MusicalWarnings, KeepAtMostTheirLimit) {
   c.finish();
   EXPECT_EQ(c.warnings().size(), tav::score::WarningChecker::kMaxWarnings);
   EXPECT_EQ(c.dropped(), 5u);
+}
+
+// The guide's section "What the tags mean" has a row for every known tag, with the table's
+// form and what MIDI makes of it, and a row for every warning code.
+TEST(TagVocabulary, TheGuideSaysWhatTheTableSays) {
+  std::ifstream in(TAV_SOURCE_DIR "/docs/notation.md", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string guide = ss.str();
+  std::size_t from = guide.find("\n## What the tags mean\n");
+  ASSERT_NE(from, std::string::npos);
+  std::size_t to = guide.find("\n## ", from + 1);
+  std::string section = guide.substr(from, to - from);
+  auto cell = [](std::string s) {  // as a table cell writes it
+    std::string r;
+    for (char c : s) r += c == '|' ? std::string("\\|") : std::string(1, c);
+    return r;
+  };
+  std::size_t count = 0;
+  const tav::score::TagSpec* all = tav::score::known_tags(&count);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string row = "\n| `" + cell(all[i].name) + "` | " + tav::score::form_name(all[i].form) +
+                      " | ";
+    std::size_t at = section.find(row);
+    ASSERT_NE(at, std::string::npos) << all[i].name;
+    std::size_t end = section.find('\n', at + 1);
+    std::string line = section.substr(at, end - at);
+    EXPECT_NE(line.find("| " + cell(all[i].midi) + " |"), std::string::npos) << line;
+  }
+  std::size_t n = 0;
+  const tav::score::WarningCode* codes = tav::score::warning_codes(&n);
+  for (std::size_t i = 0; i < n; ++i)
+    EXPECT_NE(section.find(std::string("\n| `") + codes[i].code + "` | "), std::string::npos)
+        << codes[i].code;
 }
