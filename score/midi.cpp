@@ -796,7 +796,10 @@ void Writer::noteEvents(Track& t, std::size_t channel) {
     const Note& n = s.notes[i];
     if (!n.sounding() || joined[i]) continue;
     const Marks& m = mark[i];
-    if (m.cue) continue;  // printed, not played
+    if (m.cue) {  // printed, not played
+      ++rep_.cued;
+      continue;
+    }
     int64_t key64 = n.key() + 12 * int64_t{m.octaves};
     if (key64 < 0 || key64 > 127) ++rep_.clamped_keys;
     Fraction start = from[i], end = t.end[i];
