@@ -649,9 +649,18 @@ void Writer::ties(const Track& t, std::vector<int32_t>& joinedTo) const {
       std::size_t bi = static_cast<std::size_t>(after - s.notes.begin());
       std::size_t ai = bi - 1;
       if (s.notes[ai].order > g.order) continue;
-      std::vector<int32_t> a = eventOf(ai), b = eventOf(bi);
-      if (s.notes[ai].chord >= 0 && s.notes[ai].chord == s.notes[bi].chord) continue;
-      join(a, b);
+      if (g.chord >= 0) {
+        // In a chord voice: the voice's note before it, to the first event after the chord.
+        const Chord& c = s.chords[static_cast<std::size_t>(g.chord)];
+        if (s.notes[ai].chord != g.chord || !c.closed) continue;
+        auto next = std::upper_bound(s.notes.begin(), s.notes.end(), c.end_order,
+                                     [](uint64_t o, const Note& n) { return o < n.order; });
+        if (next == s.notes.end()) continue;
+        join({static_cast<int32_t>(ai)},
+             eventOf(static_cast<std::size_t>(next - s.notes.begin())));
+        continue;
+      }
+      join(eventOf(ai), eventOf(bi));
       continue;
     }
     std::vector<int32_t> inside = notesOf(s, g);

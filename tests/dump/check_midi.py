@@ -89,6 +89,10 @@ TAG_CASES = [
     # One note of 1/2 + 1/4 = 3/4 of a whole note, then d (inheriting /4).
     ("tie", b"[ c/2 \\tie c/4 d ]\n", 0, "",
      {1: [(0, 60, 100, 0, 2880), (0, 62, 100, 2880, 3840)]}, [], []),
+    # A tie in a chord voice joins that voice's note to the same key after the chord: c
+    # sounds on through the second chord, e and g do not.
+    ("tie-in-chord", b"[ {c \\tie, e} {c, g} ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 1920), (0, 64, 100, 0, 960), (0, 67, 100, 960, 1920)]}, [], []),
     ("tie-range", b"[ \\tie( c/8 c c ) d ]\n", 0, "",
      {1: [(0, 60, 100, 0, 1440), (0, 62, 100, 1440, 1920)]}, [], []),
     # Staccato: half the written length; marcato three quarters and 30 louder (at most 127).
