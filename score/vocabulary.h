@@ -130,7 +130,8 @@ struct TagValues {
 };
 
 // Reads the arguments of a tag named `name` (exact name; aliases are read as their tag).
-// Named arguments go to their slots; the unnamed ones fill the remaining slots in order.
+// Named arguments go to their slots; each unnamed one goes to the first remaining slot whose
+// type takes it (\slur<1.5mm> is the height), or else to the first remaining slot.
 // A value with a problem keeps its default (given stays false).
 TagValues read_args(std::string_view name, const Arg* args, std::size_t count);
 TagValues read_args(const Tag& tag);

@@ -177,6 +177,11 @@ endseq)",
   EXPECT_EQ(ks[0].data, bytes({0xFD, 0}));
   EXPECT_EQ(ks[1].tick, 3 * kQuarter);
   EXPECT_EQ(ks[1].data, bytes({2, 1}));
+  // "Piano" and "Organ" are General MIDI programs 1 and 20: 0 and 19 in the file.
+  std::vector<std::pair<int64_t, int>> programs;
+  for (const auto& e : f.tracks[1])
+    if ((e.status & 0xF0) == 0xC0) programs.push_back({e.tick, static_cast<uint8_t>(e.data[0])});
+  EXPECT_EQ(programs, (std::vector<std::pair<int64_t, int>>{{0, 0}, {3 * kQuarter, 19}}));
   auto name = metas(f.tracks[1], 0x03), instrument = metas(f.tracks[1], 0x04);
   ASSERT_EQ(name.size(), 1u);
   EXPECT_EQ(name[0].tick, 0);
