@@ -5,8 +5,10 @@
 #include "musicxml.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,12 +26,75 @@ constexpr int64_t kMaxMeasureWholes = 64;  // a meter or a measure longer than t
                                            // notes is not one (it would be written in pieces
                                            // of breves, without end)
 constexpr int kMaxSlurNumber = 6;          // MusicXML's number-level
+constexpr std::size_t kFlushBytes = std::size_t{1} << 20;  // handed to a sink at a time
 constexpr int kMaxTypeExponent = 1;        // the longest piece written: a breve (2^1 wholes)
 constexpr int kMinTypeExponent = -10;      // the shortest: a 1024th
 
 // --- Numbers and text ------------------------------------------------------------------------
 
-void putInt(std::string& out, int64_t v) {
+// The text being written: bytes appended at a cursor, the room checked once per piece.
+class Buffer {
+ public:
+  std::size_t size() const noexcept { return len_; }
+  bool empty() const noexcept { return len_ == 0; }
+  void clear() noexcept { len_ = 0; }
+  std::string_view view() const noexcept { return std::string_view(s_.data(), len_); }
+  __attribute__((always_inline)) void reserve(std::size_t n) {
+    if (__builtin_expect(s_.size() - len_ < n, 0)) grow(n);
+  }
+  __attribute__((always_inline)) void append(const char* p, std::size_t n) {
+    reserve(n);
+    std::memcpy(&s_[len_], p, n);
+    len_ += n;
+  }
+  Buffer& operator+=(char c) {
+    reserve(1);
+    s_[len_++] = c;
+    return *this;
+  }
+  Buffer& operator+=(const char* p) {
+    append(p, std::strlen(p));
+    return *this;
+  }
+  Buffer& operator+=(const std::string& t) {
+    append(t.data(), t.size());
+    return *this;
+  }
+  std::string take() {
+    s_.resize(len_);
+    len_ = 0;
+    return std::move(s_);
+  }
+
+ private:
+  __attribute__((noinline)) void grow(std::size_t n) {
+    s_.resize(std::max(2 * s_.size(), len_ + n + 4096));
+  }
+  std::string s_;
+  std::size_t len_ = 0;
+};
+
+// A literal, its length known when compiled.
+template <std::size_t N>
+__attribute__((always_inline)) inline void put(Buffer& out, const char (&s)[N]) {
+  out.append(s, N - 1);
+}
+
+// Text of any bytes and reals, through the shared helpers.
+void putXmlText(Buffer& out, std::string_view bytes) {
+  thread_local std::string scratch;
+  scratch.clear();
+  text::append_xml_text(scratch, bytes);
+  out += scratch;
+}
+
+void putReal(Buffer& out, double v, int decimals) {
+  std::string scratch;
+  text::append_real(scratch, v, decimals);
+  out += scratch;
+}
+
+void putInt(Buffer& out, int64_t v) {
   char buf[24];
   char* p = buf + sizeof buf;
   uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
@@ -66,9 +131,23 @@ int64_t roundedHalfUp(double x) {
 using KeySig = KeySignature;
 
 // The canonical name of a known tag (\sl is \slur, \t is \text), else the name itself.
+// The vocabulary's lookup goes through its table; a document has few names, each looked up
+// once here (per thread, for a writer may run on several).
 std::string_view nameOf(const Tag& t) {
-  const TagSpec* spec = find_tag(t.name);
-  return spec ? std::string_view(canonical(*spec).name) : std::string_view(t.name);
+  thread_local std::unordered_map<std::string, std::string_view> known;
+  thread_local std::string last;
+  thread_local std::string_view lastName;
+  if (!last.empty() && t.name == last) return lastName.empty() ? std::string_view(t.name) : lastName;
+  auto it = known.find(t.name);
+  if (it == known.end()) {
+    const TagSpec* spec = find_tag(t.name);
+    std::string_view name = spec ? std::string_view(canonical(*spec).name) : std::string_view();
+    if (known.size() < 4096) it = known.emplace(t.name, name).first;
+    else return spec ? name : std::string_view(t.name);
+  }
+  last = t.name;
+  lastName = it->second;
+  return it->second.empty() ? std::string_view(t.name) : it->second;
 }
 
 struct Clef {
@@ -105,6 +184,7 @@ bool isBarTag(const Tag& t) { return t.closed && (is_bar(t) || t.name == "\\doub
 // The kind of a bar line: "|", "||", "|.", ".|:", ":|", ":|:" ("||" for \doubleBar).
 std::string barKind(const Tag& t) {
   if (t.name == "\\doubleBar") return "||";
+  if (t.args.empty()) return "|";
   TagValues v = read_args(t);
   const Value* kind = v.ok() ? v.get("kind") : nullptr;
   return kind && kind->given ? kind->text : "|";
@@ -163,6 +243,7 @@ struct Timeline {
   Fraction end;
 
   Fraction at(uint64_t order, Fraction readerPosition) const {
+    if (shifts.size() == 1) return readerPosition;  // nothing moved: the reader's time
     auto it = std::upper_bound(shifts.begin(), shifts.end(), order,
                                [](uint64_t o, const Shift& s) { return o < s.order; });
     return it == shifts.begin() ? readerPosition : readerPosition + std::prev(it)->delta;
@@ -264,6 +345,13 @@ struct Direction {
   bool done = false;        // written with the measure's first attributes
 };
 
+// One note value of the pieces of a length: its divisions, type, dots and tuplet ratio.
+struct Shape {
+  int64_t length;
+  int typeExp, dots;
+  int64_t actual, normal;
+};
+
 // A piece of a note: one <note> element.
 struct Piece {
   int64_t s, e;
@@ -280,8 +368,9 @@ struct Piece {
 
 class Writer {
  public:
-  Writer(const Document& doc, const MusicXmlOptions& o, MusicXmlReport& r)
-      : doc_(doc), opt_(o), rep_(r) {}
+  Writer(const Document& doc, const MusicXmlOptions& o, MusicXmlReport& r,
+         const MusicXmlSink* sink)
+      : doc_(doc), opt_(o), rep_(r), sink_(sink) {}
   std::string run();
 
  private:
@@ -297,6 +386,8 @@ class Writer {
                     std::vector<Direction>& dirs, std::size_t& nextDir);
   void pieces(int64_t s, int64_t e, int32_t note, bool member, bool first, bool last,
               std::vector<Piece>& out);
+  const std::vector<Shape>& shapesOf(int64_t divisions);
+  void flush(bool all);
   void writePiece(std::size_t p, const Piece& pc, int voice, const std::vector<NoteMarks>& marks);
   void writeDirection(const Direction& d, int64_t offset);
   void writeAttributes(const std::optional<KeySig>& key, const TimeSig* sig,
@@ -313,7 +404,9 @@ class Writer {
   int64_t D_ = 1;         // divisions per quarter
   bool exactGrid_ = true;
   double initialTempo_ = 120;
-  std::string out_;
+  Buffer out_;
+  const MusicXmlSink* sink_ = nullptr;   // takes out_ in pieces; nullptr: keep it all
+  std::unordered_map<int64_t, std::vector<Shape>> shapes_;
   // The part being written.
   KeySig key_;
   int tremolo_ = 3;                             // strokes of the tremolo marks
@@ -321,7 +414,23 @@ class Writer {
   std::vector<std::pair<int32_t, int64_t>> measureAlter_;  // (step * 16 + octave, alter)
 };
 
+// Hands what is written to the sink once there is enough of it (all of it at the end).
+void Writer::flush(bool all) {
+  if (!sink_ || (!all && out_.size() < kFlushBytes) || out_.empty()) return;
+  (*sink_)(out_.view());
+  out_.clear();
+}
+
 int64_t Writer::div(Fraction t, bool* exact) const {
+  // Most times are whole in the divisions, and small: no fraction to reduce.
+  int64_t q = 4 * D_;
+  if (q % t.den() == 0) {
+    int64_t k = q / t.den(), v;
+    if (!__builtin_mul_overflow(t.num(), k, &v)) {
+      if (exact) *exact = true;
+      return v;
+    }
+  }
   Fraction x = t * Fraction(4 * D_);
   if (exact) *exact = x.is_integer();
   return x.is_integer() ? x.num() : x.round();
@@ -372,19 +481,22 @@ void Writer::timeline(std::size_t p) {
     const Note& n = s.notes[i];
     tempoBefore(n.order);
     if (n.chord < 0) {
-      t.start[i] = n.start + delta;
+      t.start[i] = delta.is_zero() ? n.start : n.start + delta;
       t.length[i] = lengthOf(n);
       Fraction moved = n.length;
       if (t.length[i] != moved) {
         delta += t.length[i] - moved;
         t.shifts.push_back({n.order + 1, delta});
       }
-      t.end = max(t.end, t.start[i] + t.length[i]);
+      Fraction end = delta.is_zero() && n.end_exact && t.length[i] == n.length
+                         ? n.end
+                         : t.start[i] + t.length[i];
+      if (end > t.end) t.end = end;
       ++i;
       continue;
     }
     const Chord& c = s.chords[static_cast<std::size_t>(n.chord)];
-    Fraction start = c.start + delta, longest;
+    Fraction start = delta.is_zero() ? c.start : c.start + delta, longest;
     std::size_t last = std::min(s.notes.size(), static_cast<std::size_t>(c.first_note) +
                                                     static_cast<std::size_t>(c.note_count));
     for (std::size_t k = i; k < last; ++k) {
@@ -393,12 +505,12 @@ void Writer::timeline(std::size_t p) {
       t.length[k] = lengthOf(s.notes[k]);
       longest = max(longest, t.length[k]);
     }
-    Fraction moved = c.end - c.start;
-    if (longest != moved) {
-      delta += longest - moved;
+    Fraction end = start + longest;
+    if (delta.is_zero() ? end != c.end : longest != c.end - c.start) {
+      delta += longest - (c.end - c.start);
       t.shifts.push_back({c.closed ? c.end_order : s.notes[last - 1].order + 1, delta});
     }
-    t.end = max(t.end, start + longest);
+    if (end > t.end) t.end = end;
     i = std::max(last, i + 1);
   }
 }
@@ -530,7 +642,7 @@ void Writer::divisions() {
   bool over = false;
   auto need = [&](Fraction t) {
     if (over) return;
-    int64_t q = Fraction::mul(t, Fraction(4)).den();
+    int64_t q = t.den() / gcd64(t.den(), 4);  // the denominator of t in quarter notes
     int64_t g = gcd64(d, q);
     if (d / g > kMaxDivisions / q) {
       over = true;
@@ -571,28 +683,26 @@ void Writer::writeHeader() {
       "\"http://www.musicxml.org/dtds/partwise.dtd\">\n"
       "<score-partwise version=\"4.0\">\n";
   if (const Tag* t = firstTag(doc_, "\\title")) {
-    out_ += "  <work>\n    <work-title>";
-    text::append_xml_text(out_, t->args[0].string_value);
-    out_ += "</work-title>\n  </work>\n  <movement-title>";
-    text::append_xml_text(out_, t->args[0].string_value);
-    out_ += "</movement-title>\n";
+    put(out_, "  <work>\n    <work-title>");
+    putXmlText(out_, t->args[0].string_value);
+    put(out_, "</work-title>\n  </work>\n");
   }
   const Tag* composer = firstTag(doc_, "\\composer");
   if (composer || !opt_.software.empty()) {
-    out_ += "  <identification>\n";
+    put(out_, "  <identification>\n");
     if (composer) {
-      out_ += "    <creator type=\"composer\">";
-      text::append_xml_text(out_, composer->args[0].string_value);
-      out_ += "</creator>\n";
+      put(out_, "    <creator type=\"composer\">");
+      putXmlText(out_, composer->args[0].string_value);
+      put(out_, "</creator>\n");
     }
     if (!opt_.software.empty()) {
-      out_ += "    <encoding>\n      <software>";
-      text::append_xml_text(out_, opt_.software);
-      out_ += "</software>\n    </encoding>\n";
+      put(out_, "    <encoding>\n      <software>");
+      putXmlText(out_, opt_.software);
+      put(out_, "</software>\n    </encoding>\n");
     }
-    out_ += "  </identification>\n";
+    put(out_, "  </identification>\n");
   }
-  out_ += "  <part-list>\n";
+  put(out_, "  <part-list>\n");
   std::size_t parts = std::max<std::size_t>(1, doc_.sequences.size());
   for (std::size_t p = 0; p < parts; ++p) {
     std::string id = "P" + std::to_string(p + 1);
@@ -610,15 +720,15 @@ void Writer::writeHeader() {
       }
     out_ += "    <score-part id=\"" + id + "\">\n";
     if (!name.empty()) {
-      out_ += "      <part-name>";
-      text::append_xml_text(out_, name);
-      out_ += "</part-name>\n";
+      put(out_, "      <part-name>");
+      putXmlText(out_, name);
+      put(out_, "</part-name>\n");
     } else {
-      out_ += "      <part-name print-object=\"no\"></part-name>\n";
+      put(out_, "      <part-name print-object=\"no\"></part-name>\n");
     }
     out_ += "      <score-instrument id=\"" + id + "-I1\">\n        <instrument-name>";
-    text::append_xml_text(out_, name.empty() ? std::string("Piano") : name);
-    out_ += "</instrument-name>\n      </score-instrument>\n";
+    putXmlText(out_, name.empty() ? std::string("Piano") : name);
+    put(out_, "</instrument-name>\n      </score-instrument>\n");
     // The channel of the part's track in midi_file: 1 to 16, the percussion channel skipped.
     std::size_t channel = p % 15;
     if (channel >= 9) ++channel;
@@ -627,7 +737,7 @@ void Writer::writeHeader() {
             std::to_string(program) + "</midi-program>\n      </midi-instrument>\n"
             "    </score-part>\n";
   }
-  out_ += "  </part-list>\n";
+  put(out_, "  </part-list>\n");
 }
 
 // --- A part ------------------------------------------------------------------------------------
@@ -655,7 +765,8 @@ void Writer::collectItems(std::size_t p, std::vector<std::vector<Item>>& voices)
     if (n.chord < 0) {
       if (t.length[i].sign() > 0) {
         bool exact1, exact2;
-        int64_t a = div(t.start[i], &exact1), b = div(t.start[i] + t.length[i], &exact2);
+        int64_t a = div(t.start[i], &exact1), b = a + div(t.length[i], &exact2);
+        if (!exact1 || !exact2) b = div(t.start[i] + t.length[i], &exact2);
         if (!exact1 || !exact2) ++rep_.rounded;
         if (a < b) voices[0].push_back({a, b, static_cast<int32_t>(i), 1, false});
         else ++rep_.left_out;
@@ -687,7 +798,8 @@ void Writer::collectItems(std::size_t p, std::vector<std::vector<Item>>& voices)
       int32_t idx = byLength[k].second;
       bool exact1, exact2;
       int64_t a = div(t.start[static_cast<std::size_t>(idx)], &exact1);
-      int64_t b = div(t.start[static_cast<std::size_t>(idx)] + byLength[k].first, &exact2);
+      int64_t b = a + div(byLength[k].first, &exact2);
+      if (!exact1 || !exact2) b = div(t.start[static_cast<std::size_t>(idx)] + byLength[k].first, &exact2);
       if (!exact1 || !exact2) ++rep_.rounded;
       if (a >= b) {
         ++rep_.left_out;
@@ -914,18 +1026,20 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
   for (Direction& d : dirs) d.at = div(d.position);
 }
 
-// The pieces that show a stretch of one note (or a rest when note < 0) of divisions [s, e).
-void Writer::pieces(int64_t s, int64_t e, int32_t note, bool member, bool first, bool last,
-                    std::vector<Piece>& out) {
-  Fraction length = Fraction::of(e - s, 4 * D_);
+// The note values that show a length of divisions: the same for every note of that length,
+// so each length is worked out once.
+const std::vector<Shape>& Writer::shapesOf(int64_t divisions) {
+  auto found = shapes_.find(divisions);
+  if (found != shapes_.end()) return found->second;
+  std::vector<Shape>& out = shapes_[divisions];
+  Fraction length = Fraction::of(divisions, 4 * D_);
   int64_t m = length.den();
   while (m % 2 == 0) m /= 2;
   int64_t n = 1;
   while (m > 1 && n * 2 < m) n *= 2;
   // The value shown: the length times m / n, a fraction whose denominator is a power of two.
   Fraction shown = length * Fraction::of(m, n);
-  std::size_t begin = out.size();
-  int64_t at = s;
+  int64_t at = 0;
   auto power = [](int exp) {
     return exp >= 0 ? Fraction(int64_t{1} << exp) : Fraction::of(1, int64_t{1} << -exp);
   };
@@ -946,21 +1060,33 @@ void Writer::pieces(int64_t s, int64_t e, int32_t note, bool member, bool first,
     }
     shown -= take;
     int64_t len = (take * Fraction::of(n, m) * Fraction(4 * D_)).round();
-    int64_t to = shown.sign() > 0 ? std::min(e, at + len) : e;
+    int64_t to = shown.sign() > 0 ? std::min(divisions, at + len) : divisions;
+    out.push_back({to - at, exp, dots, m, n});
+    at = to;
+    if (at >= divisions) break;
+  }
+  return out;
+}
+
+// The pieces that show a stretch of one note (or a rest when note < 0) of divisions [s, e).
+void Writer::pieces(int64_t s, int64_t e, int32_t note, bool member, bool first, bool last,
+                    std::vector<Piece>& out) {
+  std::size_t begin = out.size();
+  int64_t at = s;
+  for (const Shape& sh : shapesOf(e - s)) {
     Piece pc;
     pc.s = at;
-    pc.e = to;
+    pc.e = at + sh.length;
     pc.note = note;
     pc.member = member;
     pc.first = false;
     pc.last = false;
-    pc.typeExp = exp;
-    pc.dots = dots;
-    pc.actual = m;
-    pc.normal = n;
+    pc.typeExp = sh.typeExp;
+    pc.dots = sh.dots;
+    pc.actual = sh.actual;
+    pc.normal = sh.normal;
     out.push_back(pc);
-    at = to;
-    if (at >= e) break;
+    at = pc.e;
   }
   if (out.size() > begin) {
     out[begin].first = first;
@@ -999,8 +1125,8 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
   bool sounding = n && n->sounding() && n->pitch_class < 12;
   bool hidden = n && n->pitch_class == TAV_PC_EMPTY;
   out_ += hidden ? "      <note print-object=\"no\">\n" : "      <note>\n";
-  if (pc.grace) out_ += "        <grace slash=\"yes\"/>\n";
-  if (pc.member) out_ += "        <chord/>\n";
+  if (pc.grace) put(out_, "        <grace slash=\"yes\"/>\n");
+  if (pc.member) put(out_, "        <chord/>\n");
   int step = 0, alter = 0, octave = 0;
   if (sounding) {
     spell(n->pitch_class, &step, &alter);
@@ -1010,38 +1136,38 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
       if (pc.first) ++rep_.clamped_octaves;
       octave = std::min(9, std::max(0, octave));
     }
-    out_ += "        <pitch>\n          <step>";
+    put(out_, "        <pitch>\n          <step>");
     out_ += "CDEFGAB"[step];
-    out_ += "</step>\n";
+    put(out_, "</step>\n");
     if (alter) {
-      out_ += "          <alter>";
+      put(out_, "          <alter>");
       putInt(out_, alter);
-      out_ += "</alter>\n";
+      put(out_, "</alter>\n");
     }
-    out_ += "          <octave>";
+    put(out_, "          <octave>");
     putInt(out_, octave);
-    out_ += "</octave>\n        </pitch>\n";
+    put(out_, "</octave>\n        </pitch>\n");
   } else {
     out_ += pc.wholeRest ? "        <rest measure=\"yes\"/>\n" : "        <rest/>\n";
   }
   if (!pc.grace) {
-    out_ += "        <duration>";
+    put(out_, "        <duration>");
     putInt(out_, pc.e - pc.s);
-    out_ += "</duration>\n";
+    put(out_, "</duration>\n");
   }
   NoteMarks mk = sounding ? marks[static_cast<std::size_t>(pc.note)] : NoteMarks();
   bool tieStop = sounding && (!pc.first || mk.tieStop);
   bool tieStart = sounding && (!pc.last || mk.tieStart);
-  if (tieStop) out_ += "        <tie type=\"stop\"/>\n";
-  if (tieStart) out_ += "        <tie type=\"start\"/>\n";
-  out_ += "        <voice>";
+  if (tieStop) put(out_, "        <tie type=\"stop\"/>\n");
+  if (tieStart) put(out_, "        <tie type=\"start\"/>\n");
+  put(out_, "        <voice>");
   putInt(out_, voice);
-  out_ += "</voice>\n";
+  put(out_, "</voice>\n");
   if (!pc.wholeRest) {
-    out_ += "        <type>";
+    put(out_, "        <type>");
     out_ += typeName(pc.typeExp);
-    out_ += "</type>\n";
-    for (int d = 0; d < pc.dots; ++d) out_ += "        <dot/>\n";
+    put(out_, "</type>\n");
+    for (int d = 0; d < pc.dots; ++d) put(out_, "        <dot/>\n");
   }
   if (sounding && pc.first) {
     // Shown when the key and the measure so far give another alter.
@@ -1053,9 +1179,9 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
       static const char* const kNames[] = {"flat-flat", "flat", "natural", "sharp",
                                            "double-sharp"};
       if (alter >= -2 && alter <= 2) {
-        out_ += "        <accidental>";
+        put(out_, "        <accidental>");
         out_ += kNames[alter + 2];
-        out_ += "</accidental>\n";
+        put(out_, "</accidental>\n");
       }
       bool found = false;
       for (auto& a : measureAlter_)
@@ -1067,57 +1193,57 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     }
   }
   if (pc.actual > 1) {
-    out_ += "        <time-modification>\n          <actual-notes>";
+    put(out_, "        <time-modification>\n          <actual-notes>");
     putInt(out_, pc.actual);
-    out_ += "</actual-notes>\n          <normal-notes>";
+    put(out_, "</actual-notes>\n          <normal-notes>");
     putInt(out_, pc.normal);
-    out_ += "</normal-notes>\n        </time-modification>\n";
+    put(out_, "</normal-notes>\n        </time-modification>\n");
   }
   uint32_t m = pc.first ? mk.marks : 0;
   uint8_t slurStart = pc.first ? mk.slurStart : 0, slurStop = pc.last ? mk.slurStop : 0;
   if (!tieStart && !tieStop && !m && !slurStart && !slurStop && !pc.tuplet) {
-    out_ += "      </note>\n";
+    put(out_, "      </note>\n");
     return;
   }
-  out_ += "        <notations>\n";
-  if (tieStop) out_ += "          <tied type=\"stop\"/>\n";
-  if (tieStart) out_ += "          <tied type=\"start\"/>\n";
+  put(out_, "        <notations>\n");
+  if (tieStop) put(out_, "          <tied type=\"stop\"/>\n");
+  if (tieStart) put(out_, "          <tied type=\"start\"/>\n");
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStop & (1u << k)) {
-      out_ += "          <slur type=\"stop\" number=\"";
+      put(out_, "          <slur type=\"stop\" number=\"");
       putInt(out_, k + 1);
-      out_ += "\"/>\n";
+      put(out_, "\"/>\n");
     }
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStart & (1u << k)) {
-      out_ += "          <slur type=\"start\" number=\"";
+      put(out_, "          <slur type=\"start\" number=\"");
       putInt(out_, k + 1);
-      out_ += "\"/>\n";
+      put(out_, "\"/>\n");
     }
-  if (pc.tuplet & 1) out_ += "          <tuplet type=\"start\" bracket=\"yes\"/>\n";
-  if (pc.tuplet & 2) out_ += "          <tuplet type=\"stop\"/>\n";
+  if (pc.tuplet & 1) put(out_, "          <tuplet type=\"start\" bracket=\"yes\"/>\n");
+  if (pc.tuplet & 2) put(out_, "          <tuplet type=\"stop\"/>\n");
   if (m & (kStaccato | kAccent | kTenuto | kMarcato)) {
-    out_ += "          <articulations>\n";
-    if (m & kAccent) out_ += "            <accent/>\n";
-    if (m & kMarcato) out_ += "            <strong-accent/>\n";
-    if (m & kStaccato) out_ += "            <staccato/>\n";
-    if (m & kTenuto) out_ += "            <tenuto/>\n";
-    out_ += "          </articulations>\n";
+    put(out_, "          <articulations>\n");
+    if (m & kAccent) put(out_, "            <accent/>\n");
+    if (m & kMarcato) put(out_, "            <strong-accent/>\n");
+    if (m & kStaccato) put(out_, "            <staccato/>\n");
+    if (m & kTenuto) put(out_, "            <tenuto/>\n");
+    put(out_, "          </articulations>\n");
   }
   if (m & (kTrill | kMordent | kTurn | kTremolo)) {
-    out_ += "          <ornaments>\n";
-    if (m & kTrill) out_ += "            <trill-mark/>\n";
-    if (m & kMordent) out_ += "            <mordent/>\n";
-    if (m & kTurn) out_ += "            <turn/>\n";
+    put(out_, "          <ornaments>\n");
+    if (m & kTrill) put(out_, "            <trill-mark/>\n");
+    if (m & kMordent) put(out_, "            <mordent/>\n");
+    if (m & kTurn) put(out_, "            <turn/>\n");
     if (m & kTremolo) {
-      out_ += "            <tremolo type=\"single\">";
+      put(out_, "            <tremolo type=\"single\">");
       putInt(out_, std::min(4, std::max(1, tremolo_)));
-      out_ += "</tremolo>\n";
+      put(out_, "</tremolo>\n");
     }
-    out_ += "          </ornaments>\n";
+    put(out_, "          </ornaments>\n");
   }
-  if (m & kFermata) out_ += "          <fermata type=\"upright\"/>\n";
-  out_ += "        </notations>\n      </note>\n";
+  if (m & kFermata) put(out_, "          <fermata type=\"upright\"/>\n");
+  put(out_, "        </notations>\n      </note>\n");
 }
 
 void Writer::writeDirection(const Direction& d, int64_t offset) {
@@ -1125,39 +1251,39 @@ void Writer::writeDirection(const Direction& d, int64_t offset) {
                d.kind == DirKind::wedgeStop;
   out_ += below ? "      <direction placement=\"below\">\n"
                 : "      <direction placement=\"above\">\n";
-  out_ += "        <direction-type>\n";
+  put(out_, "        <direction-type>\n");
   switch (d.kind) {
     case DirKind::tempo:
       out_ += "          <metronome>\n            <beat-unit>quarter</beat-unit>\n"
               "            <per-minute>";
-      text::append_real(out_, d.number, 2);
-      out_ += "</per-minute>\n          </metronome>\n";
+      putReal(out_, d.number, 2);
+      put(out_, "</per-minute>\n          </metronome>\n");
       break;
     case DirKind::dynamic:
-      out_ += "          <dynamics><";
+      put(out_, "          <dynamics><");
       out_ += d.text;
-      out_ += "/></dynamics>\n";
+      put(out_, "/></dynamics>\n");
       break;
     case DirKind::wedgeStart:
       out_ += d.wedge == 1 ? "          <wedge type=\"crescendo\" number=\""
                            : "          <wedge type=\"diminuendo\" number=\"";
       putInt(out_, static_cast<int64_t>(d.number));
-      out_ += "\"/>\n";
+      put(out_, "\"/>\n");
       break;
     case DirKind::wedgeStop:
-      out_ += "          <wedge type=\"stop\" number=\"";
+      put(out_, "          <wedge type=\"stop\" number=\"");
       putInt(out_, static_cast<int64_t>(d.number));
-      out_ += "\"/>\n";
+      put(out_, "\"/>\n");
       break;
     case DirKind::words:
-      out_ += "          <words>";
-      text::append_xml_text(out_, d.text);
-      out_ += "</words>\n";
+      put(out_, "          <words>");
+      putXmlText(out_, d.text);
+      put(out_, "</words>\n");
       break;
     case DirKind::rehearsal:
-      out_ += "          <rehearsal>";
-      text::append_xml_text(out_, d.text);
-      out_ += "</rehearsal>\n";
+      put(out_, "          <rehearsal>");
+      putXmlText(out_, d.text);
+      put(out_, "</rehearsal>\n");
       break;
     case DirKind::octaveStart:
     case DirKind::octaveStop: {
@@ -1167,40 +1293,40 @@ void Writer::writeDirection(const Direction& d, int64_t offset) {
               : shift > 0                   ? "          <octave-shift type=\"down\" size=\""
                                             : "          <octave-shift type=\"up\" size=\"";
       putInt(out_, 7 * (shift < 0 ? -shift : shift) + 1);
-      out_ += "\"/>\n";
+      put(out_, "\"/>\n");
       break;
     }
     case DirKind::attributes: break;
   }
-  out_ += "        </direction-type>\n";
+  put(out_, "        </direction-type>\n");
   if (offset) {
-    out_ += "        <offset>";
+    put(out_, "        <offset>");
     putInt(out_, offset);
-    out_ += "</offset>\n";
+    put(out_, "</offset>\n");
   }
   if (d.kind == DirKind::tempo) {
-    out_ += "        <sound tempo=\"";
-    text::append_real(out_, d.number, 2);
-    out_ += "\"/>\n";
+    put(out_, "        <sound tempo=\"");
+    putReal(out_, d.number, 2);
+    put(out_, "\"/>\n");
   } else if (d.kind == DirKind::dynamic) {
     // A percentage of the velocity of forte (90).
-    out_ += "        <sound dynamics=\"";
-    text::append_real(out_, 127 * d.number / 90 * 100, 2);
-    out_ += "\"/>\n";
+    put(out_, "        <sound dynamics=\"");
+    putReal(out_, 127 * d.number / 90 * 100, 2);
+    put(out_, "\"/>\n");
   }
-  out_ += "      </direction>\n";
+  put(out_, "      </direction>\n");
 }
 
 void Writer::writeAttributes(const std::optional<KeySig>& key, const TimeSig* sig,
                              const std::optional<Clef>& clef, bool divisions) {
-  out_ += "      <attributes>\n";
+  put(out_, "      <attributes>\n");
   if (divisions) {
-    out_ += "        <divisions>";
+    put(out_, "        <divisions>");
     putInt(out_, D_);
-    out_ += "</divisions>\n";
+    put(out_, "</divisions>\n");
   }
   if (key) {
-    out_ += "        <key>\n          <fifths>";
+    put(out_, "        <key>\n          <fifths>");
     putInt(out_, key->fifths);
     out_ += key->minor ? "</fifths>\n          <mode>minor</mode>\n        </key>\n"
                        : "</fifths>\n          <mode>major</mode>\n        </key>\n";
@@ -1208,29 +1334,29 @@ void Writer::writeAttributes(const std::optional<KeySig>& key, const TimeSig* si
   if (sig) {
     out_ += sig->symbol ? std::string("        <time symbol=\"") + sig->symbol + "\">\n"
                         : std::string("        <time>\n");
-    out_ += "          <beats>";
+    put(out_, "          <beats>");
     putInt(out_, sig->beats);
-    out_ += "</beats>\n          <beat-type>";
+    put(out_, "</beats>\n          <beat-type>");
     putInt(out_, sig->beatType);
-    out_ += "</beat-type>\n        </time>\n";
+    put(out_, "</beat-type>\n        </time>\n");
   }
   if (clef) {
-    out_ += "        <clef>\n          <sign>";
+    put(out_, "        <clef>\n          <sign>");
     out_ += clef->sign;
-    out_ += "</sign>\n";
+    put(out_, "</sign>\n");
     if (clef->line) {
-      out_ += "          <line>";
+      put(out_, "          <line>");
       putInt(out_, clef->line);
-      out_ += "</line>\n";
+      put(out_, "</line>\n");
     }
     if (clef->octave) {
-      out_ += "          <clef-octave-change>";
+      put(out_, "          <clef-octave-change>");
       putInt(out_, clef->octave);
-      out_ += "</clef-octave-change>\n";
+      put(out_, "</clef-octave-change>\n");
     }
-    out_ += "        </clef>\n";
+    put(out_, "        </clef>\n");
   }
-  out_ += "      </attributes>\n";
+  put(out_, "      </attributes>\n");
 }
 
 // Brackets over the tuplet pieces of one voice of a measure: a group runs while its pieces
@@ -1270,7 +1396,7 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
                           std::vector<Direction>& dirs, std::size_t& nextDir) {
   const Measure& m = measures_[mi];
   bool last = mi + 1 == measures_.size();
-  out_ += "    <measure number=\"";
+  put(out_, "    <measure number=\"");
   putInt(out_, static_cast<int64_t>(measures_[0].pickup ? mi : mi + 1));
   out_ += m.pickup ? "\" implicit=\"yes\">\n" : "\">\n";
   if (m.repeatForward)
@@ -1400,9 +1526,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
     if (ps.empty()) continue;
     bracket(ps, D_);
     if (at > m.s) {
-      out_ += "      <backup>\n        <duration>";
+      put(out_, "      <backup>\n        <duration>");
       putInt(out_, at - m.s);
-      out_ += "</duration>\n      </backup>\n";
+      put(out_, "</duration>\n      </backup>\n");
       at = m.s;
     }
     for (const Piece& pc : ps) {
@@ -1423,9 +1549,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
         }
       }
       if (!pc.member && pc.s > at) {
-        out_ += "      <forward>\n        <duration>";
+        put(out_, "      <forward>\n        <duration>");
         putInt(out_, pc.s - at);
-        out_ += "</duration>\n      </forward>\n";
+        put(out_, "</duration>\n      </forward>\n");
         at = pc.s;
       }
       writePiece(p, pc, static_cast<int>(v + 1), marks);
@@ -1443,9 +1569,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
         }
         int64_t back = at - std::max(m.s, std::min(m.e, d.at));
         if (back > 0) {
-          out_ += "      <backup>\n        <duration>";
+          put(out_, "      <backup>\n        <duration>");
           putInt(out_, back);
-          out_ += "</duration>\n      </backup>\n";
+          put(out_, "</duration>\n      </backup>\n");
           at -= back;
         }
         writeDirection(d, 0);
@@ -1455,21 +1581,21 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
   nextDir = dirEnd;
   const char* style = m.endStyle ? m.endStyle : last ? "light-heavy" : nullptr;
   if (style || m.repeatBackward) {
-    out_ += "      <barline location=\"right\">\n        <bar-style>";
+    put(out_, "      <barline location=\"right\">\n        <bar-style>");
     out_ += m.repeatBackward ? "light-heavy" : style;
-    out_ += "</bar-style>\n";
+    put(out_, "</bar-style>\n");
     if (m.repeatBackward) {
-      out_ += "        <repeat direction=\"backward\"";
+      put(out_, "        <repeat direction=\"backward\"");
       if (m.times != 2) {
-        out_ += " times=\"";
+        put(out_, " times=\"");
         putInt(out_, m.times);
         out_ += '"';
       }
-      out_ += "/>\n";
+      put(out_, "/>\n");
     }
-    out_ += "      </barline>\n";
+    put(out_, "      </barline>\n");
   }
-  out_ += "    </measure>\n";
+  put(out_, "    </measure>\n");
 }
 
 void Writer::writePart(std::size_t p) {
@@ -1485,12 +1611,14 @@ void Writer::writePart(std::size_t p) {
   std::vector<std::size_t> next(voices.size(), 0);
   std::size_t nextDir = 0;
   key_ = KeySig();
-  out_ += "  <part id=\"P";
+  put(out_, "  <part id=\"P");
   putInt(out_, static_cast<int64_t>(p + 1));
-  out_ += "\">\n";
-  for (std::size_t m = 0; m < measures_.size(); ++m)
+  put(out_, "\">\n");
+  for (std::size_t m = 0; m < measures_.size(); ++m) {
     writeMeasure(p, m, voices, next, marks, dirs, nextDir);
-  out_ += "  </part>\n";
+    flush(false);
+  }
+  put(out_, "  </part>\n");
 }
 
 std::string Writer::run() {
@@ -1520,7 +1648,7 @@ found:
         begin = kind == ".|:" || kind == ":|:";
         end = kind == ":|" || kind == ":|:";
       }
-      if (!begin && !end && kind.empty()) continue;
+      if (!begin && !end && (kind.empty() || kind == "|")) continue;
       int64_t at = div(times_[p].at(g.order, g.start));
       int times = 2;
       if (name == "\\repeatEnd") times = static_cast<int>(read_args(g).number("times", 2));
@@ -1540,11 +1668,12 @@ found:
   rep_.parts = std::max<std::size_t>(1, doc_.sequences.size());
   rep_.measures = measures_.size();
   rep_.divisions = D_;
-  out_.reserve(4096 + 256 * doc_.events);
+  if (sink_) out_.reserve(2 * kFlushBytes);
   writeHeader();
   for (std::size_t p = 0; p < rep_.parts; ++p) writePart(p);
-  out_ += "</score-partwise>\n";
-  return std::move(out_);
+  put(out_, "</score-partwise>\n");
+  flush(true);
+  return out_.take();
 }
 
 }  // namespace
@@ -1554,7 +1683,15 @@ std::string musicxml(const Document& doc, const MusicXmlOptions& options,
   MusicXmlReport local;
   MusicXmlReport& r = report ? *report : local;
   r = MusicXmlReport();
-  return Writer(doc, options, r).run();
+  return Writer(doc, options, r, nullptr).run();
+}
+
+void write_musicxml(const Document& doc, const MusicXmlSink& sink,
+                    const MusicXmlOptions& options, MusicXmlReport* report) {
+  MusicXmlReport local;
+  MusicXmlReport& r = report ? *report : local;
+  r = MusicXmlReport();
+  Writer(doc, options, r, &sink).run();
 }
 
 }  // namespace tav::score

@@ -4,7 +4,9 @@
 #define TAV_SCORE_MUSICXML_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "score/document.h"
 
@@ -65,6 +67,13 @@ constexpr uint64_t kMusicXmlMeasuresPerNote = 4;
 // - Tags: see "What the tags mean" in docs/notation.md for the MusicXML of each.
 std::string musicxml(const Document& doc, const MusicXmlOptions& options = {},
                      MusicXmlReport* report = nullptr);
+
+// The same bytes handed to sink in pieces of about a megabyte as they are made, for a score
+// too large to hold: the writer's memory is then the document's and a piece's. The sink may
+// throw to stop the writer.
+using MusicXmlSink = std::function<void(std::string_view)>;
+void write_musicxml(const Document& doc, const MusicXmlSink& sink,
+                    const MusicXmlOptions& options = {}, MusicXmlReport* report = nullptr);
 
 }  // namespace tav::score
 

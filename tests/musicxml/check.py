@@ -13,7 +13,9 @@ checks that:
   milliseconds lasts that long under the tempo in force;
 - with --musescore-midi: DIR/NAME.ms.mid, MuseScore's MIDI export of our MusicXML, has the
   same notes (key, onset, length in quarter notes) as our own MIDI of the notation file; a
-  note tied to the next sounds as one with it in both.
+  note tied to the next sounds as one with it in both. MuseScore 3 plays staccato and marcato
+  notes at their written length, ours at a half and three quarters of it: their lengths may
+  differ so.
 It writes DIR/NAME.onsets.json, the distinct starts of the notes' heads (the reader's onsets
 and the pieces tied to them) in quarter notes, for the verovio test.
 The reader's events come from the Python package (PYTHONPATH has it), which tells notes in
@@ -282,15 +284,36 @@ def tie_joints(parts):
     return joints
 
 
+def shortened_keys(root):
+    """Keys of notes our MIDI plays shorter than written and MuseScore 3 does not: staccato
+    (half the length) and marcato (three quarters)."""
+    keys = set()
+    for note in root.iter("note"):
+        p = note.find("pitch")
+        arts = note.find("notations/articulations")
+        if p is None or arts is None:
+            continue
+        if arts.find("staccato") is not None or arts.find("strong-accent") is not None:
+            step = STEPS.index(p.find("step").text)
+            alter = int(p.findtext("alter", "0"))
+            keys.add(12 * (int(p.find("octave").text) + 1) + STEP_PC[step] + alter)
+    return keys
+
+
 def check_midi(name, xml, ours, theirs, failures):
     joints = tie_joints(read_score(xml))
+    shortened = shortened_keys(ET.parse(xml).getroot())
     a, b = midi_notes(ours, joints), midi_notes(theirs, joints)
     tolerance = Fraction(3, 2 * 480)  # MuseScore's 480 ticks a quarter, ours 960
     if len(a) != len(b):
         failures.append("%s: MuseScore's MIDI has %d notes, ours %d" % (name, len(b), len(a)))
         return
     for x, y in zip(a, b):
-        if x[0] != y[0] or abs(x[1] - y[1]) > tolerance or abs(x[2] - y[2]) > tolerance:
+        same = x[0] == y[0] and abs(x[1] - y[1]) <= tolerance
+        length = abs(x[2] - y[2]) <= tolerance or (
+            x[0] in shortened and any(abs(x[2] * f - y[2]) <= tolerance
+                                      for f in (2, Fraction(4, 3))))
+        if not same or not length:
             failures.append("%s: MuseScore's MIDI has key %d at %s for %s, ours key %d at %s for"
                             " %s" % (name, y[0], y[1], y[2], x[0], x[1], x[2]))
             return

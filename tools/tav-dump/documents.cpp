@@ -105,21 +105,22 @@ int writePicture(const char* file, int16_t mode, Picture kind, const char* outpu
   }
   if (doc.result == tav::result::not_opened) return 1;
 
+  // MusicXML text goes out as it is made (a score is many times its notation); the other
+  // outputs, and .mxl, are made whole first.
+  bool streamed = kind == Picture::musicxml && !(output && isMxlName(output));
   std::string bytes;
+  score::MusicXmlOptions xmlOptions;
+  xmlOptions.software = "tav-dump " TAV_VERSION;
   if (kind == Picture::midi) {
     bytes = score::midi_file(doc);
-  } else if (kind == Picture::musicxml) {
-    score::MusicXmlOptions options;
-    options.software = "tav-dump " TAV_VERSION;
-    bytes = score::musicxml(doc, options);
-    if (output && isMxlName(output)) {
-      std::string problem;
-      if (!mxlArchive(bytes, &problem)) {
-        std::fprintf(stderr, "tav-dump: %s: %s\n", output, problem.c_str());
-        return 1;
-      }
+  } else if (kind == Picture::musicxml && !streamed) {
+    bytes = score::musicxml(doc, xmlOptions);
+    std::string problem;
+    if (!mxlArchive(bytes, &problem)) {
+      std::fprintf(stderr, "tav-dump: %s: %s\n", output, problem.c_str());
+      return 1;
     }
-  } else {
+  } else if (kind == Picture::svg) {
     score::SvgOptions options;
     options.title = isStdin(file) ? "standard input" : file;
     bytes = score::svg_timeline(doc, options);
@@ -131,7 +132,21 @@ int writePicture(const char* file, int16_t mode, Picture kind, const char* outpu
     std::fprintf(stderr, "tav-dump: %s: %s\n", output, std::strerror(errno));
     return 1;
   }
-  bool written = writeAll(out, bytes);
+  bool written = true;
+  if (streamed) {
+    // After a failed write the rest is made but not written.
+    int failure = 0;
+    score::write_musicxml(doc, [&](std::string_view piece) {
+      if (written && std::fwrite(piece.data(), 1, piece.size(), out) != piece.size()) {
+        written = false;
+        failure = errno;
+      }
+    }, xmlOptions);
+    if (written) written = writeAll(out, std::string());
+    else errno = failure;
+  } else {
+    written = writeAll(out, bytes);
+  }
   int saved = errno;
   if (!toStdout && std::fclose(out) != 0 && written) {
     written = false;
