@@ -151,6 +151,7 @@ if $gallery; then
     name=$(basename "$p" .tav)
     for page in "$out/png/$name"*.png; do cp "$page" docs/gallery/; done
   done
-  echo "musicxml-test.sh: docs/gallery/ has the examples' engravings again"
+  /usr/bin/python3 tests/musicxml/gallery.py .
+  echo "musicxml-test.sh: docs/gallery/ and docs/gallery.md have the examples' engravings again"
 fi
 echo "musicxml-test.sh: passed in $(($(date +%s) - started)) s"
