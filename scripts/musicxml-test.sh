@@ -49,12 +49,19 @@ node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 18 ? 0 : 1)
   skip "npm ci could not install verovio"
 
 # tav-dump and the Python package (check.py reads the events through it).
-if [ ! -x "$native/tools/tav-dump/tav-dump" ] || ! ls "$native"/bindings/python/tavreader/_core* >/dev/null 2>&1; then
+built() {
+  [ -x "$native/tools/tav-dump/tav-dump" ] &&
+    ls "$native"/bindings/python/tavreader/_core* >/dev/null 2>&1
+}
+if ! built; then
   sh scripts/deps.sh
-  sh scripts/python-deps.sh
-  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DTAV_BUILD_PYTHON=ON >/dev/null
-  cmake --build "$native" -j"$(nproc 2>/dev/null || echo 2)" --target tav-dump tavreader_python
+  sh scripts/python-deps.sh || true
+  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DTAV_BUILD_PYTHON=AUTO >/dev/null
+  cmake --build "$native" -j"$(nproc 2>/dev/null || echo 2)" --target tav-dump
+  cmake --build "$native" -j"$(nproc 2>/dev/null || echo 2)" --target tavreader_python \
+    >/dev/null 2>&1 || true
 fi
+built || skip "the Python package (its events tell notes in milliseconds) could not be built"
 tav_dump=$(cd "$native/tools/tav-dump" && pwd)/tav-dump
 export PYTHONPATH="$(cd "$native/bindings/python" && pwd)"
 

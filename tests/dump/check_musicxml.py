@@ -1,5 +1,6 @@
 """check_musicxml.py - tav-dump --format musicxml: the piece the guide's MusicXML section
-promises, the .mxl container, and well-formed scores for every notation file of the tests.
+promises, small cases of splitting, tuplets, tempo, voices and grace notes, the .mxl container,
+and well-formed scores for every notation file of the tests.
 
     check_musicxml.py TAV_DUMP TV_NA OUT_DIR FILE_OR_DIR...   (tv-na is not used)
 """
@@ -127,6 +128,72 @@ def check_piece(tav_dump, out):
     return root
 
 
+# Small cases, each worked out from the notation: (source, measures, notes), a note as (step,
+# octave, start and length in quarter notes, type, dots, voice, ties, tuplet ratio or None,
+# grace). A grace note has no length; times are those of the part's cursor.
+CASES = [
+    # A note longer than the bar: split at the bar line and tied; the last bar is short.
+    (b"[ \\meter<2,4> c*3/4 ]", 2,
+     [("C", 4, 0, 2, "half", 0, 1, ["start"], None, False),
+      ("C", 4, 2, 1, "quarter", 0, 1, ["stop"], None, False)]),
+    # Fifths of a whole: quarter notes of a quintuplet, 5 in the time of 4.
+    (b"[ c/5 d ]", 1,
+     [("C", 4, 0, Fraction(4, 5), "quarter", 0, 1, [], (5, 4), False),
+      ("D", 4, Fraction(4, 5), Fraction(4, 5), "quarter", 0, 1, [], (5, 4), False)]),
+    # 3/20 of a whole: a dotted eighth of the quintuplet (3/20 * 5/4 = 3/16).
+    (b"[ c*3/20 ]", 1, [("C", 4, 0, Fraction(3, 5), "eighth", 1, 1, [], (5, 4), False)]),
+    # 5/16: no dotted note has it, so a quarter tied to a sixteenth.
+    (b"[ c*5/16 ]", 1,
+     [("C", 4, 0, 1, "quarter", 0, 1, ["start"], None, False),
+      ("C", 4, 1, Fraction(1, 4), "16th", 0, 1, ["stop"], None, False)]),
+    # Half a second at 60 quarters a minute is an eighth; the quarter after it follows it.
+    (b"[ \\tempo<60> c*500ms d/4 ]", 1,
+     [("C", 4, 0, Fraction(1, 2), "eighth", 0, 1, [], None, False),
+      ("D", 4, Fraction(1, 2), 1, "quarter", 0, 1, [], None, False)]),
+    # A chord of two lengths: the longer in the line, the shorter in a second voice.
+    (b"[ {c/2, e/4} ]", 1,
+     [("C", 4, 0, 2, "half", 0, 1, [], None, False),
+      ("E", 4, 0, 1, "quarter", 0, 2, [], None, False)]),
+    # A grace note takes no time: the note after it (a 16th too, which it inherits) starts at 0.
+    (b"[ \\grace( d/16 ) c ]", 1,
+     [("D", 4, 0, 0, "16th", 0, 1, [], None, True),
+      ("C", 4, 0, Fraction(1, 4), "16th", 0, 1, [], None, False)]),
+    # An octave line: the note sounds, and is written at, an octave above c1.
+    (b"[ \\oct( c ) ]", 1, [("C", 5, 0, 1, "quarter", 0, 1, [], None, False)]),
+]
+
+
+def check_cases(tav_dump):
+    for source, measures, expected in CASES:
+        r = run(tav_dump, "--format", "musicxml", "-", stdin=source)
+        root = ET.fromstring(r.stdout)
+        got_measures = len(root.findall("part/measure"))
+        if got_measures != measures:
+            fail("%s: %d measures, not %d" % (source, got_measures, measures))
+        got = []
+        divisions = int(root.findtext("part/measure/attributes/divisions"))
+        at = Fraction(0)
+        for m in root.findall("part/measure"):
+            for el in m:
+                if el.tag in ("backup", "forward"):
+                    d = Fraction(int(el.findtext("duration")), divisions)
+                    at += -d if el.tag == "backup" else d
+                if el.tag != "note" or el.find("rest") is not None:
+                    continue
+                grace = el.find("grace") is not None
+                d = Fraction(0) if grace else Fraction(int(el.findtext("duration")), divisions)
+                tm = el.find("time-modification")
+                ratio = None if tm is None else (int(tm.findtext("actual-notes")),
+                                                 int(tm.findtext("normal-notes")))
+                got.append((el.findtext("pitch/step"), int(el.findtext("pitch/octave")), at, d,
+                            el.findtext("type"), len(el.findall("dot")),
+                            int(el.findtext("voice")),
+                            sorted(t.get("type") for t in el.findall("tie")), ratio, grace))
+                at += d
+        if got != expected:
+            fail("%s: notes %s, not %s" % (source, got, expected))
+
+
 def check_mxl(tav_dump, out):
     src = os.path.join(out, "piece.tav")
     with open(src, "wb") as f:
@@ -202,6 +269,7 @@ def main():
         paths += sorted(glob.glob(os.path.join(a, "**", "*.tav"), recursive=True)) \
             if os.path.isdir(a) else [a]
     check_piece(tav_dump, out)
+    check_cases(tav_dump)
     check_mxl(tav_dump, out)
     check_usage(tav_dump, out)
     n = check_every_file(tav_dump, paths)
