@@ -86,6 +86,8 @@ WarningChecker::WarningChecker(Locate locate) : locate_(std::move(locate)) {}
 
 void WarningChecker::warn(const char* code, const Span& span, Fraction position,
                           std::string message, std::string hint) {
+  for (const std::string& s : silenced_)
+    if (s == code) return;
   if (warnings_.size() >= kMaxWarnings) {
     ++dropped_;
     return;
@@ -99,6 +101,8 @@ void WarningChecker::warn(const char* code, const Span& span, Fraction position,
   w.position = position;
   warnings_.push_back(std::move(w));
 }
+
+void WarningChecker::silence(std::string_view code) { silenced_.emplace_back(code); }
 
 void WarningChecker::operator()(const tav::sequence_begin&) {
   ++sequence_;

@@ -278,6 +278,15 @@ TEST(MusicalWarnings, KeepAtMostTheirLimit) {
   c.finish();
   EXPECT_EQ(c.warnings().size(), tav::score::WarningChecker::kMaxWarnings);
   EXPECT_EQ(c.dropped(), 5u);
+
+  // Silenced codes are neither kept nor counted.
+  tav::score::WarningChecker quiet;
+  quiet.silence("tag-argument");
+  r.parse_buffer(many.substr(0, many.size() - 1) + "c \\tie d ]", quiet);
+  quiet.finish();
+  ASSERT_EQ(quiet.warnings().size(), 1u);
+  EXPECT_STREQ(quiet.warnings()[0].code, "tie");
+  EXPECT_EQ(quiet.dropped(), 0u);
 }
 
 // The guide's section "What the tags mean" has a row for every known tag, with the table's
