@@ -137,6 +137,7 @@ class WarningChecker {
   std::vector<int64_t> chordKeys_;
   bool chordSounds_ = false;
   Span chordSpan_;
+  Span lastSpan_;                  // of the last note or chord outside chords
   std::vector<int64_t> lastKeys_;  // of the last note (in a chord: of its last note)
   bool lastRest_ = false;
   bool haveLast_ = false;
