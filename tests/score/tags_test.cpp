@@ -322,3 +322,16 @@ TEST(TagVocabulary, TheGuideSaysWhatTheTableSays) {
     EXPECT_NE(section.find(std::string("\n| `") + codes[i].code + "` | "), std::string::npos)
         << codes[i].code;
 }
+
+// Every tag's example, as a sequence of its own, parses without an error or a warning.
+TEST(TagVocabulary, ExamplesAreClean) {
+  std::size_t count = 0;
+  const tav::score::TagSpec* all = tav::score::known_tags(&count);
+  tav::reader r;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string source = std::string("[ ") + all[i].example + " ]";
+    Document d = tav::score::read_buffer(r, source);
+    EXPECT_TRUE(d.errors.empty() && d.result == tav::result::ok) << source;
+    EXPECT_EQ(codesOf(source), std::vector<std::string>()) << source;
+  }
+}
