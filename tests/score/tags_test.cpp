@@ -137,7 +137,7 @@ TEST(TagVocabulary, ReadsArgumentsAndSaysWhatIsWrong) {
   EXPECT_EQ(t.number("bpm", -1), -1);  // required: no default
   TagValues f = tav::score::read_args(firstTag("[ \\fermata<99> c ]"));
   EXPECT_EQ(f.number("by"), 2);
-  // Unknown tags have no spec and nothing is read.
+  // Unknown tags have no entry and nothing is read.
   EXPECT_EQ(tav::score::read_args(firstTag("[ \\whatever<1> ]")).spec, nullptr);
 }
 
