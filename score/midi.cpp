@@ -635,7 +635,8 @@ void Writer::ties(const Track& t, std::vector<int32_t>& joinedTo) const {
   auto join = [&](const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
     for (int32_t x : a)
       for (int32_t y : b) {
-        const Note &p = s.notes[static_cast<std::size_t>(x)], &q = s.notes[static_cast<std::size_t>(y)];
+        const Note& p = s.notes[static_cast<std::size_t>(x)];
+        const Note& q = s.notes[static_cast<std::size_t>(y)];
         if (p.sounding() && q.sounding() && p.key() == q.key() && joinedTo[x] < 0) joinedTo[x] = y;
       }
   };
@@ -668,8 +669,8 @@ void Writer::ties(const Track& t, std::vector<int32_t>& joinedTo) const {
     for (std::size_t k = 0; k < inside.size(); ++k) {
       std::size_t i = static_cast<std::size_t>(inside[k]);
       const Note& n = s.notes[i];
-      if (n.chord >= 0 && k > 0 && s.notes[static_cast<std::size_t>(inside[k - 1])].chord == n.chord)
-        continue;  // the rest of a chord already taken
+      const Note& before = s.notes[static_cast<std::size_t>(inside[k > 0 ? k - 1 : 0])];
+      if (n.chord >= 0 && k > 0 && before.chord == n.chord) continue;  // the chord is taken
       std::vector<int32_t> cur = eventOf(i);
       if (!prev.empty()) join(prev, cur);
       prev = cur;

@@ -535,7 +535,7 @@ class ArgReader {
   }
 
   // Reads one written argument into its slot; the slot keeps its default unless the value
-  // is as the spec says.
+  // is as the table says.
   void read(const ArgSpec& s, int32_t k, const Arg& a, Value& slot) {
     Value v = slot;
     readInto(s, k, a, v);

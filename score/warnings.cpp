@@ -86,6 +86,8 @@ WarningChecker::WarningChecker(Locate locate) : locate_(std::move(locate)) {}
 
 void WarningChecker::warn(const char* code, const Span& span, Fraction position,
                           std::string message, std::string hint) {
+  for (const std::string& s : silenced_)
+    if (s == code) return;
   if (warnings_.size() >= kMaxWarnings) {
     ++dropped_;
     return;
@@ -100,6 +102,8 @@ void WarningChecker::warn(const char* code, const Span& span, Fraction position,
   warnings_.push_back(std::move(w));
 }
 
+void WarningChecker::silence(std::string_view code) { silenced_.emplace_back(code); }
+
 void WarningChecker::operator()(const tav::sequence_begin&) {
   ++sequence_;
   inSequence_ = true;
@@ -111,6 +115,7 @@ void WarningChecker::operator()(const tav::sequence_begin&) {
   chord_ = -1;
   chords_ = 0;
   haveLast_ = false;
+  lastSpan_ = Span();
   lastKeys_.clear();
   ties_.clear();
   open_.clear();
@@ -141,7 +146,8 @@ void WarningChecker::endSequence(const Span& span) {
   pairs_.clear();
   if (bars_ > 0 && barLength_.sign() > 0 && position_ - barStart_ > barLength_) {
     Fraction len = position_ - barStart_;
-    warn("bar-length", span, barStart_,
+    // At the last note or chord of the bar, where it runs over.
+    warn("bar-length", lastSpan_.line > 0 ? lastSpan_ : span, barStart_,
          "the last bar (bar " + std::to_string(bars_ + 1) + ") holds " +
              lengthText(len, meterUnit_) + ", more than the meter " +
              std::to_string(meterBeats_) + "/" + std::to_string(meterUnit_),
@@ -215,6 +221,7 @@ void WarningChecker::operator()(const tav::note& n) {
     std::vector<int64_t> keys;
     if (sounding) keys.push_back(key);
     event(keys, !sounding, span, start);
+    lastSpan_ = span;
     position_ = Fraction::add(start, len, &exact);
     exact_ = exact && !n.absolute && n.position.den > 0;
   }
@@ -234,7 +241,10 @@ void WarningChecker::operator()(const tav::chord_begin& c) {
 
 void WarningChecker::operator()(const tav::chord_end&) {
   if (chord_ < 0) return;
+  Span span = here();
+  if (span.line > 0) chordSpan_ = span;  // the whole chord, now that it has ended
   event(chordKeys_, !chordSounds_, chordSpan_, chordStart_);
+  lastSpan_ = chordSpan_;
   chord_ = -1;
   position_ = chordEnd_;
   exact_ = false;  // how the reader ends a chord is its own; the next note is taken as it is
@@ -299,8 +309,11 @@ void WarningChecker::operator()(const tav::tag_add& a) {
   const TagSpec* spec = find_tag(it->name);
   if (!spec) return;
   TagValues v = read_args(it->name, a.args, static_cast<std::size_t>(a.count < 0 ? 0 : a.count));
+  // The tag with its arguments, now that they have been read.
+  Span span = v.problems.empty() ? it->span : here();
+  if (span.line == 0) span = it->span;
   for (ArgProblem& p : v.problems)
-    warn("tag-argument", it->span, it->start, std::move(p.message), std::move(p.hint));
+    warn("tag-argument", span, it->start, std::move(p.message), std::move(p.hint));
   if (it->name == "\\meter") {
     if (v.values[0].given && v.values[1].given) {
       meterBeats_ = v.values[0].integer;

@@ -76,6 +76,9 @@ class WarningChecker {
   // The end of the input: what is still open is warned about.
   void finish();
 
+  // Leaves out the warnings of a code from here on (neither kept nor counted).
+  void silence(std::string_view code);
+
   const std::vector<Warning>& warnings() const noexcept { return warnings_; }
   std::vector<Warning> take() { return std::move(warnings_); }
   uint64_t dropped() const noexcept { return dropped_; }
@@ -112,6 +115,7 @@ class WarningChecker {
   void endSequence(const Span& span);
 
   Locate locate_;
+  std::vector<std::string> silenced_;
   std::vector<Warning> warnings_;
   uint64_t dropped_ = 0;
   int32_t sequence_ = -1;
@@ -133,6 +137,7 @@ class WarningChecker {
   std::vector<int64_t> chordKeys_;
   bool chordSounds_ = false;
   Span chordSpan_;
+  Span lastSpan_;                  // of the last note or chord outside chords
   std::vector<int64_t> lastKeys_;  // of the last note (in a chord: of its last note)
   bool lastRest_ = false;
   bool haveLast_ = false;

@@ -137,7 +137,7 @@ TEST(TagVocabulary, ReadsArgumentsAndSaysWhatIsWrong) {
   EXPECT_EQ(t.number("bpm", -1), -1);  // required: no default
   TagValues f = tav::score::read_args(firstTag("[ \\fermata<99> c ]"));
   EXPECT_EQ(f.number("by"), 2);
-  // Unknown tags have no spec and nothing is read.
+  // Unknown tags have no entry and nothing is read.
   EXPECT_EQ(tav::score::read_args(firstTag("[ \\whatever<1> ]")).spec, nullptr);
 }
 
@@ -278,6 +278,15 @@ TEST(MusicalWarnings, KeepAtMostTheirLimit) {
   c.finish();
   EXPECT_EQ(c.warnings().size(), tav::score::WarningChecker::kMaxWarnings);
   EXPECT_EQ(c.dropped(), 5u);
+
+  // Silenced codes are neither kept nor counted.
+  tav::score::WarningChecker quiet;
+  quiet.silence("tag-argument");
+  r.parse_buffer(many.substr(0, many.size() - 1) + "c \\tie d ]", quiet);
+  quiet.finish();
+  ASSERT_EQ(quiet.warnings().size(), 1u);
+  EXPECT_STREQ(quiet.warnings()[0].code, "tie");
+  EXPECT_EQ(quiet.dropped(), 0u);
 }
 
 // The guide's section "What the tags mean" has a row for every known tag, with the table's
@@ -312,4 +321,17 @@ TEST(TagVocabulary, TheGuideSaysWhatTheTableSays) {
   for (std::size_t i = 0; i < n; ++i)
     EXPECT_NE(section.find(std::string("\n| `") + codes[i].code + "` | "), std::string::npos)
         << codes[i].code;
+}
+
+// Every tag's example, as a sequence of its own, parses without an error or a warning.
+TEST(TagVocabulary, ExamplesAreClean) {
+  std::size_t count = 0;
+  const tav::score::TagSpec* all = tav::score::known_tags(&count);
+  tav::reader r;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string source = std::string("[ ") + all[i].example + " ]";
+    Document d = tav::score::read_buffer(r, source);
+    EXPECT_TRUE(d.errors.empty() && d.result == tav::result::ok) << source;
+    EXPECT_EQ(codesOf(source), std::vector<std::string>()) << source;
+  }
 }

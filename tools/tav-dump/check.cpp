@@ -210,6 +210,7 @@ bool checkOne(tav_reader* reader, const char* name, int16_t mode, ProblemWriter&
     return t;
   }();
   tav::score::WarningChecker checker;
+  for (const std::string& code : policy.silenced) checker.silence(code);
   CheckState state{name, &out, &checker};
   tav_reader_set_handlers(reader, &kTable, &state);
   tav_result result = isStdin(name) ? tav_parse_stream(reader, readStdin, nullptr, mode)

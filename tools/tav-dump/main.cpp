@@ -342,7 +342,8 @@ int checkAll(const Options& o) {
   } release{reader};
   dump::ProblemWriter problems(style);
   bool clean = true;
-  for (const char* name : o.files) clean = dump::checkOne(reader, name, o.mode, problems, o.warnings) && clean;
+  for (const char* name : o.files)
+    clean = dump::checkOne(reader, name, o.mode, problems, o.warnings) && clean;
   if (!problems.flush()) {
     std::fprintf(stderr, "tav-dump: write error: %s\n", std::strerror(errno));
     return 1;
