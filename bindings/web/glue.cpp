@@ -21,6 +21,7 @@
 #include "event_writers.h"
 #include "jsonl.h"
 #include "score/document.h"
+#include "score/musicxml.h"
 #include "score/svg.h"
 #include "sink.h"
 #include "trace.h"
@@ -343,3 +344,19 @@ TAVWEB_EXPORT void tavweb_release() {
 }
 
 TAVWEB_EXPORT const char* tavweb_version() { return tav_version(); }
+
+// The MusicXML score (score/musicxml.h) of the first n bytes of the input in the mode, NUL
+// ended and valid until the next call; NULL when memory ran out.
+TAVWEB_EXPORT const char* tavweb_musicxml(std::size_t n, int mode) {
+  static std::string score;
+  try {
+    score.clear();
+    score.shrink_to_fit();
+    tav::score::Document doc = tav::score::read_buffer(
+        *theReader(), std::string_view(state.input.data(), n), static_cast<int16_t>(mode));
+    score = tav::score::musicxml(doc);
+    return score.c_str();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}

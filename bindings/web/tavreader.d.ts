@@ -104,3 +104,5 @@ export const version: string;
 export function release(): void;
 /** Resolves when the reader is ready, at once unless it is being made anew after a failure. */
 export function ready(): Promise<void>;
+/** The MusicXML 4.0 score (score/musicxml.h) of a string or bytes, in a mode (0). */
+export function toMusicXML(text: string | Uint8Array, mode?: number): string;

@@ -217,3 +217,26 @@ export function release() {
 export function ready() {
   return resetting ?? Promise.resolve();
 }
+
+/**
+ * The MusicXML 4.0 score of text (a string or bytes, as parse reads them) in a mode (0 by
+ * default), the text of tav-dump --format musicxml without its <identification>.
+ */
+export function toMusicXML(text, mode = 0) {
+  const m = instance();
+  const bytes = typeof text === 'string' ? encode(text) : text;
+  if (!(bytes instanceof Uint8Array)) throw new TypeError('tavreader: text must be a string or a Uint8Array');
+  let ptr;
+  try {
+    const base = m._tavweb_input(bytes.length) >>> 0;
+    if (!base) throw new Error('tavreader: no memory for the input');
+    m.HEAPU8.set(bytes, base);
+    ptr = m._tavweb_musicxml(bytes.length, mode | 0) >>> 0;
+  } catch (e) {
+    if (e instanceof Error && e.message.startsWith('tavreader:')) throw e;
+    reset();  // as after a failed parse
+    throw new Error('tavreader: the score could not be made; the reader starts again (await ready())');
+  }
+  if (!ptr) throw new Error('tavreader: no memory for the score');
+  return readCString(ptr);
+}

@@ -26,7 +26,7 @@ try {
   const before = await page.evaluate('document.body.dataset.generation');
   await page.evaluate(`(() => {
     const s = document.getElementById('source');
-    s.textContent = s.textContent.replace('c d/8 e', 'c d/8 e ?');
+    s.textContent = s.textContent.replace('c/16 d e', 'c/16 d e ?');
     s.dispatchEvent(new Event('input'));
   })()`);
   await settle(before);
