@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <queue>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -290,6 +291,7 @@ struct Track {
   Fraction plainEnd;    // where its notes that do not last real time end
   std::vector<Timer> timers;
   Fraction key;         // its place in the queue
+  uint64_t generation = 0;  // of its entry in the queue; older entries are stale
   std::vector<Fraction> start, end;  // exact ticks of every note
   std::vector<Fraction> chordStart;  // exact ticks of every chord
   bool named = false;
@@ -345,7 +347,25 @@ class Writer {
   Fraction K_;  // ticks per whole note
   TempoMap tempo_;
   std::vector<Track> tracks_;
-  std::set<std::pair<Fraction, std::size_t>> queue_;
+  // The tracks by the tick of their next step (then by number), the earliest on top. A track
+  // whose key changes is entered again; its older entry, of an older generation, is skipped.
+  struct Queued {
+    Fraction key;
+    std::size_t track;
+    uint64_t generation;
+  };
+  struct Later {
+    bool operator()(const Queued& a, const Queued& b) const noexcept {
+      int c = Fraction::compare(a.key, b.key);
+      return c != 0 ? c > 0 : a.track > b.track;
+    }
+  };
+  std::priority_queue<Queued, std::vector<Queued>, Later> queue_;
+  void enqueue(std::size_t i) {
+    Track& t = tracks_[i];
+    t.key = keyOf(t);
+    queue_.push({t.key, i, ++t.generation});
+  }
   std::set<std::size_t> waiting_;
   std::size_t current_ = SIZE_MAX;
   std::vector<Signature> signatures_;
@@ -481,10 +501,7 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
     // Whatever lasts real time in the other tracks now ends elsewhere.
     for (std::size_t w : waiting_) {
       if (w == current_) continue;
-      Track& o = tracks_[w];
-      queue_.erase({o.key, w});
-      o.key = keyOf(o);
-      queue_.insert({o.key, w});
+      enqueue(w);
     }
   } else if (g.name == "\\meter"sv) {
     std::optional<Meter> m = meter_of(g);
@@ -921,25 +938,24 @@ std::string Writer::run() {
     tracks_[i].channel = channel;
     prepare(tracks_[i], doc_.sequences[i]);
     if (!tracks_[i].done()) {
-      tracks_[i].key = keyOf(tracks_[i]);
-      queue_.insert({tracks_[i].key, i});
+      enqueue(i);
     }
   }
   // Time order across the tracks: a tempo is known before anything that lasts real time
   // passes it (only a track whose time runs backwards can bring one late).
   while (!queue_.empty()) {
-    std::size_t i = queue_.begin()->second;
-    queue_.erase(queue_.begin());
+    Queued q = queue_.top();
+    queue_.pop();
+    std::size_t i = q.track;
+    Track& t = tracks_[i];
+    if (q.generation != t.generation) continue;
+    bool wasWaiting = t.waiting;
     current_ = i;
     step(i);
     current_ = SIZE_MAX;
-    Track& t = tracks_[i];
     if (t.waiting) waiting_.insert(i);
-    else waiting_.erase(i);
-    if (!t.done()) {
-      t.key = keyOf(t);
-      queue_.insert({t.key, i});
-    }
+    else if (wasWaiting) waiting_.erase(i);
+    if (!t.done()) enqueue(i);
   }
 
   // The tracks' chunks, each made and its track's memory given back before the next.
