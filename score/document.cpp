@@ -7,12 +7,12 @@ namespace tav::score {
 
 namespace {
 
-// The effective duration: written duration times 1, 3/2 or 7/4 for 0, 1 or 2 dots (any other
-// dot count as none), exact in 64 bits; a zero denominator gives 0.
+// The effective duration (tav_effective_duration); a zero denominator takes no time: 0.
 Fraction effective(tav_frac written, int16_t dots) {
-  static constexpr int64_t kNum[3] = {1, 3, 7}, kDen[3] = {1, 2, 4};
-  int k = dots >= 0 && dots <= 2 ? dots : 0;
-  return Fraction::of(kNum[k] * written.num, kDen[k] * written.den);
+  tav_note n{};
+  n.duration = written;
+  n.dots = dots;
+  return Fraction::of(tav_effective_duration(&n));
 }
 
 Arg copyArg(const tav_arg& a) {

@@ -30,10 +30,10 @@ class CMakeBuild(build_ext):
 
     def build_extension(self, ext):
         build = pathlib.Path(self.build_temp).resolve() / "cmake"
-        for tool in ("cmake", "bison"):
+        for tool in ("cmake",):
             if not shutil.which(tool):
                 sys.exit("tavreader: %s is needed to build the package "
-                         "(on Debian: apt-get install cmake bison g++)" % tool)
+                         "(on Debian: apt-get install cmake g++)" % tool)
         subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release",
                         "-DTAV_BUILD_TESTS=OFF", "-DTAV_BUILD_PYTHON=ON",
                         "-DPython3_EXECUTABLE=" + sys.executable], check=True)
