@@ -43,6 +43,8 @@ int64_t keyOf(const tav_note& n) {
   return 12 * (int64_t{n.octave} + 4) + n.pitch_class + n.accidentals;
 }
 
+// The effective duration, exact in 64 bits (tav_effective_duration narrows it to the
+// reader's 32-bit terms), so that a position the reader cannot hold shows as one.
 Fraction effectiveLength(const tav_note& n, bool* exact) {
   static constexpr int64_t kNum[3] = {1, 3, 7}, kDen[3] = {1, 2, 4};
   int k = n.dots >= 0 && n.dots <= 2 ? n.dots : 0;

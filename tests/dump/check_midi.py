@@ -64,12 +64,24 @@ CASES = [
       (0, 3840, "set_tempo", {"tempo": 1000000})],
      [(60, 0.0, 2.0), (62, 2.0, 3.0)]),
 
-    # Errors: X (column 5), zz (column 7, a rest) and the parse error at ")" (column 12);
-    # c, the rest and d are read before the parse stops, and written.
+    # Errors: X (column 5), zz (column 7, a rest, no name near it) and the syntax error at
+    # ")" (column 12), where a note, a tag, a chord, the end of the sequence or more of d
+    # could come, with the "[" at column 1 still open; c, the rest and d are read before the
+    # parse stops, and written.
     ("errors", b"[ c X zz d ) e ]\n", 1,
-     "errors.tav:1:5: Unknown character [unknown_character]\n"
-     "errors.tav:1:7: Unknown notename, replaced by rest. [unknown_note_name]\n"
-     "errors.tav:1:12: parse error [syntax]\n",
+     "errors.tav:1:5: error: unknown character 'X' [unknown_character]\n"
+     " 1 | [ c X zz d ) e ]\n"
+     "   |     ^\n"
+     "errors.tav:1:7: error: unknown note name 'zz', replaced by a rest [unknown_note_name]\n"
+     " 1 | [ c X zz d ) e ]\n"
+     "   |       ^~\n"
+     "errors.tav:1:12: error: expected a note, a tag, '{', ']', a number, '*', '.', '/', '+', "
+     "'-', '#', '&' or '<' [syntax]\n"
+     " 1 | [ c X zz d ) e ]\n"
+     "   |            ^\n"
+     "errors.tav:1:1: note: '[' opened at 1:1 is not closed\n"
+     " 1 | [ c X zz d ) e ]\n"
+     "   | ^\n",
      {1: [(0, 60, 100, 0, 960), (0, 62, 100, 1920, 2880)]},
      [], []),
 ]
@@ -278,7 +290,8 @@ def others(dump, intro, outdir):
     if os.path.exists(out):
         os.remove(out)
     p = run([dump, "--format", "midi", "--output", out, "no-such-file.tav"], outdir)
-    want = "no-such-file.tav:1:1: Could not open file: No such file or directory [not_opened]\n"
+    want = ("no-such-file.tav: error: cannot open the file: No such file or directory "
+            "[not_opened]\n")
     if p.returncode != 1 or p.stderr.decode() != want or os.path.exists(out):
         problems.append("missing input: status %d, %r, written: %s"
                         % (p.returncode, p.stderr.decode(), os.path.exists(out)))

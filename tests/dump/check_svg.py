@@ -55,11 +55,8 @@ CASES = [
     # The errors of check-lexical.tav (their columns are worked out in CMakeLists.txt):
     # es and bes are rests, so only c, d and f are drawn, at 0, 1/4 and 3/4.
     ("inputs", "check-lexical.tav", 1,
-     "check-lexical.tav:2:5: Unknown character [unknown_character]\n"
-     "check-lexical.tav:3:9: '*)' missing. [comment_marker]\n"
-     "check-lexical.tav:3:3: Unknown notename, replaced by rest. [unknown_note_name]\n"
-     "check-lexical.tav:4:2: Unknown character [unknown_character]\n"
-     "check-lexical.tav:4:4: Unknown notename, replaced by rest. [unknown_note_name]\n",
+     open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "expected", "check",
+                       "lexical.err")).read(),
      {"notes": {("0", "60", "0", "1/4", None, None, None),
                 ("0", "62", "1/4", "1/2", None, None, None),
                 ("0", "65", "3/4", "1", None, None, None)},

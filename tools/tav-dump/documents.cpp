@@ -27,9 +27,33 @@ namespace {
 
 namespace score = tav::score;
 
-Problem problemOf(const score::Error& e) {
-  return Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line, e.token_column,
-                 e.offset, e.os_error};
+// The diagnostic of an error event: the reader's whole record when the event has it.
+Diagnostic diagnosticOfEvent(const tav::error& e) {
+  if (e.record) return diagnosticOf(*e.record);
+  Diagnostic d;
+  d.code = tav_error_code_name(static_cast<tav_error_code>(e.code));
+  d.message = std::string(e.message);
+  d.line = e.token_line;
+  d.column = e.token_column;
+  d.offset = e.offset;
+  d.os_error = e.os_error;
+  return d;
+}
+
+Diagnostic problemOf(const score::Error& e) {
+  Diagnostic d;
+  d.code = tav_error_code_name(static_cast<tav_error_code>(e.code));
+  d.message = e.text.empty() ? e.message : e.text;
+  d.line = e.token_line;
+  d.column = e.token_column;
+  d.offset = e.offset;
+  d.length = e.length;
+  d.expected = e.expected;
+  for (const score::Related& r : e.related)
+    d.related.push_back(Related{r.line, r.column, r.offset, r.length, r.message});
+  d.hint = e.hint;
+  d.os_error = e.os_error;
+  return d;
 }
 
 score::Document readDocument(tav::reader& reader, const char* name, int16_t mode) {
@@ -110,8 +134,7 @@ struct StatsHandler {
   void operator()(const tav::error& e) {
     counter(e);
     if (failsStats(e.code))
-      problems.add(name, Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line,
-                                 e.token_column, e.offset, e.os_error});
+      problems.add(name, diagnosticOfEvent(e));
   }
 };
 
@@ -196,8 +219,7 @@ struct CompactHandler {
   }
   void operator()(const tav::error& e) {
     collector(e);
-    problems.add(name, Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line,
-                               e.token_column, e.offset, e.os_error});
+    problems.add(name, diagnosticOfEvent(e));
   }
 };
 

@@ -27,7 +27,8 @@ namespace {
 
 const char kUsage[] =
     "Usage: tav-dump [--mode N] [--format trace|jsonl] [FILE]...\n"
-    "       tav-dump --check [--strict] [--warn=no-CODE]... [--format text|json] [FILE]...\n"
+    "       tav-dump --check [--strict] [--warn=no-CODE]... [--format text|json]\n"
+    "                [--color WHEN] [FILE]...\n"
     "       tav-dump --stats [--format text|json] [FILE]...\n"
     "       tav-dump --format midi --output OUT.mid [FILE]\n"
     "       tav-dump --format svg [--output OUT.svg] [FILE]\n"
@@ -42,20 +43,22 @@ const char kUsage[] =
     "                 and the tags of the articulation and expression list; 11 only\n"
     "                 the layout, meter and bar tags; 13 only clef and key tags;\n"
     "                 any other value (-32768 to 32767) no notes, chords or tags\n"
-    "  --check        print only the errors, on standard error, one per line:\n"
-    "                   FILE:LINE:COLUMN: MESSAGE [CODE]\n"
-    "                 LINE and COLUMN from 1, at the start of the offending token\n"
-    "                 (a column is a byte); then the musical warnings (a bar that\n"
+    "  --check        print only the errors, on standard error, as a compiler does:\n"
+    "                   FILE:LINE:COLUMN: error: MESSAGE [CODE]\n"
+    "                 then the source line with a caret under the offending token,\n"
+    "                 note: lines for what is still open, with their own line and\n"
+    "                 caret, and hint: lines; LINE and COLUMN from 1, at the start of\n"
+    "                 the token (a column is a byte); then in the same form the\n"
+    "                 musical warnings (FILE:LINE:COLUMN: warning: ...: a bar that\n"
     "                 does not fit its meter, a tag argument out of range, a misspelt\n"
-    "                 tag, a tie between different pitches ...):\n"
-    "                   FILE: warning: MESSAGE (sequence N, at POSITION) [CODE]\n"
-    "                   FILE: hint: HINT\n"
-    "                 nothing for a clean file; docs/notation.md, \"What the tags\n"
-    "                 mean\", lists the codes\n"
+    "                 tag, a tie between different pitches ...); nothing for a clean\n"
+    "                 file; docs/notation.md, \"What the tags mean\", lists the codes\n"
     "  --strict       with --check: a warning fails the exit status as an error does\n"
     "  --warn=no-CODE with --check: do not report the warnings of CODE (bar-length,\n"
     "                 tag-argument, unknown-tag, tag-form, tie, zero-denominator,\n"
     "                 note-range, unpaired, position-overflow); may be repeated\n"
+    "  --color WHEN   colour the errors: auto (on a terminal, unless NO_COLOR is set;\n"
+    "                 the default), always or never\n"
     "  --stats        per file, and in total for several: notes, rests, chords, tags\n"
     "                 by name, each sequence's length in whole notes, pitch range;\n"
     "                 errors that stop a parse are reported as --check reports them\n"
@@ -64,8 +67,10 @@ const char kUsage[] =
     "                 objects between a \"begin\" and an \"end\" object;\n"
     "                 text: with --check or --stats, lines for people (the default\n"
     "                 of both);\n"
-    "                 json: with --check one JSON object per error, with --stats one\n"
-    "                 per file, each on one line of standard output;\n"
+    "                 json: with --check one JSON object per error (file, line,\n"
+    "                 column, offset, length, severity, code, message, expected,\n"
+    "                 related, hint, reason), with --stats one per file, each on one\n"
+    "                 line of standard output;\n"
     "                 midi: a Standard MIDI File of one FILE (needs --output);\n"
     "                 svg: an SVG timeline of one FILE;\n"
     "                 musicxml: a MusicXML 4.0 score of one FILE\n"
@@ -94,6 +99,7 @@ enum class FormatName { none, trace, jsonl, text, json, midi, svg, musicxml };
 struct Options {
   int16_t mode = 0;
   bool check = false, stats = false;
+  dump::ColorChoice color = dump::ColorChoice::automatic;
   dump::WarningPolicy warnings;     // --strict, --warn=no-CODE
   const char* warningOption = nullptr;  // the first of them, for messages
   FormatName format = FormatName::none;
@@ -226,6 +232,18 @@ int parseOptions(int argc, char** argv, Options* o) {
       o->formatText = value;
       continue;
     }
+    if (found == 0) found = optionValue("--color", argc, argv, &i, &value);
+    if (found == 1) {
+      if (!std::strcmp(value, "auto"))
+        o->color = dump::ColorChoice::automatic;
+      else if (!std::strcmp(value, "always"))
+        o->color = dump::ColorChoice::always;
+      else if (!std::strcmp(value, "never"))
+        o->color = dump::ColorChoice::never;
+      else
+        return usageError("invalid color choice", value);
+      continue;
+    }
     if (found == 0) found = optionValue("--output", argc, argv, &i, &value);
     if (found == 1) {
       if (!*value) return usageError("invalid output", value);
@@ -340,7 +358,7 @@ int checkAll(const Options& o) {
     tav_reader* r;
     ~Release() { tav_reader_destroy(r); }
   } release{reader};
-  dump::ProblemWriter problems(style);
+  dump::ProblemWriter problems(style, o.color);
   bool clean = true;
   for (const char* name : o.files)
     clean = dump::checkOne(reader, name, o.mode, problems, o.warnings) && clean;
