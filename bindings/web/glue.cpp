@@ -21,8 +21,8 @@
 #include "event_writers.h"
 #include "jsonl.h"
 #include "score/document.h"
-#include "score/musicxml.h"
 #include "score/svg.h"
+#include "score/text.h"
 #include "sink.h"
 #include "trace.h"
 
@@ -204,8 +204,37 @@ class Fanout {
     num(e.token_line);
     lit(",");
     num(e.token_column);
-    lit("]}");
+    lit("]");
     b.commit(p);
+    appendDetails(e);
+  }
+
+  // The rest of the record, for the page: the token's length, the full message, the tokens
+  // expected, the places that bear on the error and the hint.
+  static void appendDetails(const tav_error& e) {
+    std::string d = ",\"length\":";
+    d += std::to_string(e.span.length);
+    d += ",\"text\":";
+    tav::score::text::append_json_string(d, e.text ? e.text : e.message);
+    d += ",\"expected\":[";
+    for (std::size_t i = 0; i < e.expected_count; ++i) {
+      if (i) d += ',';
+      tav::score::text::append_json_string(d, e.expected[i]);
+    }
+    d += "],\"related\":[";
+    for (std::size_t i = 0; i < e.related_count; ++i) {
+      const tav_related& r = e.related[i];
+      if (i) d += ',';
+      d += "{\"line\":" + std::to_string(r.span.line) + ",\"column\":" +
+           std::to_string(r.span.column) + ",\"offset\":" + std::to_string(r.span.offset) +
+           ",\"length\":" + std::to_string(r.span.length) + ",\"message\":";
+      tav::score::text::append_json_string(d, r.message ? r.message : "");
+      d += '}';
+    }
+    d += "],\"hint\":";
+    tav::score::text::append_json_string(d, e.hint ? e.hint : "");
+    d += '}';
+    state.errors.append(d.data(), d.size());
   }
 
   trace::Sink* lines_;
@@ -344,19 +373,3 @@ TAVWEB_EXPORT void tavweb_release() {
 }
 
 TAVWEB_EXPORT const char* tavweb_version() { return tav_version(); }
-
-// The MusicXML score (score/musicxml.h) of the first n bytes of the input in the mode, NUL
-// ended and valid until the next call; NULL when memory ran out.
-TAVWEB_EXPORT const char* tavweb_musicxml(std::size_t n, int mode) {
-  static std::string score;
-  try {
-    score.clear();
-    score.shrink_to_fit();
-    tav::score::Document doc = tav::score::read_buffer(
-        *theReader(), std::string_view(state.input.data(), n), static_cast<int16_t>(mode));
-    score = tav::score::musicxml(doc);
-    return score.c_str();
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}

@@ -8,6 +8,7 @@ import createTavModule from './tavreader-wasm.js';
 import { encode, decode as decodeBytes } from './bytes.js';
 
 export { encode, decode } from './bytes.js';
+export { NOTE_COLUMNS } from './columns.js';
 
 // Outputs of one parse, as the glue (glue.cpp) numbers them: bits to ask, slots to read.
 const WANT_TRACE = 1;
@@ -218,25 +219,74 @@ export function ready() {
   return resetting ?? Promise.resolve();
 }
 
+// The score of a text (score_glue.cpp): slots of tavweb_score_data.
+const SCORE_MIDI = 0;
+const SCORE_NOTES = 1;
+const SCORE_BARS = 2;
+const SCORE_MUSICXML = 3;
+const SCORE_WANT_MIDI = 1;
+const SCORE_WANT_MUSICXML = 2;
+
 /**
- * The MusicXML 4.0 score of text (a string or bytes, as parse reads them) in a mode (0 by
- * default), the text of tav-dump --format musicxml without its <identification>.
+ * The score of text (a string or bytes) in a mode (0 by default): midi, the bytes of the
+ * Standard MIDI File the score library writes; musicxml, its MusicXML score (a string);
+ * notes, a Float64Array of `columns` numbers per note (NOTE_COLUMNS names them); bars,
+ * [sequence, position] pairs of the bar lines. Options midi and musicxml set to false leave
+ * those out (null).
  */
-export function toMusicXML(text, mode = 0) {
+export function score(text, options = {}) {
+  const { mode = 0, midi = true, musicxml = true } = options;
   const m = instance();
   const bytes = typeof text === 'string' ? encode(text) : text;
   if (!(bytes instanceof Uint8Array)) throw new TypeError('tavreader: text must be a string or a Uint8Array');
-  let ptr;
+  let result;
   try {
     const base = m._tavweb_input(bytes.length) >>> 0;
     if (!base) throw new Error('tavreader: no memory for the input');
     m.HEAPU8.set(bytes, base);
-    ptr = m._tavweb_musicxml(bytes.length, mode | 0) >>> 0;
+    const want = (midi ? SCORE_WANT_MIDI : 0) | (musicxml ? SCORE_WANT_MUSICXML : 0);
+    result = m._tavweb_score(base, bytes.length, mode | 0, want);
   } catch (e) {
     if (e instanceof Error && e.message.startsWith('tavreader:')) throw e;
-    reset();  // as after a failed parse
-    throw new Error('tavreader: the score could not be made; the reader starts again (await ready())');
+    reset();
+    throw new Error(`tavreader: the score failed (${e?.message ?? e}); the reader starts again`);
   }
-  if (!ptr) throw new Error('tavreader: no memory for the score');
-  return readCString(ptr);
+  if (result === NO_MEMORY) throw new Error('tavreader: no memory for the score');
+  const copy = (which) => {
+    const ptr = m._tavweb_score_data(which) >>> 0;
+    const size = m._tavweb_score_size(which) >>> 0;
+    return ptr ? m.HEAPU8.slice(ptr, ptr + size) : new Uint8Array(0);
+  };
+  return {
+    result,
+    midi: midi ? copy(SCORE_MIDI) : null,
+    musicxml: musicxml ? strictUtf8.decode(copy(SCORE_MUSICXML)) : null,
+    notes: new Float64Array(copy(SCORE_NOTES).buffer),
+    bars: new Float64Array(copy(SCORE_BARS).buffer),
+    columns: m._tavweb_score_columns(),
+  };
+}
+
+let vocabularyCache = null;
+/** The tag vocabulary: tag name (with its backslash) -> {form, signature, meaning, example,
+ * midi, aliasOf, args: [{name, type, meaning}]}. */
+export function vocabulary() {
+  if (!vocabularyCache) {
+    const ptr = instance()._tavweb_vocabulary();
+    if (!ptr) throw new Error('tavreader: no memory for the vocabulary');
+    vocabularyCache = JSON.parse(readCString(ptr));
+  }
+  return vocabularyCache;
+}
+
+/** The MusicXML score of a text (a string or bytes), as the score library writes it; options
+ * may also be the mode alone. */
+export function toMusicXML(text, options = {}) {
+  const o = typeof options === 'number' ? { mode: options } : options;
+  return score(text, { ...o, midi: false }).musicxml;
+}
+
+/** The Standard MIDI File of a text, as the score library writes it. */
+export function toMIDI(text, options = {}) {
+  return score(text, { ...options, musicxml: false }).midi;
 }
