@@ -10,6 +10,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -210,6 +211,7 @@ void trackChunk(std::string& out, const std::vector<Event>& events,
   std::size_t lengthAt = out.size();
   putBig(out, 0, 4);
   std::size_t bodyAt = out.size();
+  out.reserve(out.size() + 8 * events.size() + 16);
   int64_t last = 0;
   auto delta = [&](int64_t tick) {
     uint64_t d = static_cast<uint64_t>(tick - last);
@@ -223,6 +225,13 @@ void trackChunk(std::string& out, const std::vector<Event>& events,
     last = tick;
   };
   for (const Event& e : events) {
+    uint64_t d = static_cast<uint64_t>(e.tick - last);
+    if (e.size && d < 0x80) {  // the common case: a one-byte delta and a channel event
+      char b[4] = {static_cast<char>(d), e.bytes[0], e.bytes[1], e.bytes[2]};
+      out.append(b, 1 + e.size);
+      last = e.tick;
+      continue;
+    }
     delta(e.tick);
     out += bytesOf(e, metas);
   }
@@ -340,6 +349,8 @@ class Writer {
     bool ramp;
   };
   std::vector<Stretch> stretches_;
+  // The vocabulary's entry of each tag name met so far (nullptr for an unknown name).
+  mutable std::unordered_map<std::string_view, const TagSpec*> specs_;
 
   const Document& doc_;
   const MidiOptions& opt_;
@@ -654,7 +665,9 @@ void Writer::marks(const Track& t, std::vector<Marks>& m) const {
   const Sequence& s = *t.seq;
   m.assign(s.notes.size(), Marks());
   for (const Tag& g : s.tags) {
-    const TagSpec* spec = find_tag(g.name);
+    auto [cached, fresh] = specs_.try_emplace(g.name, nullptr);
+    if (fresh) cached->second = find_tag(g.name);
+    const TagSpec* spec = cached->second;
     if (!spec) continue;
     std::string_view name = canonical(*spec).name;
     bool known = name == "\\stacc"sv || name == "\\marcato"sv || name == "\\accent"sv ||
@@ -867,6 +880,9 @@ void Writer::noteEvents(Track& t, std::size_t channel) {
     std::size_t j = i + 1;
     if (!mark[j].grace && s.notes[j].chord < 0 && t.start[j] == t.end[i]) from[j] = sounded;
   }
+  std::vector<Event> ons, offs;
+  ons.reserve(s.notes.size());
+  offs.reserve(s.notes.size());
   for (std::size_t i = 0; i < s.notes.size(); ++i) {
     const Note& n = s.notes[i];
     if (!n.sounding() || joined[i]) continue;
@@ -902,14 +918,25 @@ void Writer::noteEvents(Track& t, std::size_t channel) {
     int key = static_cast<int>(key64 < 0 ? 0 : key64 > 127 ? 127 : key64);
     int v = vel[i] + (m.marcato ? kMarcato : m.accent ? kAccent : 0);
     v = std::min(127, v);
-    t.events.push_back(
+    ons.push_back(
         channelEvent(a, kOn, t.serial++, static_cast<uint8_t>(0x90 | channel), key, v, key));
-    t.events.push_back(
+    offs.push_back(
         channelEvent(b, kOff, t.serial++, static_cast<uint8_t>(0x80 | channel), key, 64, key));
   }
   tempoRamps(t);
   // Unisons: a key sounds from the first of its overlapping notes to the last.
-  std::sort(t.events.begin(), t.events.end(), before);
+  // The meta events, the note-ons and the note-offs each come nearly in order: each sorted
+  // (where it is not), then merged; the order is total, so this is the order of one sort.
+  for (std::vector<Event>* v : {&t.events, &ons, &offs})
+    if (!std::is_sorted(v->begin(), v->end(), before)) std::sort(v->begin(), v->end(), before);
+  std::vector<Event> notes(ons.size() + offs.size());
+  std::merge(ons.begin(), ons.end(), offs.begin(), offs.end(), notes.begin(), before);
+  std::vector<Event>().swap(ons);
+  std::vector<Event>().swap(offs);
+  std::vector<Event> all(t.events.size() + notes.size());
+  std::merge(t.events.begin(), t.events.end(), notes.begin(), notes.end(), all.begin(), before);
+  t.events = std::move(all);
+  std::vector<Event>().swap(notes);
   int sounding[128] = {};
   std::size_t kept = 0;
   for (const Event& e : t.events) {
