@@ -556,8 +556,8 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
     }
     // A General MIDI instrument: its program, before the notes at the same tick.
     if (std::optional<int> p = instrument_program(g); p && at <= kMidiMaxTick) {
-      t.events.push_back(channelEvent(at, kMeta, t.serial++,
-                                      static_cast<uint8_t>(0xC0 | t.channel), *p - 1));
+      t.events.push_back(
+          channelEvent(at, kMeta, t.serial++, static_cast<uint8_t>(0xC0 | t.channel), *p - 1));
     }
   } else if (g.name == "\\title"sv || g.name == "\\composer"sv || g.name == "\\mark"sv ||
              g.name == "\\text"sv || g.name == "\\t"sv) {
