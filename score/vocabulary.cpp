@@ -57,7 +57,7 @@ const ArgSpec kBar[] = {
      "| single, || double, |. final, .|: and :| repeat signs, :|: both"},
 };
 const ArgSpec kClef[] = {
-    {"kind", ArgType::string, true, kNone, kNone, 0, "treble", "", kClefs, "the clef"},
+    {"kind", ArgType::string, false, kNone, kNone, 0, "treble", "", kClefs, "the clef"},
 };
 const ArgSpec kKey[] = {
     {"fifths", ArgType::integer, true, -7, 7, 0, "", "", nullptr,
@@ -253,8 +253,8 @@ const TagSpec kTags[] = {
     {"\\grace", E, 2, nullptr, TAV_NO_ARGS, "\\grace | \\grace( ... )",
      "Grace notes: short ornamental notes that take their time from the note before them. "
      "As a point it marks the next note.",
-     "c \\grace( d/16 ) c", "the grace note sounds a 32nd note (or its own length if "
-     "shorter) just before its beat, taken from the end of the note before it"},
+     "c \\grace( d/16 ) c", "each grace note sounds a 32nd note (or its own length if "
+     "shorter), and the note after them begins as soon as they have sounded, keeping its end"},
     {"\\cue", R, 2, nullptr, TAV_ARGS(kCue), "\\cue<\"name\">( ... )",
      "Cue notes: another part's notes printed small, not played.", "\\cue( c d ) e",
      "the notes inside are silent"},
@@ -433,6 +433,19 @@ Arg copyArg(const tav_arg& a) {
   return r;
 }
 
+// Whether an argument of this type can go to the slot (its range and unit aside).
+bool takes(const ArgSpec& s, const Arg& a) {
+  switch (s.type) {
+    case ArgType::integer: return a.type == TAV_ARG_INT;
+    case ArgType::number:
+    case ArgType::length: return a.is_number();
+    case ArgType::string: return a.type == TAV_ARG_STRING;
+    case ArgType::level: return true;
+    case ArgType::program: return a.type != TAV_ARG_FLOAT;
+  }
+  return false;
+}
+
 bool isPowerOfTwo(int64_t v) { return v > 0 && (v & (v - 1)) == 0; }
 
 // Reads "n/d" of positive decimal numbers, or "C" and "C/".
@@ -522,7 +535,7 @@ class ArgReader {
   }
 
   // Reads one written argument into its slot; the slot keeps its default unless the value
-  // is as the spec says.
+  // is as the table says.
   void read(const ArgSpec& s, int32_t k, const Arg& a, Value& slot) {
     Value v = slot;
     readInto(s, k, a, v);
@@ -748,7 +761,11 @@ TagValues read_args(std::string_view name, const Arg* args, std::size_t count) {
       used[0] = used[1] = true;
       continue;
     }
+    // The first free slot whose type takes the value, else the first free slot.
     while (next < spec.arg_count && used[next]) ++next;
+    std::size_t slot = next;
+    while (slot < spec.arg_count && (used[slot] || !takes(spec.args[slot], args[i]))) ++slot;
+    if (slot == spec.arg_count) slot = next;
     if (next == spec.arg_count) {
       std::size_t n = spec.arg_count;
       reader.problem(ArgProblem::Kind::too_many, static_cast<int32_t>(i),
@@ -757,8 +774,8 @@ TagValues read_args(std::string_view name, const Arg* args, std::size_t count) {
                      std::string(out.spec->signature));
       break;
     }
-    used[next] = true;
-    slotOf[i] = static_cast<int32_t>(next);
+    used[slot] = true;
+    slotOf[i] = static_cast<int32_t>(slot);
   }
   for (std::size_t i = 0; i < count; ++i) {
     if (slotOf[i] == -2) {

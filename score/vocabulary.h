@@ -84,7 +84,7 @@ const TagSpec* find_tag(std::string_view name) noexcept;
 // fewer than three letters are never guessed at.
 const TagSpec* near_tag(std::string_view name) noexcept;
 
-// The canonical spec of a spec: the one it is an alias of, or itself.
+// The entry a name is another spelling of (\sl: \slur), or the entry itself.
 const TagSpec& canonical(const TagSpec& spec) noexcept;
 
 // --- Reading arguments -----------------------------------------------------------------------
@@ -96,7 +96,7 @@ struct Value {
   int32_t integer = 0;     // integer; program: the General MIDI number 1-128
   double number = 0.0;     // integer, number, length (in its unit), level (0 to 1), program
   std::string text;        // string; level and program: the word written, if one was
-  std::string unit;        // length: the unit written, or the spec's default unit
+  std::string unit;        // length: the unit written, or the table's default unit
 };
 
 // What is wrong with a tag's arguments.
@@ -119,18 +119,19 @@ struct ArgProblem {
 // The arguments of one tag occurrence, read against its spec.
 struct TagValues {
   const TagSpec* spec = nullptr;        // nullptr for an unknown tag (nothing is read)
-  std::vector<Value> values;            // one per ArgSpec, in the spec's order
-  std::vector<ArgProblem> problems;     // empty when everything is as the spec says
+  std::vector<Value> values;            // one per ArgSpec, in the table's order
+  std::vector<ArgProblem> problems;     // empty when everything is as the table says
 
   bool ok() const noexcept { return spec && problems.empty(); }
-  // The slot of that name, nullptr when the spec has none.
+  // The slot of that name, nullptr when the tag has none.
   const Value* get(std::string_view name) const noexcept;
   // Its number when the slot exists and was written or has a default, else `fallback`.
   double number(std::string_view name, double fallback = 0.0) const noexcept;
 };
 
 // Reads the arguments of a tag named `name` (exact name; aliases are read as their tag).
-// Named arguments go to their slots; the unnamed ones fill the remaining slots in order.
+// Named arguments go to their slots; each unnamed one goes to the first remaining slot whose
+// type takes it (\slur<1.5mm> is the height), or else to the first remaining slot.
 // A value with a problem keeps its default (given stays false).
 TagValues read_args(std::string_view name, const Arg* args, std::size_t count);
 TagValues read_args(const Tag& tag);

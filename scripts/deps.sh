@@ -18,6 +18,9 @@ case "${1:-}" in
       missing="$missing libgtest-dev"
     # The MIDI files of the tests are read back by mido, with the system's Python.
     /usr/bin/python3 -c 'import mido' >/dev/null 2>&1 || missing="$missing python3-mido"
+    # tav-dump writes compressed MusicXML (.mxl) through libzip, found by pkg-config.
+    [ -f /usr/include/zip.h ] || missing="$missing libzip-dev"
+    command -v pkg-config >/dev/null 2>&1 || missing="$missing pkg-config"
     ;;
   --fuzz)  # clang with its libFuzzer and sanitizer runtimes
     generator

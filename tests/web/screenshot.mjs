@@ -68,13 +68,13 @@ try {
   // A problem: the sequence's ']' left out; its opener marked when the problem is chosen.
   await tab('score');
   const before = await page.evaluate('document.body.dataset.generation');
-  await page.evaluate(`__tav.editor.view.dispatch({ changes: { from: __tav.editor.text.indexOf('_ ]') + 1, to: __tav.editor.text.indexOf('_ ]') + 3 } })`);
+  await page.evaluate(`__tav.editor.view.dispatch({ changes: { from: __tav.editor.text.indexOf('_/4 ]') + 3, to: __tav.editor.text.indexOf('_/4 ]') + 5 } })`);
   await until(`document.body.dataset.generation !== ${JSON.stringify(before)} && ${settled}`);
   await page.evaluate(`document.querySelector('#errors li[data-index]').click()`);
   await shot('web-page-problem.png');
 
   // The hover of a tag.
-  await page.evaluate(`__tav.editor.view.dispatch({ changes: { from: __tav.editor.text.indexOf('_') + 1, insert: ' ]' } })`);
+  await page.evaluate(`__tav.editor.view.dispatch({ changes: { from: __tav.editor.text.indexOf('_/4') + 3, insert: ' ]' } })`);
   await until(settled);
   const at = await page.evaluate(`(() => { const v = __tav.editor.view;
     const c = v.coordsAtPos(__tav.editor.text.indexOf('\\\\slur') + 2); return { x: c.left + 2, y: (c.top + c.bottom) / 2 }; })()`);

@@ -16,6 +16,7 @@
 #include "documents.h"
 #include "input.h"
 #include "output.h"
+#include "score/warnings.h"
 #include "tav/reader.h"
 
 #ifndef TAV_VERSION
@@ -26,7 +27,8 @@ namespace {
 
 const char kUsage[] =
     "Usage: tav-dump [--mode N] [--format trace|jsonl] [FILE]...\n"
-    "       tav-dump --check [--format text|json] [--color WHEN] [FILE]...\n"
+    "       tav-dump --check [--strict] [--warn=no-CODE]... [--format text|json]\n"
+    "                [--color WHEN] [FILE]...\n"
     "       tav-dump --stats [--format text|json] [FILE]...\n"
     "       tav-dump --format midi --output OUT.mid [FILE]\n"
     "       tav-dump --format svg [--output OUT.svg] [FILE]\n"
@@ -46,7 +48,15 @@ const char kUsage[] =
     "                 then the source line with a caret under the offending token,\n"
     "                 note: lines for what is still open, with their own line and\n"
     "                 caret, and hint: lines; LINE and COLUMN from 1, at the start of\n"
-    "                 the token (a column is a byte); nothing for a clean file\n"
+    "                 the token (a column is a byte); then in the same form the\n"
+    "                 musical warnings (FILE:LINE:COLUMN: warning: ...: a bar that\n"
+    "                 does not fit its meter, a tag argument out of range, a misspelt\n"
+    "                 tag, a tie between different pitches ...); nothing for a clean\n"
+    "                 file; docs/notation.md, \"What the tags mean\", lists the codes\n"
+    "  --strict       with --check: a warning fails the exit status as an error does\n"
+    "  --warn=no-CODE with --check: do not report the warnings of CODE (bar-length,\n"
+    "                 tag-argument, unknown-tag, tag-form, tie, zero-denominator,\n"
+    "                 note-range, unpaired, position-overflow); may be repeated\n"
     "  --color WHEN   colour the errors: auto (on a terminal, unless NO_COLOR is set;\n"
     "                 the default), always or never\n"
     "  --stats        per file, and in total for several: notes, rests, chords, tags\n"
@@ -74,10 +84,11 @@ const char kUsage[] =
     "reports them, and what was read is written all the same.\n"
     "\n"
     "Exit status: 0 when every file was parsed to its end (with --check, midi, svg\n"
-    "and musicxml: without any error at all); 1 when a file could not be opened or\n"
-    "read, a parse stopped at a syntax error, at too deep a nesting or at a token\n"
-    "too long, the output could not be written, or (with --check, midi, svg and\n"
-    "musicxml) a file had any error; 2 for a usage error.\n";
+    "and musicxml: without any error at all; warnings count only with --strict); 1\n"
+    "when a file could not be opened or read, a parse stopped at a syntax error, at\n"
+    "too deep a nesting or at a token too long, the output could not be written, or\n"
+    "(with --check, midi, svg and musicxml) a file had any error; 2 for a usage\n"
+    "error.\n";
 
 // What a run does; --format chooses among the writers of each.
 enum class Action { dump, check, stats, picture };
@@ -89,6 +100,8 @@ struct Options {
   int16_t mode = 0;
   bool check = false, stats = false;
   dump::ColorChoice color = dump::ColorChoice::automatic;
+  dump::WarningPolicy warnings;     // --strict, --warn=no-CODE
+  const char* warningOption = nullptr;  // the first of them, for messages
   FormatName format = FormatName::none;
   const char* formatText = nullptr;  // as written, for messages
   const char* output = nullptr;
@@ -194,8 +207,21 @@ int parseOptions(int argc, char** argv, Options* o) {
       o->stats = true;
       continue;
     }
+    if (!std::strcmp(arg, "--strict")) {
+      o->warnings.strict = true;
+      if (!o->warningOption) o->warningOption = arg;
+      continue;
+    }
     const char* value = nullptr;
-    int found = optionValue("--mode", argc, argv, &i, &value);
+    int found = optionValue("--warn", argc, argv, &i, &value);
+    if (found == 1) {
+      if (std::strncmp(value, "no-", 3) != 0 || !tav::score::is_warning_code(value + 3))
+        return usageError("invalid warning (--warn=no-CODE with a warning code)", value);
+      o->warnings.silenced.emplace_back(value + 3);
+      if (!o->warningOption) o->warningOption = arg;
+      continue;
+    }
+    if (found == 0) found = optionValue("--mode", argc, argv, &i, &value);
     if (found == 1) {
       if (!parseMode(value, &o->mode)) return usageError("invalid mode", value);
       continue;
@@ -234,6 +260,8 @@ int parseOptions(int argc, char** argv, Options* o) {
 // exit status.
 int validate(Options* o) {
   if (o->check && o->stats) return usageProblem("--check and --stats exclude each other");
+  if (o->warningOption && !o->check)
+    return usageError("--check is needed for option", o->warningOption);
   bool report = o->check || o->stats;
   const char* flag = o->check ? "--check" : "--stats";
   switch (o->format) {
@@ -332,7 +360,8 @@ int checkAll(const Options& o) {
   } release{reader};
   dump::ProblemWriter problems(style, o.color);
   bool clean = true;
-  for (const char* name : o.files) clean = dump::checkOne(reader, name, o.mode, problems) && clean;
+  for (const char* name : o.files)
+    clean = dump::checkOne(reader, name, o.mode, problems, o.warnings) && clean;
   if (!problems.flush()) {
     std::fprintf(stderr, "tav-dump: write error: %s\n", std::strerror(errno));
     return 1;
