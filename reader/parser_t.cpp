@@ -2593,18 +2593,6 @@ yyread:
 yyB0e:
   yyrow = 0;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[0 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 12:  /* '{' */
-      goto yyS1;
-    default: goto yyR0_4h;
-    }
-#endif
 yyR0_4h:
   /* reduce rule 3, $@2: %empty */
   {
@@ -2612,7 +2600,7 @@ yyR0_4h:
     { tv_segmInit(R); }
 
 
-#line 2616 "reader/parser_t.cpp"
+#line 2604 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc3h;
@@ -2629,7 +2617,7 @@ yyS1:
         { tv_segmInit(R); }
 
 
-#line 2633 "reader/parser_t.cpp"
+#line 2621 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc4e;
@@ -2639,18 +2627,6 @@ yyG2e:
   yyssa[yyd] = 2;
   yyrow = 30;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[30 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 0:  /* "end of file" */
-      goto yyS5;
-    case 1:  /* error */
-      goto yyerrtok;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 3, after $@2 */
 yyGc3h:
@@ -2658,7 +2634,6 @@ yyGc3h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB3h;
-  yyssa[yyd] = 3;
 yyB3h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[60 + yytoken];
@@ -2679,22 +2654,9 @@ yyGc4e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB4e;
-  yyssa[yyd] = 4;
 yyB4e:
   yyrow = 90;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[90 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 15:  /* '[' */
-      goto yyS6;
-    default: goto yyR4_6h;
-    }
-#endif
 yyR4_6h:
   /* reduce rule 5, to sequence_list */
   ++yyd;
@@ -2721,7 +2683,7 @@ yyS6:
         { tv_seqInit(R); }
 
 
-#line 2725 "reader/parser_t.cpp"
+#line 2687 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc10e;
@@ -2735,7 +2697,7 @@ yyG7e:
                                                      { tv_segmExit(R); }
 
 
-#line 2739 "reader/parser_t.cpp"
+#line 2701 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG2e;
@@ -2745,8 +2707,6 @@ yyGc8h:
   yyssa[yyd] = 8;
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
-  goto yyB8h;
-  yyssa[yyd] = 8;
   goto yyB8h;
 yyG8e:
   yyssa[yyd] = 8;
@@ -2780,7 +2740,6 @@ yyGc10e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB10e;
-  yyssa[yyd] = 10;
 yyB10e:
   /* reduce rule 10, to symbol_list */
   ++yyd;
@@ -2798,7 +2757,7 @@ yyS11:
                                                      { tv_segmExit(R); }
 
 
-#line 2802 "reader/parser_t.cpp"
+#line 2761 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG2e;
@@ -2811,18 +2770,6 @@ yyS12:
     goto yyexhausted_empty;
   yyrow = 150;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[150 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 15:  /* '[' */
-      goto yyS6;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 13, after symbol_list */
 yyG13h:
@@ -2874,18 +2821,6 @@ yyS15:
     goto yyexhausted_empty;
   yyrow = 210;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[210 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 28:  /* ':' */
-      goto yyS28;
-    default: goto yyR15_60h;
-    }
-#endif
 yyR15_60h:
   /* reduce rule 59, tag_head: TAGNAME */
   {
@@ -2893,7 +2828,7 @@ yyR15_60h:
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 2897 "reader/parser_t.cpp"
+#line 2832 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h[yyssa[yyd - 1]];
@@ -2915,27 +2850,6 @@ yyS16:
     goto yyexhausted_empty;
   yyrow = 240;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[240 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-    case 17:  /* '*' */
-    case 18:  /* '.' */
-    case 19:  /* '/' */
-    case 20:  /* '+' */
-    case 21:  /* '-' */
-    case 22:  /* '#' */
-    case 23:  /* '&' */
-      goto yyR16_30h;
-    case 24:  /* '<' */
-      goto yyS29;
-    default: goto yyR16_30h_yyF20_yyR20_16h;
-    }
-#endif
 yyR16_30h:
   /* reduce rule 29, note_name: NOTENAME */
   {
@@ -2943,7 +2857,7 @@ yyR16_30h:
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 2947 "reader/parser_t.cpp"
+#line 2861 "reader/parser_t.cpp"
   }
   goto yyG24h;
 
@@ -2959,7 +2873,7 @@ yyS17:
         { tv_chordInit(R); }
 
 
-#line 2963 "reader/parser_t.cpp"
+#line 2877 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc30e;
@@ -2976,7 +2890,7 @@ yyS18:
                                                      { tv_seqExit(R); }
 
 
-#line 2980 "reader/parser_t.cpp"
+#line 2894 "reader/parser_t.cpp"
   }
   yyd -= 3;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3004,7 +2918,7 @@ yyB19h:
                                                     { tv_seqAppendNote(R); }
 
 
-#line 3008 "reader/parser_t.cpp"
+#line 2922 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3024,7 +2938,7 @@ yyB19e:
                                                     { tv_seqAppendNote(R); }
 
 
-#line 3028 "reader/parser_t.cpp"
+#line 2942 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3186,7 +3100,7 @@ yyG25e:
                                                     { tv_seqAppendChord(R); }
 
 
-#line 3190 "reader/parser_t.cpp"
+#line 3104 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3263,7 +3177,7 @@ yyB27h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 3267 "reader/parser_t.cpp"
+#line 3181 "reader/parser_t.cpp"
   }
   goto yyG26h;
 yyR27_56h:
@@ -3273,7 +3187,7 @@ yyR27_56h:
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 3277 "reader/parser_t.cpp"
+#line 3191 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc40h;
@@ -3286,18 +3200,6 @@ yyS28:
     goto yyexhausted_empty;
   yyrow = 420;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[420 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS41;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 29, after '<' */
 yyS29:
@@ -3307,18 +3209,6 @@ yyS29:
     goto yyexhausted_empty;
   yyrow = 450;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[450 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS42;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 30, after $@4 */
 yyGc30e:
@@ -3326,7 +3216,6 @@ yyGc30e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB30e;
-  yyssa[yyd] = 30;
 yyB30e:
   /* reduce rule 33, $@5: %empty */
   {
@@ -3334,7 +3223,7 @@ yyB30e:
     { tv_chordInitNote(R); }
 
 
-#line 3338 "reader/parser_t.cpp"
+#line 3227 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc44e;
@@ -3347,18 +3236,6 @@ yyS31:
     goto yyexhausted_empty;
   yyrow = 480;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[480 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 18:  /* '.' */
-      goto yyS45;
-    default: goto yyR31_17h;
-    }
-#endif
 yyR31_17h:
   /* reduce rule 16, note: note_denom '.' */
   {
@@ -3366,7 +3243,7 @@ yyR31_17h:
                                                     { tv_noteDot(R); }
 
 
-#line 3370 "reader/parser_t.cpp"
+#line 3247 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3387,18 +3264,6 @@ yyS32:
     goto yyexhausted_empty;
   yyrow = 510;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[510 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS46;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 33, after '*' */
 yyS33:
@@ -3408,20 +3273,6 @@ yyS33:
     goto yyexhausted_empty;
   yyrow = 540;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[540 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS47;
-    case 11:  /* ABSDUR */
-      goto yyS48;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 34, after NUMBER */
 yyS34:
@@ -3436,7 +3287,7 @@ yyS34:
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3440 "reader/parser_t.cpp"
+#line 3291 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG22e;
@@ -3449,18 +3300,6 @@ yyS35:
     goto yyexhausted_empty;
   yyrow = 570;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[570 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS49;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 36, after '-' */
 yyS36:
@@ -3470,18 +3309,6 @@ yyS36:
     goto yyexhausted_empty;
   yyrow = 600;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[600 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS50;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 37, after '#' */
 yyS37:
@@ -3495,7 +3322,7 @@ yyS37:
                                                     { tv_noteAcc(R, 1); }
 
 
-#line 3499 "reader/parser_t.cpp"
+#line 3326 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3512,7 +3339,7 @@ yyS38:
                                                     { tv_noteAcc(R, -1); }
 
 
-#line 3516 "reader/parser_t.cpp"
+#line 3343 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3525,28 +3352,6 @@ yyS39:
     goto yyexhausted_empty;
   yyrow = 630;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[630 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 9:  /* IDENT */
-      goto yyS54;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyR39_79h;
-    }
-#endif
 yyR39_79h:
   /* reduce rule 78, to opt_args */
   ++yyd;
@@ -3558,7 +3363,6 @@ yyGc40h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB40h;
-  yyssa[yyd] = 40;
 yyB40h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[660 + yytoken];
@@ -3586,7 +3390,7 @@ yyS41:
                                                     { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 3590 "reader/parser_t.cpp"
+#line 3394 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3609,18 +3413,6 @@ yyS42:
     goto yyexhausted_empty;
   yyrow = 690;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[690 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 25:  /* '>' */
-      goto yyS61;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 43, after voice_list */
 yyG43h:
@@ -3646,24 +3438,9 @@ yyGc44e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB44e;
-  yyssa[yyd] = 44;
 yyB44e:
   yyrow = 750;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[750 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 8:  /* TAGNAME */
-      goto yyS15;
-    case 10:  /* NOTENAME */
-      goto yyS16;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 45, after '.' */
 yyS45:
@@ -3677,7 +3454,7 @@ yyS45:
                                                     { tv_noteDdot(R); }
 
 
-#line 3681 "reader/parser_t.cpp"
+#line 3458 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3703,7 +3480,7 @@ yyS46:
                                                     { tv_noteDenom(R, (yyvsp[0].num)); }
 
 
-#line 3707 "reader/parser_t.cpp"
+#line 3484 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG20e;
@@ -3721,7 +3498,7 @@ yyS47:
                                                     { tv_noteEnum(R, (yyvsp[0].num)); }
 
 
-#line 3725 "reader/parser_t.cpp"
+#line 3502 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG21e;
@@ -3739,7 +3516,7 @@ yyS48:
                                                     { tv_noteAbsDur(R, (yyvsp[0].num)); }
 
 
-#line 3743 "reader/parser_t.cpp"
+#line 3520 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3765,7 +3542,7 @@ yyS49:
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3769 "reader/parser_t.cpp"
+#line 3546 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3783,7 +3560,7 @@ yyS50:
                                                     { tv_noteOct(R, low16(neg32((yyvsp[0].num)))); }
 
 
-#line 3787 "reader/parser_t.cpp"
+#line 3564 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3797,18 +3574,6 @@ yyS51:
     goto yyexhausted_empty;
   yyrow = 780;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[780 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS67;
-    default: goto yyR51_62h;
-    }
-#endif
 yyR51_62h:
   /* reduce rule 61, tag_arg: NUMBER */
   {
@@ -3816,7 +3581,7 @@ yyR51_62h:
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 3820 "reader/parser_t.cpp"
+#line 3585 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3839,18 +3604,6 @@ yyS52:
     goto yyexhausted_empty;
   yyrow = 810;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[810 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS68;
-    default: goto yyR52_68h;
-    }
-#endif
 yyR52_68h:
   /* reduce rule 67, tag_arg: FLOAT */
   {
@@ -3858,7 +3611,7 @@ yyR52_68h:
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 3862 "reader/parser_t.cpp"
+#line 3615 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3885,7 +3638,7 @@ yyS53:
                                                     { tv_tagStrArg(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3889 "reader/parser_t.cpp"
+#line 3642 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63e[yyssa[yyd - 1]];
@@ -3908,18 +3661,6 @@ yyS54:
     goto yyexhausted_empty;
   yyrow = 840;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[840 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 29:  /* '=' */
-      goto yyS69;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 55, after '+' */
 yyS55:
@@ -3929,20 +3670,6 @@ yyS55:
     goto yyexhausted_empty;
   yyrow = 870;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[870 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS70;
-    case 4:  /* FLOAT */
-      goto yyS71;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 56, after '-' */
 yyS56:
@@ -3952,20 +3679,6 @@ yyS56:
     goto yyexhausted_empty;
   yyrow = 900;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[900 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS72;
-    case 4:  /* FLOAT */
-      goto yyS73;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 57, after tag_arg */
 yyG57h:
@@ -3981,7 +3694,7 @@ yyB57h:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3985 "reader/parser_t.cpp"
+#line 3698 "reader/parser_t.cpp"
   }
   goto yyG58h;
 yyB57e:
@@ -3991,7 +3704,7 @@ yyB57e:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3995 "reader/parser_t.cpp"
+#line 3708 "reader/parser_t.cpp"
   }
   goto yyG58e;
 
@@ -4073,7 +3786,7 @@ yyS61:
                                                     { tv_noteInit(R, (yyvsp[-3].num)); }
 
 
-#line 4077 "reader/parser_t.cpp"
+#line 3790 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG24e;
@@ -4100,7 +3813,7 @@ yyS63:
                    { tv_chordInitNote(R); }
 
 
-#line 4104 "reader/parser_t.cpp"
+#line 3817 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc77e;
@@ -4119,7 +3832,7 @@ yyB64h:
          { tv_chordAppendNote(R); }
 
 
-#line 4123 "reader/parser_t.cpp"
+#line 3836 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78h;
@@ -4130,7 +3843,7 @@ yyB64e:
          { tv_chordAppendNote(R); }
 
 
-#line 4134 "reader/parser_t.cpp"
+#line 3847 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78e;
@@ -4172,7 +3885,7 @@ yyR66_40h:
              { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4176 "reader/parser_t.cpp"
+#line 3889 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc80h;
@@ -4183,7 +3896,7 @@ yyR66_44h:
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4187 "reader/parser_t.cpp"
+#line 3900 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc81h;
@@ -4201,7 +3914,7 @@ yyS67:
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4205 "reader/parser_t.cpp"
+#line 3918 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4229,7 +3942,7 @@ yyS68:
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4233 "reader/parser_t.cpp"
+#line 3946 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4252,26 +3965,6 @@ yyS69:
     goto yyexhausted_empty;
   yyrow = 1020;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1020 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 70, after NUMBER */
 yyS70:
@@ -4282,18 +3975,6 @@ yyS70:
     goto yyexhausted_empty;
   yyrow = 1050;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1050 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS83;
-    default: goto yyR70_66h;
-    }
-#endif
 yyR70_66h:
   /* reduce rule 65, tag_arg: '+' NUMBER */
   {
@@ -4301,7 +3982,7 @@ yyR70_66h:
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 4305 "reader/parser_t.cpp"
+#line 3986 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4325,18 +4006,6 @@ yyS71:
     goto yyexhausted_empty;
   yyrow = 1080;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1080 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS84;
-    default: goto yyR71_72h;
-    }
-#endif
 yyR71_72h:
   /* reduce rule 71, tag_arg: '+' FLOAT */
   {
@@ -4344,7 +4013,7 @@ yyR71_72h:
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 4348 "reader/parser_t.cpp"
+#line 4017 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4368,18 +4037,6 @@ yyS72:
     goto yyexhausted_empty;
   yyrow = 1110;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1110 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS85;
-    default: goto yyR72_64h;
-    }
-#endif
 yyR72_64h:
   /* reduce rule 63, tag_arg: '-' NUMBER */
   {
@@ -4387,7 +4044,7 @@ yyR72_64h:
                                                     { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
-#line 4391 "reader/parser_t.cpp"
+#line 4048 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4411,18 +4068,6 @@ yyS73:
     goto yyexhausted_empty;
   yyrow = 1140;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1140 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS86;
-    default: goto yyR73_70h;
-    }
-#endif
 yyR73_70h:
   /* reduce rule 69, tag_arg: '-' FLOAT */
   {
@@ -4430,7 +4075,7 @@ yyR73_70h:
                                                     { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
-#line 4434 "reader/parser_t.cpp"
+#line 4079 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4453,28 +4098,6 @@ yyS74:
     goto yyexhausted_empty;
   yyrow = 1170;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1170 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 9:  /* IDENT */
-      goto yyS87;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 75, after '>' */
 yyS75:
@@ -4484,28 +4107,9 @@ yyS75:
     goto yyexhausted_empty;
   yyrow = 1200;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1200 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 26:  /* '(' */
-      goto yyR75_58h;
-    default: goto yyR75_55h_yyG26h;
-    }
-#endif
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
-  {
-#line 166 "reader/parser_t.y"
-                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4506 "reader/parser_t.cpp"
-  }
-  yyd -= 3;
-  goto yyG26h;
 yyR75_58h:
   /* reduce rule 57, $@16: %empty */
   {
@@ -4513,7 +4117,7 @@ yyR75_58h:
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4517 "reader/parser_t.cpp"
+#line 4121 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc89h;
@@ -4558,24 +4162,9 @@ yyGc77e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB77e;
-  yyssa[yyd] = 77;
 yyB77e:
   yyrow = 1260;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1260 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 8:  /* TAGNAME */
-      goto yyS15;
-    case 10:  /* NOTENAME */
-      goto yyS16;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 78, after $@7 */
 yyGc78h:
@@ -4583,14 +4172,10 @@ yyGc78h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB78h;
-  yyssa[yyd] = 78;
-  goto yyB78h;
 yyGc78e:
   yyssa[yyd] = 78;
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
-  goto yyB78e;
-  yyssa[yyd] = 78;
   goto yyB78e;
 yyB78h:
   /* reduce rule 49, to voice_tags */
@@ -4609,28 +4194,6 @@ yyS79:
     goto yyexhausted_empty;
   yyrow = 1290;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1290 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 9:  /* IDENT */
-      goto yyS54;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyR79_79h;
-    }
-#endif
 yyR79_79h:
   /* reduce rule 78, to opt_args */
   ++yyd;
@@ -4642,7 +4205,6 @@ yyGc80h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB80h;
-  yyssa[yyd] = 80;
 yyB80h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[1320 + yytoken];
@@ -4665,7 +4227,6 @@ yyGc81h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB81h;
-  yyssa[yyd] = 81;
 yyB81h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[1350 + yytoken];
@@ -4694,7 +4255,7 @@ yyB82h:
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4698 "reader/parser_t.cpp"
+#line 4259 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
@@ -4705,7 +4266,7 @@ yyB82e:
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4709 "reader/parser_t.cpp"
+#line 4270 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4723,7 +4284,7 @@ yyS83:
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4727 "reader/parser_t.cpp"
+#line 4288 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4751,7 +4312,7 @@ yyS84:
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4755 "reader/parser_t.cpp"
+#line 4316 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4779,7 +4340,7 @@ yyS85:
                                                     { tv_tagIntArg(R, neg32((yyvsp[-1].num))); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4783 "reader/parser_t.cpp"
+#line 4344 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4807,7 +4368,7 @@ yyS86:
                                                     { tv_tagFloatArg(R, -(yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4811 "reader/parser_t.cpp"
+#line 4372 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4831,18 +4392,6 @@ yyS87:
     goto yyexhausted_empty;
   yyrow = 1380;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1380 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 29:  /* '=' */
-      goto yyS96;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 88, after tag_arg */
 yyG88h:
@@ -4858,7 +4407,7 @@ yyB88h:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4862 "reader/parser_t.cpp"
+#line 4411 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
@@ -4869,7 +4418,7 @@ yyB88e:
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4873 "reader/parser_t.cpp"
+#line 4422 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4880,7 +4429,6 @@ yyGc89h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB89h;
-  yyssa[yyd] = 89;
 yyB89h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[1410 + yytoken];
@@ -4907,7 +4455,7 @@ yyS90:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 4911 "reader/parser_t.cpp"
+#line 4459 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG26e;
@@ -5019,20 +4567,6 @@ yyS95:
     goto yyexhausted_empty;
   yyrow = 1500;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1500 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 8:  /* TAGNAME */
-      goto yyS15;
-    case 10:  /* NOTENAME */
-      goto yyS16;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 96, after '=' */
 yyS96:
@@ -5042,26 +4576,6 @@ yyS96:
     goto yyexhausted_empty;
   yyrow = 1530;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1530 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 97, after '(' */
 yyS97:
@@ -5101,7 +4615,7 @@ yyR98_51h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5105 "reader/parser_t.cpp"
+#line 4619 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5123,18 +4637,6 @@ yyS99:
     goto yyexhausted_empty;
   yyrow = 1590;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1590 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 26:  /* '(' */
-      goto yyR99_47h;
-    default: goto yyR99_42h;
-    }
-#endif
 yyR99_42h:
   /* reduce rule 41, $@9: %empty */
   {
@@ -5142,7 +4644,7 @@ yyR99_42h:
                               { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5146 "reader/parser_t.cpp"
+#line 4648 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc104h;
@@ -5153,7 +4655,7 @@ yyR99_47h:
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5157 "reader/parser_t.cpp"
+#line 4659 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc105h;
@@ -5189,9 +4691,9 @@ yyB101h:
 
 
 
-#line 5193 "reader/parser_t.cpp"
+#line 4695 "reader/parser_t.cpp"
 
-#line 5195 "reader/parser_t.cpp"
+#line 4697 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58h;
@@ -5203,9 +4705,9 @@ yyB101e:
 
 
 
-#line 5207 "reader/parser_t.cpp"
+#line 4709 "reader/parser_t.cpp"
 
-#line 5209 "reader/parser_t.cpp"
+#line 4711 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58e;
@@ -5252,28 +4754,6 @@ yyS103:
     goto yyexhausted_empty;
   yyrow = 1680;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1680 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 9:  /* IDENT */
-      goto yyS54;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyR103_79h;
-    }
-#endif
 yyR103_79h:
   /* reduce rule 78, to opt_args */
   ++yyd;
@@ -5285,7 +4765,6 @@ yyGc104h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB104h;
-  yyssa[yyd] = 104;
 yyB104h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[1710 + yytoken];
@@ -5308,7 +4787,6 @@ yyGc105h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB105h;
-  yyssa[yyd] = 105;
 yyB105h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[1740 + yytoken];
@@ -5335,7 +4813,7 @@ yyS106:
                                                              { tv_tagEnd(R, true); }
 
 
-#line 5339 "reader/parser_t.cpp"
+#line 4817 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc111e;
@@ -5352,7 +4830,7 @@ yyS107:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5356 "reader/parser_t.cpp"
+#line 4834 "reader/parser_t.cpp"
   }
   yyd -= 7;
   goto yyG26e;
@@ -5407,20 +4885,6 @@ yyS110:
     goto yyexhausted_empty;
   yyrow = 1800;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1800 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 8:  /* TAGNAME */
-      goto yyS15;
-    case 10:  /* NOTENAME */
-      goto yyS16;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 111, after $@11 */
 yyGc111e:
@@ -5428,7 +4892,6 @@ yyGc111e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB111e;
-  yyssa[yyd] = 111;
 yyB111e:
   /* reduce rule 49, to voice_tags */
   ++yyd;
@@ -5446,7 +4909,7 @@ yyS112:
                                          { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5450 "reader/parser_t.cpp"
+#line 4913 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc115e;
@@ -5518,22 +4981,9 @@ yyGc115e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB115e;
-  yyssa[yyd] = 115;
 yyB115e:
   yyrow = 1890;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1890 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 26:  /* '(' */
-      goto yyS117;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 116, after ')' */
 yyS116:
@@ -5547,7 +4997,7 @@ yyS116:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5551 "reader/parser_t.cpp"
+#line 5001 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc118e;
@@ -5560,20 +5010,6 @@ yyS117:
     goto yyexhausted_empty;
   yyrow = 1920;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1920 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 8:  /* TAGNAME */
-      goto yyS15;
-    case 10:  /* NOTENAME */
-      goto yyS16;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 118, after $@13 */
 yyGc118e:
@@ -5581,7 +5017,6 @@ yyGc118e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB118e;
-  yyssa[yyd] = 118;
 yyB118e:
   /* reduce rule 49, to voice_tags */
   ++yyd;
@@ -5660,7 +5095,7 @@ yyS121:
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5664 "reader/parser_t.cpp"
+#line 5099 "reader/parser_t.cpp"
   }
   yyd -= 8;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5682,7 +5117,7 @@ yyR16_30h_yyF20_yyR20_16h:
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 5686 "reader/parser_t.cpp"
+#line 5121 "reader/parser_t.cpp"
   }
   goto yyF20_yyR20_16h;
 yyR27_54h_yyG26h:
@@ -5692,7 +5127,7 @@ yyR27_54h_yyG26h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5696 "reader/parser_t.cpp"
+#line 5131 "reader/parser_t.cpp"
   }
   goto yyG26h;
 yyR75_55h_yyG26h:
@@ -5702,7 +5137,7 @@ yyR75_55h_yyG26h:
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5706 "reader/parser_t.cpp"
+#line 5141 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG26h;
@@ -5718,16 +5153,6 @@ yyF21_yyS32:
 yyF22_yyS33:
   yyssa[yyd] = 22;
   goto yyS33;
-  yyssa[yyd] = 23;
-  goto yyS34;
-  yyssa[yyd] = 23;
-  goto yyS35;
-  yyssa[yyd] = 23;
-  goto yyS36;
-  yyssa[yyd] = 23;
-  goto yyS37;
-  yyssa[yyd] = 23;
-  goto yyS38;
 
 yyerrlab:  /* a syntax error */
   ++yynerrs;
@@ -5750,7 +5175,6 @@ yyerrtok:  /* the scanner returned YYerror: no report, only the unwinding */
   yytoken = YYSYMBOL_YYUNDEF;
   goto yyerrlab1;
 
-  ++yynerrs;
 
 yyerrlab1:  /* no state shifts the error token: pop them all */
   YY_IGNORE_MAYBE_UNINITIALIZED_BEGIN

@@ -1127,8 +1127,46 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
         body, self.lines = self.lines, save
         return body
 
+    @staticmethod
+    def live_lines(lines, used, label):
+        """The lines without the code that no jump reaches: what follows a jump of the
+        function's body up to the next label that something jumps to. The dispatch of a state
+        that nothing enters any more (a chain of reductions now leads past it) goes with its
+        whole #if/#else/#endif; the #line directives of a dropped action go with the action."""
+        out = []
+        dead = False
+        skip_group = 0
+        for line in lines:
+            m = label.match(line)
+            if m and m.group(1) in used:
+                dead = False
+            if dead:
+                if skip_group:
+                    if line.startswith("#if"):
+                        skip_group += 1
+                    elif line.startswith("#endif"):
+                        skip_group -= 1
+                    continue
+                if line.startswith("#if"):
+                    skip_group = 1
+                    continue
+                if line == "" or re.match(r"^\s*/\*.*\*/$", line):
+                    out.append(line)  # the states' headings stay
+                    continue
+                if line.startswith("#") and not line.startswith("#line"):
+                    dead = False  # another preprocessor structure: kept as it stands
+                elif line.startswith("  ") or line.startswith("#line") or line == "@resync" or m:
+                    continue
+                else:
+                    dead = False
+            out.append(line)
+            if re.match(r"^  goto [^;]+;$", line):
+                dead = True
+        return out
+
     def finish(self):
-        """Drops jumps to the next line and the labels nothing jumps to, then writes the file
+        """Drops jumps to the next line, the labels nothing jumps to and the code nothing
+        reaches, then writes the file
         with @resync turned into line directives back into it."""
         lines = []
         for i, line in enumerate(self.lines):
@@ -1143,6 +1181,7 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
             if any(re.search(r"\b%s\b" % macro, self.action_text(r)) for r in self.t.actions):
                 used.add(target)
         label = re.compile(r"^(yy\w+):(\s*/\*.*\*/)?$")
+        lines = self.live_lines(lines, used, label)
         out = []
         for line in lines:
             m = label.match(line)
