@@ -8,6 +8,7 @@
 #include <climits>
 #include <memory>
 
+#include "columns.h"
 #include "events.h"
 #include "run.h"
 
@@ -392,6 +393,18 @@ bool add_stream_type(PyObject* module) {
   return PyModule_AddIntConstant(module, "ERRORS_KEPT", kErrorsKept) == 0;
 }
 
+// --- Columns ---------------------------------------------------------------------------------
+
+PyObject* core_columns(PyObject*, PyObject* args) {
+  PyObject* inputs;
+  PyObject* mode_object;
+  int jobs;
+  if (!PyArg_ParseTuple(args, "OOi:_columns", &inputs, &mode_object, &jobs)) return nullptr;
+  int16_t mode;
+  if (!parse_mode(mode_object, &mode)) return nullptr;
+  return read_columns(inputs, mode, jobs);
+}
+
 // --- The library's names ---------------------------------------------------------------------
 
 PyObject* core_register(PyObject*, PyObject* args) {
@@ -454,6 +467,8 @@ PyMethodDef core_methods[] = {
     {"parse", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(core_parse)),
      METH_VARARGS | METH_KEYWORDS,
      "parse(source, mode=0)\n--\n\nParses a whole source: (result, events, errors)."},
+    {"_columns", core_columns, METH_VARARGS,
+     "_columns(inputs, mode, jobs)\n--\n\nNotes, tags, arguments and errors as columns."},
     {"_register", core_register, METH_VARARGS, "Gives the module the package's enum classes."},
     {"version", core_version, METH_NOARGS, "version()\n--\n\nThe reader library's version."},
     {"result_name", core_result_name, METH_O,

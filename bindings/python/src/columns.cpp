@@ -1,0 +1,534 @@
+// columns.cpp - notes, tags and errors of one input or of many files as flat columns, for
+// tables: the reader's handlers append to arrays without the interpreter and without a
+// Python object per event; the files of a corpus are parsed on threads of their own, and the
+// columns come back as bytearrays in file order (numpy.frombuffer reads them as they are).
+#include "columns.h"
+
+#include <tav/reader.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace tavpy {
+
+namespace {
+
+// The column types as numpy names them, for numpy.dtype.
+constexpr const char* kI32 = "<i4";
+constexpr const char* kI16 = "<i2";
+constexpr const char* kI8 = "i1";
+constexpr const char* kF64 = "<f8";
+
+// The lowest and highest MIDI key: the notation's key is clamped to these.
+constexpr int64_t kMidiLow = 0, kMidiHigh = 127;
+// What the integer columns hold where there is nothing: a note outside a chord, the key of
+// a rest.
+constexpr int32_t kNone = -1;
+
+// Dots applied: 0, 1 and 2 dots times 1, 3/2 and 7/4; other counts as none, as the reader
+// does. A written denominator of 0 takes no time.
+double quarters(int32_t num, int32_t den, int16_t dots) {
+  if (den == 0) return 0.0;
+  double q = 4.0 * num / den;
+  return dots == 1 ? q * 1.5 : dots == 2 ? q * 1.75 : q;
+}
+
+int16_t midi_key(const tav_note& n) {
+  if (n.pitch_class < 0) return static_cast<int16_t>(kNone);
+  int64_t k = 12 * (static_cast<int64_t>(n.octave) + 4) + n.pitch_class + n.accidentals;
+  return static_cast<int16_t>(k < kMidiLow ? kMidiLow : k > kMidiHigh ? kMidiHigh : k);
+}
+
+// The columns of one file.
+struct Notes {
+  std::vector<int32_t> sequence, chord, voice, position_num, position_den, duration_num,
+      duration_den;
+  std::vector<int16_t> pitch_class, octave, accidentals, midi_key;
+  std::vector<int8_t> dots, absolute;
+  std::vector<double> onset, quarters;
+};
+
+struct Tags {
+  std::vector<int32_t> sequence, tagno, number, position_num, position_den, end_num, end_den,
+      name, nargs;
+  std::vector<double> onset, end_onset;
+};
+
+struct Args {
+  std::vector<int32_t> tag, index, name, unit, value_int, value_str;
+  std::vector<int8_t> type;
+  std::vector<double> value_float;
+};
+
+struct Errors {
+  std::vector<int32_t> code, line, column, os_error, message;
+  std::vector<double> offset;  // exact below 2**53 bytes
+};
+
+// Strings of one file, each kept once: tag and argument names, units, string values,
+// messages. Index 0 is the empty string.
+struct Strings {
+  std::vector<std::string> list{std::string()};
+  std::unordered_map<std::string, int32_t> index{{std::string(), 0}};
+  int32_t get(const char* s, std::size_t n) {
+    std::string key(s, n);
+    auto it = index.find(key);
+    if (it != index.end()) return it->second;
+    int32_t i = static_cast<int32_t>(list.size());
+    list.push_back(key);
+    index.emplace(std::move(key), i);
+    return i;
+  }
+  int32_t get(const char* s) { return s ? get(s, std::strlen(s)) : 0; }
+};
+
+struct File {
+  Notes notes;
+  Tags tags;
+  Args args;
+  Errors errors;
+  Strings strings;
+  tav_result result = TAV_OK;
+  bool out_of_memory = false;
+  // While parsing.
+  int32_t sequence = -1, chords = 0, chord = kNone, voice = kNone;
+  std::unordered_map<int32_t, std::size_t> open_tags;  // tagno -> row
+};
+
+struct Collect {
+  static File& f(void* u) { return *static_cast<File*>(u); }
+
+  template <class F>
+  static int guarded(void* u, F&& write) {
+    try {
+      write(f(u));
+      return TAV_CONTINUE;
+    } catch (const std::bad_alloc&) {
+      f(u).out_of_memory = true;
+      return TAV_STOP;
+    }
+  }
+
+  static int sequence_begin(void* u) {
+    File& x = f(u);
+    ++x.sequence;
+    x.chord = x.voice = kNone;
+    return TAV_CONTINUE;
+  }
+  static int chord_begin(void* u, tav_frac) {
+    File& x = f(u);
+    x.chord = x.chords++;
+    x.voice = kNone;
+    return TAV_CONTINUE;
+  }
+  static int chord_voice(void* u) {
+    ++f(u).voice;
+    return TAV_CONTINUE;
+  }
+  static int chord_end(void* u, const tav_chord*) {
+    File& x = f(u);
+    x.chord = x.voice = kNone;
+    return TAV_CONTINUE;
+  }
+
+  static int note(void* u, const tav_note* n) {
+    return guarded(u, [n](File& x) {
+      Notes& c = x.notes;
+      c.sequence.push_back(x.sequence);
+      c.chord.push_back(x.chord);
+      c.voice.push_back(x.voice);
+      c.pitch_class.push_back(n->pitch_class);
+      c.octave.push_back(n->octave);
+      c.accidentals.push_back(n->accidentals);
+      c.midi_key.push_back(midi_key(*n));
+      c.position_num.push_back(n->position.num);
+      c.position_den.push_back(n->position.den);
+      c.duration_num.push_back(n->duration.num);
+      c.duration_den.push_back(n->duration.den);
+      c.dots.push_back(static_cast<int8_t>(n->dots));
+      c.absolute.push_back(n->absolute ? 1 : 0);
+      c.onset.push_back(n->position.den ? 4.0 * n->position.num / n->position.den : 0.0);
+      c.quarters.push_back(n->absolute ? 0.0
+                                       : quarters(n->duration.num, n->duration.den, n->dots));
+    });
+  }
+
+  static int tag_start(void* u, const tav_tag* t) {
+    return guarded(u, [t](File& x) {
+      Tags& c = x.tags;
+      x.open_tags[t->tagno] = c.tagno.size();
+      double at = t->position.den ? 4.0 * t->position.num / t->position.den : 0.0;
+      c.sequence.push_back(x.sequence);
+      c.tagno.push_back(t->tagno);
+      c.number.push_back(t->number);
+      c.name.push_back(x.strings.get(t->name));
+      c.position_num.push_back(t->position.num);
+      c.position_den.push_back(t->position.den);
+      c.end_num.push_back(t->position.num);
+      c.end_den.push_back(t->position.den);
+      c.onset.push_back(at);
+      c.end_onset.push_back(at);
+      c.nargs.push_back(0);
+    });
+  }
+
+  static int tag_add(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) {
+    return guarded(u, [=](File& x) {
+      auto it = x.open_tags.find(tagno);
+      if (it == x.open_tags.end()) return;
+      int32_t row = static_cast<int32_t>(it->second);
+      Args& a = x.args;
+      for (int16_t i = 0; i < nargs; ++i) {
+        const tav_arg& g = args[i];
+        a.tag.push_back(row);
+        a.index.push_back(i);
+        a.type.push_back(static_cast<int8_t>(g.type));
+        a.name.push_back(x.strings.get(g.name));
+        a.unit.push_back(x.strings.get(g.unit));
+        a.value_int.push_back(g.type == TAV_ARG_INT ? g.int_value : 0);
+        a.value_float.push_back(g.type == TAV_ARG_FLOAT ? g.float_value
+                                : g.type == TAV_ARG_INT ? g.int_value
+                                                        : 0.0);
+        a.value_str.push_back(g.type == TAV_ARG_STRING ? x.strings.get(g.string_value) : 0);
+      }
+      x.tags.nargs[static_cast<std::size_t>(row)] += nargs > 0 ? nargs : 0;
+    });
+  }
+
+  static int tag_end(void* u, const tav_tag_end* e) {
+    File& x = f(u);
+    auto it = x.open_tags.find(e->tagno);
+    if (it == x.open_tags.end()) return TAV_CONTINUE;
+    Tags& c = x.tags;
+    std::size_t row = it->second;
+    c.end_num[row] = e->position.num;
+    c.end_den[row] = e->position.den;
+    c.end_onset[row] = e->position.den ? 4.0 * e->position.num / e->position.den : 0.0;
+    x.open_tags.erase(it);
+    return TAV_CONTINUE;
+  }
+
+  static int error(void* u, const tav_error* e) {
+    return guarded(u, [e](File& x) {
+      Errors& c = x.errors;
+      c.code.push_back(e->code);
+      c.message.push_back(x.strings.get(e->message));
+      c.line.push_back(e->token_line);
+      c.column.push_back(e->token_column);
+      c.offset.push_back(static_cast<double>(e->offset));
+      c.os_error.push_back(e->os_error);
+    });
+  }
+
+  static constexpr tav_handlers table = {nullptr,     nullptr,   sequence_begin, nullptr,
+                                         note,        chord_begin, chord_voice,  chord_end,
+                                         tag_start,   tag_add,   tag_end,        error,
+                                         nullptr};
+};
+
+// One input: a file by name, or bytes in memory.
+struct Input {
+  std::string path;
+  const char* data = nullptr;
+  std::size_t length = 0;
+  bool is_path = true;
+};
+
+void parse_one(tav_reader* reader, const Input& in, int16_t mode, File& out) {
+  tav_reader_set_handlers(reader, &Collect::table, &out);
+  out.result = in.is_path ? tav_parse_file(reader, in.path.c_str(), mode)
+                          : tav_parse_buffer(reader, in.data, in.length, mode);
+}
+
+// Parses every input, on `jobs` threads; the interpreter is not touched.
+bool parse_all(const std::vector<Input>& inputs, int16_t mode, int jobs,
+               std::vector<File>& files, std::string* failure) {
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto work = [&] {
+    tav_reader* reader = tav_reader_create();
+    if (!reader) {
+      failed = true;
+      return;
+    }
+    for (;;) {
+      std::size_t i = next.fetch_add(1);
+      if (i >= inputs.size() || failed) break;
+      parse_one(reader, inputs[i], mode, files[i]);
+      if (files[i].out_of_memory || files[i].result == TAV_OUT_OF_MEMORY) failed = true;
+    }
+    tav_reader_destroy(reader);
+  };
+  std::size_t n = static_cast<std::size_t>(jobs < 1 ? 1 : jobs);
+  if (n > inputs.size()) n = inputs.size() ? inputs.size() : 1;
+  std::vector<std::thread> threads;
+  try {
+    for (std::size_t t = 1; t < n; ++t) threads.emplace_back(work);
+  } catch (const std::system_error& e) {
+    *failure = e.what();  // the threads that started finish the work
+  }
+  work();
+  for (std::thread& t : threads) t.join();
+  if (failed) *failure = "out of memory";
+  return !failed;
+}
+
+// --- Into Python objects ---------------------------------------------------------------------
+
+// One column of every file, one after the other, as a bytearray; with the interpreter held.
+template <class T, class Get>
+PyObject* concat(const std::vector<File>& files, Get get) {
+  std::size_t total = 0;
+  for (const File& f : files) total += get(f).size();
+  PyObject* out = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * sizeof(T)));
+  if (!out) return nullptr;
+  char* p = PyByteArray_AS_STRING(out);
+  for (const File& f : files) {
+    const std::vector<T>& v = get(f);
+    if (!v.empty()) std::memcpy(p, v.data(), v.size() * sizeof(T));
+    p += v.size() * sizeof(T);
+  }
+  return out;
+}
+
+// The file index of each row of a table, as an int32 column.
+template <class Size>
+PyObject* file_column(const std::vector<File>& files, Size size) {
+  std::size_t total = 0;
+  for (const File& f : files) total += size(f);
+  PyObject* out = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
+  if (!out) return nullptr;
+  int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(out));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::size_t n = size(files[i]);
+    for (std::size_t k = 0; k < n; ++k) *p++ = static_cast<int32_t>(i);
+  }
+  return out;
+}
+
+// A column of strings of the files' own tables, made into one table for all of them: the
+// strings list (a list of str) and the column of indexes into it.
+PyObject* string_column(const std::vector<File>& files,
+                        const std::vector<int32_t>& (*get)(const File&), PyObject* strings,
+                        std::unordered_map<std::string, int32_t>& all) {
+  std::size_t total = 0;
+  for (const File& f : files) total += get(f).size();
+  PyObject* out = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
+  if (!out) return nullptr;
+  int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(out));
+  for (const File& f : files) {
+    std::vector<int32_t> map(f.strings.list.size(), -1);
+    for (int32_t i : get(f)) {
+      int32_t& m = map[static_cast<std::size_t>(i)];
+      if (m < 0) {
+        const std::string& s = f.strings.list[static_cast<std::size_t>(i)];
+        auto it = all.find(s);
+        if (it == all.end()) {
+          PyObject* str = PyUnicode_DecodeUTF8(s.data(), static_cast<Py_ssize_t>(s.size()),
+                                               "surrogateescape");
+          if (!str || PyList_Append(strings, str) < 0) {
+            Py_XDECREF(str);
+            Py_DECREF(out);
+            return nullptr;
+          }
+          Py_DECREF(str);
+          it = all.emplace(s, static_cast<int32_t>(all.size())).first;
+        }
+        m = it->second;
+      }
+      *p++ = m;
+    }
+  }
+  return out;
+}
+
+// Adds name: (bytearray, dtype) to a dict; steals the column.
+bool put(PyObject* dict, const char* name, PyObject* column, const char* dtype) {
+  if (!column) return false;
+  PyObject* pair = Py_BuildValue("(Ns)", column, dtype);
+  if (!pair) return false;
+  int r = PyDict_SetItemString(dict, name, pair);
+  Py_DECREF(pair);
+  return r == 0;
+}
+
+#define TAV_COL(dict, T, table, member, dtype)                                                \
+  put(dict, #member,                                                                          \
+      concat<T>(files, [](const File& f) -> const std::vector<T>& { return f.table.member; }), \
+      dtype)
+
+PyObject* build(const std::vector<File>& files) {
+  PyObject* notes = PyDict_New();
+  PyObject* tags = PyDict_New();
+  PyObject* args = PyDict_New();
+  PyObject* errors = PyDict_New();
+  PyObject* strings = PyList_New(0);
+  PyObject* results = PyList_New(0);
+  bool ok = notes && tags && args && errors && strings && results;
+  std::unordered_map<std::string, int32_t> all;
+  ok = ok && put(notes, "file", file_column(files, [](const File& f) {
+                   return f.notes.sequence.size();
+                 }), kI32);
+  ok = ok && TAV_COL(notes, int32_t, notes, sequence, kI32) &&
+       TAV_COL(notes, int32_t, notes, chord, kI32) && TAV_COL(notes, int32_t, notes, voice, kI32) &&
+       TAV_COL(notes, int16_t, notes, pitch_class, kI16) &&
+       TAV_COL(notes, int16_t, notes, octave, kI16) &&
+       TAV_COL(notes, int16_t, notes, accidentals, kI16) &&
+       TAV_COL(notes, int16_t, notes, midi_key, kI16) &&
+       TAV_COL(notes, int32_t, notes, position_num, kI32) &&
+       TAV_COL(notes, int32_t, notes, position_den, kI32) &&
+       TAV_COL(notes, int32_t, notes, duration_num, kI32) &&
+       TAV_COL(notes, int32_t, notes, duration_den, kI32) &&
+       TAV_COL(notes, int8_t, notes, dots, kI8) && TAV_COL(notes, int8_t, notes, absolute, kI8) &&
+       TAV_COL(notes, double, notes, onset, kF64) && TAV_COL(notes, double, notes, quarters, kF64);
+  ok = ok && put(tags, "file", file_column(files, [](const File& f) {
+                   return f.tags.tagno.size();
+                 }), kI32);
+  ok = ok && TAV_COL(tags, int32_t, tags, sequence, kI32) &&
+       TAV_COL(tags, int32_t, tags, tagno, kI32) &&
+       put(tags, "name",
+           string_column(files, [](const File& f) -> const std::vector<int32_t>& {
+             return f.tags.name;
+           }, strings, all), kI32) &&
+       TAV_COL(tags, int32_t, tags, number, kI32) &&
+       TAV_COL(tags, int32_t, tags, position_num, kI32) &&
+       TAV_COL(tags, int32_t, tags, position_den, kI32) &&
+       TAV_COL(tags, int32_t, tags, end_num, kI32) && TAV_COL(tags, int32_t, tags, end_den, kI32) &&
+       TAV_COL(tags, double, tags, onset, kF64) && TAV_COL(tags, double, tags, end_onset, kF64) &&
+       TAV_COL(tags, int32_t, tags, nargs, kI32);
+  // An argument's tag is its row among all the tags.
+  if (ok) {
+    std::size_t total = 0;
+    for (const File& f : files) total += f.args.tag.size();
+    PyObject* col = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
+    ok = col != nullptr;
+    if (ok) {
+      int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(col));
+      int32_t base = 0;
+      for (const File& f : files) {
+        for (int32_t t : f.args.tag) *p++ = base + t;
+        base += static_cast<int32_t>(f.tags.tagno.size());
+      }
+      ok = put(args, "tag", col, kI32);
+    }
+  }
+  auto args_strings = [&](const char* name, const std::vector<int32_t>& (*get)(const File&)) {
+    return put(args, name, string_column(files, get, strings, all), kI32);
+  };
+  ok = ok && TAV_COL(args, int32_t, args, index, kI32) && TAV_COL(args, int8_t, args, type, kI8) &&
+       args_strings("name", [](const File& f) -> const std::vector<int32_t>& {
+         return f.args.name;
+       }) &&
+       args_strings("unit", [](const File& f) -> const std::vector<int32_t>& {
+         return f.args.unit;
+       }) &&
+       args_strings("value_str", [](const File& f) -> const std::vector<int32_t>& {
+         return f.args.value_str;
+       }) &&
+       TAV_COL(args, int32_t, args, value_int, kI32) &&
+       TAV_COL(args, double, args, value_float, kF64);
+  ok = ok && put(errors, "file", file_column(files, [](const File& f) {
+                   return f.errors.code.size();
+                 }), kI32);
+  ok = ok && TAV_COL(errors, int32_t, errors, code, kI32) &&
+       put(errors, "message",
+           string_column(files, [](const File& f) -> const std::vector<int32_t>& {
+             return f.errors.message;
+           }, strings, all), kI32) &&
+       TAV_COL(errors, int32_t, errors, line, kI32) &&
+       TAV_COL(errors, int32_t, errors, column, kI32) &&
+       TAV_COL(errors, double, errors, offset, kF64) &&
+       TAV_COL(errors, int32_t, errors, os_error, kI32);
+  for (std::size_t i = 0; ok && i < files.size(); ++i) {
+    PyObject* r = PyLong_FromLong(files[i].result);
+    ok = r && PyList_Append(results, r) == 0;
+    Py_XDECREF(r);
+  }
+  if (!ok) {
+    Py_XDECREF(notes);
+    Py_XDECREF(tags);
+    Py_XDECREF(args);
+    Py_XDECREF(errors);
+    Py_XDECREF(strings);
+    Py_XDECREF(results);
+    return nullptr;
+  }
+  return Py_BuildValue("{sNsNsNsNsNsN}", "notes", notes, "tags", tags, "args", args, "errors",
+                       errors, "strings", strings, "results", results);
+}
+
+#undef TAV_COL
+
+}  // namespace
+
+PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
+  PyObject* seq = PySequence_Fast(inputs, "inputs must be a sequence");
+  if (!seq) return nullptr;
+  Py_ssize_t n = PySequence_Fast_GET_SIZE(seq);
+  std::vector<Input> list;
+  std::vector<Py_buffer> views;
+  bool ok = true;
+  try {
+    list.resize(static_cast<std::size_t>(n));
+    views.reserve(static_cast<std::size_t>(n));
+  } catch (const std::bad_alloc&) {
+    Py_DECREF(seq);
+    return PyErr_NoMemory();
+  }
+  // A str is a file name; anything with a buffer is the input itself.
+  for (Py_ssize_t i = 0; ok && i < n; ++i) {
+    PyObject* item = PySequence_Fast_GET_ITEM(seq, i);
+    Input& in = list[static_cast<std::size_t>(i)];
+    if (PyUnicode_Check(item)) {
+      PyObject* encoded = nullptr;
+      if (!PyUnicode_FSConverter(item, &encoded)) {
+        ok = false;
+        break;
+      }
+      in.path.assign(PyBytes_AS_STRING(encoded), static_cast<std::size_t>(PyBytes_GET_SIZE(encoded)));
+      Py_DECREF(encoded);
+    } else {
+      Py_buffer view;
+      if (PyObject_GetBuffer(item, &view, PyBUF_SIMPLE) != 0) {
+        ok = false;
+        break;
+      }
+      views.push_back(view);
+      in.is_path = false;
+      in.data = static_cast<const char*>(view.buf);
+      in.length = static_cast<std::size_t>(view.len);
+    }
+  }
+  PyObject* out = nullptr;
+  if (ok) {
+    std::vector<File> files;
+    std::string failure;
+    bool parsed = false;
+    try {
+      files.resize(list.size());
+    } catch (const std::bad_alloc&) {
+      failure = "out of memory";
+    }
+    if (failure.empty()) {
+      Py_BEGIN_ALLOW_THREADS
+      parsed = parse_all(list, mode, jobs, files, &failure);
+      Py_END_ALLOW_THREADS
+    }
+    if (!parsed && failure == "out of memory")
+      PyErr_NoMemory();
+    else if (!parsed)
+      PyErr_Format(PyExc_RuntimeError, "tavreader: %s", failure.c_str());
+    else
+      out = build(files);
+  }
+  for (Py_buffer& v : views) PyBuffer_Release(&v);
+  Py_DECREF(seq);
+  return out;
+}
+
+}  // namespace tavpy
