@@ -474,20 +474,13 @@ PyObject* note_midi_key(PyObject* o, void*) {
 // octave ("f#2", "e&1", "cis0"); "_" for a rest, "empty" for an empty event.
 const char* const kPitchNames[12] = {"c",  "cis", "d",  "dis", "e",  "f",
                                      "fis", "g",  "gis", "a",  "ais", "h"};
-// Accidentals written out at most this many times; more are written as a count ("c#17").
-constexpr int kAccidentalsSpelt = 8;
 PyObject* note_name(PyObject* o, void*) {
   const NoteObject* n = as<NoteObject>(o);
   if (n->pitch_class == TAV_PC_REST) return PyUnicode_FromString("_");
   if (n->pitch_class < 0 || n->pitch_class > 11) return PyUnicode_FromString("empty");
   std::string text = kPitchNames[n->pitch_class];
   int a = n->accidentals;
-  int count = a < 0 ? -a : a;
-  char sign = a < 0 ? '&' : '#';
-  if (count <= kAccidentalsSpelt)
-    text.append(static_cast<std::size_t>(count), sign);
-  else
-    text += sign + std::to_string(count);
+  text.append(static_cast<std::size_t>(a < 0 ? -a : a), a < 0 ? '&' : '#');
   text += std::to_string(n->octave);
   return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
 }
