@@ -12,11 +12,6 @@
 
 #include "reader.h"
 
-namespace tav {
-void tv_readerInit(Reader* R, const tav_allocator& a);
-void tv_readerTrim(Reader* R);
-}  // namespace tav
-
 // In the shared library a callback that the program does not define is simply not called;
 // in the static library every callback must exist, as it always had to.
 #if defined(TAV_SHARED_BUILD)

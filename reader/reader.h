@@ -75,6 +75,12 @@ inline void tv_tokFree(Reader* R, char* s) {
   tv_tokFreeSlow(R, s);
 }
 
+// A reader made in storage of the caller's (the by-name interface's default reader), and
+// what it holds given back while it stays usable. tav_reader_create and tav_reader_destroy
+// do the same for readers of their own.
+void tv_readerInit(Reader* R, const tav_allocator& a);
+void tv_readerTrim(Reader* R);
+
 }  // namespace tav
 
 #endif  // TAV_READER_STATE_H

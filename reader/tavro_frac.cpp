@@ -1,4 +1,5 @@
-// tavro_frac.cpp - the greatest common divisor behind fractions that do not reduce by twos.
+// tavro_frac.cpp - the greatest common divisor behind fractions that do not reduce by twos, and
+// the effective duration of the interface.
 #include "tavro_frac.h"
 
 namespace tav {
@@ -20,3 +21,7 @@ uint64_t tv_gcd(uint64_t a, uint64_t b) {
 }
 
 }  // namespace tav
+
+tav_frac tav_effective_duration(const tav_note* note) {
+  return tav::tv_effectiveDuration(note->duration, note->dots);
+}

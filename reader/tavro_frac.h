@@ -52,6 +52,17 @@ inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
 
 inline void tv_fracNorm(int32_t& n, int32_t& d) { tv_fracReduce(n, d, n, d); }
 
+// The written duration with the dots applied, in lowest terms: times 1, 3/2 or 7/4 for 0, 1
+// or 2 dots, any other dot count as none. The one definition of tav_effective_duration.
+inline tav_frac tv_effectiveDuration(tav_frac written, int16_t dots) {
+  static constexpr int64_t kNum[3] = {1, 3, 7};
+  static constexpr int64_t kDen[3] = {1, 2, 4};
+  const int k = dots >= 0 && dots <= 2 ? dots : 0;
+  tav_frac e;
+  tv_fracReduce(kNum[k] * written.num, kDen[k] * written.den, e.num, e.den);
+  return e;
+}
+
 // Adds r/s to p/q in place; a zero denominator on either side changes nothing.
 inline void tv_fracAdd(int32_t& p, int32_t& q, int32_t r, int32_t s) {
   if (q == 0 || s == 0) return;

@@ -13,10 +13,7 @@ namespace {
 // duration or the dots changed since.
 inline tav_frac effectiveDuration(NoteState& N) {
   if (N.effStale) {
-    static constexpr int64_t kNum[3] = {1, 3, 7};
-    static constexpr int64_t kDen[3] = {1, 2, 4};
-    int k = N.nt.dots >= 0 && N.nt.dots <= 2 ? N.nt.dots : 0;
-    tv_fracReduce(kNum[k] * N.nt.duration.num, kDen[k] * N.nt.duration.den, N.eff.num, N.eff.den);
+    N.eff = tv_effectiveDuration(N.nt.duration, N.nt.dots);
     N.effStale = false;
   }
   return N.eff;

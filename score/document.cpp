@@ -7,14 +7,6 @@ namespace tav::score {
 
 namespace {
 
-// The effective duration: written duration times 1, 3/2 or 7/4 for 0, 1 or 2 dots (any other
-// dot count as none), exact in 64 bits; a zero denominator gives 0.
-Fraction effective(tav_frac written, int16_t dots) {
-  static constexpr int64_t kNum[3] = {1, 3, 7}, kDen[3] = {1, 2, 4};
-  int k = dots >= 0 && dots <= 2 ? dots : 0;
-  return Fraction::of(kNum[k] * written.num, kDen[k] * written.den);
-}
-
 Arg copyArg(const tav_arg& a) {
   Arg r;
   r.type = a.type;
@@ -26,30 +18,14 @@ Arg copyArg(const tav_arg& a) {
   return r;
 }
 
-// Reads "n/d" of positive decimal numbers that fit in 32 bits.
-std::optional<Meter> parseMeterText(std::string_view s) {
-  if (s == "C") return Meter{4, 4};
-  if (s == "C/") return Meter{2, 2};
-  int64_t part[2] = {0, 0};
-  int which = 0;
-  bool digits = false;
-  for (char c : s) {
-    if (c == '/' && which == 0 && digits) {
-      which = 1;
-      digits = false;
-    } else if (c >= '0' && c <= '9') {
-      part[which] = part[which] * 10 + (c - '0');
-      if (part[which] > INT32_MAX) return std::nullopt;
-      digits = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (which != 1 || !digits || part[0] <= 0 || part[1] <= 0) return std::nullopt;
-  return Meter{static_cast<int32_t>(part[0]), static_cast<int32_t>(part[1])};
-}
-
 }  // namespace
+
+Fraction effective_length(tav_frac written, int16_t dots) noexcept {
+  tav_note n{};
+  n.duration = written;
+  n.dots = dots;
+  return Fraction::of(tav_effective_duration(&n));
+}
 
 double Arg::number() const noexcept {
   if (type == TAV_ARG_INT) return int_value;
@@ -58,7 +34,7 @@ double Arg::number() const noexcept {
 }
 
 Fraction Note::milliseconds() const noexcept {
-  return Fraction::mul(effective(written, dots), Fraction(1000));
+  return Fraction::mul(effective_length(written, dots), Fraction(1000));
 }
 
 // --- The collector ---------------------------------------------------------------------------
@@ -112,7 +88,7 @@ void Collector::operator()(const tav::note& n) {
   r.written = n.duration;
   r.absolute = n.absolute != 0;
   r.start = Fraction::of(n.position);
-  r.length = effective(n.duration, n.dots);
+  r.length = effective_length(n.duration, n.dots);
   r.end = Fraction::add(r.start, r.length, &r.end_exact);
   r.tag = open_.empty() ? -1 : open_.back();
   r.order = doc_.events++;
@@ -233,12 +209,34 @@ void Collector::finish(tav::result r) {
 
 // --- Tags ------------------------------------------------------------------------------------
 
+std::optional<Meter> meter_text(std::string_view s) {
+  if (s == "C") return Meter{4, 4};
+  if (s == "C/") return Meter{2, 2};
+  int64_t part[2] = {0, 0};
+  int which = 0;
+  bool digits = false;
+  for (char c : s) {
+    if (c == '/' && which == 0 && digits) {
+      which = 1;
+      digits = false;
+    } else if (c >= '0' && c <= '9') {
+      part[which] = part[which] * 10 + (c - '0');
+      if (part[which] > INT32_MAX) return std::nullopt;
+      digits = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (which != 1 || !digits || part[0] <= 0 || part[1] <= 0) return std::nullopt;
+  return Meter{static_cast<int32_t>(part[0]), static_cast<int32_t>(part[1])};
+}
+
 bool is_bar(const Tag& t) noexcept { return t.name == "\\bar"; }
 
 std::optional<Meter> meter_of(const Tag& t) {
   if (t.name != "\\meter" || t.args.empty()) return std::nullopt;
   const Arg& a = t.args[0];
-  if (a.type == TAV_ARG_STRING) return t.args.size() == 1 ? parseMeterText(a.string_value)
+  if (a.type == TAV_ARG_STRING) return t.args.size() == 1 ? meter_text(a.string_value)
                                                          : std::nullopt;
   if (t.args.size() != 2 || a.type != TAV_ARG_INT || t.args[1].type != TAV_ARG_INT)
     return std::nullopt;

@@ -133,6 +133,10 @@ struct Document {
   uint64_t events = 0;              // the next event order number
 };
 
+// The effective duration of a written one, as the reader moves the position by it
+// (tav_effective_duration); a zero denominator takes no time: 0.
+Fraction effective_length(tav_frac written, int16_t dots) noexcept;
+
 // --- Recording a parse -------------------------------------------------------------------------
 
 // A handler for tav::reader that records every event into a Document. It never stops the
@@ -194,6 +198,9 @@ struct Meter {
   int32_t num = 4, den = 4;
 };
 std::optional<Meter> meter_of(const Tag& t);
+// The text form of a meter argument: "n/d" of positive decimal numbers that fit in 32 bits,
+// "C" or "C/".
+std::optional<Meter> meter_text(std::string_view s);
 
 // The name of a key number in this notation's octaves: c1 is 60 (middle C), cis1 61, h0 59,
 // c2 72, c-1 36; sharps for the black keys.

@@ -216,6 +216,12 @@ Fraction Fraction::div(Fraction a, Fraction b, bool* exact) noexcept {
 int Fraction::compare(Fraction a, Fraction b) noexcept {
   if (a.sign() != b.sign()) return a.sign() < b.sign() ? -1 : 1;
   if (a.den_ == b.den_) return a.num_ < b.num_ ? -1 : a.num_ > b.num_ ? 1 : 0;
+  uint64_t an = magnitude(a.num_), bn = magnitude(b.num_);
+  if (an < kSmall && bn < kSmall && static_cast<uint64_t>(a.den_) < kSmall &&
+      static_cast<uint64_t>(b.den_) < kSmall) {  // products below 2^62
+    int64_t x = a.num_ * b.den_, y = b.num_ * a.den_;
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
   U128 x = wide(magnitude(a.num_), static_cast<uint64_t>(b.den_));
   U128 y = wide(magnitude(b.num_), static_cast<uint64_t>(a.den_));
   int c = less(x, y) ? -1 : less(y, x) ? 1 : 0;

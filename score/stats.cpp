@@ -26,31 +26,41 @@ std::string rangeKeys(const std::optional<PitchRange>& r) {
 }
 
 // --- An aligned text table: text columns to the left, numbers to the right, two spaces
-// between columns, widths counted in characters.
+// between columns, widths counted in characters. Rows are measured first (widen), then
+// written one by one, so that a long table need not be held.
 class Table {
  public:
   // align: one letter per column, 'l' or 'r'.
-  explicit Table(std::string align) : align_(std::move(align)) {}
-  void row(std::vector<std::string> cells) { rows_.push_back(std::move(cells)); }
+  explicit Table(std::string align) : align_(std::move(align)), width_(align_.size(), 0) {}
 
-  void write(std::string& out) const {
-    std::vector<std::size_t> width(align_.size(), 0);
-    for (const auto& r : rows_)
-      for (std::size_t i = 0; i < r.size() && i < width.size(); ++i)
-        width[i] = std::max(width[i], text::xml_text_chars(r[i]));
-    for (const auto& r : rows_) {
-      std::string line;
-      for (std::size_t i = 0; i < r.size() && i < width.size(); ++i) {
-        std::size_t pad = width[i] - text::xml_text_chars(r[i]);
-        if (i > 0) line += "  ";
-        if (align_[i] == 'r') line.append(pad, ' ');
-        line += safe(r[i]);
-        if (align_[i] == 'l') line.append(pad, ' ');
-      }
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      out += line;
-      out += '\n';
+  void widenTo(const std::vector<std::size_t>& w) {
+    for (std::size_t i = 0; i < w.size() && i < width_.size(); ++i)
+      width_[i] = std::max(width_[i], w[i]);
+  }
+  void widen(const std::vector<std::string>& r) {
+    for (std::size_t i = 0; i < r.size() && i < width_.size(); ++i)
+      width_[i] = std::max(width_[i], text::xml_text_chars(r[i]));
+  }
+  void writeRow(const std::vector<std::string>& r, std::string& out) const {
+    std::size_t start = out.size();
+    for (std::size_t i = 0; i < r.size() && i < width_.size(); ++i) {
+      std::size_t pad = width_[i] - text::xml_text_chars(r[i]);
+      if (i > 0) out += "  ";
+      if (align_[i] == 'r') out.append(pad, ' ');
+      out += safe(r[i]);
+      if (align_[i] == 'l') out.append(pad, ' ');
     }
+    while (out.size() > start && out.back() == ' ') out.pop_back();
+    out += '\n';
+  }
+
+  // For a table held whole.
+  void row(std::vector<std::string> cells) {
+    widen(cells);
+    rows_.push_back(std::move(cells));
+  }
+  void write(std::string& out) const {
+    for (const auto& r : rows_) writeRow(r, out);
   }
 
  private:
@@ -74,7 +84,28 @@ class Table {
   }
 
   std::string align_;
+  std::vector<std::size_t> width_;
   std::vector<std::vector<std::string>> rows_;
+};
+
+// Text on its way to a sink, handed over in blocks of about kBlock bytes.
+class Chunked {
+ public:
+  explicit Chunked(const TextSink& out) : out_(out) {}
+  ~Chunked() = default;
+  std::string& text() { return held_; }
+  void maybeFlush() {
+    if (held_.size() >= kBlock) flush();
+  }
+  void flush() {
+    if (!held_.empty()) out_(held_);
+    held_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kBlock = std::size_t{1} << 16;  // bounds what is held
+  const TextSink& out_;
+  std::string held_;
 };
 
 std::vector<std::string> countCells(const Counts& c) {
@@ -204,10 +235,79 @@ Stats total(const std::vector<Stats>& files) {
   return t;
 }
 
-std::string stats_table(const std::vector<NamedStats>& files) {
-  std::string out;
+namespace {
+
+// Widths of the cells of sequenceRow, worked out without making them (all but the name are
+// ASCII, one character a byte).
+std::size_t digits(uint64_t v) {
+  std::size_t n = 1;
+  for (; v >= 10; v /= 10) ++n;
+  return n;
+}
+std::size_t signedDigits(int64_t v) {
+  return v < 0 ? 1 + digits(0 - static_cast<uint64_t>(v)) : digits(static_cast<uint64_t>(v));
+}
+std::size_t fractionWidth(Fraction f) {
+  return signedDigits(f.num()) + (f.den() == 1 ? 0 : 1 + signedDigits(f.den()));
+}
+std::size_t keyNameWidth(int64_t key) {  // as key_name writes it
+  int64_t octave = key / 12, pc = key % 12;
+  if (pc < 0) {
+    pc += 12;
+    --octave;
+  }
+  return std::char_traits<char>::length(pitch_class_name(static_cast<int>(pc))) +
+         signedDigits(octave - 4);
+}
+void sequenceWidths(std::size_t nameWidth, uint64_t i, const SequenceStats& q,
+                    std::vector<std::size_t>& w) {
+  const Counts& c = q.counts;
+  w = {nameWidth, digits(i + 1), digits(c.notes), digits(c.rests), digits(c.empty),
+       digits(c.chords), digits(c.tags), digits(c.bars), fractionWidth(q.length)};
+  if (c.range) {
+    w.push_back(keyNameWidth(c.range->lowest) + 2 + keyNameWidth(c.range->highest));
+    w.push_back(signedDigits(c.range->lowest) + 2 + signedDigits(c.range->highest));
+  } else {
+    w.push_back(1);
+    w.push_back(1);
+  }
+}
+
+std::vector<std::string> sequenceRow(const std::string& name, uint64_t i, const SequenceStats& q) {
+  std::vector<std::string> r{name, std::to_string(i + 1)};
+  for (auto& c : countCells(q.counts)) r.push_back(c);
+  r.push_back(q.length.str());
+  r.push_back(rangeNames(q.counts.range));
+  r.push_back(rangeKeys(q.counts.range));
+  return r;
+}
+
+// Calls f(file, index in the file, statistics) for every sequence of the log, each file
+// taking the next rows[file] entries.
+template <class F>
+void eachSequence(const std::vector<NamedStats>& files, const std::vector<uint64_t>& rows,
+                  const SequenceLog& log, F&& f) {
+  std::size_t file = 0;
+  uint64_t index = 0;
+  log.for_each([&](const SequenceStats& q) {
+    while (file < files.size() && index >= rows[file]) {
+      ++file;
+      index = 0;
+    }
+    if (file == files.size()) return;  // more than the files claim
+    f(files[file], index++, q);
+  });
+}
+
+void writeTable(const std::vector<NamedStats>& files, const std::vector<uint64_t>& rows,
+                const SequenceLog& log, const TextSink& sink) {
+  Chunked chunked(sink);
+  std::string& out = chunked.text();
   std::vector<Stats> all;
-  for (const NamedStats& f : files) all.push_back(f.stats);
+  for (const NamedStats& f : files) {
+    all.push_back(f.stats);
+    all.back().sequences.clear();
+  }
   Stats sum = total(all);
   bool several = files.size() > 1;
 
@@ -228,25 +328,27 @@ std::string stats_table(const std::vector<NamedStats>& files) {
   if (several) fileRow("total", sum, std::to_string(sum.files) + " files");
   main.write(out);
 
+  // The sequences: measured in one pass over the log, written in a second.
   Table seqs("lrrrrrrrrll");
-  seqs.row({"file", "sequence", "notes", "rests", "empty", "chords", "tags", "bars", "length",
-            "range", "keys"});
+  seqs.widen({"file", "sequence", "notes", "rests", "empty", "chords", "tags", "bars", "length",
+              "range", "keys"});
   bool anySequence = false;
-  for (const NamedStats& f : files) {
-    for (std::size_t i = 0; i < f.stats.sequences.size(); ++i) {
-      const SequenceStats& q = f.stats.sequences[i];
-      std::vector<std::string> r{f.name, std::to_string(i + 1)};
-      for (auto& c : countCells(q.counts)) r.push_back(c);
-      r.push_back(q.length.str());
-      r.push_back(rangeNames(q.counts.range));
-      r.push_back(rangeKeys(q.counts.range));
-      seqs.row(r);
-      anySequence = true;
-    }
-  }
+  std::vector<std::size_t> nameWidths, w;
+  for (const NamedStats& f : files) nameWidths.push_back(text::xml_text_chars(f.name));
+  eachSequence(files, rows, log, [&](const NamedStats& f, uint64_t i, const SequenceStats& q) {
+    sequenceWidths(nameWidths[static_cast<std::size_t>(&f - files.data())], i, q, w);
+    seqs.widenTo(w);
+    anySequence = true;
+  });
   if (anySequence) {
     out += '\n';
-    seqs.write(out);
+    seqs.writeRow({"file", "sequence", "notes", "rests", "empty", "chords", "tags", "bars",
+                   "length", "range", "keys"},
+                  out);
+    eachSequence(files, rows, log, [&](const NamedStats& f, uint64_t i, const SequenceStats& q) {
+      seqs.writeRow(sequenceRow(f.name, i, q), out);
+      chunked.maybeFlush();
+    });
   }
 
   // Tags and errors by name: a column per file, and a total column for several files.
@@ -271,17 +373,20 @@ std::string stats_table(const std::vector<NamedStats>& files) {
     }
     out += '\n';
     t.write(out);
+    chunked.maybeFlush();
   };
   byName("tag", [](const Stats& s) -> const auto& { return s.tags; },
          [](const std::string& k) { return k; });
   byName("error", [](const Stats& s) -> const auto& { return s.errors; },
          [](tav::error_code k) { return std::string(error_code_name(k)); });
-  return out;
+  chunked.flush();
 }
 
-std::string stats_json(const NamedStats& file) {
+void writeJson(const NamedStats& file, const SequenceLog& log, const TextSink& sink) {
+  Chunked chunked(sink);
+  std::string& out = chunked.text();
   const Stats& s = file.stats;
-  std::string out = "{\"file\":";
+  out = "{\"file\":";
   text::append_json_string(out, file.name);
   if (s.has_result) {
     out += ",\"result\":" + std::to_string(static_cast<int>(s.result));
@@ -314,18 +419,176 @@ std::string stats_json(const NamedStats& file) {
     out += "\":" + std::to_string(n);
   }
   out += "},\"sequence_stats\":[";
-  for (std::size_t i = 0; i < s.sequences.size(); ++i) {
-    const SequenceStats& q = s.sequences[i];
-    if (i) out += ',';
+  first = true;
+  log.for_each([&](const SequenceStats& q) {
+    if (!first) out += ',';
+    first = false;
     out += "{\"length\":";
     jsonFraction(out, q.length);
     out += ',';
     jsonCounts(out, q.counts);
     jsonRange(out, q.counts.range);
     out += '}';
-  }
+    chunked.maybeFlush();
+  });
   out += "]}\n";
+  chunked.flush();
+}
+
+MemorySequenceLog logOf(const std::vector<SequenceStats>& list) {
+  MemorySequenceLog log;
+  for (const SequenceStats& q : list) log.add(q);
+  return log;
+}
+
+}  // namespace
+
+std::string stats_table(const std::vector<NamedStats>& files) {
+  MemorySequenceLog log;
+  std::vector<uint64_t> rows;
+  for (const NamedStats& f : files) {
+    for (const SequenceStats& q : f.stats.sequences) log.add(q);
+    rows.push_back(f.stats.sequences.size());
+  }
+  std::string out;
+  writeTable(files, rows, log, [&](std::string_view t) { out += t; });
   return out;
+}
+
+std::string stats_json(const NamedStats& file) {
+  std::string out;
+  writeJson(file, logOf(file.stats.sequences), [&](std::string_view t) { out += t; });
+  return out;
+}
+
+void write_stats_table(const std::vector<NamedStats>& files, const SequenceLog& sequences,
+                       const TextSink& out) {
+  std::vector<uint64_t> rows;
+  for (const NamedStats& f : files) rows.push_back(f.stats.sequence_count);
+  writeTable(files, rows, sequences, out);
+}
+
+void write_stats_json(const NamedStats& file, const SequenceLog& sequences, const TextSink& out) {
+  writeJson(file, sequences, out);
+}
+
+// --- The counter -------------------------------------------------------------------------------
+
+void StatsCounter::ensureSequence() {
+  if (!inSequence_) (*this)(tav::sequence_begin{});
+}
+
+void StatsCounter::closeSequence() {
+  if (!counting_) return;
+  stats_.counts.add(seq_.counts);
+  stats_.length = max(stats_.length, seq_.length);
+  ++stats_.sequence_count;
+  if (log_) log_->add(seq_);
+  else stats_.sequences.push_back(seq_);
+  counting_ = false;
+}
+
+void StatsCounter::operator()(const tav::sequence_begin&) {
+  closeSequence();
+  seq_ = SequenceStats();
+  counting_ = inSequence_ = true;
+  inChord_ = false;
+  open_.clear();
+}
+
+void StatsCounter::operator()(const tav::sequence_end&) {
+  if (!inSequence_) return;
+  inSequence_ = inChord_ = false;
+  open_.clear();
+}
+
+void StatsCounter::operator()(const tav::note& n) {
+  ensureSequence();
+  Counts& c = seq_.counts;
+  if (n.pitch_class == TAV_PC_REST) {
+    ++c.rests;
+  } else if (n.pitch_class == TAV_PC_EMPTY) {
+    ++c.empty;
+  } else if (n.pitch_class >= 0) {
+    ++c.notes;
+    int64_t key = 12 * (int64_t{n.octave} + 4) + n.pitch_class + n.accidentals;
+    widen(c.range, key, key);
+  }
+  // Most notes repeat the duration of the one before.
+  if (n.duration.num != lastWritten_.num || n.duration.den != lastWritten_.den ||
+      n.dots != lastDots_) {
+    lastWritten_ = n.duration;
+    lastDots_ = n.dots;
+    lastLength_ = effective_length(n.duration, n.dots);
+  }
+  const Fraction length = lastLength_;
+  if (length.sign() >= 0) seq_.length = max(seq_.length, endOf(n.position, length));
+  if (inChord_ && length > Fraction()) {
+    chordEnd_ = max(chordEnd_, Fraction::add(chordStart_, length));
+    seq_.length = max(seq_.length, chordEnd_);
+  }
+}
+
+// position + length as Fraction::add gives it, in one reduction when the terms are small.
+Fraction StatsCounter::endOf(tav_frac position, Fraction length) noexcept {
+  constexpr int64_t kSmall = int64_t{1} << 31;  // products below 2^62, their sum below 2^63
+  if (position.den > 0 && length.num() > -kSmall && length.num() < kSmall &&
+      length.den() < kSmall)
+    return Fraction::of(int64_t{position.num} * length.den() + length.num() * position.den,
+                        int64_t{position.den} * length.den());
+  return Fraction::add(Fraction::of(position), length);
+}
+
+void StatsCounter::operator()(const tav::chord_begin& b) {
+  ensureSequence();
+  ++seq_.counts.chords;
+  inChord_ = true;
+  chordStart_ = chordEnd_ = Fraction::of(b.position);
+  seq_.length = max(seq_.length, chordEnd_);
+}
+
+void StatsCounter::operator()(const tav::chord_end&) {
+  ensureSequence();
+  inChord_ = false;
+}
+
+void StatsCounter::operator()(const tav::tag_start& t) {
+  ensureSequence();
+  ++seq_.counts.tags;
+  // The last names seen, by length and last byte, before the search of the map.
+  Recent& r = recent_[(t.name.size() + (t.name.empty() ? 0 : t.name.back())) % kRecent];
+  if (r.count == nullptr || r.name != t.name) {
+    auto it = tags_.find(t.name);
+    if (it == tags_.end()) it = tags_.emplace(std::string(t.name), 0).first;
+    r.name = it->first;
+    r.count = &it->second;
+  }
+  ++*r.count;
+  open_.push_back(OpenTag{t.tagno, t.name == "\\bar"});
+}
+
+void StatsCounter::operator()(const tav::tag_end& e) {
+  if (!inSequence_) return;
+  for (std::size_t k = open_.size(); k-- > 0;) {
+    if (open_[k].tagno != e.tagno) continue;
+    if (open_[k].bar) ++seq_.counts.bars;
+    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(k));
+    return;
+  }
+}
+
+void StatsCounter::operator()(const tav::error& e) {
+  ++stats_.errors[e.code];
+  ++stats_.error_count;
+}
+
+void StatsCounter::finish(tav::result r) {
+  closeSequence();
+  stats_.has_result = true;
+  stats_.result = r;
+  for (auto& [name, n] : tags_) stats_.tags.emplace(name, n);
+  tags_.clear();
+  for (Recent& r : recent_) r = Recent();
 }
 
 }  // namespace tav::score

@@ -5,9 +5,11 @@
 #define TAV_SCORE_STATS_H
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "score/document.h"
@@ -64,6 +66,95 @@ struct NamedStats {
   std::string name;
   Stats stats;
 };
+
+// --- Counting as the events arrive ------------------------------------------------------------
+
+// Where a counter puts the statistics of each sequence once it is counted, so that a file of
+// any number of sequences is counted in flat memory: the writers below read them back, in
+// order, as often as they need. An implementation may keep them anywhere (a temporary file).
+class SequenceLog {
+ public:
+  virtual ~SequenceLog() = default;
+  virtual void add(const SequenceStats& s) = 0;
+  // Calls f on every sequence added since the last clear, in the order they were added.
+  virtual void for_each(const std::function<void(const SequenceStats&)>& f) const = 0;
+  virtual void clear() = 0;
+};
+
+// A log in memory.
+class MemorySequenceLog final : public SequenceLog {
+ public:
+  void add(const SequenceStats& s) override { list_.push_back(s); }
+  void for_each(const std::function<void(const SequenceStats&)>& f) const override {
+    for (const SequenceStats& s : list_) f(s);
+  }
+  void clear() override { list_.clear(); }
+
+ private:
+  std::vector<SequenceStats> list_;
+};
+
+// A handler for tav::reader that counts a parse as compute_stats counts the document that
+// Collector would record from it, in memory that does not grow with the input: a sequence's
+// statistics go to the log once it is complete (into stats().sequences without one), the
+// errors are only counted. It never stops the parse; it throws only std::bad_alloc and
+// what the log throws.
+class StatsCounter {
+ public:
+  explicit StatsCounter(SequenceLog* log = nullptr) : log_(log) {}
+
+  void operator()(const tav::sequence_begin&);
+  void operator()(const tav::sequence_end&);
+  void operator()(const tav::note& n);
+  void operator()(const tav::chord_begin& c);
+  void operator()(const tav::chord_end& c);
+  void operator()(const tav::tag_start& t);
+  void operator()(const tav::tag_end& e);
+  void operator()(const tav::error& e);
+
+  // Records the result that the parse returned and completes the last sequence.
+  void finish(tav::result r);
+  // The statistics; complete after finish.
+  const Stats& stats() const noexcept { return stats_; }
+
+ private:
+  struct OpenTag {
+    int32_t tagno;
+    bool bar;
+  };
+  void ensureSequence();
+  void closeSequence();
+  static Fraction endOf(tav_frac position, Fraction length) noexcept;
+
+  // Names of tags seen lately, each with its count in tags_ (whose nodes never move).
+  static constexpr std::size_t kRecent = 16;
+  struct Recent {
+    std::string_view name;  // the map's own key
+    uint64_t* count = nullptr;
+  };
+  Recent recent_[kRecent];
+  tav_frac lastWritten_{0, 0};  // the duration whose effective length lastLength_ is
+  int16_t lastDots_ = 0;
+  Fraction lastLength_;  // 0, the length of 0/0
+
+  SequenceLog* log_;
+  Stats stats_;
+  std::map<std::string, uint64_t, std::less<>> tags_;  // by name, moved to stats_ at finish
+  SequenceStats seq_;          // the sequence being counted
+  bool inSequence_ = false;    // its end has not been seen
+  bool counting_ = false;      // seq_ holds a sequence not yet added
+  bool inChord_ = false;
+  Fraction chordStart_, chordEnd_;
+  std::vector<OpenTag> open_;  // tags of the sequence that have not ended, inner last
+};
+
+// The writers over a log: each file's sequences are the next stats.sequence_count entries of
+// the log (for stats_json, all of them), and the text goes to `out` in pieces as it is made.
+// The bytes are those of stats_table and stats_json.
+using TextSink = std::function<void(std::string_view)>;
+void write_stats_table(const std::vector<NamedStats>& files, const SequenceLog& sequences,
+                       const TextSink& out);
+void write_stats_json(const NamedStats& file, const SequenceLog& sequences, const TextSink& out);
 
 // A readable table: one row per file with its counts, length and pitch range, then a row
 // "total" when there is more than one file; then the lengths and ranges of each file's

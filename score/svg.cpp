@@ -3,10 +3,14 @@
 #include "svg.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cmath>
+#include <new>
 #include <utility>
 #include <vector>
 
+#include "score/compact.h"
 #include "score/stats.h"
 #include "text.h"
 
@@ -35,7 +39,7 @@ constexpr double kMinNoteWidth = 1.5;   // so that a very short note stays visib
 constexpr int kMaxTagLevels = 8;        // more tags at one place share the top level
 constexpr std::size_t kLabelChars = 32;
 constexpr std::size_t kTitleChars = 90;     // leaves room for the summary on the right
-constexpr std::size_t kMaxListedErrors = 12;
+constexpr std::size_t kMaxListedErrors = kSvgListedErrors;
 constexpr std::size_t kMaxLaneRows = 4000;  // rows times lanes
 constexpr int64_t kMaxOctaveLines = 24;     // a lane of a wider range gets none
 
@@ -45,18 +49,23 @@ struct BarMark {
   bool fromMeter;
 };
 
+// A written bar line of a lane, kept small: a file holds many.
+struct WrittenBar {
+  uint32_t tag;     // its "\bar" tag, whose start is where it stands
+  uint32_t number;  // the bar that begins here, from 1
+};
+
 struct MeterSpan {
   Fraction start, length;  // from start on, a bar every length
 };
 
 struct Lane {
-  const Sequence* seq = nullptr;
   int32_t index = 0;
   int64_t lo = 60, hi = 60;
   bool sounding = false;  // it has notes that are not rests or empty events
   double keyHeight = 5, height = kMinLaneHeight;
   std::string name;
-  std::vector<BarMark> bars;      // written bar lines with their numbers
+  std::vector<WrittenBar> bars;   // written bar lines with their numbers
   std::vector<MeterSpan> meters;  // its own, or those of the first sequence with any
   std::vector<int64_t> meterBase; // bars before each meter span
 };
@@ -69,58 +78,157 @@ struct TagPiece {
   int level = 0;
 };
 
-struct Cell {  // one lane in one row
-  std::vector<std::pair<int32_t, bool>> notes;  // note, first piece
-  std::vector<int32_t> chords;
-  std::vector<TagPiece> tags;
-  std::vector<int32_t> errors;
+// A note in a cell: its index, and kFirstPiece in the piece that begins it.
+constexpr uint32_t kFirstPiece = uint32_t{1} << 31;
+
+// A tag piece once its level is known: what the writing needs, the rest worked out again.
+struct PlacedTag {
+  uint32_t tag;
+  uint8_t flags;  // kPoint, kFirst, kOpenLeft, kOpenRight
+  int8_t level;
+  static constexpr uint8_t kPoint = 1, kFirst = 2, kOpenLeft = 4, kOpenRight = 8;
+};
+
+struct Cell {  // one lane in one row; indices into the document's arrays
+  std::vector<uint32_t> notes;  // with kFirstPiece
+  std::vector<uint32_t> chords;
+  std::vector<PlacedTag> tags;  // in the order of their left ends
+  std::vector<uint32_t> errors;
   int levels = 0;
 };
 
-std::string tagLabel(const Tag& t) {
-  std::string s = t.name;
+// Numbers and fractions appended without temporaries.
+void appendInt(std::string& out, int64_t v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+void appendFraction(std::string& out, Fraction f) {
+  appendInt(out, f.num());
+  if (f.den() == 1) return;
+  out += '/';
+  appendInt(out, f.den());
+}
+
+// Text appended to a string through a pointer into room made beforehand (the hot path of
+// the picture: one element per note). Every piece makes sure of its room first.
+class Room {
+ public:
+  explicit Room(std::string& out) : out_(out) { grow(kStep); }
+  ~Room() { out_.resize(static_cast<std::size_t>(p_ - out_.data())); }
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+
+  template <std::size_t N>
+  void lit(const char (&s)[N]) {
+    put(s, N - 1);
+  }
+  void text(std::string_view s) { put(s.data(), s.size()); }
+  void integer(int64_t v) {
+    need(24);
+    p_ = std::to_chars(p_, end_, v).ptr;
+  }
+  void fraction(Fraction f) {
+    integer(f.num());
+    if (f.den() == 1) return;
+    need(1);
+    *p_++ = '/';
+    integer(f.den());
+  }
+  void real(double v) {  // two decimals, as text::append_real writes them
+    need(text::kRealChars);
+    p_ += text::format_real(p_, v, 2);
+  }
+
+ private:
+  static constexpr std::size_t kStep = 1024;
+  void put(const char* s, std::size_t n) {
+    need(n);
+    std::memcpy(p_, s, n);
+    p_ += n;
+  }
+  void need(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - p_) < n) grow(n + kStep);
+  }
+  void grow(std::size_t n) {
+    std::size_t used = p_ ? static_cast<std::size_t>(p_ - out_.data()) : out_.size();
+    out_.resize(used + n);
+    p_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
+  }
+
+  std::string& out_;
+  char* p_ = nullptr;
+  char* end_ = nullptr;
+};
+
+std::string tagLabel(const CompactDocument& d, const CompactTag& t) {
+  std::string s(d.text(t.name));
   if (t.number) s += ":" + std::to_string(t.number);
-  if (t.args.empty()) return s;
+  if (!t.arg_count) return s;
   s += '<';
-  for (std::size_t i = 0; i < t.args.size(); ++i) {
-    const Arg& a = t.args[i];
+  for (uint32_t i = 0; i < t.arg_count; ++i) {
+    const CompactArg& a = d.args()[t.first_arg + i];
     if (i) s += ", ";
-    if (!a.name.empty()) s += a.name + "=";
+    if (a.name) {
+      s += d.text(a.name);
+      s += '=';
+    }
     if (a.type == TAV_ARG_STRING) {
-      s += '"' + a.string_value + '"';
+      s += '"';
+      s += d.text(a.string_value);
+      s += '"';
     } else {
       if (a.type == TAV_ARG_INT) s += std::to_string(a.int_value);
       else text::append_real(s, a.float_value, 4);
-      s += a.unit;
+      s += d.text(a.unit);
     }
     if (s.size() > 4 * kLabelChars) break;  // enough for any label
   }
   return s + '>';
 }
 
+// A time signature from a compact tag, as meter_of reads one from a Document's tag.
+std::optional<Meter> meterOf(const CompactDocument& d, const CompactTag& t) {
+  if (d.text(t.name) != "\\meter" || !t.arg_count) return std::nullopt;
+  const CompactArg& a = d.args()[t.first_arg];
+  if (a.type == TAV_ARG_STRING)
+    return t.arg_count == 1 ? meter_text(d.text(a.string_value)) : std::nullopt;
+  if (t.arg_count != 2) return std::nullopt;
+  const CompactArg& b = d.args()[t.first_arg + 1];
+  if (a.type != TAV_ARG_INT || b.type != TAV_ARG_INT) return std::nullopt;
+  if (a.int_value <= 0 || b.int_value <= 0) return std::nullopt;
+  return Meter{a.int_value, b.int_value};
+}
+
 class SvgWriter {
  public:
-  SvgWriter(const Document& d, const SvgOptions& o) : doc_(d), opt_(o) {}
-  std::string run();
+  SvgWriter(const CompactDocument& d, const SvgOptions& o) : doc_(d), opt_(o) {}
+  void run(const TextSink& sink);
 
  private:
   void lanes();
   void timeRange();
   void buckets();
-  void levels(Cell& c);
+  void levels(std::vector<TagPiece>& pieces, Cell& c);
   void barsIn(const Lane& l, Fraction from, Fraction to, std::vector<BarMark>& out) const;
   double x(Fraction pos, std::size_t row) const {
-    return kMarginLeft + (pos - rowStart(row)).to_double() * pxPerWhole_;
+    Fraction from = rowStart(row);
+    return kMarginLeft + (from.is_zero() ? pos : pos - from).to_double() * pxPerWhole_;
   }
   Fraction rowStart(std::size_t r) const {
-    return t0_ + Fraction::mul(span_, Fraction(static_cast<int64_t>(r)));
+    return r < starts_.size() ? starts_[r]
+                              : t0_ + Fraction::mul(span_, Fraction(static_cast<int64_t>(r)));
   }
   std::size_t rowOf(Fraction pos) const {
+    if (rows_ == 1) return 0;
     int64_t r = ((pos - t0_) / span_).floor();
     if (r < 0) return 0;
     return static_cast<std::size_t>(std::min<int64_t>(r, static_cast<int64_t>(rows_) - 1));
   }
-  void row(std::string& out, std::size_t r, double& y);
+  void row(std::string& out, std::size_t r, double& y, const TextSink& sink);
+  double height() const;
+  uint64_t outsideErrors() const;
   void cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top);
 
   void num(std::string& out, double v) const { text::append_real(out, v, 2); }
@@ -131,7 +239,7 @@ class SvgWriter {
     num(out, v);
     out += '"';
   }
-  void attr(std::string& out, const char* name, const std::string& v) const {
+  void attr(std::string& out, const char* name, std::string_view v) const {
     out += ' ';
     out += name;
     out += "=\"";
@@ -139,24 +247,29 @@ class SvgWriter {
     out += '"';
   }
 
-  const Document& doc_;
+  const CompactDocument& doc_;
   const SvgOptions& opt_;
   std::vector<Lane> lanes_;
   Fraction t0_, t1_, span_ = 4;
   std::size_t rows_ = 1;
   double pxPerWhole_ = 220;
   std::vector<std::vector<Cell>> cells_;  // [row][lane]
+  std::vector<Fraction> starts_;          // rowStart of every row and of the end
+  std::size_t beatsRow_ = SIZE_MAX;       // the row whose beat lines beats_ begin
+  std::vector<std::string> beats_;
 };
 
 void SvgWriter::lanes() {
   const std::vector<MeterSpan>* shared = nullptr;
-  for (std::size_t i = 0; i < doc_.sequences.size(); ++i) {
-    const Sequence& s = doc_.sequences[i];
+  const auto& notes = doc_.notes();
+  const auto& tags = doc_.tags();
+  for (std::size_t i = 0; i < doc_.sequence_count(); ++i) {
+    SequenceView s = doc_.sequence(i);
     Lane l;
-    l.seq = &s;
     l.index = static_cast<int32_t>(i);
     bool any = false;
-    for (const Note& n : s.notes) {
+    for (uint32_t k = s.first_note(); k < s.end_note(); ++k) {
+      const CompactNote& n = notes[k];
       if (!n.sounding()) continue;
       l.lo = any ? std::min(l.lo, n.key()) : n.key();
       l.hi = any ? std::max(l.hi, n.key()) : n.key();
@@ -166,23 +279,32 @@ void SvgWriter::lanes() {
     double range = static_cast<double>(l.hi - l.lo + 1);
     l.keyHeight = std::min(opt_.key_height, opt_.max_lane_height / range);
     l.height = std::max(kMinLaneHeight, range * l.keyHeight + 2 * kLanePad);
-    for (const Tag& t : s.tags) {
-      if (l.name.empty() && t.name == "\\instr" && !t.args.empty() &&
-          t.args[0].type == TAV_ARG_STRING)
-        l.name = t.args[0].string_value;
-      if (std::optional<Meter> m = meter_of(t))
-        l.meters.push_back({t.start, Fraction::of(m->num, m->den)});
+    for (uint32_t k = s.first_tag(); k < s.end_tag(); ++k) {
+      const CompactTag& t = tags[k];
+      if (doc_.is_bar(t)) {
+        if (t.closed) l.bars.push_back({k, 0});
+        continue;
+      }
+      if (l.name.empty() && t.arg_count && doc_.text(t.name) == "\\instr" &&
+          doc_.args()[t.first_arg].type == TAV_ARG_STRING)
+        l.name = doc_.text(doc_.args()[t.first_arg].string_value);
+      if (std::optional<Meter> m = meterOf(doc_, t))
+        l.meters.push_back({t.start_position(), Fraction::of(m->num, m->den)});
     }
     if (l.name.empty()) l.name = "sequence " + std::to_string(i + 1);
     std::stable_sort(l.meters.begin(), l.meters.end(),
                      [](const MeterSpan& a, const MeterSpan& b) { return a.start < b.start; });
-    std::vector<Fraction> bars;
-    for (const Bar& b : s.bars) bars.push_back(b.position);
-    std::sort(bars.begin(), bars.end());
-    int64_t number = 1;
-    for (std::size_t k = 0; k < bars.size(); ++k) {
-      if (bars[k].sign() > 0 && (k == 0 || bars[k] != bars[k - 1])) ++number;
-      l.bars.push_back({bars[k], number, false});
+    auto pos = [&](const WrittenBar& b) { return tags[b.tag].start_position(); };
+    if (!std::is_sorted(l.bars.begin(), l.bars.end(),
+                        [&](const WrittenBar& a, const WrittenBar& b) { return pos(a) < pos(b); }))
+      std::sort(l.bars.begin(), l.bars.end(),
+                [&](const WrittenBar& a, const WrittenBar& b) { return pos(a) < pos(b); });
+    l.bars.shrink_to_fit();
+    uint32_t number = 1;
+    for (std::size_t k = 0; k < l.bars.size(); ++k) {
+      Fraction here = pos(l.bars[k]);
+      if (here.sign() > 0 && (k == 0 || here != pos(l.bars[k - 1]))) ++number;
+      l.bars[k].number = number;
     }
     lanes_.push_back(std::move(l));
   }
@@ -214,13 +336,15 @@ void SvgWriter::timeRange() {
     first = false;
   };
   see(Fraction(), Fraction());
-  for (const Sequence& s : doc_.sequences) {
-    for (const Note& n : s.notes) see(n.start, n.end);
-    for (const Chord& c : s.chords) see(c.start, c.end);
-    for (const Tag& t : s.tags) see(t.start, t.end);
+  for (const CompactNote& n : doc_.notes()) {
+    Fraction start = n.start();
+    see(start, Fraction::add(start, n.length()));
   }
-  for (const Error& e : doc_.errors)
-    if (e.sequence >= 0) see(e.position, e.position);
+  for (uint32_t c = 0; c < doc_.chords().size(); ++c)
+    see(doc_.chords()[c].start(), doc_.chord_end(c));
+  for (const CompactTag& t : doc_.tags()) see(t.start_position(), t.end_position());
+  for (const CompactError& e : doc_.errors())
+    if (e.sequence != kNone) see(e.position, e.position);
   t0_ = min(t0_, Fraction());
 
   // The span: whole bars of the first meter, at least one.
@@ -252,28 +376,40 @@ void SvgWriter::timeRange() {
   rows_ = static_cast<std::size_t>(
       std::max<int64_t>(1, std::min<int64_t>(count, static_cast<int64_t>(maxRows) + 1)));
   pxPerWhole_ = opt_.row_width / span_.to_double();
+  for (std::size_t r = 0; r <= rows_; ++r)
+    starts_.push_back(t0_ + Fraction::mul(span_, Fraction(static_cast<int64_t>(r))));
 }
 
 void SvgWriter::buckets() {
   cells_.assign(rows_, std::vector<Cell>(lanes_.size()));
+  const auto& notes = doc_.notes();
+  if (notes.size() >= kFirstPiece) throw std::bad_alloc();  // beyond what a cell can name
+  std::vector<std::vector<TagPiece>> pieces(rows_);  // of one lane, before their levels
   for (std::size_t li = 0; li < lanes_.size(); ++li) {
-    const Sequence& s = *lanes_[li].seq;
-    for (std::size_t i = 0; i < s.notes.size(); ++i) {
-      const Note& n = s.notes[i];
+    SequenceView s = doc_.sequence(li);
+    for (uint32_t i = s.first_note(); i < s.end_note(); ++i) {
+      const CompactNote& n = notes[i];
       if (!n.sounding()) continue;
-      std::size_t a = rowOf(n.start);
-      std::size_t b = n.end > n.start ? rowOf(n.end) : a;
-      if (b > a && rowStart(b) == n.end) --b;  // ends exactly where the row begins
-      for (std::size_t r = a; r <= b; ++r) cells_[r][li].notes.push_back({int32_t(i), r == a});
+      if (rows_ == 1) {  // one row holds everything
+        cells_[0][li].notes.push_back(i | kFirstPiece);
+        continue;
+      }
+      Fraction start = n.start(), end = Fraction::add(start, n.length());
+      std::size_t a = rowOf(start);
+      std::size_t b = end > start ? rowOf(end) : a;
+      if (b > a && rowStart(b) == end) --b;  // ends exactly where the row begins
+      for (std::size_t r = a; r <= b; ++r)
+        cells_[r][li].notes.push_back(r == a ? i | kFirstPiece : i);
     }
-    for (std::size_t i = 0; i < s.chords.size(); ++i)
-      cells_[rowOf(s.chords[i].start)][li].chords.push_back(int32_t(i));
-    for (std::size_t i = 0; i < s.tags.size(); ++i) {
-      const Tag& t = s.tags[i];
-      if (is_bar(t)) continue;
-      bool point = !(t.end > t.start) && !t.holds_events();
-      std::size_t a = rowOf(t.start), b = point ? a : std::max(a, rowOf(t.end));
-      if (b > a && rowStart(b) == t.end) --b;
+    for (uint32_t i = s.first_chord(); i < s.end_chord(); ++i)
+      cells_[rowOf(doc_.chords()[i].start())][li].chords.push_back(i);
+    for (uint32_t i = s.first_tag(); i < s.end_tag(); ++i) {
+      const CompactTag& t = doc_.tags()[i];
+      if (doc_.is_bar(t)) continue;
+      Fraction start = t.start_position(), end = t.end_position();
+      bool point = !(end > start) && !t.holds_events;
+      std::size_t a = rowOf(start), b = point ? a : std::max(a, rowOf(end));
+      if (b > a && rowStart(b) == end) --b;
       for (std::size_t r = a; r <= b; ++r) {
         TagPiece p;
         p.tag = int32_t(i);
@@ -282,30 +418,35 @@ void SvgWriter::buckets() {
         p.openLeft = r > a;
         p.openRight = r < b;
         double left = kMarginLeft, right = kMarginLeft + opt_.row_width;
-        p.x0 = std::min(right, std::max(left, x(t.start, r)));
-        p.x1 = point ? p.x0 : std::min(right, x(t.end, r));
+        p.x0 = std::min(right, std::max(left, x(start, r)));
+        p.x1 = point ? p.x0 : std::min(right, x(end, r));
         p.width = p.first ? 4 + kLabelCharWidth * static_cast<double>(text::xml_text_chars(
-                                                      tagLabel(t), kLabelChars))
+                                                      tagLabel(doc_, t), kLabelChars))
                           : 0;
-        cells_[r][li].tags.push_back(p);
+        pieces[r].push_back(p);
       }
     }
+    for (std::size_t r = 0; r < rows_; ++r) {  // no room to spare in what the rows hold
+      cells_[r][li].notes.shrink_to_fit();
+      levels(pieces[r], cells_[r][li]);
+      pieces[r].clear();
+    }
   }
-  for (std::size_t i = 0; i < doc_.errors.size(); ++i) {
-    const Error& e = doc_.errors[i];
-    if (e.sequence >= 0 && static_cast<std::size_t>(e.sequence) < lanes_.size())
-      cells_[rowOf(e.position)][static_cast<std::size_t>(e.sequence)].errors.push_back(int32_t(i));
+  for (std::size_t i = 0; i < doc_.errors().size(); ++i) {
+    const CompactError& e = doc_.errors()[i];
+    if (e.sequence != kNone && e.sequence < lanes_.size())
+      cells_[rowOf(e.position)][e.sequence].errors.push_back(uint32_t(i));
   }
-  for (auto& r : cells_)
-    for (Cell& c : r) levels(c);
 }
 
 // Greedy levels: each piece goes to the lowest level where it clears what is there.
-void SvgWriter::levels(Cell& c) {
-  std::stable_sort(c.tags.begin(), c.tags.end(),
+void SvgWriter::levels(std::vector<TagPiece>& pieces, Cell& c) {
+  std::stable_sort(pieces.begin(), pieces.end(),
                    [](const TagPiece& a, const TagPiece& b) { return a.x0 < b.x0; });
   std::vector<double> end;
-  for (TagPiece& p : c.tags) {
+  c.tags.clear();
+  c.tags.reserve(pieces.size());
+  for (TagPiece& p : pieces) {
     double reach = std::max(p.x1, p.x0 + p.width) + 3;
     int level = -1;
     for (std::size_t k = 0; k < end.size(); ++k)
@@ -322,7 +463,10 @@ void SvgWriter::levels(Cell& c) {
       }
     }
     end[static_cast<std::size_t>(level)] = std::max(end[static_cast<std::size_t>(level)], reach);
-    p.level = level;
+    uint8_t flags = (p.point ? PlacedTag::kPoint : 0) | (p.first ? PlacedTag::kFirst : 0) |
+                    (p.openLeft ? PlacedTag::kOpenLeft : 0) |
+                    (p.openRight ? PlacedTag::kOpenRight : 0);
+    c.tags.push_back({static_cast<uint32_t>(p.tag), flags, static_cast<int8_t>(level)});
   }
   c.levels = static_cast<int>(end.size());
 }
@@ -332,9 +476,15 @@ void SvgWriter::barsIn(const Lane& l, Fraction from, Fraction to,
                        std::vector<BarMark>& out) const {
   out.clear();
   if (!l.bars.empty()) {
-    auto it = std::lower_bound(l.bars.begin(), l.bars.end(), from,
-                               [](const BarMark& b, Fraction p) { return b.pos < p; });
-    for (; it != l.bars.end() && it->pos < to; ++it) out.push_back(*it);
+    const auto& tags = doc_.tags();
+    auto it = std::lower_bound(
+        l.bars.begin(), l.bars.end(), from,
+        [&](const WrittenBar& b, Fraction p) { return tags[b.tag].start_position() < p; });
+    for (; it != l.bars.end(); ++it) {
+      Fraction p = tags[it->tag].start_position();
+      if (!(p < to)) break;
+      out.push_back({p, it->number, false});
+    }
     return;
   }
   for (std::size_t k = 0; k < l.meters.size(); ++k) {
@@ -352,7 +502,7 @@ void SvgWriter::barsIn(const Lane& l, Fraction from, Fraction to,
 }
 
 void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top) {
-  const Sequence& s = *l.seq;
+  SequenceView s = doc_.sequence(static_cast<std::size_t>(l.index));
   const double left = kMarginLeft, right = kMarginLeft + opt_.row_width;
   double laneTop = top + c.levels * kTagLevel + (c.levels ? 4 : 0);
   double bottom = laneTop + l.height;
@@ -393,18 +543,30 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
         out += ">" + key_name(k) + "</text>\n";
       }
 
-  // A faint line at every quarter note, where they stand far enough apart.
+  // A faint line at every quarter note, where they stand far enough apart. They stand at
+  // the same places in every lane of a row: their text up to the lane's own part is made
+  // once per row.
   if (pxPerWhole_ / 4 >= kMinBeatSpacing) {
-    Fraction quarter = Fraction::of(1, 4);
-    Fraction first = rowStart(r) / quarter;
-    int64_t k = first.floor() + (Fraction(first.floor()) == first ? 0 : 1);
-    for (Fraction p = quarter * Fraction(k); p < rowStart(r + 1); p += quarter) {
-      out += "<line class=\"beat\"";
-      attr(out, "x1", x(p, r));
-      attr(out, "x2", x(p, r));
-      attr(out, "y1", laneTop);
-      attr(out, "y2", bottom);
-      out += "/>\n";
+    if (beatsRow_ != r) {
+      beatsRow_ = r;
+      beats_.clear();
+      Fraction quarter = Fraction::of(1, 4);
+      Fraction first = rowStart(r) / quarter;
+      int64_t k = first.floor() + (Fraction(first.floor()) == first ? 0 : 1);
+      for (Fraction p = quarter * Fraction(k); p < rowStart(r + 1); p += quarter) {
+        std::string b = "<line class=\"beat\"";
+        attr(b, "x1", x(p, r));
+        attr(b, "x2", x(p, r));
+        beats_.push_back(std::move(b));
+      }
+    }
+    std::string ys;
+    attr(ys, "y1", laneTop);
+    attr(ys, "y2", bottom);
+    ys += "/>\n";
+    for (const std::string& b : beats_) {
+      out += b;
+      out += ys;
     }
   }
 
@@ -420,38 +582,75 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     out += "/>\n";
   }
 
-  for (const auto& [i, first] : c.notes) {
-    const Note& n = s.notes[static_cast<std::size_t>(i)];
-    double x0 = std::min(right - kMinNoteWidth, std::max(left, x(n.start, r)));
-    double x1 = n.end > n.start ? std::min(right, x(n.end, r)) : x0;
+  std::string seqAttr = " data-seq=\"" + std::to_string(l.index) + "\"";
+  int64_t nameKey = INT64_MIN;
+  std::string name;
+  for (uint32_t entry : c.notes) {
+    bool first = entry & kFirstPiece;
+    uint32_t i = entry & ~kFirstPiece;
+    const CompactNote& n = doc_.notes()[i];
+    Fraction start = n.start(), end = Fraction::add(start, n.length());
+    int64_t key = n.key();
+    double x0 = std::min(right - kMinNoteWidth, std::max(left, x(start, r)));
+    double x1 = end > start ? std::min(right, x(end, r)) : x0;
     double w = std::max(kMinNoteWidth, x1 - x0 - (x1 - x0 > 3 ? 1 : 0));  // a hairline gap
-    out += first ? "<rect class=\"note\"" : "<rect class=\"note-cont\"";
-    out += " data-seq=\"" + std::to_string(l.index) + "\" data-key=\"" + std::to_string(n.key()) +
-           "\" data-start=\"" + n.start.str() + "\" data-end=\"" + n.end.str() + "\"";
-    if (n.chord >= 0)
-      out += " data-chord=\"" + std::to_string(n.chord) + "\" data-voice=\"" +
-             std::to_string(n.voice) + "\"";
-    if (n.absolute) out += " data-absolute=\"1\"";
-    attr(out, "x", x0);
-    attr(out, "y", keyY(n.key()) + (l.keyHeight >= 3 ? 0.5 : 0));
-    attr(out, "width", w);
-    attr(out, "height", std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)));
-    out += "><title>" + key_name(n.key()) + " " + n.start.str() + "\xE2\x80\x93" + n.end.str() +
-           "</title></rect>\n";
+    // The height is the same for every note of the lane, the name of a key often repeats.
+    Room w8(out);
+    if (first) w8.lit("<rect class=\"note\"");
+    else w8.lit("<rect class=\"note-cont\"");
+    w8.text(seqAttr);
+    w8.lit(" data-key=\"");
+    w8.integer(key);
+    w8.lit("\" data-start=\"");
+    w8.fraction(start);
+    w8.lit("\" data-end=\"");
+    w8.fraction(end);
+    w8.lit("\"");
+    if (n.in_chord()) {
+      uint32_t chord = doc_.chord_of(i);
+      w8.lit(" data-chord=\"");
+      w8.integer(chord == kNone ? -1 : int64_t{chord} - s.first_chord());
+      w8.lit("\" data-voice=\"");
+      w8.integer(doc_.voice_of(i));
+      w8.lit("\"");
+    }
+    if (n.absolute()) w8.lit(" data-absolute=\"1\"");
+    w8.lit(" x=\"");
+    w8.real(x0);
+    w8.lit("\" y=\"");
+    w8.real(keyY(key) + (l.keyHeight >= 3 ? 0.5 : 0));
+    w8.lit("\" width=\"");
+    w8.real(w);
+    w8.lit("\" height=\"");
+    w8.real(std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)));
+    w8.lit("\"><title>");
+    if (key != nameKey) {
+      nameKey = key;
+      name = key_name(key);
+    }
+    w8.text(name);
+    w8.lit(" ");
+    w8.fraction(start);
+    w8.lit("\xE2\x80\x93");
+    w8.fraction(end);
+    w8.lit("</title></rect>\n");
   }
-  for (int32_t i : c.chords) {
-    const Chord& ch = s.chords[static_cast<std::size_t>(i)];
+  for (uint32_t i : c.chords) {
+    const CompactChord& ch = doc_.chords()[i];
     int64_t lo = INT64_MAX, hi = INT64_MIN;
-    for (int32_t k = 0; k < ch.note_count; ++k) {
-      const Note& n = s.notes[static_cast<std::size_t>(ch.first_note + k)];
+    for (uint32_t k = 0; k < ch.note_count; ++k) {
+      const CompactNote& n = doc_.notes()[ch.first_note + k];
       if (!n.sounding()) continue;
       lo = std::min(lo, n.key());
       hi = std::max(hi, n.key());
     }
     if (lo > hi) continue;
-    double cx = std::min(right - 1, std::max(left, x(ch.start, r))) + 0.75;
-    out += "<line class=\"chord\" data-seq=\"" + std::to_string(l.index) + "\" data-start=\"" +
-           ch.start.str() + "\"";
+    double cx = std::min(right - 1, std::max(left, x(ch.start(), r))) + 0.75;
+    out += "<line class=\"chord\"";
+    out += seqAttr;
+    out += " data-start=\"";
+    appendFraction(out, ch.start());
+    out += '"';
     attr(out, "x1", cx);
     attr(out, "x2", cx);
     attr(out, "y1", keyY(hi));
@@ -459,14 +658,28 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     out += "/>\n";
   }
 
-  for (const TagPiece& p : c.tags) {
-    const Tag& t = s.tags[static_cast<std::size_t>(p.tag)];
+  for (const PlacedTag& placed : c.tags) {
+    const CompactTag& t = doc_.tags()[placed.tag];
+    struct {
+      bool point, first, openLeft, openRight;
+      double x0, x1;
+      int level;
+    } p{(placed.flags & PlacedTag::kPoint) != 0, (placed.flags & PlacedTag::kFirst) != 0,
+        (placed.flags & PlacedTag::kOpenLeft) != 0, (placed.flags & PlacedTag::kOpenRight) != 0,
+        0, 0, placed.level};
+    p.x0 = std::min(right, std::max(left, x(t.start_position(), r)));
+    p.x1 = p.point ? p.x0 : std::min(right, x(t.end_position(), r));
     double y = laneTop - 4 - p.level * kTagLevel;
     out += p.first ? "<g class=\"tag\"" : "<g class=\"tag-cont\"";
-    out += " data-seq=\"" + std::to_string(l.index) + "\"";
-    attr(out, "data-name", t.name);
-    out += " data-tagno=\"" + std::to_string(t.tagno) + "\" data-start=\"" + t.start.str() +
-           "\" data-end=\"" + t.end.str() + "\">";
+    out += seqAttr;
+    attr(out, "data-name", doc_.text(t.name));
+    out += " data-tagno=\"";
+    appendInt(out, t.tagno);
+    out += "\" data-start=\"";
+    appendFraction(out, t.start_position());
+    out += "\" data-end=\"";
+    appendFraction(out, t.end_position());
+    out += "\">";
     out += "<path class=\"tag-mark\" d=\"";
     if (p.point) {
       out += "M";
@@ -495,21 +708,22 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
       attr(out, "x", p.x0 + 3);
       attr(out, "y", y - 2);
       out += '>';
-      text::append_xml_text(out, tagLabel(t), kLabelChars);
+      text::append_xml_text(out, tagLabel(doc_, t), kLabelChars);
       out += "</text>";
     }
     out += "</g>\n";
   }
 
-  for (int32_t i : c.errors) {
-    const Error& e = doc_.errors[static_cast<std::size_t>(i)];
+  for (uint32_t i : c.errors) {
+    const CompactError& e = doc_.errors()[i];
     double ex = std::min(right, std::max(left, x(e.position, r)));
     out += "<g class=\"error\" data-seq=\"" + std::to_string(l.index) + "\" data-pos=\"" +
            e.position.str() + "\" data-line=\"" + std::to_string(e.token_line) +
            "\" data-column=\"" + std::to_string(e.token_column) + "\" data-code=\"" +
            error_code_name(e.code) + "\"><title>";
     text::append_xml_text(out, "line " + std::to_string(e.token_line) + ":" +
-                                   std::to_string(e.token_column) + ": " + e.message);
+                                   std::to_string(e.token_column) + ": " +
+                                   std::string(doc_.text(e.message)));
     out += "</title><line class=\"error-line\"";
     attr(out, "x1", ex);
     attr(out, "x2", ex);
@@ -530,9 +744,16 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
   out += "</g>\n";
 }
 
-void SvgWriter::row(std::string& out, std::size_t r, double& y) {
-  out += "<g class=\"row\" data-start=\"" + rowStart(r).str() + "\" data-end=\"" +
-         rowStart(r + 1).str() + "\">\n";
+// Text is handed to the sink once this much is held: the picture is written row by row and
+// never held whole.
+constexpr std::size_t kSinkBlock = std::size_t{1} << 16;
+
+void SvgWriter::row(std::string& out, std::size_t r, double& y, const TextSink& sink) {
+  out += "<g class=\"row\" data-start=\"";
+  appendFraction(out, rowStart(r));
+  out += "\" data-end=\"";
+  appendFraction(out, rowStart(r + 1));
+  out += "\">\n";
   // The row's start, and the numbers of the bars of the first lane that has bar lines.
   out += "<text class=\"row-start\" x=\"6\"";
   attr(out, "y", y + 11);
@@ -550,6 +771,10 @@ void SvgWriter::row(std::string& out, std::size_t r, double& y) {
       attr(out, "y", y + 11);
       out += std::string(">") + (lastX < 0 ? "bar " : "") + std::to_string(b.number) + "</text>\n";
       lastX = bx;
+      if (out.size() >= kSinkBlock) {
+        sink(out);
+        out.clear();
+      }
     }
     break;
   }
@@ -558,75 +783,67 @@ void SvgWriter::row(std::string& out, std::size_t r, double& y) {
     Cell& c = cells_[r][li];
     cell(out, r, lanes_[li], c, y);
     y += c.levels * kTagLevel + (c.levels ? 4 : 0) + lanes_[li].height + kLaneGap;
+    if (out.size() >= kSinkBlock) {
+      sink(out);
+      out.clear();
+    }
+    c = Cell();  // written: its memory goes back
   }
   out += "</g>\n";
   y += kRowGap - kLaneGap;
 }
 
-std::string SvgWriter::run() {
+// The errors outside every sequence that are listed under the title.
+struct Listed {
+  std::size_t listed = 0;
+  uint64_t outside = 0;
+};
+
+// The height of the picture: the same steps as the writing below takes.
+double SvgWriter::height() const {
+  double y = kMarginTop + kTitleHeight;
+  std::size_t listed = 0;
+  for (const CompactError& e : doc_.errors()) {
+    if (e.sequence != kNone && e.sequence < lanes_.size()) continue;
+    if (listed == kMaxListedErrors) break;
+    ++listed;
+    y += kErrorLineHeight;
+  }
+  if (outsideErrors() > listed) y += kErrorLineHeight;
+  y += 4;
+  for (std::size_t r = 0; r < rows_; ++r) {
+    y += kRowHeader;
+    for (std::size_t li = 0; li < lanes_.size(); ++li) {
+      const Cell& c = cells_[r][li];
+      y += c.levels * kTagLevel + (c.levels ? 4 : 0) + lanes_[li].height + kLaneGap;
+    }
+    y += kRowGap - kLaneGap;
+  }
+  return y + kMarginTop;
+}
+
+uint64_t SvgWriter::outsideErrors() const {
+  uint64_t n = doc_.outside_error_count();
+  for (const CompactError& e : doc_.errors())
+    if (e.sequence != kNone && e.sequence >= lanes_.size()) ++n;
+  return n;
+}
+
+void SvgWriter::run(const TextSink& sink) {
   lanes();
   timeRange();
   buckets();
 
-  std::string body;
-  double y = kMarginTop;
   const double width = kMarginLeft + opt_.row_width + kMarginRight;
-
-  Stats st = compute_stats(doc_);
-  body += "<text class=\"title\" x=\"6\"";
-  attr(body, "y", y + 16);
-  body += '>';
-  text::append_xml_text(body, opt_.title.empty() ? std::string("timeline") : opt_.title,
-                        kTitleChars);
-  body += "</text>\n<text class=\"summary\"";
-  attr(body, "x", width - kMarginRight);
-  attr(body, "y", y + 16);
-  auto count = [](uint64_t n, const char* what) {
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-  };
-  std::string summary = count(st.sequence_count, "sequence") + ", " +
-                        count(st.counts.notes, "note") + ", " +
-                        count(st.counts.chords, "chord") + ", " +
-                        count(st.error_count, "error");
-  if (doc_.has_result) summary += std::string(", ") + result_name(doc_.result);
-  body += " text-anchor=\"end\">" + summary + "</text>\n";
-  y += kTitleHeight;
-
-  std::size_t listed = 0, outside = 0;
-  for (const Error& e : doc_.errors) {
-    if (e.sequence >= 0 && static_cast<std::size_t>(e.sequence) < lanes_.size()) continue;
-    ++outside;
-    if (listed == kMaxListedErrors) continue;
-    ++listed;
-    body += "<g class=\"error\" data-seq=\"-1\" data-line=\"" + std::to_string(e.token_line) +
-            "\" data-column=\"" + std::to_string(e.token_column) + "\" data-code=\"" +
-            error_code_name(e.code) + "\"><text class=\"error-text\" x=\"6\"";
-    attr(body, "y", y + 11);
-    body += '>';
-    text::append_xml_text(body, "line " + std::to_string(e.token_line) + ":" +
-                                    std::to_string(e.token_column) + ": " + e.message, 120);
-    body += "</text></g>\n";
-    y += kErrorLineHeight;
-  }
-  if (outside > listed) {
-    body += "<text class=\"error-text\" x=\"6\"";
-    attr(body, "y", y + 11);
-    body += ">\xE2\x80\xA6 and " + std::to_string(outside - listed) + " more</text>\n";
-    y += kErrorLineHeight;
-  }
-  y += 4;
-
-  for (std::size_t r = 0; r < rows_; ++r) row(body, r, y);
-  y += kMarginTop;
-
+  const double fullHeight = height();
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
   attr(out, "width", std::ceil(width));
-  attr(out, "height", std::ceil(y));
+  attr(out, "height", std::ceil(fullHeight));
   out += " viewBox=\"0 0 ";
   num(out, std::ceil(width));
   out += ' ';
-  num(out, std::ceil(y));
+  num(out, std::ceil(fullHeight));
   out += "\" font-family=\"DejaVu Sans, Verdana, sans-serif\" font-size=\"10\">\n";
   out +=
       "<style>\n"
@@ -649,19 +866,78 @@ std::string SvgWriter::run() {
       ".lane-name{font-size:11px;font-weight:bold}\n"
       "</style>\n";
   out += "<rect class=\"background\" width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  out += body;
+
+  double y = kMarginTop;
+  out += "<text class=\"title\" x=\"6\"";
+  attr(out, "y", y + 16);
+  out += '>';
+  text::append_xml_text(out, opt_.title.empty() ? std::string("timeline") : opt_.title,
+                        kTitleChars);
+  out += "</text>\n<text class=\"summary\"";
+  attr(out, "x", width - kMarginRight);
+  attr(out, "y", y + 16);
+  auto count = [](uint64_t n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  uint64_t sounding = 0;
+  for (const CompactNote& n : doc_.notes()) sounding += n.sounding();
+  std::string summary = count(doc_.sequence_count(), "sequence") + ", " +
+                        count(sounding, "note") + ", " +
+                        count(doc_.chords().size(), "chord") + ", " +
+                        count(doc_.error_count(), "error");
+  if (doc_.has_result()) summary += std::string(", ") + result_name(doc_.result());
+  out += " text-anchor=\"end\">" + summary + "</text>\n";
+  y += kTitleHeight;
+
+  std::size_t listed = 0;
+  for (const CompactError& e : doc_.errors()) {
+    if (e.sequence != kNone && e.sequence < lanes_.size()) continue;
+    if (listed == kMaxListedErrors) break;
+    ++listed;
+    out += "<g class=\"error\" data-seq=\"-1\" data-line=\"" + std::to_string(e.token_line) +
+           "\" data-column=\"" + std::to_string(e.token_column) + "\" data-code=\"" +
+           error_code_name(e.code) + "\"><text class=\"error-text\" x=\"6\"";
+    attr(out, "y", y + 11);
+    out += '>';
+    text::append_xml_text(out, "line " + std::to_string(e.token_line) + ":" +
+                                   std::to_string(e.token_column) + ": " +
+                                   std::string(doc_.text(e.message)), 120);
+    out += "</text></g>\n";
+    y += kErrorLineHeight;
+  }
+  uint64_t outside = outsideErrors();
+  if (outside > listed) {
+    out += "<text class=\"error-text\" x=\"6\"";
+    attr(out, "y", y + 11);
+    out += ">\xE2\x80\xA6 and " + std::to_string(outside - listed) + " more</text>\n";
+    y += kErrorLineHeight;
+  }
+  y += 4;
+
+  for (std::size_t r = 0; r < rows_; ++r) row(out, r, y, sink);
   out += "</svg>\n";
-  return out;
+  sink(out);
 }
 
 }  // namespace
 
-std::string svg_timeline(const Document& doc, const SvgOptions& options) {
+void write_svg_timeline(const CompactDocument& doc, const SvgOptions& options,
+                        const TextSink& out) {
   SvgOptions o = options;
   if (!(o.row_width > 0) || !std::isfinite(o.row_width)) o.row_width = 880;
   if (!(o.key_height > 0) || !std::isfinite(o.key_height)) o.key_height = 6;
   if (!(o.max_lane_height > 0) || !std::isfinite(o.max_lane_height)) o.max_lane_height = 180;
-  return SvgWriter(doc, o).run();
+  SvgWriter(doc, o).run(out);
+}
+
+std::string svg_timeline(const CompactDocument& doc, const SvgOptions& options) {
+  std::string svg;
+  write_svg_timeline(doc, options, [&](std::string_view t) { svg += t; });
+  return svg;
+}
+
+std::string svg_timeline(const Document& doc, const SvgOptions& options) {
+  return svg_timeline(compact_of(doc), options);
 }
 
 }  // namespace tav::score

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <string>
 
+#include "score/compact.h"
 #include "score/document.h"
+#include "score/stats.h"
 
 namespace tav::score {
 
@@ -50,6 +52,15 @@ struct SvgOptions {
 //   data-line data-column data-code>, <g class="row" data-start data-end>,
 //   <g class="lane" data-seq>. Positions are fractions of a whole note ("3/4", "2").
 std::string svg_timeline(const Document& doc, const SvgOptions& options = {});
+
+// The same picture of a compact document, written to `out` row by row as it is made (the
+// picture is never held whole), or returned. The errors outside every sequence that the
+// picture lists are the first kSvgListedErrors; a document that keeps only those (see
+// CompactOptions::outside_errors) gives the same picture.
+constexpr std::size_t kSvgListedErrors = 12;
+void write_svg_timeline(const CompactDocument& doc, const SvgOptions& options,
+                        const TextSink& out);
+std::string svg_timeline(const CompactDocument& doc, const SvgOptions& options = {});
 
 }  // namespace tav::score
 

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tav::score::text {
 
@@ -136,13 +137,52 @@ void append_xml_text(std::string& out, std::string_view bytes, std::size_t max_c
   }
 }
 
-void append_real(std::string& out, double v, int decimals) {
+namespace {
+
+// The fast path for 2 decimals: v * 100 rounded to an integer, which is the correctly
+// rounded value unless v * 100 lies within a few units of its last place of a half (there
+// the exact decimal expansion decides, and the general path takes it). 0 when it cannot.
+std::size_t hundredths(char* buf, double v) {
+  constexpr double kLimit = 1e15;  // integers below this are exact in a double
+  double s = v * 100;
+  if (!(std::fabs(s) < kLimit)) return 0;
+  double whole = std::floor(s);
+  double frac = s - whole;
+  if (std::fabs(frac - 0.5) <= std::fabs(s) * 1e-15 + 1e-300) return 0;  // a near tie
+  int64_t n = static_cast<int64_t>(frac < 0.5 ? whole : whole + 1);
+  if (n == 0) {
+    buf[0] = '0';
+    return 1;
+  }
+  char tmp[4];  // the cents: ".5", ".25"
+  char* end = tmp + sizeof tmp;
+  char* p = end;
+  uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  unsigned cents = static_cast<unsigned>(a % 100);
+  a /= 100;
+  if (cents) {
+    if (cents % 10) *--p = static_cast<char>('0' + cents % 10);
+    *--p = static_cast<char>('0' + cents / 10);
+    *--p = '.';
+  }
+  char* q = buf;
+  if (n < 0) *q++ = '-';
+  q = std::to_chars(q, buf + kRealChars, a).ptr;
+  std::size_t tail = static_cast<std::size_t>(end - p);
+  std::memcpy(q, p, tail);
+  return static_cast<std::size_t>(q - buf) + tail;
+}
+
+}  // namespace
+
+std::size_t format_real(char* buf, double v, int decimals) {
   if (!std::isfinite(v)) v = 0;
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  if (decimals == 2)
+    if (std::size_t n = hundredths(buf, v)) return n;
+  auto r = std::to_chars(buf, buf + kRealChars, v, std::chars_format::fixed, decimals);
   if (r.ec != std::errc()) {  // too large for the buffer: no such coordinate is written
-    out += '0';
-    return;
+    buf[0] = '0';
+    return 1;
   }
   char* end = r.ptr;
   char* dot = buf;
@@ -151,9 +191,17 @@ void append_real(std::string& out, double v, int decimals) {
     while (end > dot + 1 && end[-1] == '0') --end;
     if (end == dot + 1) end = dot;
   }
-  std::string_view t(buf, static_cast<std::size_t>(end - buf));
-  if (t == "-0") t = "0";
-  out.append(t);
+  std::size_t len = static_cast<std::size_t>(end - buf);
+  if (len == 2 && buf[0] == '-' && buf[1] == '0') {
+    buf[0] = '0';
+    len = 1;
+  }
+  return len;
+}
+
+void append_real(std::string& out, double v, int decimals) {
+  char buf[kRealChars];
+  out.append(buf, format_real(buf, v, decimals));
 }
 
 }  // namespace tav::score::text

@@ -33,6 +33,10 @@ std::size_t xml_text_chars(std::string_view bytes, std::size_t max_chars = SIZE_
 // "3", "-0.25"); non-finite values as 0.
 void append_real(std::string& out, double v, int decimals);
 
+// The same into buf (at least kRealChars bytes); returns the length.
+constexpr std::size_t kRealChars = 64;
+std::size_t format_real(char* buf, double v, int decimals);
+
 }  // namespace tav::score::text
 
 #endif  // TAV_SCORE_TEXT_H

@@ -1,21 +1,26 @@
 #!/bin/sh
 # deps.sh - makes sure the build tools are present; installs missing ones when run as root
 # on Debian or Ubuntu, and says what to install otherwise.
+# A build needs CMake and a C++ compiler only: the parser's driver is checked in. The tests
+# and the fuzz targets generate drivers from the grammar, with bison and a Python script.
 missing=""
 command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
-command -v bison >/dev/null 2>&1 || missing="$missing bison"
 command -v c++ >/dev/null 2>&1 || command -v g++ >/dev/null 2>&1 || missing="$missing g++"
 command -v make >/dev/null 2>&1 || command -v ninja >/dev/null 2>&1 || missing="$missing make"
-# The parser driver is generated from bison's tables by a Python script.
-command -v python3 >/dev/null 2>&1 || missing="$missing python3"
+generator() {
+  command -v bison >/dev/null 2>&1 || missing="$missing bison"
+  command -v python3 >/dev/null 2>&1 || missing="$missing python3"
+}
 case "${1:-}" in
   --tests)
+    generator
     [ -f /usr/include/gtest/gtest.h ] || [ -f /usr/local/include/gtest/gtest.h ] ||
       missing="$missing libgtest-dev"
     # The MIDI files of the tests are read back by mido, with the system's Python.
     /usr/bin/python3 -c 'import mido' >/dev/null 2>&1 || missing="$missing python3-mido"
     ;;
   --fuzz)  # clang with its libFuzzer and sanitizer runtimes
+    generator
     command -v clang++ >/dev/null 2>&1 || missing="$missing clang"
     ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 ||
       ls /usr/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 ||

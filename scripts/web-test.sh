@@ -36,7 +36,7 @@ node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 18 ? 0 : 1)
 # The native programs that give the expected output.
 if [ ! -x "$native/tools/tv-na/tv-na" ] || [ ! -x "$native/tools/tav-dump/tav-dump" ]; then
   sh scripts/deps.sh
-  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DTAV_BUILD_TESTS=OFF >/dev/null
   cmake --build "$native" -j"$(nproc 2>/dev/null || echo 2)" --target tv-na tav-dump
 fi
 

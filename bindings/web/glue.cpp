@@ -2,9 +2,10 @@
 // lines of tv-na, the JSON lines of tav-dump, the errors as JSON and the SVG timeline, each
 // left in memory for the caller to read out (bindings/web/tavreader.js does).
 //
-// Built for WebAssembly by bindings/web/CMakeLists.txt; it uses nothing of the platform but memory, so
-// it builds natively as well. One parse runs at a time: the outputs of a parse stay valid
-// until the next one starts.
+// Built for WebAssembly by bindings/web/CMakeLists.txt; it uses nothing of the platform but
+// memory, so it builds natively as well. One parse runs at a time: the outputs of a parse stay
+// valid until the next one starts. An output that cannot grow stops the parse, and the parse
+// says which outputs did not fit instead of handing on a part of them.
 #include <tav/reader.hpp>
 
 #include <charconv>
@@ -13,11 +14,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
+#include <type_traits>
 
+#include "event_writers.h"
 #include "jsonl.h"
 #include "score/document.h"
 #include "score/svg.h"
+#include "sink.h"
 #include "trace.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -36,6 +41,9 @@ enum Output : unsigned {
   kSvg = 1u << 2,     // the timeline
   kErrors = 1u << 3,  // a JSON array of the error objects of the JSON lines
 };
+
+// tavweb_parse: an output did not fit in memory.
+constexpr int kDidNotFit = -3;
 
 // The outputs, indexed as tavweb_data(which) reads them.
 enum Slot { kSlotTrace, kSlotJsonl, kSlotSvg, kSlotErrors };
@@ -91,141 +99,52 @@ struct Counts {
 
 struct State {
   Bytes input;
-  Bytes trace, errors, svg;
-  char* jsonl = nullptr;  // open_memstream's buffer
-  std::size_t jsonlSize = 0;
+  Bytes errors, svg;
+  trace::Memory trace, jsonl;  // what the Sinks of a parse handed on
   Counts counts{};
+  unsigned failed = 0;  // the Output bits of the outputs that did not fit
 } state;
-
-// The errors that tv-na does not print among its lines: a token too long and a failed
-// allocation end its process with the message on the error stream, and a read error is
-// the end of its input.
-bool traceLine(const tav::error& e) {
-  return e.code != tav::error_code::token_too_long && e.code != tav::error_code::out_of_memory &&
-         e.code != tav::error_code::read;
-}
 
 // The handler of a parse: every event goes to each output that was asked for.
 class Fanout {
  public:
-  // The collector records the events of the picture, up to pictureLimit of them (0: all).
-  Fanout(unsigned want, tav::score::Collector* collector, uint32_t pictureLimit)
-      : trace_(want & kTrace), jsonl_(want & kJsonl), errors_(want & kErrors),
-        collector_(collector), pictureLimit_(pictureLimit) {}
+  // The outputs asked for are given (null: not asked for). The collector records the events
+  // of the picture, up to pictureLimit of them (0: all).
+  Fanout(trace::Sink* lines, jsonl::Writer* json, bool errors, tav::score::Collector* collector,
+         uint32_t pictureLimit)
+      : lines_(lines), json_(json), errors_(errors), collector_(collector),
+        pictureLimit_(pictureLimit) {
+    if (lines_) trace_.emplace(*lines_);
+    if (json_) jsonEvents_.emplace(*json_);
+  }
 
   // True when the picture holds only the first events.
   bool pictureCut() const { return pictureCut_; }
 
-  void operator()(const tav::segment_begin& e) {
-    count();
-    if (trace_) line(trace::segmInit(state.trace.reserve(trace::kSegmInitMax)));
-    if (jsonl_) jsonl::segmInit();
+  // Every event; false stops the parse, once an output has lost bytes.
+  template <class Event>
+  bool operator()(const Event& e) {
+    ++state.counts.callbacks;
+    tally(e);
+    if (trace_) (*trace_)(e);
+    if (jsonEvents_) (*jsonEvents_)(e);
+    if constexpr (std::is_same_v<Event, tav::error>) {
+      if (errors_) errorObject(formats::rawError(e));
+    }
     record(e);
-  }
-  void operator()(const tav::segment_end& e) {
-    count();
-    if (trace_) line(trace::segmExit(state.trace.reserve(trace::kSegmExitMax)));
-    if (jsonl_) jsonl::segmExit();
-    record(e);
-  }
-  void operator()(const tav::sequence_begin& e) {
-    count();
-    if (trace_) line(trace::seqInit(state.trace.reserve(trace::kSeqInitMax)));
-    if (jsonl_) jsonl::seqInit();
-    record(e);
-  }
-  void operator()(const tav::sequence_end& e) {
-    count();
-    if (trace_) line(trace::seqExit(state.trace.reserve(trace::kSeqExitMax)));
-    if (jsonl_) jsonl::seqExit();
-    record(e);
-  }
-  void operator()(const tav::note& n) {
-    count();
-    ++state.counts.notes;
-    if (n.pitch_class >= 0) ++state.counts.sounding;
-    if (trace_)
-      line(trace::seqAppendNote(state.trace.reserve(trace::kSeqAppendNoteMax), n.pitch_class,
-                                n.octave, n.accidentals, n.duration.num, n.duration.den,
-                                n.dots, n.position.num, n.position.den));
-    if (jsonl_)
-      jsonl::seqAppendNote(n.pitch_class, n.octave, n.accidentals, n.duration.num,
-                           n.duration.den, n.dots, n.position.num, n.position.den);
-    record(n);
-  }
-  void operator()(const tav::chord_begin& c) {
-    count();
-    if (trace_)
-      line(trace::chordInit(state.trace.reserve(trace::kChordInitMax), c.position.num,
-                            c.position.den));
-    if (jsonl_) jsonl::chordInit(c.position.num, c.position.den);
-    record(c);
-  }
-  void operator()(const tav::chord_voice& v) {
-    count();
-    if (trace_) line(trace::chordInitVoice(state.trace.reserve(trace::kChordInitVoiceMax)));
-    if (jsonl_) jsonl::chordInitVoice();
-    record(v);
-  }
-  void operator()(const tav::chord_end& c) {
-    count();
-    ++state.counts.chords;
-    if (trace_)
-      line(trace::seqAppendChord(state.trace.reserve(trace::kSeqAppendChordMax), c.voices,
-                                 c.duration.num, c.duration.den, c.dots, c.position.num,
-                                 c.position.den));
-    if (jsonl_)
-      jsonl::seqAppendChord(c.voices, c.duration.num, c.duration.den, c.dots, c.position.num,
-                            c.position.den);
-    record(c);
-  }
-  void operator()(const tav::tag_start& t) {
-    count();
-    ++state.counts.tags;
-    if (trace_)
-      line(trace::tagStart(state.trace.reserve(trace::tagStartMax(t.name.size())), t.name,
-                           t.number, t.tagno, t.position.num, t.position.den));
-    // The C string the reader gave: the view ends at its zero byte.
-    if (jsonl_) jsonl::tagStart(t.name.data(), t.number, t.tagno, t.position.num,
-                                t.position.den);
-    record(t);
-  }
-  void operator()(const tav::tag_add& a) {
-    count();
-    if (trace_) trace::tagAdd(state.trace, a.tagno, a.count, trace::RecordArgs{a.args});
-    if (jsonl_) jsonl::tagAdd(a.tagno, a.args, a.count);
-    record(a);
-  }
-  void operator()(const tav::tag_end& e) {
-    count();
-    if (trace_)
-      line(trace::tagEnd(state.trace.reserve(trace::kTagEndMax), e.tagno, e.position.num,
-                         e.position.den, e.before.num, e.before.den));
-    if (jsonl_) jsonl::tagEnd(e.tagno, e.position.num, e.position.den, e.before.num,
-                              e.before.den);
-    record(e);
-  }
-  void operator()(const tav::error& e) {
-    count();
-    ++state.counts.errors;
-    const tav_error raw = {static_cast<tav_error_code>(e.code), e.message.data(), e.line,
-                           e.character, e.offset, e.token_line, e.token_column, e.os_error};
-    if (trace_ && traceLine(e))
-      line(trace::parseError(state.trace.reserve(trace::parseErrorMax(e.message.size())),
-                             e.line, e.character, e.message));
-    if (jsonl_) jsonl::parseError(raw);
-    if (errors_) errorObject(raw);
-    record(e);
-  }
-  void operator()(const tav::stray& s) {
-    count();
-    if (trace_) state.trace.append(s.bytes.data(), s.bytes.size());  // in place, as tv-na
-    if (jsonl_) jsonl::stray(s.bytes.data(), s.bytes.size());
-    record(s);
+    return going();
   }
 
  private:
-  static void count() { ++state.counts.callbacks; }
+  static void tally(const tav::note& n) {
+    ++state.counts.notes;
+    if (n.pitch_class >= 0) ++state.counts.sounding;
+  }
+  static void tally(const tav::chord_end&) { ++state.counts.chords; }
+  static void tally(const tav::tag_start&) { ++state.counts.tags; }
+  static void tally(const tav::error&) { ++state.counts.errors; }
+  template <class Event>
+  static void tally(const Event&) {}
 
   // The picture is made of the first events, as though the parse had stopped after them.
   template <class Event>
@@ -239,13 +158,27 @@ class Fanout {
     ++state.counts.pictured;
     (*collector_)(e);
   }
-  static void line(char* end) { state.trace.commit(end); }
+
+  bool going() {
+    if (lines_ && lines_->error()) state.failed |= kTrace;
+    if (json_ && json_->output().error()) state.failed |= kJsonl;
+    return state.failed == 0;
+  }
 
   // The object's fixed text (71 bytes), five numbers and the quotes of two strings.
   static constexpr std::size_t kErrorObjectMax = 80 + 5 * 24 + 4;
 
   // The object the JSON lines have for the error, as one element of an array.
   static void errorObject(const tav_error& e) {
+    if (state.failed & kErrors) return;
+    try {
+      appendErrorObject(e);
+    } catch (const std::bad_alloc&) {
+      state.failed |= kErrors;
+    }
+  }
+
+  static void appendErrorObject(const tav_error& e) {
     Bytes& b = state.errors;
     b.append(b.size() ? "," : "[", 1);
     const char* code = tav_error_code_name(e.code);
@@ -274,7 +207,11 @@ class Fanout {
     b.commit(p);
   }
 
-  bool trace_, jsonl_, errors_;
+  trace::Sink* lines_;
+  jsonl::Writer* json_;
+  std::optional<formats::TraceEvents> trace_;
+  std::optional<formats::JsonEvents> jsonEvents_;
+  bool errors_;
   tav::score::Collector* collector_;
   uint32_t pictureLimit_;
   bool pictureCut_ = false;
@@ -287,12 +224,21 @@ tav::reader* theReader() {
 
 void dropOutputs() {
   state.trace.clear();
+  state.jsonl.clear();
   state.errors.clear();
   state.svg.clear();
-  std::free(state.jsonl);
-  state.jsonl = nullptr;
-  state.jsonlSize = 0;
   state.counts = Counts{};
+  state.failed = 0;
+}
+
+// The picture of the events collected, into state.svg.
+void drawPicture(tav::score::Collector& collector, const Fanout& fanout, tav::result r,
+                 const char* title) {
+  if (!fanout.pictureCut()) collector.finish(r);  // a cut picture tells no result
+  tav::score::SvgOptions options;
+  options.title = title;
+  const std::string svg = tav::score::svg_timeline(collector.document(), options);
+  state.svg.append(svg.data(), svg.size());
 }
 
 }  // namespace
@@ -310,45 +256,62 @@ TAVWEB_EXPORT char* tavweb_input(std::size_t n) {
 // Parses the first n bytes of the input in the mode, making the outputs in want (Output bits).
 // name is the file name of the JSON lines' begin and end objects, title the picture's title;
 // the picture shows the first pictureLimit events (0: all of them). Returns the reader's
-// result (tav_result), or -2 when no memory was left for an output.
+// result (tav_result), or kDidNotFit when an output could not grow: tavweb_failed() tells
+// which, and the parse stopped there.
 TAVWEB_EXPORT int tavweb_parse(std::size_t n, int mode, unsigned want, const char* name,
                                const char* title, uint32_t pictureLimit) {
   dropOutputs();
-  std::FILE* jsonOut = nullptr;
-  if (want & kJsonl) {
-    jsonOut = open_memstream(&state.jsonl, &state.jsonlSize);
-    if (!jsonOut) return -2;
-    jsonl::setOutput(jsonOut);
-    jsonl::begin(name);
-  }
+  trace::Sink lines(trace::Memory::append, &state.trace);
+  trace::Sink jsonLines(trace::Memory::append, &state.jsonl);
+  jsonl::Writer json(jsonLines);
+  if (want & kJsonl) json.begin(name);
   tav::score::Collector collector;
-  Fanout fanout(want, (want & kSvg) ? &collector : nullptr, pictureLimit);
-  tav::result r = theReader()->parse_buffer(std::string_view(state.input.data(), n), fanout,
-                                            static_cast<int16_t>(mode));
-  if (jsonOut) {
-    jsonl::end(name, static_cast<int>(r));
-    jsonl::flush();
-    std::fclose(jsonOut);  // the buffer and its size are final now
+  Fanout fanout((want & kTrace) ? &lines : nullptr, (want & kJsonl) ? &json : nullptr,
+                (want & kErrors) != 0, (want & kSvg) ? &collector : nullptr, pictureLimit);
+  tav::result r = tav::result::out_of_memory;
+  try {
+    r = theReader()->parse_buffer(std::string_view(state.input.data(), n), fanout,
+                                  static_cast<int16_t>(mode));
+  } catch (const std::bad_alloc&) {
+    state.failed |= kSvg;  // the other outputs catch their own
   }
-  if (want & kErrors) {
-    if (state.errors.size()) state.errors.append("]", 1);
-    else state.errors.append("[]", 2);
+  if ((want & kJsonl) && !(state.failed & kJsonl)) json.end(name, static_cast<int>(r));
+  if (!lines.flush()) state.failed |= kTrace & want;
+  if (!jsonLines.flush()) state.failed |= kJsonl & want;
+  if ((want & kErrors) && !(state.failed & kErrors)) {
+    try {
+      if (state.errors.size()) state.errors.append("]", 1);
+      else state.errors.append("[]", 2);
+    } catch (const std::bad_alloc&) {
+      state.failed |= kErrors;
+    }
   }
-  if (want & kSvg) {
-    if (!fanout.pictureCut()) collector.finish(r);  // a cut picture tells no result
-    tav::score::SvgOptions options;
-    options.title = title;
-    const std::string svg = tav::score::svg_timeline(collector.document(), options);
-    state.svg.append(svg.data(), svg.size());
+  if ((want & kSvg) && !(state.failed & kSvg)) {
+    try {
+      drawPicture(collector, fanout, r, title);
+    } catch (const std::bad_alloc&) {
+      state.failed |= kSvg;
+    }
+  }
+  if (state.failed) {
+    // Nothing half made is handed on: the outputs are dropped, and their memory given back.
+    state.trace.release();
+    state.jsonl.release();
+    state.errors.release();
+    state.svg.release();
+    return kDidNotFit;
   }
   return static_cast<int>(r);
 }
+
+// The Output bits of the outputs that did not fit in the last parse.
+TAVWEB_EXPORT unsigned tavweb_failed() { return state.failed; }
 
 // The bytes of output which (Slot) of the last parse, and their number.
 TAVWEB_EXPORT const char* tavweb_data(int which) {
   switch (which) {
     case kSlotTrace: return state.trace.data();
-    case kSlotJsonl: return state.jsonl;
+    case kSlotJsonl: return state.jsonl.data();
     case kSlotSvg: return state.svg.data();
     case kSlotErrors: return state.errors.data();
     default: return nullptr;
@@ -357,7 +320,7 @@ TAVWEB_EXPORT const char* tavweb_data(int which) {
 TAVWEB_EXPORT std::size_t tavweb_size(int which) {
   switch (which) {
     case kSlotTrace: return state.trace.size();
-    case kSlotJsonl: return state.jsonlSize;
+    case kSlotJsonl: return state.jsonl.size();
     case kSlotSvg: return state.svg.size();
     case kSlotErrors: return state.errors.size();
     default: return 0;
@@ -373,6 +336,7 @@ TAVWEB_EXPORT const uint32_t* tavweb_counts() {
 TAVWEB_EXPORT void tavweb_release() {
   dropOutputs();
   state.trace.release();
+  state.jsonl.release();
   state.errors.release();
   state.svg.release();
   state.input.release();

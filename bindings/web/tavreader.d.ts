@@ -49,6 +49,8 @@ export interface ParseOptions {
   title?: string;
   /** Draw only the first so many events, as though the parse had stopped there; 0 (all) by default. */
   pictureLimit?: number;
+  /** The most events handed out in `events`, 1 000 000 by default (`eventsCut` tells when there were more). */
+  eventLimit?: number;
   /** true gives trace and jsonl as their exact bytes (a Uint8Array) instead of strings. */
   bytes?: boolean;
   /** false leaves that output out (it is null then); each is made by default. */
@@ -65,6 +67,8 @@ export interface ParseResult {
   errors: ErrorEvent[];
   /** The stream, without the JSON lines' begin and end objects. */
   events: Event[] | null;
+  /** True when the stream had more events than eventLimit and `events` holds the first ones. */
+  eventsCut: boolean;
   /** tv-na's output for the same bytes; bytes that are not UTF-8 as U+DC80 to U+DCFF. */
   trace: string | Uint8Array | null;
   /** tav-dump --format jsonl's output for the same bytes, with begin and end objects. */
@@ -79,8 +83,11 @@ export interface ParseResult {
 
 /**
  * Parses a string (its UTF-8 bytes; a lone U+DC80 to U+DCFF stands for the byte 0x80 to 0xFF)
- * or bytes. Throws an Error only when the reader ran out of memory (it is then made anew:
- * await ready() before the next parse).
+ * or bytes. Throws a TypeError for an option that is not a number (mode, pictureLimit,
+ * eventLimit) and a RangeError for one outside its integers (mode: -32768 to 32767), or for an
+ * output too long for a string; an Error when an output did not fit in memory (which ones is
+ * in the message; nothing of the parse is handed out), or when the reader failed otherwise (it
+ * is then made anew: await ready() before the next parse).
  */
 export function parse(text: string | Uint8Array, options?: ParseOptions): ParseResult;
 

@@ -20,6 +20,17 @@ const SLOT_SVG = 2;
 const SLOT_ERRORS = 3;
 const COUNT_WORDS = 7; // notes, chords, tags, errors, callbacks, pictured, sounding
 const NO_MEMORY = -2; // tavweb_parse: an output could not be made
+const DID_NOT_FIT = -3; // tavweb_parse: an output could not grow; tavweb_failed() says which
+const OUTPUT_NAMES = [[WANT_TRACE, 'trace'], [WANT_JSONL, 'jsonl'], [WANT_SVG, 'svg'],
+  [WANT_ERRORS, 'errors']];
+// The events handed out by default: each costs about 200 bytes of JavaScript objects, so a
+// stream of millions is cut there unless more are asked for (eventLimit).
+const EVENT_LIMIT = 1000000;
+// The JSON lines are read into events a piece of about this many bytes at a time.
+const EVENT_PIECE = 1 << 20;
+// The longest string this engine makes (V8: 2**29 - 24 characters); an output longer than
+// that is given only as bytes.
+const MAX_STRING = 2 ** 29 - 24;
 
 const RESULT_NAMES = {
   '-1': 'not opened', 0: 'ok', 1: 'syntax error', 2: 'too deep', 3: 'token too long',
@@ -53,11 +64,45 @@ function slot(which) {
   return ptr ? wasm.HEAPU8.subarray(ptr >>> 0, (ptr >>> 0) + size) : new Uint8Array(0);
 }
 
-// The objects of JSON lines, one parse of them all.
-function parseLines(text) {
-  if (!text) return [];
-  const body = text.endsWith('\n') ? text.slice(0, -1) : text;
-  return JSON.parse(`[${body.replaceAll('\n', ',')}]`);
+// The objects of the JSON lines between their begin and end objects, at most limit of them,
+// read a piece at a time: no string of the whole output is made. Returns them and whether
+// there were more.
+function readEvents(bytes, limit) {
+  const events = [];
+  let at = bytes.indexOf(10) + 1; // after the begin object
+  const last = bytes.lastIndexOf(10, bytes.length - 2) + 1; // the end object's start
+  while (at < last) {
+    let to = Math.min(at + EVENT_PIECE, last);
+    if (to < last) to = bytes.lastIndexOf(10, to - 1) + 1;
+    if (to <= at) to = bytes.indexOf(10, at) + 1; // a single line longer than a piece
+    for (const line of strictUtf8.decode(bytes.subarray(at, to - 1)).split('\n')) {
+      if (events.length === limit) return { events, cut: true };
+      events.push(JSON.parse(line));
+    }
+    at = to;
+  }
+  return { events, cut: false };
+}
+
+// A string of the bytes of an output, or a RangeError when it is longer than a string can be.
+function outputText(bytes, what, decodeIt) {
+  if (bytes.length > MAX_STRING) {
+    const how = what === 'svg' ? 'draw fewer events (pictureLimit)' : 'ask for it with bytes: true';
+    throw new RangeError(`tavreader: the ${what} output (${bytes.length} bytes) does not fit in ` +
+      `a string; ${how}`);
+  }
+  return decodeIt(bytes);
+}
+
+// A number option that must be an integer within [lo, hi].
+function integerOption(value, name, lo, hi) {
+  if (typeof value !== 'number') {
+    throw new TypeError(`tavreader: ${name} must be a number, not ${typeof value}`);
+  }
+  if (!Number.isInteger(value) || value < lo || value > hi) {
+    throw new RangeError(`tavreader: ${name} must be an integer from ${lo} to ${hi}, not ${value}`);
+  }
+  return value;
 }
 
 // The wasm instance, or an error while it is being made anew after a failure.
@@ -77,15 +122,21 @@ function reset() {
 /**
  * Parses text (a string or the bytes of a Uint8Array) in a mode (0 by default).
  * Options: mode; name, the file name in the JSON lines ("-"); title, the picture's title
- * (none); pictureLimit, to draw only the first so many events (0: all); bytes, true to have
- * trace and jsonl as the exact bytes in a Uint8Array instead of strings; and trace, jsonl,
- * events, svg: false to leave that output out (null).
+ * (none); pictureLimit, to draw only the first so many events (0: all); eventLimit, the most
+ * events handed out (a million by default; eventsCut tells whether there were more); bytes,
+ * true to have trace and jsonl as the exact bytes in a Uint8Array instead of strings; and
+ * trace, jsonl, events, svg: false to leave that output out (null).
+ * Throws a TypeError or RangeError for a bad option, and an Error when an output did not fit
+ * in memory (nothing of that parse is handed out then).
  */
 export function parse(text, options = {}) {
   const {
-    mode = 0, name = '-', title = '', pictureLimit = 0, bytes: asBytes = false,
-    trace = true, jsonl = true, events = true, svg = true,
+    mode = 0, name = '-', title = '', pictureLimit = 0, eventLimit = EVENT_LIMIT,
+    bytes: asBytes = false, trace = true, jsonl = true, events = true, svg = true,
   } = options;
+  integerOption(mode, 'mode', -32768, 32767);
+  integerOption(pictureLimit, 'pictureLimit', 0, 2 ** 32 - 1);
+  integerOption(eventLimit, 'eventLimit', 0, Number.MAX_SAFE_INTEGER);
   const m = instance();
   const bytes = typeof text === 'string' ? encode(text) : text;
   if (!(bytes instanceof Uint8Array)) throw new TypeError('tavreader: text must be a string or a Uint8Array');
@@ -108,7 +159,7 @@ export function parse(text, options = {}) {
     heap[titlePtr + titleBytes.length] = 0;
     const want = WANT_ERRORS | (trace ? WANT_TRACE : 0) | (jsonl || events ? WANT_JSONL : 0) |
       (svg ? WANT_SVG : 0);
-    result = m._tavweb_parse(bytes.length, mode | 0, want, namePtr, titlePtr, pictureLimit >>> 0);
+    result = m._tavweb_parse(bytes.length, mode, want, namePtr, titlePtr, pictureLimit);
   } catch (e) {
     if (e instanceof Error && e.message.startsWith('tavreader:')) throw e;
     // The glue throws only std::bad_alloc, which arrives here as a number (this build does
@@ -119,28 +170,39 @@ export function parse(text, options = {}) {
     throw new Error(`tavreader: the parse ${why}; the reader starts again (await ready())`);
   }
   if (result === NO_MEMORY) throw new Error('tavreader: no memory for the outputs');
+  if (result === DID_NOT_FIT) {
+    const failed = m._tavweb_failed() >>> 0;
+    const names = OUTPUT_NAMES.filter(([bit]) => failed & bit).map(([, n]) => n).join(', ');
+    throw new Error(`tavreader: the output did not fit in memory (${names}); ask for fewer ` +
+      'outputs, or parse a smaller text');
+  }
 
   const countsPtr = m._tavweb_counts() >>> 2;
   const [notes, chords, tags, errorCount, callbacks, pictured, sounding] =
     m.HEAPU32.subarray(countsPtr, countsPtr + COUNT_WORDS);
-  const jsonlText = events || (jsonl && !asBytes) ? strictUtf8.decode(slot(SLOT_JSONL)) : null;
+  const jsonlBytes = slot(SLOT_JSONL);
   let eventList = null;
-  if (events) {
-    eventList = parseLines(jsonlText);
-    eventList = eventList.slice(1, -1); // without the begin and end objects
-  }
+  let eventsCut = false;
+  if (events) ({ events: eventList, cut: eventsCut } = readEvents(jsonlBytes, eventLimit));
   let traceOut = null;
-  if (trace) traceOut = asBytes ? slot(SLOT_TRACE).slice() : decodeBytes(slot(SLOT_TRACE));
+  if (trace) {
+    const t = slot(SLOT_TRACE);
+    traceOut = asBytes ? t.slice() : outputText(t, 'trace', decodeBytes);
+  }
   let jsonlOut = null;
-  if (jsonl) jsonlOut = asBytes ? slot(SLOT_JSONL).slice() : jsonlText;
+  if (jsonl) {
+    jsonlOut = asBytes ? jsonlBytes.slice()
+      : outputText(jsonlBytes, 'jsonl', (b) => strictUtf8.decode(b));
+  }
   return {
     result,
     resultName: resultName(result),
     errors: JSON.parse(strictUtf8.decode(slot(SLOT_ERRORS))),
     events: eventList,
+    eventsCut,
     trace: traceOut,
     jsonl: jsonlOut,
-    svg: svg ? strictUtf8.decode(slot(SLOT_SVG)) : null,
+    svg: svg ? outputText(slot(SLOT_SVG), 'svg', (b) => strictUtf8.decode(b)) : null,
     counts: { notes, sounding, chords, tags, errors: errorCount, callbacks },
     picture: svg ? { events: pictured, cut: pictured < callbacks } : null,
   };

@@ -250,6 +250,16 @@ TAV_API int tav_mode_reports_tag(int16_t mode, const char* name);
  * Mode TAV_MODE_ALL reports every name, known or not, and has no list (NULL, 0). */
 TAV_API const char* const* tav_mode_tags(int16_t mode, size_t* count);
 
+/* --- Durations ---------------------------------------------------------------------------- */
+
+/* The time a note takes: its written duration with the dots applied (times 1, 3/2 or 7/4 for
+ * 0, 1 or 2 dots; any other dot count counts as none), in lowest terms with a positive
+ * denominator, the products formed in 64 bits and narrowed to 32. This is the value by which
+ * the reader moves the position. A zero denominator is left as it is, {3 * num, 0} for one
+ * dot: such a value takes no time, the position does not move by it. The duration of a chord
+ * is that of its longest note, which the reader has applied already. */
+TAV_API tav_frac tav_effective_duration(const tav_note* note);
+
 #ifdef __cplusplus
 }
 #endif

@@ -302,24 +302,8 @@ class reader {
   detail::running* running_ = nullptr;  // the parse in progress, if any
 };
 
-// The effective duration of a note: its written duration with the dots applied, in lowest
-// terms (a zero denominator stays as it is).
-inline fraction effective_duration(const note& n) noexcept {
-  static constexpr long long kNum[3] = {1, 3, 7}, kDen[3] = {1, 2, 4};
-  int k = n.dots >= 0 && n.dots <= 2 ? n.dots : 0;
-  long long a = kNum[k] * n.duration.num, b = kDen[k] * n.duration.den;
-  if (b == 0) return fraction{n.duration.num, 0};
-  if (b < 0) a = -a, b = -b;
-  long long x = a < 0 ? -a : a, y = b;
-  while (y) {
-    long long t = x % y;
-    x = y;
-    y = t;
-  }
-  if (x > 1) a /= x, b /= x;
-  if (a == 0) b = 1;
-  return fraction{static_cast<int32_t>(a), static_cast<int32_t>(b)};
-}
+// The effective duration of a note: tav_effective_duration (reader.h).
+inline fraction effective_duration(const note& n) noexcept { return tav_effective_duration(&n); }
 
 }  // namespace tav
 

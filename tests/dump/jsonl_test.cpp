@@ -1,6 +1,8 @@
-// jsonl_test.cpp - the JSON lines of tav-dump: string and real encodings, and the objects.
+// jsonl_test.cpp - the JSON lines writer: string and real encodings, the objects, and writers
+// that share nothing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "jsonl.h"
 
@@ -25,20 +28,18 @@ std::string json(double d) {
   return std::string(buf, jsonl::putReal(buf, d));
 }
 
-// What the objects write, collected from a memory stream.
+// What the objects of one writer write, collected in memory.
 template <class F>
 std::string lines(F&& f) {
-  char* buf = nullptr;
-  std::size_t len = 0;
-  std::FILE* out = open_memstream(&buf, &len);
-  jsonl::setOutput(out);
-  f();
-  jsonl::flush();
-  std::fclose(out);
-  jsonl::setOutput(stdout);
-  std::string s(buf, len);
-  std::free(buf);
-  return s;
+  trace::Memory memory;
+  {
+    trace::Sink out(trace::Memory::append, &memory);
+    jsonl::Writer w(out);
+    f(w);
+    w.finish();
+    EXPECT_TRUE(out.flush());
+  }
+  return std::string(memory.data(), memory.size());
 }
 
 }  // namespace
@@ -125,20 +126,20 @@ TEST(JsonlReal, ReadsBackToTheSameDouble) {
 }
 
 TEST(JsonlObjects, OneLinePerCallbackWithNamedFields) {
-  EXPECT_EQ(lines([] {
-              jsonl::begin("a.tav");
-              jsonl::segmInit();
-              jsonl::seqInit();
-              jsonl::seqAppendNote(-1, -32768, 32767, -2147483647 - 1, 2147483647, 2, 0, 1);
-              jsonl::chordInit(3, 8);
-              jsonl::chordInitVoice();
-              jsonl::seqAppendChord(2, 1, 4, 1, 3, 8);
-              jsonl::tagStart("\\slur", 5, 12, 7, 16);
-              jsonl::tagEnd(12, 1, 2, 3, 8);
-              jsonl::seqExit();
-              jsonl::segmExit();
-              jsonl::parseError(tav_error{TAV_ERR_SYNTAX, "parse error", 2, 14, 30, 2, 13, 0});
-              jsonl::end("a.tav", -1);
+  EXPECT_EQ(lines([](jsonl::Writer& w) {
+              w.begin("a.tav");
+              w.segmInit();
+              w.seqInit();
+              w.seqAppendNote(-1, -32768, 32767, -2147483647 - 1, 2147483647, 2, 0, 1);
+              w.chordInit(3, 8);
+              w.chordInitVoice();
+              w.seqAppendChord(2, 1, 4, 1, 3, 8);
+              w.tagStart("\\slur", 5, 12, 7, 16);
+              w.tagEnd(12, 1, 2, 3, 8);
+              w.seqExit();
+              w.segmExit();
+              w.parseError(tav_error{TAV_ERR_SYNTAX, "parse error", 2, 14, 30, 2, 13, 0});
+              w.end("a.tav", -1);
             }),
             "{\"event\":\"begin\",\"file\":\"a.tav\"}\n"
             "{\"event\":\"segment\"}\n"
@@ -158,12 +159,12 @@ TEST(JsonlObjects, OneLinePerCallbackWithNamedFields) {
 }
 
 TEST(JsonlObjects, StrayBytesGoBeforeTheNextObjectAsOne) {
-  EXPECT_EQ(lines([] {
-              jsonl::seqInit();
-              jsonl::stray(";", 1);
-              jsonl::stray(".\x01", 2);
-              jsonl::seqExit();
-              jsonl::stray("#", 1);
+  EXPECT_EQ(lines([](jsonl::Writer& w) {
+              w.seqInit();
+              w.stray(";", 1);
+              w.stray(".\x01", 2);
+              w.seqExit();
+              w.stray("#", 1);
             }),
             "{\"event\":\"sequence\"}\n"
             "{\"event\":\"stray\",\"text\":\";.\\u0001\"}\n"
@@ -175,7 +176,7 @@ TEST(JsonlObjects, LongStringsPassWhole) {
   std::string name = "\\" + std::string(100000, '\x80');
   std::string escaped;
   for (int i = 0; i < 100000; ++i) escaped += "\\udc80";
-  EXPECT_EQ(lines([&] { jsonl::tagStart(name.c_str(), 0, 1, 0, 1); }),
+  EXPECT_EQ(lines([&](jsonl::Writer& w) { w.tagStart(name.c_str(), 0, 1, 0, 1); }),
             "{\"event\":\"tagStart\",\"name\":\"\\\\" + escaped +
                 "\",\"no\":0,\"tagno\":1,\"pos\":[0,1]}\n");
 }
@@ -187,25 +188,87 @@ TEST(JsonlObjects, TagArguments) {
       {TAV_ARG_FLOAT, "w", -1.5, 0, nullptr, "mm"},
       {'-', nullptr, 0.0, 0, nullptr, nullptr},  // no kind of value: type and name only
   };
-  EXPECT_EQ(lines([&] { jsonl::tagAdd(3, args, 4); }),
+  EXPECT_EQ(lines([&](jsonl::Writer& w) { w.tagAdd(3, args, 4); }),
             "{\"event\":\"tagAdd\",\"tagno\":3,\"nargs\":4,\"args\":["
             "{\"type\":\"i\",\"name\":\"a\",\"value\":4,\"unit\":\"\"},"
             "{\"type\":\"s\",\"name\":\"\",\"value\":\"x\\n\",\"unit\":\"\"},"
             "{\"type\":\"f\",\"name\":\"w\",\"value\":-1.5,\"unit\":\"mm\"},"
             "{\"type\":\"-\",\"name\":null}]}\n");
-  EXPECT_EQ(lines([] { jsonl::tagAdd(7, nullptr, 0); }),
+  EXPECT_EQ(lines([](jsonl::Writer& w) { w.tagAdd(7, nullptr, 0); }),
             "{\"event\":\"tagAdd\",\"tagno\":7,\"nargs\":0,\"args\":[]}\n");
 }
 
 TEST(JsonlObjects, LongStrayRunsComeInBoundedPieces) {
-  std::string run(jsonl::kStrayPiece * 2 + 10, ';');
-  std::string out = lines([&] {
-    jsonl::stray(run.data(), run.size());
-    jsonl::seqExit();
+  std::string run(jsonl::Writer::kStrayPiece * 2 + 10, ';');
+  std::string out = lines([&](jsonl::Writer& w) {
+    w.stray(run.data(), run.size());
+    w.seqExit();
   });
-  std::string piece(jsonl::kStrayPiece, ';');
+  std::string piece(jsonl::Writer::kStrayPiece, ';');
   EXPECT_EQ(out, "{\"event\":\"stray\",\"text\":\"" + piece + "\"}\n"
                  "{\"event\":\"stray\",\"text\":\"" + piece + "\"}\n"
                  "{\"event\":\"stray\",\"text\":\";;;;;;;;;;\"}\n"
                  "{\"event\":\"sequenceEnd\"}\n");
+}
+
+// Two writers at the same time, each on its own output, interleaved: nothing is shared, so
+// each output holds its own objects and strays in order.
+TEST(JsonlWriters, ShareNothing) {
+  trace::Memory a, b;
+  {
+    trace::Sink outA(trace::Memory::append, &a), outB(trace::Memory::append, &b);
+    jsonl::Writer wa(outA), wb(outB);
+    wa.seqInit();
+    wa.stray("x", 1);
+    wb.stray("y", 1);
+    wb.segmInit();
+    wa.seqExit();
+    wb.finish();
+    wa.finish();
+  }
+  EXPECT_EQ(std::string(a.data(), a.size()),
+            "{\"event\":\"sequence\"}\n{\"event\":\"stray\",\"text\":\"x\"}\n"
+            "{\"event\":\"sequenceEnd\"}\n");
+  EXPECT_EQ(std::string(b.data(), b.size()),
+            "{\"event\":\"stray\",\"text\":\"y\"}\n{\"event\":\"segment\"}\n");
+}
+
+// An object larger than the output's block, arguments of 40 KB each: handed on in pieces,
+// the bytes are those of one line.
+TEST(JsonlWriters, ObjectsLargerThanTheBlock) {
+  const std::string big(40000, 'v');
+  std::vector<tav_arg> args(5, tav_arg{TAV_ARG_STRING, "n", 0.0, 0, big.c_str(), ""});
+  std::string expected = "{\"event\":\"tagAdd\",\"tagno\":1,\"nargs\":5,\"args\":[";
+  for (int i = 0; i < 5; ++i)
+    expected += std::string(i ? "," : "") + "{\"type\":\"s\",\"name\":\"n\",\"value\":\"" + big +
+                "\",\"unit\":\"\"}";
+  expected += "]}\n";
+  EXPECT_EQ(lines([&](jsonl::Writer& w) { w.tagAdd(1, args.data(), 5); }), expected);
+}
+
+// A destination that fails is told nothing more, and the Sink reports the failure.
+TEST(JsonlWriters, AFailedDestinationIsReported) {
+  struct Full {
+    std::size_t room = 100000, got = 0, calls = 0;
+    static bool take(void* self, const char*, std::size_t n) {
+      Full& f = *static_cast<Full*>(self);
+      ++f.calls;
+      if (f.got + n > f.room) {
+        errno = ENOSPC;
+        return false;
+      }
+      f.got += n;
+      return true;
+    }
+  } full;
+  trace::Sink out(Full::take, &full);
+  jsonl::Writer w(out);
+  for (int i = 0; i < 20000; ++i) w.seqAppendNote(1, 2, 3, 4, 5, 0, i, 1);
+  EXPECT_FALSE(out.flush());
+  EXPECT_EQ(out.error(), ENOSPC);
+  const std::size_t calls = full.calls;
+  w.seqExit();
+  EXPECT_FALSE(out.flush());
+  EXPECT_EQ(full.calls, calls);
+  EXPECT_LE(full.got, full.room);
 }

@@ -20,6 +20,7 @@
 
 #include "files.h"
 #include "na_recorder.h"
+#include "natavro_trace.h"
 #include "trace.h"
 
 namespace {

@@ -125,6 +125,16 @@ TEST(ScoreIntegration, EveryGoldenInputThroughEveryWriter) {
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << name;
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n") << name;
     EXPECT_FALSE(tav::score::stats_table({{name, tav::score::compute_stats(d)}}).empty());
+
+    // The compact document of the same parse draws the same picture, and the counter that
+    // sees the events counts what the document holds.
+    EXPECT_EQ(tav::score::svg_timeline(tav::score::read_compact_buffer(r, slurp(e.path()))), svg)
+        << name;
+    tav::score::StatsCounter counter;
+    counter.finish(r.parse_buffer(slurp(e.path()), counter));
+    EXPECT_EQ(tav::score::stats_json({name, counter.stats()}),
+              tav::score::stats_json({name, tav::score::compute_stats(d)}))
+        << name;
   }
   EXPECT_GE(files, 50);  // the golden inputs were found
 }

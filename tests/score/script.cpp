@@ -7,6 +7,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace scoretest {
@@ -69,8 +70,29 @@ std::vector<std::string> words(const std::string& line) {
   return w;
 }
 
+// The collector, and the handlers that hear the same events.
+struct Tee {
+  Collector collector;
+  Also also;
+
+  template <class Event>
+  void operator()(const Event& e) {
+    collector(e);
+    if constexpr (std::is_invocable_v<tav::score::StatsCounter&, const Event&>)
+      if (also.stats) (*also.stats)(e);
+    if (also.compact) (*also.compact)(e);
+  }
+  void finish(tav::result r) {
+    collector.finish(r);
+    if (also.stats) also.stats->finish(r);
+    if (also.compact) also.compact->finish(r);
+  }
+  Document take() { return collector.take(); }
+};
+
 class Feeder {
  public:
+  explicit Feeder(Also also) { c_.also = also; }
   void command(const std::vector<std::string>& w);
   Document finish() {
     if (!stopped_) c_(tav::segment_end{});
@@ -85,7 +107,7 @@ class Feeder {
   void endTag();
   Fraction here() const { return pos_ + offset_; }
 
-  Collector c_;
+  Tee c_;
   Fraction pos_, last_, offset_, chordLength_;
   int16_t octave_ = 1, dots_ = 0;
   tav_frac written_{1, 4};
@@ -272,8 +294,8 @@ void Feeder::command(const std::vector<std::string>& w) {
 
 }  // namespace
 
-Document from_script(std::string_view script) {
-  Feeder f;
+Document from_script(std::string_view script, Also also) {
+  Feeder f(also);
   f.begin();
   std::size_t lineNo = 0;
   std::size_t i = 0;

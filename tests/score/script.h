@@ -24,12 +24,21 @@
 
 #include <string_view>
 
+#include "score/compact.h"
 #include "score/document.h"
+#include "score/stats.h"
 
 namespace scoretest {
 
+// Handlers that hear the script's events as well, when given; finish is called on them at
+// the end of the script.
+struct Also {
+  tav::score::StatsCounter* stats = nullptr;
+  tav::score::CompactCollector* compact = nullptr;
+};
+
 // Throws std::runtime_error naming the line of a command it does not understand.
-tav::score::Document from_script(std::string_view script);
+tav::score::Document from_script(std::string_view script, Also also = {});
 
 }  // namespace scoretest
 

@@ -153,3 +153,55 @@ TEST(ScoreStats, Json) {
             std::string::npos)
       << j;
 }
+
+// The counter that sees the events as they arrive gives what compute_stats gives for the
+// document of the same events, and the writers over its log write the same bytes.
+TEST(ScoreStats, CounterAgreesWithTheDocument) {
+  const char* scripts[] = {
+      "seq;endseq",
+      "seq;n rest 1/2;n empty 1/4;n c1 1/2.;n d1 1/4..;n e1 -1/4;n f1 1/0;endseq",
+      "seq;{;n c1 1;,;n e1 1/4;};n g1 -1/2;{;n c2 -1;,;n d2 0/1;};endseq",
+      "seq;|;n c1;|;t( \\slur;n d1;n e1;);t \\clef;endseq;seq;t( \\cresc;n c2 3/2;endseq",
+      "seq;n c-32768 1;n h32767 1;endseq;seq;n c2 3/2;endseq",
+      "err 2 1 1 Unknown character;seq;n c1;err 4 1 5 x;endseq;err 5 2 1 parse error;result 1",
+      "seq;{;n c1 1/2;,;n e1 1;stop",            // a chord left open
+      "n c1;t \\bar;endseq;n d1 1/8;endseq",     // events outside a sequence
+      "seq;n c1 500ms;n d1 2/3..;t( \\a;t( \\b;n e1;);n f1;);endseq",
+      "",
+  };
+  for (const char* script : scripts) {
+    tav::score::StatsCounter direct;
+    tav::score::MemorySequenceLog log;
+    tav::score::StatsCounter logged(&log);
+    Stats expected = tav::score::compute_stats(scoretest::from_script(script, {&direct}));
+    scoretest::from_script(script, {&logged});
+    const Stats& got = direct.stats();
+    EXPECT_EQ(got.sequence_count, expected.sequence_count) << script;
+    EXPECT_EQ(got.error_count, expected.error_count) << script;
+    EXPECT_EQ(got.errors, expected.errors) << script;
+    EXPECT_EQ(got.tags, expected.tags) << script;
+    EXPECT_EQ(got.length, expected.length) << script;
+    EXPECT_EQ(got.result, expected.result) << script;
+    EXPECT_EQ(got.has_result, expected.has_result) << script;
+    tav::score::NamedStats a{"a.tav", expected}, b{"b.tav", got};
+    tav::score::NamedStats a2{"b.tav", expected};
+    // Every count, range and sequence, through the exact text of both writers.
+    EXPECT_EQ(tav::score::stats_json(b), tav::score::stats_json(a2)) << script;
+    EXPECT_EQ(tav::score::stats_table({a2}), tav::score::stats_table({b})) << script;
+    EXPECT_TRUE(logged.stats().sequences.empty()) << script;
+
+    std::string json, table;
+    tav::score::write_stats_json({"b.tav", logged.stats()}, log,
+                                 [&](std::string_view t) { json += t; });
+    EXPECT_EQ(json, tav::score::stats_json(a2)) << script;
+    // Two files over one log: each takes its own sequences.
+    tav::score::MemorySequenceLog twice;
+    tav::score::StatsCounter first(&twice), second(&twice);
+    scoretest::from_script(script, {&first});
+    scoretest::from_script("seq;n c1;endseq", {&second});
+    Stats other = tav::score::compute_stats(scoretest::from_script("seq;n c1;endseq"));
+    tav::score::write_stats_table({{"a.tav", first.stats()}, {"o.tav", second.stats()}}, twice,
+                                  [&](std::string_view t) { table += t; });
+    EXPECT_EQ(table, tav::score::stats_table({a, {"o.tav", other}})) << script;
+  }
+}

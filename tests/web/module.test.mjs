@@ -119,3 +119,66 @@ describe('outputs and options', () => {
     assert.throws(() => tav.parse(42), TypeError);
   });
 });
+
+describe('options are checked, outputs are whole or refused', () => {
+  test('mode: a TypeError for what is not a number, a RangeError outside -32768 to 32767', () => {
+    for (const mode of ['abc', '2', null, {}, 2n]) {
+      assert.throws(() => tav.parse('[ c ]', { mode }), TypeError, `mode ${String(mode)}`);
+    }
+    for (const mode of [65538, 32768, -32769, 2.5, NaN, Infinity]) {
+      assert.throws(() => tav.parse('[ c ]', { mode }), RangeError, `mode ${mode}`);
+    }
+    for (const mode of [-32768, 32767, 2]) assert.equal(tav.parse('[ c ]', { mode }).result, 0);
+    assert.throws(() => tav.parse('[ c ]', { pictureLimit: -1 }), RangeError);
+    assert.throws(() => tav.parse('[ c ]', { eventLimit: '3' }), TypeError);
+  });
+
+  test('eventLimit hands out the first events and says that there were more', () => {
+    const intro = readFileSync(join(ROOT, 'examples/intro.tav'));
+    const all = tav.parse(intro, { svg: false });
+    assert.equal(all.eventsCut, false);
+    const first = tav.parse(intro, { svg: false, eventLimit: 5 });
+    assert.deepEqual(first.events, all.events.slice(0, 5));
+    assert.equal(first.eventsCut, true);
+    assert.equal(first.jsonl, all.jsonl, 'the JSON lines stay whole');
+    const exact = tav.parse(intro, { svg: false, eventLimit: all.events.length });
+    assert.equal(exact.eventsCut, false);
+  });
+
+  // 10 MB of notes: the outputs of every kind together are larger than the module's memory.
+  // The parse either hands out every output whole or throws that they did not fit; it never
+  // aborts the module or hands out a part as though it were all.
+  test('10 MB with every output on: whole outputs or an error that says they did not fit', () => {
+    const line = Buffer.from('[ c d/8 e. f*3/16 \\slur(g a) {c, e} \\text<"x", 2cm> h ],\n');
+    const big = Buffer.alloc(10 << 20, 0x20);
+    big[0] = 0x7b; // one segment of sequences: "{", the lines, "[ ] }"
+    const lines = Math.floor((big.length - 2) / line.length);
+    for (let i = 0; i < lines; i++) line.copy(big, 1 + i * line.length);
+    Buffer.from('[ ] }').copy(big, big.length - 5);
+    let r;
+    try {
+      r = tav.parse(big, { bytes: true });
+    } catch (e) {
+      assert.match(e.message,
+        /did not fit in memory \((trace|jsonl|svg|errors)|does not fit in a string/);
+      assert.doesNotMatch(e.message, /starts again|Aborted/);
+      r = null;
+    }
+    if (r) {
+      assert.equal(r.result, 0);
+      const tail = Buffer.from(r.jsonl.subarray(r.jsonl.length - 60)).toString();
+      assert.match(tail, /\{"event":"end","file":"-","result":0\}\n$/);
+    }
+    // Without the picture everything fits, whole, and the events are bounded.
+    tav.release();
+    const lean = tav.parse(big, { bytes: true, svg: false });
+    assert.equal(lean.result, 0);
+    assert.equal(lean.counts.notes, lines * 9);
+    const tail = Buffer.from(lean.jsonl.subarray(lean.jsonl.length - 60)).toString();
+    assert.match(tail, /\{"event":"end","file":"-","result":0\}\n$/);
+    assert.equal(lean.events.length, 1000000);
+    assert.equal(lean.eventsCut, true);
+    assert.ok(process.memoryUsage().heapUsed < 1.5 * 2 ** 30, 'the events stay within bounds');
+    tav.release();
+  });
+});

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <stdexcept>
+#include <type_traits>
 
 #include "input.h"
+#include "score/compact.h"
 #include "score/document.h"
 #include "score/midi.h"
 #include "score/stats.h"
@@ -34,30 +37,79 @@ score::Document readDocument(tav::reader& reader, const char* name, int16_t mode
   return c.take();
 }
 
-// The errors that fail a run of --stats, reported as --check reports them: an input that
-// could not be opened or read, and every error that stopped the parse. True when there was
-// one.
-bool reportFailures(const char* name, const score::Document& doc) {
-  ProblemWriter problems(ReportStyle::text);
-  for (const score::Error& e : doc.errors) {
-    switch (e.code) {
-      case tav::error_code::unknown_character:
-      case tav::error_code::comment_marker:
-      case tav::error_code::unknown_note_name: continue;  // counted, and the parse went on
-      default: break;
-    }
-    problems.add(name, problemOf(e));
+// The errors that fail a run of --stats, reported as they arrive: every error but those the
+// parse goes on after, which are only counted.
+bool failsStats(tav::error_code code) {
+  switch (code) {
+    case tav::error_code::unknown_character:
+    case tav::error_code::comment_marker:
+    case tav::error_code::unknown_note_name: return false;  // counted, and the parse went on
+    default: return true;
   }
-  return problems.count() != 0;
 }
+
+// The statistics of every sequence of the files, in a temporary file: a file of many short
+// sequences is counted in flat memory. Without a temporary file they are kept in memory.
+class SpillLog final : public score::SequenceLog {
+ public:
+  SpillLog() : file_(std::tmpfile()) {}
+  ~SpillLog() override {
+    if (file_) std::fclose(file_);
+  }
+  SpillLog(const SpillLog&) = delete;
+  SpillLog& operator=(const SpillLog&) = delete;
+
+  void add(const score::SequenceStats& s) override {
+    if (!file_) return memory_.add(s);
+    if (std::fwrite(&s, sizeof s, 1, file_) != 1) throw std::runtime_error("temporary file");
+    ++count_;
+  }
+  void for_each(const std::function<void(const score::SequenceStats&)>& f) const override {
+    if (!file_) return memory_.for_each(f);
+    if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0)
+      throw std::runtime_error("temporary file");
+    score::SequenceStats s;
+    for (uint64_t i = 0; i < count_; ++i) {
+      if (std::fread(&s, sizeof s, 1, file_) != 1) throw std::runtime_error("temporary file");
+      f(s);
+    }
+    if (std::fseek(file_, 0, SEEK_END) != 0) throw std::runtime_error("temporary file");
+  }
+  void clear() override {
+    if (!file_) return memory_.clear();
+    std::rewind(file_);
+    count_ = 0;
+  }
+
+ private:
+  static_assert(std::is_trivially_copyable<score::SequenceStats>::value,
+                "sequence statistics are written to the file as they are in memory");
+  std::FILE* file_;
+  uint64_t count_ = 0;
+  score::MemorySequenceLog memory_;
+};
+
+// Counts one input; the errors that fail the run go to `problems` as they arrive.
+struct StatsHandler {
+  score::StatsCounter& counter;
+  ProblemWriter& problems;
+  const char* name;
+  void operator()(const tav::sequence_begin& e) { counter(e); }
+  void operator()(const tav::sequence_end& e) { counter(e); }
+  void operator()(const tav::note& e) { counter(e); }
+  void operator()(const tav::chord_begin& e) { counter(e); }
+  void operator()(const tav::chord_end& e) { counter(e); }
+  void operator()(const tav::tag_start& e) { counter(e); }
+  void operator()(const tav::tag_end& e) { counter(e); }
+  void operator()(const tav::error& e) {
+    counter(e);
+    if (failsStats(e.code))
+      problems.add(name, Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line,
+                                 e.token_column, e.offset, e.os_error});
+  }
+};
 
 bool parsedToItsEnd(const score::Document& doc) { return doc.result == tav::result::ok; }
-
-// All bytes to the stream; false with errno set when they did not all reach it.
-bool writeAll(std::FILE* out, const std::string& bytes) {
-  if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) return false;
-  return std::fflush(out) == 0 && !std::ferror(out);
-}
 
 // The message of a failed write, as for the other outputs of tav-dump; name is nullptr for
 // standard output.
@@ -71,60 +123,174 @@ int writeError(const char* name) {
 
 }  // namespace
 
-int writeStats(const std::vector<const char*>& files, int16_t mode, ReportStyle style) {
+namespace {
+
+int statsOf(const std::vector<const char*>& files, int16_t mode, ReportStyle style) {
   tav::reader reader;
+  SpillLog log;
   std::vector<score::NamedStats> all;
-  bool ok = true;
+  bool ok = true, writeFailed = false;
+  score::TextSink out = [&](std::string_view text) {
+    if (!writeFailed && std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+      writeFailed = true;
+  };
   for (const char* name : files) {
-    score::Document doc = readDocument(reader, name, mode);
-    ok = !reportFailures(name, doc) && parsedToItsEnd(doc) && ok;
-    score::NamedStats named{name, score::compute_stats(doc)};
+    score::StatsCounter counter(&log);
+    ProblemWriter problems(ReportStyle::text);
+    StatsHandler handler{counter, problems, name};
+    tav::result result;
+    if (isStdin(name)) {
+      auto read = [](char* buffer, size_t size) { return readStdin(nullptr, buffer, size); };
+      result = reader.parse_stream(read, handler, mode);
+    } else {
+      result = reader.parse_file(name, handler, mode);
+    }
+    counter.finish(result);
+    problems.flush();
+    ok = problems.count() == 0 && result == tav::result::ok && ok;
+    score::NamedStats named{name, counter.stats()};
     if (style == ReportStyle::json) {
-      if (!writeAll(stdout, score::stats_json(named))) return writeError(nullptr);
+      score::write_stats_json(named, log, out);
+      log.clear();
+      if (writeFailed || std::fflush(stdout) != 0 || std::ferror(stdout))
+        return writeError(nullptr);
     } else {
       all.push_back(std::move(named));
     }
   }
-  if (style == ReportStyle::text && !writeAll(stdout, score::stats_table(all)))
-    return writeError(nullptr);
+  if (style == ReportStyle::text) {
+    score::write_stats_table(all, log, out);
+    if (writeFailed || std::fflush(stdout) != 0 || std::ferror(stdout)) return writeError(nullptr);
+  }
   return ok ? 0 : 1;
 }
 
-int writePicture(const char* file, int16_t mode, Picture kind, const char* output) {
-  tav::reader reader;
-  score::Document doc = readDocument(reader, file, mode);
-  {
-    ProblemWriter problems(ReportStyle::text);
-    for (const score::Error& e : doc.errors) problems.add(file, problemOf(e));
-  }
-  if (doc.result == tav::result::not_opened) return 1;
+}  // namespace
 
-  std::string bytes;
-  if (kind == Picture::midi) {
-    bytes = score::midi_file(doc);
-  } else {
-    score::SvgOptions options;
-    options.title = isStdin(file) ? "standard input" : file;
-    bytes = score::svg_timeline(doc, options);
-  }
-
-  bool toStdout = !output || isStdin(output);
-  std::FILE* out = toStdout ? stdout : std::fopen(output, "wb");
-  if (!out) {
-    std::fprintf(stderr, "tav-dump: %s: %s\n", output, std::strerror(errno));
+int writeStats(const std::vector<const char*>& files, int16_t mode, ReportStyle style) {
+  try {
+    return statsOf(files, mode, style);
+  } catch (const std::runtime_error&) {  // the temporary file of the sequences failed
+    std::fflush(stdout);
+    std::fprintf(stderr, "tav-dump: temporary file: %s\n", std::strerror(errno));
     return 1;
   }
-  bool written = writeAll(out, bytes);
-  int saved = errno;
-  if (!toStdout && std::fclose(out) != 0 && written) {
-    written = false;
-    saved = errno;
+}
+
+namespace {
+
+// Records one input compactly for the picture; its errors go to `problems` as they arrive.
+struct CompactHandler {
+  score::CompactCollector& collector;
+  ProblemWriter& problems;
+  const char* name;
+  template <class Event>
+  void operator()(const Event& e) {
+    collector(e);
   }
-  if (!written) {
-    errno = saved;
-    return writeError(toStdout ? nullptr : output);
+  void operator()(const tav::error& e) {
+    collector(e);
+    problems.add(name, Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line,
+                               e.token_column, e.offset, e.os_error});
   }
-  return doc.errors.empty() && parsedToItsEnd(doc) ? 0 : 1;
+};
+
+// Where a picture goes: a file opened once the input has been read (so that nothing is
+// made for an input that cannot be opened), or standard output.
+class PictureOutput {
+ public:
+  explicit PictureOutput(const char* output)
+      : toStdout_(!output || isStdin(output)), name_(output) {}
+  ~PictureOutput() {
+    if (!toStdout_ && out_) std::fclose(out_);
+  }
+  PictureOutput(const PictureOutput&) = delete;
+  PictureOutput& operator=(const PictureOutput&) = delete;
+
+  bool open() {
+    out_ = toStdout_ ? stdout : std::fopen(name_, "wb");
+    if (!out_) std::fprintf(stderr, "tav-dump: %s: %s\n", name_, std::strerror(errno));
+    return out_ != nullptr;
+  }
+  void write(std::string_view bytes) {
+    if (failed_) return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) {
+      failed_ = true;
+      saved_ = errno;
+    }
+  }
+  // 0, or 1 after the message of a failed write.
+  int close() {
+    bool ok = !failed_ && std::fflush(out_) == 0 && !std::ferror(out_);
+    if (!ok && !failed_) saved_ = errno;
+    if (!toStdout_) {
+      if (std::fclose(out_) != 0 && ok) {
+        ok = false;
+        saved_ = errno;
+      }
+      out_ = nullptr;
+    }
+    if (ok) return 0;
+    errno = saved_;
+    return writeError(toStdout_ ? nullptr : name_);
+  }
+
+ private:
+  bool toStdout_;
+  const char* name_;
+  std::FILE* out_ = nullptr;
+  bool failed_ = false;
+  int saved_ = 0;
+};
+
+}  // namespace
+
+int writePicture(const char* file, int16_t mode, Picture kind, const char* output) {
+  tav::reader reader;
+  if (kind == Picture::midi) {
+    // MIDI is written from the full document.
+    score::Document doc = readDocument(reader, file, mode);
+    {
+      ProblemWriter problems(ReportStyle::text);
+      for (const score::Error& e : doc.errors) problems.add(file, problemOf(e));
+    }
+    if (doc.result == tav::result::not_opened) return 1;
+    std::string bytes = score::midi_file(doc);
+    PictureOutput out(output);
+    if (!out.open()) return 1;
+    out.write(bytes);
+    int status = out.close();
+    if (status) return status;
+    return doc.errors.empty() && parsedToItsEnd(doc) ? 0 : 1;
+  }
+
+  // SVG from the compact document, written row by row. Only the errors outside sequences
+  // that the picture lists are kept; all of them are reported as they arrive.
+  score::CompactOptions keep;
+  keep.outside_errors = score::kSvgListedErrors;
+  score::CompactCollector collector(keep);
+  tav::result result;
+  {
+    ProblemWriter problems(ReportStyle::text);
+    CompactHandler handler{collector, problems, file};
+    if (isStdin(file)) {
+      auto read = [](char* buffer, size_t size) { return readStdin(nullptr, buffer, size); };
+      result = reader.parse_stream(read, handler, mode);
+    } else {
+      result = reader.parse_file(file, handler, mode);
+    }
+  }
+  collector.finish(result);
+  if (result == tav::result::not_opened) return 1;
+  const score::CompactDocument& doc = collector.document();
+  score::SvgOptions options;
+  options.title = isStdin(file) ? "standard input" : file;
+  PictureOutput out(output);
+  if (!out.open()) return 1;
+  score::write_svg_timeline(doc, options, [&](std::string_view t) { out.write(t); });
+  int status = out.close();
+  if (status) return status;
+  return doc.error_count() == 0 && result == tav::result::ok ? 0 : 1;
 }
 
 }  // namespace dump

@@ -15,7 +15,6 @@
 #include "check.h"
 #include "documents.h"
 #include "input.h"
-#include "jsonl.h"
 #include "output.h"
 #include "tav/reader.h"
 
@@ -261,21 +260,17 @@ int validate(Options* o) {
 }
 
 // Parses one input; returns false when it failed.
-bool dumpOne(tav_reader* reader, const char* name, const Options& o, dump::Format format) {
-  bool json = format == dump::Format::jsonl;
-  if (json) jsonl::begin(name);
-  dump::Outcome outcome;
-  tav_reader_set_handlers(reader, &dump::handlersFor(format), &outcome);
+bool dumpOne(tav_reader* reader, const char* name, const Options& o, dump::Output& out) {
+  out.begin(name);
+  tav_reader_set_handlers(reader, &out.handlers(), &out);
   tav_result result = dump::isStdin(name)
                           ? tav_parse_stream(reader, dump::readStdin, nullptr, o.mode)
                           : tav_parse_file(reader, name, o.mode);
+  const dump::Outcome& outcome = out.outcome();
   if (outcome.openError || outcome.readError)
     std::fprintf(stderr, "tav-dump: %s: %s\n", name,
                  std::strerror(outcome.openError ? outcome.openError : outcome.readError));
-  if (json) {
-    jsonl::end(name, result);
-    jsonl::flush();
-  }
+  out.end(name, result);
   return result == TAV_OK && !outcome.readError;
 }
 
@@ -285,13 +280,13 @@ int dumpAll(const Options& o) {
       o.format == FormatName::jsonl ? dump::Format::jsonl : dump::Format::trace;
   tav_reader* reader = tav_reader_create();
   if (!reader) throw std::bad_alloc();
-  dump::startOutput(format);
+  dump::Output out(format);
 
   bool ok = true;
-  for (const char* name : o.files) ok = dumpOne(reader, name, o, format) && ok;
+  for (const char* name : o.files) ok = dumpOne(reader, name, o, out) && ok;
   tav_reader_destroy(reader);
 
-  if (!dump::finishOutput(format)) {
+  if (!out.finish()) {
     std::fprintf(stderr, "tav-dump: write error: %s\n", std::strerror(errno));
     return 1;
   }

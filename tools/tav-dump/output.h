@@ -4,6 +4,9 @@
 
 #include <tav/reader.h>
 
+#include "jsonl.h"
+#include "sink.h"
+
 namespace dump {
 
 enum class Format {
@@ -11,21 +14,36 @@ enum class Format {
   jsonl,  // one JSON object per event (jsonl.h)
 };
 
-// What a parse told the tool besides its output; the handlers fill it in through their user
-// pointer.
+// What a parse told the tool besides its output; the handlers fill it in.
 struct Outcome {
   int openError = 0;              // errno when the file could not be opened
   int readError = 0;              // errno of a read error
   const char* fatal = nullptr;    // the message of a condition that ended the parse early
 };
 
-// The handlers that write one format to standard output; their user pointer is an Outcome.
-const tav_handlers& handlersFor(Format f);
+// Standard output in one format, for every file of a run. Nothing else writes to standard
+// output meanwhile.
+class Output {
+ public:
+  explicit Output(Format f);
 
-// Sets standard output up for the format's handlers, before the first parse.
-void startOutput(Format f);
-// Writes out what the handlers hold; false, with errno set, when the output failed.
-bool finishOutput(Format f);
+  // The handlers that write the format; their user pointer is this object.
+  const tav_handlers& handlers() const;
+
+  // Around the events of one file; begin clears the outcome.
+  void begin(const char* name);
+  void end(const char* name, int result);
+  const Outcome& outcome() const { return outcome_; }
+
+  // Writes out what is held; false, with errno set, when the output failed.
+  bool finish();
+
+  // For the handlers.
+  Outcome outcome_;
+  trace::Sink lines;
+  jsonl::Writer json{lines};
+  const Format format;
+};
 
 }  // namespace dump
 

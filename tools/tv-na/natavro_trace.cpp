@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "tav/natavro.h"
+#include "sink.h"
 #include "trace.h"
 
 // How the lines reach standard output.
@@ -26,10 +27,11 @@
 // except through the Sink, and none reaches descriptor 2 while the Sink holds lines. The Sink
 // is written out once more at exit, also when the fatal path calls exit(1).
 //
-// The other way, one fwrite_unlocked per line into stdout's own buffer, keeps the order as
-// simply, but fwrite and the stream's copy cost about 120 instructions per line: with some
-// 0.6 lines per input byte, tv-na took 396 instructions per input byte that way against 322
-// with the Sink (bench/callgrind.sh, 2 MB). It stays the way for C libraries without custom
+// The other way, a Sink in line mode on the stdio stream (one fwrite_unlocked per line into
+// stdout's own buffer), keeps the order as simply, but fwrite and the stream's copy cost
+// about 120 instructions per line: with some 0.6 lines per input byte, tv-na took 396
+// instructions per input byte that way against 322 with the block Sink (bench/callgrind.sh,
+// 2 MB). It stays the way for C libraries without custom
 // streams. Watching stdout's pending bytes (__fpending) before each line would not do: the
 // fatal path flushes stdout itself, and stray bytes held there would then go out before
 // lines still held in the Sink.
@@ -86,7 +88,7 @@ void flushAtExit() { out.flush(); }
 
 #else
 
-trace::StdioLines out(stdout);
+trace::Sink out(trace::toStream, stdout);
 
 #endif
 
@@ -102,6 +104,19 @@ void startTraceOutput() {
   std::atexit(flushAtExit);
 #else
   trace::bufferOutput(stdout);
+  out.setLineMode(true);
+#endif
+}
+
+bool finishTraceOutput() {
+  if (!out.flush()) {
+    errno = out.error();
+    return false;
+  }
+#if TAV_TRACE_SINK
+  return true;
+#else
+  return std::fflush(stdout) == 0 && !std::ferror(stdout);
 #endif
 }
 

@@ -1,5 +1,7 @@
 // tv-na.cpp - the trace tool: prints the callback stream of one notation file.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "natavro_trace.h"
@@ -15,5 +17,10 @@ int main(int argc, char** argv) {
   // Further arguments are ignored.
   const char* name = argc > 1 ? argv[1] : "test.tav";
   app->readTAV(name);
+  // A trace that could not be written is lost: that is said, and the run fails.
+  if (!finishTraceOutput()) {
+    std::fprintf(stderr, "tv-na: write error: %s\n", std::strerror(errno));
+    return 1;
+  }
   return 0;
 }

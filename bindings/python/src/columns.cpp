@@ -30,12 +30,11 @@ constexpr int64_t kMidiLow = 0, kMidiHigh = 127;
 // a rest.
 constexpr int32_t kNone = -1;
 
-// Dots applied: 0, 1 and 2 dots times 1, 3/2 and 7/4; other counts as none, as the reader
-// does. A written denominator of 0 takes no time.
-double quarters(int32_t num, int32_t den, int16_t dots) {
-  if (den == 0) return 0.0;
-  double q = 4.0 * num / den;
-  return dots == 1 ? q * 1.5 : dots == 2 ? q * 1.75 : q;
+// The time a note takes in quarter notes, as the reader reckons it (tav_effective_duration);
+// a zero denominator takes none.
+double quarters(const tav_note& n) {
+  const tav_frac e = tav_effective_duration(&n);
+  return e.den == 0 ? 0.0 : 4.0 * e.num / e.den;
 }
 
 int16_t midi_key(const tav_note& n) {
@@ -153,8 +152,7 @@ struct Collect {
       c.dots.push_back(static_cast<int8_t>(n->dots));
       c.absolute.push_back(n->absolute ? 1 : 0);
       c.onset.push_back(n->position.den ? 4.0 * n->position.num / n->position.den : 0.0);
-      c.quarters.push_back(n->absolute ? 0.0
-                                       : quarters(n->duration.num, n->duration.den, n->dots));
+      c.quarters.push_back(n->absolute ? 0.0 : quarters(*n));
     });
   }
 

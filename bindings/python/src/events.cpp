@@ -417,16 +417,14 @@ PyObject* fraction(long long num, long long den) {
   return result;
 }
 
-// Bounds the dot count of a constructed event, so that 2**dots stays a machine number.
-constexpr int kMaxDots = 16;
-
-// The written duration with its dots applied: one dot 3/2 of it, two dots 7/4. A written
-// denominator of 0 takes no time.
+// The time the note takes, as the reader reckons it (tav_effective_duration). A zero
+// denominator takes no time: the position does not move by it.
 PyObject* effective(int32_t num, int32_t den, int16_t dots) {
-  if (den == 0) return fraction(0, 1);
-  int k = dots < 0 ? 0 : dots > kMaxDots ? kMaxDots : dots;
-  long long scale = 1LL << k;
-  return fraction(static_cast<long long>(num) * (2 * scale - 1), static_cast<long long>(den) * scale);
+  tav_note n{};
+  n.duration = {num, den};
+  n.dots = dots;
+  const tav_frac e = tav_effective_duration(&n);
+  return e.den == 0 ? fraction(0, 1) : fraction(e.num, e.den);
 }
 
 template <class T>

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "columns.h"
+#include "dump.h"
 #include "events.h"
 #include "run.h"
 
@@ -469,6 +470,9 @@ PyMethodDef core_methods[] = {
      "parse(source, mode=0)\n--\n\nParses a whole source: (result, events, errors)."},
     {"_columns", core_columns, METH_VARARGS,
      "_columns(inputs, mode, jobs)\n--\n\nNotes, tags, arguments and errors as columns."},
+    {"dump", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(core_dump)),
+     METH_VARARGS | METH_KEYWORDS,
+     "dump(source, mode=0, format='jsonl', name=None)\n--\n\nThe events as tav-dump's bytes."},
     {"_register", core_register, METH_VARARGS, "Gives the module the package's enum classes."},
     {"version", core_version, METH_NOARGS, "version()\n--\n\nThe reader library's version."},
     {"result_name", core_result_name, METH_O,

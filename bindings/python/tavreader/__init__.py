@@ -79,6 +79,7 @@ __all__ = [
     "Corpus",
     "NOTE_COLUMNS",
     "TAG_COLUMNS",
+    "dump",
     "iter_events",
     "loads",
     "notes_arrays",
@@ -426,3 +427,19 @@ def iter_events(source: Source, mode: int = 0) -> EventStream:
     here at once; a read error raises where it happened in the stream.
     """
     return EventStream(source, mode)
+
+
+def dump(source: Source, mode: int = 0, *, format: str = "jsonl",
+         name: _Optional[str] = None) -> bytes:
+    """The events of a source as the bytes ``tav-dump --format FORMAT`` writes for it.
+
+    ``format`` is ``"jsonl"`` (one JSON object per event between a ``begin`` and an ``end``
+    object that name the file: ``name``, by default the path, or ``"-"`` for data) or
+    ``"trace"`` (tv-na's lines). ``source`` is as for :func:`parse`; a file object is read
+    to its end first. A file that cannot be opened or read raises the matching OSError;
+    MemoryError when memory runs out; TypeError or ValueError for bad arguments.
+    """
+    if not isinstance(source, (str, bytes, bytearray, memoryview)) and \
+            not hasattr(type(source), "__fspath__") and hasattr(source, "read"):
+        source = source.read()
+    return _core.dump(source, mode, format, name)

@@ -8,6 +8,7 @@ also in every parse mode. Every other kind of source gives the same events as th
 import io
 import os
 import pathlib
+import subprocess
 
 import pytest
 
@@ -135,3 +136,45 @@ def test_every_source_kind(kind):
         assert doc.result == reference.result, path
         assert streamed == reference.events, path
         assert stream.result == reference.result and stream.errors == reference.errors, path
+
+
+def dump_output(tav_dump, path, fmt, mode=0):
+    run = subprocess.run([tav_dump, "--mode", str(mode), "--format", fmt, str(path)],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
+    return run.stdout
+
+
+@pytest.mark.parametrize("fmt", ["jsonl", "trace"])
+@pytest.mark.parametrize("path", FILES, ids=case_id)
+def test_dump_bytes_as_dump(path, fmt, tav_dump):
+    # The same writers as tav-dump's: the same bytes, the file named as it was given.
+    assert tav.dump(str(path), format=fmt) == dump_output(tav_dump, path, fmt)
+
+
+@pytest.mark.parametrize("mode", [2, 11, 13, 5])
+@pytest.mark.parametrize("path", EXAMPLES, ids=case_id)
+def test_dump_modes_as_dump(path, mode, tav_dump):
+    for fmt in ("jsonl", "trace"):
+        assert tav.dump(path, mode, format=fmt, name=str(path)) == \
+            dump_output(tav_dump, path, fmt, mode)
+
+
+def test_dump_sources_and_arguments(tmp_path):
+    data = (SOURCE_DIR / "examples" / "intro.tav").read_bytes()
+    whole = tav.dump(data)
+    assert whole.startswith(b'{"event":"begin","file":"-"}\n')
+    assert whole.endswith(b'{"event":"end","file":"-","result":0}\n')
+    assert tav.dump(bytearray(data)) == tav.dump(memoryview(data)) == whole
+    assert tav.dump(io.BytesIO(data)) == whole
+    assert tav.dump(data, name="x.tav").startswith(b'{"event":"begin","file":"x.tav"}\n')
+    # A token too long ends the stream with its error object; the trace has no line for it.
+    assert b'"code":"token_too_long"' in tav.dump(TOKEN_TOO_LONG.encode())
+    assert b"ERROR" not in tav.dump(TOKEN_TOO_LONG.encode(), format="trace")
+    with pytest.raises(FileNotFoundError):
+        tav.dump(tmp_path / "missing.tav")
+    with pytest.raises(ValueError):
+        tav.dump(data, format="svg")
+    with pytest.raises(ValueError):
+        tav.dump(data, 40000)
+    with pytest.raises(TypeError):
+        tav.dump(42)

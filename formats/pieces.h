@@ -1,0 +1,152 @@
+// pieces.h - the numbers and strings that the trace lines and the JSON lines are built of,
+// written at a position in a caller's buffer; each returns the end of what it wrote.
+//
+// A number of 32 bits takes at most kIntMax bytes and may store scratch bytes up to kSlack
+// past its end; a string of n bytes takes n bytes and stores nothing past them.
+#ifndef TAV_FORMATS_PIECES_H
+#define TAV_FORMATS_PIECES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace pieces {
+
+constexpr std::size_t kIntMax = 11;  // "-2147483648"
+constexpr std::size_t kSlack = 8;    // a number is stored as one 8-byte word
+constexpr std::size_t kRealMax = 317;  // %f of -DBL_MAX: sign, 309 digits, point, six decimals
+
+
+// Numbers. The values of a trace are mostly below 1000 in magnitude: those are one entry
+// of a table, stored as one word; longer ones are built from groups of three digits.
+constexpr int32_t kSmallLimit = 1000;  // the table holds -999 to 999
+
+struct Small {
+  char text[7];    // up to four characters: "-999"
+  uint8_t length;
+};
+static_assert(sizeof(Small) == kSlack, "a small number is stored as one word");
+
+struct SmallTable {
+  Small entry[2 * kSmallLimit - 1];  // entry[v + 999] for v
+};
+
+constexpr SmallTable smallTable() {
+  SmallTable t{};
+  for (int32_t v = 1 - kSmallLimit; v < kSmallLimit; ++v) {
+    Small& e = t.entry[v + kSmallLimit - 1];
+    int32_t u = v < 0 ? -v : v;
+    const int digits = u < 10 ? 1 : u < 100 ? 2 : 3;
+    const int sign = v < 0 ? 1 : 0;
+    e.text[0] = '-';  // the first digit's place when v >= 0
+    for (int d = sign + digits - 1; d >= sign; --d) {
+      e.text[d] = static_cast<char>('0' + u % 10);
+      u /= 10;
+    }
+    e.length = static_cast<uint8_t>(sign + digits);
+  }
+  return t;
+}
+inline constexpr SmallTable kSmall = smallTable();
+
+// Three digits with leading zeros, 000 to 999, in four bytes each.
+struct GroupTable {
+  char digits[1000][4];
+};
+
+constexpr GroupTable groupTable() {
+  GroupTable t{};
+  for (int v = 0; v < 1000; ++v) {
+    t.digits[v][0] = static_cast<char>('0' + v / 100);
+    t.digits[v][1] = static_cast<char>('0' + v / 10 % 10);
+    t.digits[v][2] = static_cast<char>('0' + v % 10);
+  }
+  return t;
+}
+inline constexpr GroupTable kGroups = groupTable();
+
+// The entry of v, -999 <= v + 999 < 1999 given as index i = v + 999.
+inline char* small(char* p, uint32_t i) {
+  const Small& e = kSmall.entry[i];
+  std::memcpy(p, &e, sizeof e);
+  return p + e.length;
+}
+
+inline char* group(char* p, uint32_t v) {
+  std::memcpy(p, kGroups.digits[v], 4);
+  return p + 3;
+}
+
+constexpr uint32_t kBias = static_cast<uint32_t>(kSmallLimit - 1);
+
+// Values of 1000 and more in magnitude.
+inline char* large(char* p, int32_t v) {
+  uint32_t u = static_cast<uint32_t>(v);
+  if (v < 0) {
+    *p++ = '-';
+    u = 0u - u;
+  }
+  if (u < 1000000u) {
+    const uint32_t hi = u / 1000u;
+    return group(small(p, hi + kBias), u - hi * 1000u);
+  }
+  const uint32_t lo = u % 1000u;
+  u /= 1000u;
+  const uint32_t mid = u % 1000u;
+  u /= 1000u;
+  if (u < 1000u) return group(group(small(p, u + kBias), mid), lo);
+  const uint32_t top = u / 1000u;  // at most 4
+  return group(group(group(small(p, top + kBias), u - top * 1000u), mid), lo);
+}
+
+// As %i and %li print a value.
+inline char* num(char* p, int32_t v) {
+  const uint32_t i = static_cast<uint32_t>(v) + kBias;  // one comparison for -999..999
+  return i < 2 * kBias + 1 ? small(p, i) : large(p, v);
+}
+
+template <std::size_t N>
+inline char* lit(char* p, const char (&s)[N]) {
+  std::memcpy(p, s, N - 1);
+  return p + N - 1;
+}
+
+// A literal and a number after it. A small number's end is computed from p in one step.
+template <std::size_t N>
+inline char* field(char* p, const char (&s)[N], int32_t v) {
+  std::memcpy(p, s, N - 1);
+  const uint32_t i = static_cast<uint32_t>(v) + kBias;
+  if (i >= 2 * kBias + 1) return large(p + (N - 1), v);
+  const Small& e = kSmall.entry[i];
+  std::memcpy(p + (N - 1), &e, sizeof e);
+  return p + ((N - 1) + e.length);
+}
+
+// The bytes of s. Short strings, such as tag names, are copied as two overlapping words
+// without a call; no byte outside s is read.
+inline char* str(char* p, std::string_view s) {
+  const char* b = s.data();
+  const std::size_t n = s.size();
+  if (n >= 8 && n <= 16) {
+    std::memcpy(p, b, 8);
+    std::memcpy(p + n - 8, b + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(p, b, 4);
+    std::memcpy(p + n - 4, b + n - 4, 4);
+  } else if (n > 0 && n < 4) {
+    p[0] = b[0];
+    p[n / 2] = b[n / 2];
+    p[n - 1] = b[n - 1];
+  } else if (n > 16) {
+    std::memcpy(p, b, n);
+  }
+  return p + n;
+}
+
+// Fixed point with six decimals, exactly as %f prints it: at most kRealMax bytes.
+char* real(char* p, double d);
+
+}  // namespace pieces
+
+#endif  // TAV_FORMATS_PIECES_H
