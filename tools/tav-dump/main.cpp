@@ -16,6 +16,7 @@
 #include "documents.h"
 #include "input.h"
 #include "output.h"
+#include "sqlite.h"
 #include "tav/reader.h"
 
 #ifndef TAV_VERSION
@@ -30,6 +31,7 @@ const char kUsage[] =
     "       tav-dump --stats [--format text|json] [FILE]...\n"
     "       tav-dump --format midi --output OUT.mid [FILE]\n"
     "       tav-dump --format svg [--output OUT.svg] [FILE]\n"
+    "       tav-dump --format sqlite --output CORPUS.db FILE...\n"
     "Print the callback stream of each notation FILE, one line per callback; or check\n"
     "the files for errors; or count what they hold; or convert one file to MIDI or\n"
     "SVG.\n"
@@ -55,9 +57,13 @@ const char kUsage[] =
     "                 json: with --check one JSON object per error, with --stats one\n"
     "                 per file, each on one line of standard output;\n"
     "                 midi: a Standard MIDI File of one FILE (needs --output);\n"
-    "                 svg: an SVG timeline of one FILE\n"
-    "  --output OUT   where midi or svg goes; - is standard output (the default for\n"
-    "                 svg; midi is never written to a terminal)\n"
+    "                 svg: an SVG timeline of one FILE;\n"
+    "                 sqlite: the notes, chords, tags, arguments and errors of every\n"
+    "                 FILE in one SQLite database (needs --output; when built with\n"
+    "                 SQLite)\n"
+    "  --output OUT   where midi, svg or sqlite goes; - is standard output (the default\n"
+    "                 for svg; midi is never written to a terminal, sqlite only to a\n"
+    "                 file)\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and exit\n"
     "\n"
@@ -71,10 +77,10 @@ const char kUsage[] =
     "any error; 2 for a usage error.\n";
 
 // What a run does; --format chooses among the writers of each.
-enum class Action { dump, check, stats, picture };
+enum class Action { dump, check, stats, picture, database };
 
 // The values --format takes.
-enum class FormatName { none, trace, jsonl, text, json, midi, svg };
+enum class FormatName { none, trace, jsonl, text, json, midi, svg, sqlite };
 
 struct Options {
   int16_t mode = 0;
@@ -128,7 +134,8 @@ bool parseFormat(const char* s, FormatName* f) {
     FormatName format;
   } kNames[] = {{"trace", FormatName::trace}, {"jsonl", FormatName::jsonl},
                 {"text", FormatName::text},   {"json", FormatName::json},
-                {"midi", FormatName::midi},   {"svg", FormatName::svg}};
+                {"midi", FormatName::midi},   {"svg", FormatName::svg},
+                {"sqlite", FormatName::sqlite}};
   for (const auto& n : kNames) {
     if (std::strcmp(s, n.name) == 0) {
       *f = n.format;
@@ -221,6 +228,16 @@ int validate(Options* o) {
         return usageError("--check or --stats is needed for format", o->formatText);
       o->action = !report ? Action::dump : o->check ? Action::check : Action::stats;
       break;
+    case FormatName::sqlite:
+#ifndef TAV_HAVE_SQLITE
+      return usageProblem("this tav-dump was built without SQLite (libsqlite3-dev)");
+#else
+      if (report) return usageError("--check and --stats do not write", o->formatText);
+      if (!o->output || dump::isStdin(o->output))
+        return usageProblem("--format sqlite needs --output FILE");
+      o->action = Action::database;
+      break;
+#endif
     case FormatName::trace:
     case FormatName::jsonl:
     case FormatName::midi:
@@ -234,8 +251,14 @@ int validate(Options* o) {
       break;
     }
   }
+  if (o->action == Action::database) {
+    std::size_t n = std::strlen(o->output);
+    if (n >= 4 && !std::strcmp(o->output + n - 4, ".tav"))
+      return usageError("will not write over a notation file", o->output);
+    return -1;
+  }
   if (o->action != Action::picture) {
-    if (o->output) return usageProblem("--output is only for --format midi and svg");
+    if (o->output) return usageProblem("--output is only for --format midi, svg and sqlite");
     return -1;
   }
   bool midi = o->format == FormatName::midi;
@@ -328,6 +351,12 @@ int run(int argc, char** argv) {
       return dump::writeStats(o.files, o.mode,
                               o.format == FormatName::json ? dump::ReportStyle::json
                                                            : dump::ReportStyle::text);
+    case Action::database:
+#ifdef TAV_HAVE_SQLITE
+      return dump::writeSqlite(o.files, o.mode, o.output);
+#else
+      return 2;
+#endif
     case Action::picture:
       return dump::writePicture(o.files[0], o.mode,
                                 o.format == FormatName::midi ? dump::Picture::midi

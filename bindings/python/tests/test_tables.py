@@ -227,3 +227,32 @@ def test_no_attribute_raises():
     zero = HOSTILE_NOTES[0]
     assert zero.duration is None and zero.effective_duration == 0 and zero.end == 0
     assert HOSTILE_NOTES[1].position is None and HOSTILE_NOTES[1].end is None
+
+
+def test_sqlite_has_the_same_rows(corpus, tmp_path, tav_dump):
+    import sqlite3
+    import subprocess
+
+    _, paths = corpus
+    db = tmp_path / "corpus.db"
+    run = subprocess.run([tav_dump, "--format", "sqlite", "--output", str(db)] + paths,
+                         capture_output=True, text=True)
+    if "without SQLite" in run.stderr:
+        pytest.skip("tav-dump was built without SQLite")
+    assert run.returncode in (0, 1) and db.exists(), run.stderr
+    got = tav.read_corpus(paths, jobs=4)
+    with sqlite3.connect(str(db)) as con:
+        notes = pd.read_sql("SELECT * FROM notes ORDER BY rowid", con)
+        files = pd.read_sql("SELECT * FROM files ORDER BY file", con)
+        tags = pd.read_sql("SELECT * FROM tags ORDER BY rowid", con)
+        nerrors = con.execute("SELECT count(*) FROM errors").fetchone()[0]
+        nargs = con.execute("SELECT count(*) FROM args").fetchone()[0]
+    assert files["path"].tolist() == paths
+    expected = got.notes.copy()
+    expected["file"] = expected["file"].cat.codes.astype("int64")
+    for column in expected.columns:
+        assert notes[column].tolist() == expected[column].tolist(), column
+    for column in ("sequence", "tagno", "name", "number", "position_num", "position_den",
+                   "end_num", "end_den"):
+        assert tags[column].tolist() == got.tags[column].tolist(), column
+    assert nerrors == len(got.errors) and nargs == sum(len(a) for a in got.tags["args"])
