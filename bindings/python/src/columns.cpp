@@ -7,6 +7,7 @@
 #include <tav/reader.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -43,30 +44,72 @@ int16_t midi_key(const tav_note& n) {
   return static_cast<int16_t>(k < kMidiLow ? kMidiLow : k > kMidiHigh ? kMidiHigh : k);
 }
 
+// A growing array of plain values in memory of malloc's: a large one grows by realloc, which
+// moves its pages instead of copying them, and its memory can be handed to a Column object
+// as it is.
+template <class T>
+class Buf {
+ public:
+  Buf() = default;
+  Buf(Buf&& o) noexcept : p_(o.p_), n_(o.n_), cap_(o.cap_) { o.p_ = nullptr, o.n_ = o.cap_ = 0; }
+  Buf& operator=(Buf&&) = delete;
+  Buf(const Buf&) = delete;
+  ~Buf() { std::free(p_); }
+  void push_back(T v) {
+    if (n_ == cap_) grow();
+    p_[n_++] = v;
+  }
+  std::size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  const T* data() const { return p_; }
+  T& operator[](std::size_t i) { return p_[i]; }
+  const T* begin() const { return p_; }
+  const T* end() const { return p_ + n_; }
+  // Gives the memory away (to be released with free); size() stays the rows it had.
+  T* release() {
+    T* p = p_;
+    p_ = nullptr;
+    cap_ = 0;
+    return p;
+  }
+
+ private:
+  void grow() {
+    std::size_t c = cap_ ? cap_ * 2 : kFirstRows;
+    void* q = std::realloc(p_, c * sizeof(T));
+    if (!q) throw std::bad_alloc();
+    p_ = static_cast<T*>(q);
+    cap_ = c;
+  }
+  static constexpr std::size_t kFirstRows = 256;
+  T* p_ = nullptr;
+  std::size_t n_ = 0, cap_ = 0;
+};
+
 // The columns of one file.
 struct Notes {
-  std::vector<int32_t> sequence, chord, voice, position_num, position_den, duration_num,
+  Buf<int32_t> sequence, chord, voice, position_num, position_den, duration_num,
       duration_den;
-  std::vector<int16_t> pitch_class, octave, accidentals, midi_key;
-  std::vector<int8_t> dots, absolute;
-  std::vector<double> onset, quarters;
+  Buf<int16_t> pitch_class, octave, accidentals, midi_key;
+  Buf<int8_t> dots, absolute;
+  Buf<double> onset, quarters;
 };
 
 struct Tags {
-  std::vector<int32_t> sequence, tagno, number, position_num, position_den, end_num, end_den,
+  Buf<int32_t> sequence, tagno, number, position_num, position_den, end_num, end_den,
       name, nargs;
-  std::vector<double> onset, end_onset;
+  Buf<double> onset, end_onset;
 };
 
 struct Args {
-  std::vector<int32_t> tag, index, name, unit, value_int, value_str;
-  std::vector<int8_t> type;
-  std::vector<double> value_float;
+  Buf<int32_t> tag, index, name, unit, value_int, value_str;
+  Buf<int8_t> type;
+  Buf<double> value_float;
 };
 
 struct Errors {
-  std::vector<int32_t> code, line, column, os_error, message;
-  std::vector<double> offset;  // exact below 2**53 bytes
+  Buf<int32_t> code, line, column, os_error, message;
+  Buf<double> offset;  // exact below 2**53 bytes
 };
 
 // Strings of one file, each kept once: tag and argument names, units, string values,
@@ -278,16 +321,54 @@ bool parse_all(const std::vector<Input>& inputs, int16_t mode, int jobs,
 
 // --- Into Python objects ---------------------------------------------------------------------
 
-// One column of every file, one after the other, as a bytearray; with the interpreter held.
+// A column handed over whole: memory of malloc's shown through the buffer protocol (bytes,
+// writable), released with the object.
+struct ColumnObject {
+  PyObject_HEAD
+  void* data;
+  Py_ssize_t bytes;
+};
+
+void column_dealloc(PyObject* self) {
+  std::free(reinterpret_cast<ColumnObject*>(self)->data);
+  Py_TYPE(self)->tp_free(self);
+}
+
+int column_getbuffer(PyObject* self, Py_buffer* view, int flags) {
+  ColumnObject* c = reinterpret_cast<ColumnObject*>(self);
+  return PyBuffer_FillInfo(view, self, c->data, c->bytes, 0, flags);
+}
+
+PyBufferProcs column_buffer = {column_getbuffer, nullptr};
+PyTypeObject column_type;
+
+PyObject* column_of(void* data, std::size_t bytes) {
+  ColumnObject* c = PyObject_New(ColumnObject, &column_type);
+  if (!c) {
+    std::free(data);
+    return nullptr;
+  }
+  c->data = data;
+  c->bytes = static_cast<Py_ssize_t>(bytes);
+  return reinterpret_cast<PyObject*>(c);
+}
+
+// One column of every file, one after the other, as a bytearray, or the one file's column
+// itself; with the interpreter held.
 template <class T, class Get>
-PyObject* concat(const std::vector<File>& files, Get get) {
+PyObject* concat(std::vector<File>& files, Get get) {
+  if (files.size() == 1) {
+    Buf<T>& b = get(files[0]);
+    std::size_t bytes = b.size() * sizeof(T);
+    return column_of(b.release(), bytes);
+  }
   std::size_t total = 0;
-  for (const File& f : files) total += get(f).size();
+  for (File& f : files) total += get(f).size();
   PyObject* out = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * sizeof(T)));
   if (!out) return nullptr;
   char* p = PyByteArray_AS_STRING(out);
-  for (const File& f : files) {
-    const std::vector<T>& v = get(f);
+  for (File& f : files) {
+    Buf<T>& v = get(f);
     if (!v.empty()) std::memcpy(p, v.data(), v.size() * sizeof(T));
     p += v.size() * sizeof(T);
   }
@@ -296,9 +377,9 @@ PyObject* concat(const std::vector<File>& files, Get get) {
 
 // The file index of each row of a table, as an int32 column.
 template <class Size>
-PyObject* file_column(const std::vector<File>& files, Size size) {
+PyObject* file_column(std::vector<File>& files, Size size) {
   std::size_t total = 0;
-  for (const File& f : files) total += size(f);
+  for (File& f : files) total += size(f);
   PyObject* out = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
   if (!out) return nullptr;
   int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(out));
@@ -311,15 +392,15 @@ PyObject* file_column(const std::vector<File>& files, Size size) {
 
 // A column of strings of the files' own tables, made into one table for all of them: the
 // strings list (a list of str) and the column of indexes into it.
-PyObject* string_column(const std::vector<File>& files,
-                        const std::vector<int32_t>& (*get)(const File&), PyObject* strings,
+PyObject* string_column(std::vector<File>& files,
+                        Buf<int32_t>& (*get)(File&), PyObject* strings,
                         std::unordered_map<std::string, int32_t>& all) {
   std::size_t total = 0;
-  for (const File& f : files) total += get(f).size();
+  for (File& f : files) total += get(f).size();
   PyObject* out = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
   if (!out) return nullptr;
   int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(out));
-  for (const File& f : files) {
+  for (File& f : files) {
     std::vector<int32_t> map(f.strings.list.size(), -1);
     for (int32_t i : get(f)) {
       int32_t& m = map[static_cast<std::size_t>(i)];
@@ -357,10 +438,10 @@ bool put(PyObject* dict, const char* name, PyObject* column, const char* dtype) 
 
 #define TAV_COL(dict, T, table, member, dtype)                                                \
   put(dict, #member,                                                                          \
-      concat<T>(files, [](const File& f) -> const std::vector<T>& { return f.table.member; }), \
+      concat<T>(files, [](File& f) -> Buf<T>& { return f.table.member; }), \
       dtype)
 
-PyObject* build(const std::vector<File>& files) {
+PyObject* build(std::vector<File>& files) {
   PyObject* notes = PyDict_New();
   PyObject* tags = PyDict_New();
   PyObject* args = PyDict_New();
@@ -369,7 +450,7 @@ PyObject* build(const std::vector<File>& files) {
   PyObject* results = PyList_New(0);
   bool ok = notes && tags && args && errors && strings && results;
   std::unordered_map<std::string, int32_t> all;
-  ok = ok && put(notes, "file", file_column(files, [](const File& f) {
+  ok = ok && put(notes, "file", file_column(files, [](File& f) {
                    return f.notes.sequence.size();
                  }), kI32);
   ok = ok && TAV_COL(notes, int32_t, notes, sequence, kI32) &&
@@ -384,13 +465,13 @@ PyObject* build(const std::vector<File>& files) {
        TAV_COL(notes, int32_t, notes, duration_den, kI32) &&
        TAV_COL(notes, int8_t, notes, dots, kI8) && TAV_COL(notes, int8_t, notes, absolute, kI8) &&
        TAV_COL(notes, double, notes, onset, kF64) && TAV_COL(notes, double, notes, quarters, kF64);
-  ok = ok && put(tags, "file", file_column(files, [](const File& f) {
+  ok = ok && put(tags, "file", file_column(files, [](File& f) {
                    return f.tags.tagno.size();
                  }), kI32);
   ok = ok && TAV_COL(tags, int32_t, tags, sequence, kI32) &&
        TAV_COL(tags, int32_t, tags, tagno, kI32) &&
        put(tags, "name",
-           string_column(files, [](const File& f) -> const std::vector<int32_t>& {
+           string_column(files, [](File& f) -> Buf<int32_t>& {
              return f.tags.name;
            }, strings, all), kI32) &&
        TAV_COL(tags, int32_t, tags, number, kI32) &&
@@ -402,40 +483,40 @@ PyObject* build(const std::vector<File>& files) {
   // An argument's tag is its row among all the tags.
   if (ok) {
     std::size_t total = 0;
-    for (const File& f : files) total += f.args.tag.size();
+    for (File& f : files) total += f.args.tag.size();
     PyObject* col = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
     ok = col != nullptr;
     if (ok) {
       int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(col));
       int32_t base = 0;
-      for (const File& f : files) {
+      for (File& f : files) {
         for (int32_t t : f.args.tag) *p++ = base + t;
         base += static_cast<int32_t>(f.tags.tagno.size());
       }
       ok = put(args, "tag", col, kI32);
     }
   }
-  auto args_strings = [&](const char* name, const std::vector<int32_t>& (*get)(const File&)) {
+  auto args_strings = [&](const char* name, Buf<int32_t>& (*get)(File&)) {
     return put(args, name, string_column(files, get, strings, all), kI32);
   };
   ok = ok && TAV_COL(args, int32_t, args, index, kI32) && TAV_COL(args, int8_t, args, type, kI8) &&
-       args_strings("name", [](const File& f) -> const std::vector<int32_t>& {
+       args_strings("name", [](File& f) -> Buf<int32_t>& {
          return f.args.name;
        }) &&
-       args_strings("unit", [](const File& f) -> const std::vector<int32_t>& {
+       args_strings("unit", [](File& f) -> Buf<int32_t>& {
          return f.args.unit;
        }) &&
-       args_strings("value_str", [](const File& f) -> const std::vector<int32_t>& {
+       args_strings("value_str", [](File& f) -> Buf<int32_t>& {
          return f.args.value_str;
        }) &&
        TAV_COL(args, int32_t, args, value_int, kI32) &&
        TAV_COL(args, double, args, value_float, kF64);
-  ok = ok && put(errors, "file", file_column(files, [](const File& f) {
+  ok = ok && put(errors, "file", file_column(files, [](File& f) {
                    return f.errors.code.size();
                  }), kI32);
   ok = ok && TAV_COL(errors, int32_t, errors, code, kI32) &&
        put(errors, "message",
-           string_column(files, [](const File& f) -> const std::vector<int32_t>& {
+           string_column(files, [](File& f) -> Buf<int32_t>& {
              return f.errors.message;
            }, strings, all), kI32) &&
        TAV_COL(errors, int32_t, errors, line, kI32) &&
@@ -463,6 +544,24 @@ PyObject* build(const std::vector<File>& files) {
 #undef TAV_COL
 
 }  // namespace
+
+bool add_column_type(PyObject* module) {
+  PyTypeObject& t = column_type;
+  Py_SET_REFCNT(reinterpret_cast<PyObject*>(&t), 1);
+  t.tp_name = "tavreader._core.Column";
+  t.tp_basicsize = sizeof(ColumnObject);
+  t.tp_flags = Py_TPFLAGS_DEFAULT;
+  t.tp_doc = "The memory of one column of a table, for numpy.frombuffer.";
+  t.tp_dealloc = column_dealloc;
+  t.tp_as_buffer = &column_buffer;
+  if (PyType_Ready(&t) < 0) return false;
+  Py_INCREF(&t);
+  if (PyModule_AddObject(module, "Column", reinterpret_cast<PyObject*>(&t)) < 0) {
+    Py_DECREF(&t);
+    return false;
+  }
+  return true;
+}
 
 PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
   PyObject* seq = PySequence_Fast(inputs, "inputs must be a sequence");

@@ -11,11 +11,14 @@ namespace tavpy {
 
 // Parses each input of the sequence (a str is a file name, a bytes-like object the input
 // itself) on up to `jobs` threads, without the interpreter lock, and returns a dict: "notes",
-// "tags", "args" and "errors", each a dict of column name -> (bytearray, numpy dtype name),
+// "tags", "args" and "errors", each a dict of column name -> (a bytes-like object, numpy dtype name),
 // rows in input order with a "file" column (the input's index); "strings", the list of str
 // that the name, message, unit and value_str columns index; "results", each input's
 // tav_result. nullptr with an exception set (MemoryError, TypeError).
 PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs);
+
+// Readies the type of the columns handed over whole; false with an exception set.
+bool add_column_type(PyObject* module);
 
 }  // namespace tavpy
 

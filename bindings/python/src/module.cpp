@@ -505,7 +505,7 @@ PyMODINIT_FUNC PyInit__core(void) {
   core_module.m_methods = core_methods;
   PyObject* m = PyModule_Create(&core_module);
   if (!m) return nullptr;
-  if (!add_event_types(m) || !add_stream_type(m)) {
+  if (!add_event_types(m) || !add_stream_type(m) || !add_column_type(m)) {
     Py_DECREF(m);
     return nullptr;
   }

@@ -147,7 +147,7 @@ def _file_column(codes, files):
 def _tag_args(raw):
     """Each tag's argument values as a tuple, in the order written."""
     args = raw["args"]
-    ntags = len(raw["tags"]["tagno"][0]) // 4
+    ntags = memoryview(raw["tags"]["tagno"][0]).nbytes // 4
     values: List[list] = [[] for _ in range(ntags)]
     strings = raw["strings"]
     tags = _array(args["tag"]).tolist()
