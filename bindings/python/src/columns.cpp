@@ -59,7 +59,18 @@ class Buf {
     if (n_ == cap_) grow();
     p_[n_++] = v;
   }
+  // For columns that grow together: room is made for all of them first (full, grow), then
+  // each row is put without a check of its own.
+  bool full() const { return n_ == cap_; }
+  void put(T v) { p_[n_++] = v; }
   std::size_t size() const { return n_; }
+  void grow() {
+    std::size_t c = cap_ ? cap_ * 2 : kFirstRows;
+    void* q = std::realloc(p_, c * sizeof(T));
+    if (!q) throw std::bad_alloc();
+    p_ = static_cast<T*>(q);
+    cap_ = c;
+  }
   bool empty() const { return n_ == 0; }
   const T* data() const { return p_; }
   T& operator[](std::size_t i) { return p_[i]; }
@@ -74,13 +85,6 @@ class Buf {
   }
 
  private:
-  void grow() {
-    std::size_t c = cap_ ? cap_ * 2 : kFirstRows;
-    void* q = std::realloc(p_, c * sizeof(T));
-    if (!q) throw std::bad_alloc();
-    p_ = static_cast<T*>(q);
-    cap_ = c;
-  }
   static constexpr std::size_t kFirstRows = 256;
   T* p_ = nullptr;
   std::size_t n_ = 0, cap_ = 0;
@@ -93,6 +97,18 @@ struct Notes {
   Buf<int16_t> pitch_class, octave, accidentals, midi_key;
   Buf<int8_t> dots, absolute;
   Buf<double> onset, quarters;
+  // Every column has the same rows and capacity: one check makes room in all of them.
+  void make_room() {
+    if (!sequence.full()) return;
+    for (auto* b : {&sequence, &chord, &voice, &position_num, &position_den, &duration_num,
+                    &duration_den})
+      b->grow();
+    for (auto* b : {&pitch_class, &octave, &accidentals, &midi_key}) b->grow();
+    dots.grow();
+    absolute.grow();
+    onset.grow();
+    quarters.grow();
+  }
 };
 
 struct Tags {
@@ -116,17 +132,49 @@ struct Errors {
 // messages. Index 0 is the empty string.
 struct Strings {
   std::vector<std::string> list{std::string()};
-  std::unordered_map<std::string, int32_t> index{{std::string(), 0}};
   int32_t get(const char* s, std::size_t n) {
-    std::string key(s, n);
-    auto it = index.find(key);
-    if (it != index.end()) return it->second;
-    int32_t i = static_cast<int32_t>(list.size());
-    list.push_back(key);
-    index.emplace(std::move(key), i);
-    return i;
+    if (n == 0) return 0;
+    if (used_ * 2 >= slots_.size()) rehash();
+    uint64_t h = hash(s, n);
+    for (std::size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      Slot& slot = slots_[i];
+      if (slot.index < 0) {
+        slot.hash = h;
+        slot.index = static_cast<int32_t>(list.size());
+        list.emplace_back(s, n);
+        ++used_;
+        return slot.index;
+      }
+      const std::string& have = list[static_cast<std::size_t>(slot.index)];
+      if (slot.hash == h && have.size() == n && std::memcmp(have.data(), s, n) == 0)
+        return slot.index;
+    }
   }
   int32_t get(const char* s) { return s ? get(s, std::strlen(s)) : 0; }
+
+ private:
+  struct Slot {
+    uint64_t hash;
+    int32_t index;
+  };
+  static uint64_t hash(const char* s, std::size_t n) {
+    uint64_t h = 14695981039346656037ULL;  // FNV-1a
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 1099511628211ULL;
+    return h;
+  }
+  void rehash() {
+    std::vector<Slot> old(slots_.empty() ? kFirstSlots : slots_.size() * 2, Slot{0, -1});
+    old.swap(slots_);
+    for (const Slot& o : old) {
+      if (o.index < 0) continue;
+      std::size_t i = o.hash & (slots_.size() - 1);
+      while (slots_[i].index >= 0) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = o;
+    }
+  }
+  static constexpr std::size_t kFirstSlots = 64;  // a power of two
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
 };
 
 struct File {
@@ -139,7 +187,13 @@ struct File {
   bool out_of_memory = false;
   // While parsing.
   int32_t sequence = -1, chords = 0, chord = kNone, voice = kNone;
-  std::unordered_map<int32_t, std::size_t> open_tags;  // tagno -> row
+  // The row of each tag whose range is open, by its running number (from 1); -1 once closed.
+  std::vector<int64_t> open_tags;
+  int64_t* open_row(int32_t tagno) {
+    if (tagno <= 0 || static_cast<std::size_t>(tagno) >= open_tags.size()) return nullptr;
+    int64_t* row = &open_tags[static_cast<std::size_t>(tagno)];
+    return *row < 0 ? nullptr : row;
+  }
 };
 
 struct Collect {
@@ -181,28 +235,34 @@ struct Collect {
   static int note(void* u, const tav_note* n) {
     return guarded(u, [n](File& x) {
       Notes& c = x.notes;
-      c.sequence.push_back(x.sequence);
-      c.chord.push_back(x.chord);
-      c.voice.push_back(x.voice);
-      c.pitch_class.push_back(n->pitch_class);
-      c.octave.push_back(n->octave);
-      c.accidentals.push_back(n->accidentals);
-      c.midi_key.push_back(midi_key(*n));
-      c.position_num.push_back(n->position.num);
-      c.position_den.push_back(n->position.den);
-      c.duration_num.push_back(n->duration.num);
-      c.duration_den.push_back(n->duration.den);
-      c.dots.push_back(static_cast<int8_t>(n->dots));
-      c.absolute.push_back(n->absolute ? 1 : 0);
-      c.onset.push_back(n->position.den ? 4.0 * n->position.num / n->position.den : 0.0);
-      c.quarters.push_back(n->absolute ? 0.0 : quarters(*n));
+      c.make_room();
+      // Wider values first: a store through an int8_t column may alias anything.
+      c.onset.put(n->position.den ? 4.0 * n->position.num / n->position.den : 0.0);
+      c.quarters.put(n->absolute ? 0.0 : quarters(*n));
+      c.sequence.put(x.sequence);
+      c.chord.put(x.chord);
+      c.voice.put(x.voice);
+      c.position_num.put(n->position.num);
+      c.position_den.put(n->position.den);
+      c.duration_num.put(n->duration.num);
+      c.duration_den.put(n->duration.den);
+      c.pitch_class.put(n->pitch_class);
+      c.octave.put(n->octave);
+      c.accidentals.put(n->accidentals);
+      c.midi_key.put(midi_key(*n));
+      c.dots.put(static_cast<int8_t>(n->dots));
+      c.absolute.put(n->absolute ? 1 : 0);
     });
   }
 
   static int tag_start(void* u, const tav_tag* t) {
     return guarded(u, [t](File& x) {
       Tags& c = x.tags;
-      x.open_tags[t->tagno] = c.tagno.size();
+      if (t->tagno > 0) {
+        std::size_t at = static_cast<std::size_t>(t->tagno);
+        if (at >= x.open_tags.size()) x.open_tags.resize(at + at / 2 + 16, -1);
+        x.open_tags[at] = static_cast<int64_t>(c.tagno.size());
+      }
       double at = t->position.den ? 4.0 * t->position.num / t->position.den : 0.0;
       c.sequence.push_back(x.sequence);
       c.tagno.push_back(t->tagno);
@@ -220,9 +280,9 @@ struct Collect {
 
   static int tag_add(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) {
     return guarded(u, [=](File& x) {
-      auto it = x.open_tags.find(tagno);
-      if (it == x.open_tags.end()) return;
-      int32_t row = static_cast<int32_t>(it->second);
+      int64_t* open = x.open_row(tagno);
+      if (!open) return;
+      int32_t row = static_cast<int32_t>(*open);
       Args& a = x.args;
       for (int16_t i = 0; i < nargs; ++i) {
         const tav_arg& g = args[i];
@@ -243,14 +303,14 @@ struct Collect {
 
   static int tag_end(void* u, const tav_tag_end* e) {
     File& x = f(u);
-    auto it = x.open_tags.find(e->tagno);
-    if (it == x.open_tags.end()) return TAV_CONTINUE;
+    int64_t* open = x.open_row(e->tagno);
+    if (!open) return TAV_CONTINUE;
     Tags& c = x.tags;
-    std::size_t row = it->second;
+    std::size_t row = static_cast<std::size_t>(*open);
+    *open = -1;
     c.end_num[row] = e->position.num;
     c.end_den[row] = e->position.den;
     c.end_onset[row] = e->position.den ? 4.0 * e->position.num / e->position.den : 0.0;
-    x.open_tags.erase(it);
     return TAV_CONTINUE;
   }
 
