@@ -501,6 +501,65 @@ bool put(PyObject* dict, const char* name, PyObject* column, const char* dtype) 
       concat<T>(files, [](File& f) -> Buf<T>& { return f.table.member; }), \
       dtype)
 
+// Each tag's argument values as a tuple (int, float or str), one list for every tag of every
+// file in order; tags without arguments share the empty tuple.
+PyObject* tag_values(std::vector<File>& files) {
+  PyObject* out = PyList_New(0);
+  PyObject* empty = PyTuple_New(0);
+  if (!out || !empty) {
+    Py_XDECREF(out);
+    Py_XDECREF(empty);
+    return nullptr;
+  }
+  bool ok = true;
+  for (File& f : files) {
+    const std::size_t ntags = f.tags.tagno.size(), nargs = f.args.tag.size();
+    std::vector<PyObject*> decoded(f.strings.list.size(), nullptr);
+    std::size_t a = 0;
+    for (std::size_t row = 0; ok && row < ntags; ++row) {
+      std::size_t from = a;
+      while (a < nargs && static_cast<std::size_t>(f.args.tag[a]) == row) ++a;
+      PyObject* t = a == from ? (Py_INCREF(empty), empty)
+                              : PyTuple_New(static_cast<Py_ssize_t>(a - from));
+      ok = t != nullptr;
+      for (std::size_t k = from; ok && k < a; ++k) {
+        PyObject* v;
+        char type = static_cast<char>(f.args.type[k]);
+        if (type == TAV_ARG_INT) {
+          v = PyLong_FromLong(f.args.value_int[k]);
+        } else if (type == TAV_ARG_FLOAT) {
+          v = PyFloat_FromDouble(f.args.value_float[k]);
+        } else {
+          std::size_t i = static_cast<std::size_t>(f.args.value_str[k]);
+          if (!decoded[i]) {
+            const std::string& str = f.strings.list[i];
+            decoded[i] = PyUnicode_DecodeUTF8(str.data(), static_cast<Py_ssize_t>(str.size()),
+                                              "surrogateescape");
+          }
+          v = decoded[i];
+          Py_XINCREF(v);
+        }
+        if (!v) {
+          ok = false;
+          break;
+        }
+        PyTuple_SET_ITEM(t, static_cast<Py_ssize_t>(k - from), v);
+      }
+      if (t && ok) PyObject_GC_UnTrack(t);  // numbers and strings only
+      ok = ok && PyList_Append(out, t) == 0;
+      Py_XDECREF(t);
+    }
+    for (PyObject* o : decoded) Py_XDECREF(o);
+    if (!ok) break;
+  }
+  Py_DECREF(empty);
+  if (!ok) {
+    Py_DECREF(out);
+    return nullptr;
+  }
+  return out;
+}
+
 PyObject* build(std::vector<File>& files) {
   PyObject* notes = PyDict_New();
   PyObject* tags = PyDict_New();
@@ -508,7 +567,8 @@ PyObject* build(std::vector<File>& files) {
   PyObject* errors = PyDict_New();
   PyObject* strings = PyList_New(0);
   PyObject* results = PyList_New(0);
-  bool ok = notes && tags && args && errors && strings && results;
+  PyObject* values = tag_values(files);  // first: the columns it reads are handed over below
+  bool ok = notes && tags && args && errors && strings && results && values;
   std::unordered_map<std::string, int32_t> all;
   ok = ok && put(notes, "file", file_column(files, [](File& f) {
                    return f.notes.sequence.size();
@@ -595,10 +655,11 @@ PyObject* build(std::vector<File>& files) {
     Py_XDECREF(errors);
     Py_XDECREF(strings);
     Py_XDECREF(results);
+    Py_XDECREF(values);
     return nullptr;
   }
-  return Py_BuildValue("{sNsNsNsNsNsN}", "notes", notes, "tags", tags, "args", args, "errors",
-                       errors, "strings", strings, "results", results);
+  return Py_BuildValue("{sNsNsNsNsNsNsN}", "notes", notes, "tags", tags, "args", args, "errors",
+                       errors, "strings", strings, "results", results, "tag_args", values);
 }
 
 #undef TAV_COL

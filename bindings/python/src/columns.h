@@ -14,7 +14,8 @@ namespace tavpy {
 // "tags", "args" and "errors", each a dict of column name -> (a bytes-like object, numpy dtype name),
 // rows in input order with a "file" column (the input's index); "strings", the list of str
 // that the name, message, unit and value_str columns index; "results", each input's
-// tav_result. nullptr with an exception set (MemoryError, TypeError).
+// tav_result; "tag_args", each tag's argument values as a tuple. nullptr with an exception
+// set (MemoryError, TypeError).
 PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs);
 
 // Readies the type of the columns handed over whole; false with an exception set.

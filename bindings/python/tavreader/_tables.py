@@ -145,26 +145,13 @@ def _file_column(codes, files):
 
 
 def _tag_args(raw):
-    """Each tag's argument values as a tuple, in the order written."""
-    args = raw["args"]
-    ntags = memoryview(raw["tags"]["tagno"][0]).nbytes // 4
-    values: List[list] = [[] for _ in range(ntags)]
-    strings = raw["strings"]
-    tags = _array(args["tag"]).tolist()
-    kinds = _array(args["type"]).tolist()
-    ints = _array(args["value_int"]).tolist()
-    floats = _array(args["value_float"]).tolist()
-    strs = _array(args["value_str"]).tolist()
-    for tag, kind, i, f, s in zip(tags, kinds, ints, floats, strs):
-        kind = chr(kind)
-        values[tag].append(i if kind == "i" else f if kind == "f" else strings[s])
+    """Each tag's argument values as a tuple, in the order written (made in C)."""
+    tuples = raw["tag_args"]
     np = _numpy()
-    tuples = [tuple(v) for v in values]
     if np is None:
         return tuples
-    out = np.empty(ntags, dtype=object)
-    out[:] = tuples
-    return out
+    # One element per tuple, whatever their lengths (assigning a list of them would broadcast).
+    return np.fromiter(tuples, dtype=object, count=len(tuples))
 
 
 def _frame(columns):

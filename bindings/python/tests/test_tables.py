@@ -120,6 +120,8 @@ def test_mode_and_tags():
     assert tags["args"].tolist() == [("treble",), (3, 4), ("up", 1.5)]
     assert tags[["onset", "end_onset"]].values.tolist() == [[0, 0], [0, 0], [1, 3]]
     assert tav.tags_frame(text, tav.Mode.CLEF_KEY)["name"].tolist() == ["\\clef"]
+    # Argument lists of one length stay one tuple per tag.
+    assert tav.tags_frame(b"[ \\a<1,2> \\b<3,4> ]")["args"].tolist() == [(1, 2), (3, 4)]
     assert len(tav.notes_frame(text, tav.Mode.LAYOUT)) == 0
 
 
