@@ -14,10 +14,21 @@
 
 namespace formats {
 
-// The error record of the C interface that e stands for: its views end at zero bytes.
+// The error record of the C interface that e stands for: the reader's own when it gave one,
+// else one of the fixed fields (its views end at zero bytes).
 inline tav_error rawError(const tav::error& e) {
-  return {static_cast<tav_error_code>(e.code), e.message.data(), e.line, e.character,
-          e.offset, e.token_line, e.token_column, e.os_error};
+  if (e.record) return *e.record;
+  tav_error r{};
+  r.size = sizeof r;
+  r.code = static_cast<tav_error_code>(e.code);
+  r.message = r.text = e.message.data();
+  r.line = e.line;
+  r.character = e.character;
+  r.offset = e.offset;
+  r.token_line = e.token_line;
+  r.token_column = e.token_column;
+  r.os_error = e.os_error;
+  return r;
 }
 
 // Errors that tv-na does not print among its lines: a token too long and a failed allocation

@@ -18,7 +18,20 @@ void setEnd(Scanner& S, char* end) {
   end[1] = 0;
 }
 
+// An anchor into the buffer across a refill that drops the bytes before from: moved with
+// its byte, or, when the byte is dropped, its offset kept instead.
+void moveAnchor(const Reader* R, const char*& p, uint64_t& off, const char* from,
+                std::ptrdiff_t shift) {
+  if (!p) return;
+  off = tv_offsetOf(R, p);
+  p = p >= from && p <= R->scan.lim ? p - shift : nullptr;
+}
+
 }  // namespace
+
+uint64_t tv_anchorOffset(const Reader* R, const char* p, uint64_t off) {
+  return p ? tv_offsetOf(R, p) : off;
+}
 
 bool yy_more(Reader* R, char*& tok, char*& q) {
   Scanner& S = R->scan;
@@ -37,12 +50,25 @@ bool yy_more(Reader* R, char*& tok, char*& q) {
     S.ended = true;
     return false;
   }
-  // Keep the unfinished match, move it to the front, read the next block behind it.
-  S.bufBase += static_cast<uint64_t>(tok - S.buf);
-  if (tok != S.buf) std::memmove(S.buf, tok, held);
-  tok = S.buf;
+  // Keep the unfinished match, and a little of what came before it when the match leaves
+  // room for a whole block anyway; move them to the front, read the next block behind them.
+  std::size_t keep = 0;
+  if (held <= static_cast<std::size_t>(kMatchLimit - kHistory - kReadBlock)) {
+    keep = static_cast<std::size_t>(tok - S.buf);
+    if (keep > static_cast<std::size_t>(kHistory)) keep = kHistory;
+  }
+  char* from = tok - keep;
+  std::ptrdiff_t shift = from - S.buf;
+  moveAnchor(R, S.chordOpen, S.chordOpenOff, from, shift);
+  moveAnchor(R, S.argsOpen, S.argsOpenOff, from, shift);
+  for (tagStack* e = R->tags.tagStackTop; e; e = e->next)
+    moveAnchor(R, e->open, e->openOff, from, shift);
+  if (S.tokStart && S.tokStart >= from && S.tokStart <= tok) S.tokStart -= shift;
+  S.bufBase += static_cast<uint64_t>(shift);
+  if (shift) std::memmove(S.buf, from, keep + held);
+  tok = S.buf + keep;
   q = tok + held;
-  int room = kMatchLimit - static_cast<int>(held);
+  int room = kMatchLimit - static_cast<int>(held + keep);
   int n = tv_inputRead(S.yyin, q, room < kReadBlock ? room : kReadBlock);
   if (tv_stopAsked(R)) n = 0;  // what the read gave, or its failure, is not looked at
   setEnd(S, q + n);
@@ -84,14 +110,19 @@ Where tv_lastTokenWhere(const Reader* R) {
   if (!S.buf || !S.tokStart) return Where{0, 1, 1};
   uint64_t off = tv_offsetOf(R, S.tokStart);
   // Only a string can begin on an earlier line than the one the scanner is on.
-  if (off >= S.lineStart) return Where{off, S.line, static_cast<int32_t>(off - S.lineStart + 1)};
-  return Where{off, S.strLine, static_cast<int32_t>(off - S.strLineStart + 1)};
+  int64_t length = S.pos > S.tokStart ? S.pos - S.tokStart : 0;
+  unsigned char byte = length ? static_cast<unsigned char>(*S.tokStart) : 0;
+  if (off >= S.lineStart)
+    return Where{off, S.line, static_cast<int64_t>(off - S.lineStart + 1), length, byte};
+  return Where{off, S.strLine, static_cast<int64_t>(off - S.strLineStart + 1), length, byte};
 }
 
-Where tv_takeNoteMark(Reader* R) {
+Where tv_takeNoteMark(Reader* R, char* name) {
   Scanner& S = R->scan;
+  name[0] = 0;
   if (S.noteMarkCount == 0) return tv_lastTokenWhere(R);
   Where w = S.noteMarks[S.noteMarkFirst];
+  std::memcpy(name, S.noteNames[S.noteMarkFirst], kNoteNameMax + 1);
   S.noteMarkFirst = static_cast<uint8_t>((S.noteMarkFirst + 1) % kNoteMarks);
   --S.noteMarkCount;
   return w;

@@ -27,10 +27,13 @@ inline uint64_t tv_offsetOf(const Reader* R, const char* p) {
   return R->scan.bufBase + static_cast<uint64_t>(p - R->scan.buf);
 }
 
+// The offset of an anchor (see Scanner::chordOpen).
+uint64_t tv_anchorOffset(const Reader* R, const char* p, uint64_t off);
+
 // Where a byte held in the buffer stands, when it is on the current line.
 inline Where tv_whereOf(const Reader* R, const char* p) {
   uint64_t off = tv_offsetOf(R, p);
-  return Where{off, R->scan.line, static_cast<int32_t>(off - R->scan.lineStart + 1)};
+  return Where{off, R->scan.line, static_cast<int64_t>(off - R->scan.lineStart + 1)};
 }
 
 }  // namespace tav

@@ -51,6 +51,11 @@ static const char* tv_parserText(const char* generatorText) {
 // none of those calls costs a call.
 [[gnu::flatten]] int yyparse(Reader* R);
 
+// A syntax error is reported with the tokens the grammar would have taken and the brackets
+// still open, which the driver finds on its stack.
+#define YYDIRECT_SYNTAX_ERROR(Tok, Kinds, N, Syms, Depth, Names) \
+  tv_syntaxContext(R, Tok, Kinds, N, Syms, Depth, Names)
+
 // Exactly 150 stack entries, never enlarged: the limit bounds the nesting of a file.
 #define YYINITDEPTH 150
 #define YYMAXDEPTH 150
@@ -62,7 +67,7 @@ static int16_t low16(int32_t v) {
   return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v)));
 }
 
-#line 66 "reader/parser_t.cpp"
+#line 71 "reader/parser_t.cpp"
 
 # ifndef YY_CAST
 #  ifdef __cplusplus
@@ -390,27 +395,27 @@ yydestruct (const char *yymsg,
   switch (yykind)
     {
     case YYSYMBOL_STRING: /* STRING  */
-#line 65 "reader/parser_t.y"
+#line 70 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 396 "reader/parser_t.cpp"
+#line 401 "reader/parser_t.cpp"
         break;
 
     case YYSYMBOL_UNIT: /* UNIT  */
-#line 65 "reader/parser_t.y"
+#line 70 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 402 "reader/parser_t.cpp"
+#line 407 "reader/parser_t.cpp"
         break;
 
     case YYSYMBOL_TAGNAME: /* TAGNAME  */
-#line 65 "reader/parser_t.y"
+#line 70 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 408 "reader/parser_t.cpp"
+#line 413 "reader/parser_t.cpp"
         break;
 
     case YYSYMBOL_IDENT: /* IDENT  */
-#line 65 "reader/parser_t.y"
+#line 70 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 414 "reader/parser_t.cpp"
+#line 419 "reader/parser_t.cpp"
         break;
 
       default:
@@ -500,6 +505,347 @@ static const yytype_int8 yystos[] =
     26,   54,   25,   49,   57,   58,   27,   26,   56,   49,
     57,   27
 };
+#ifdef YYDIRECT_SYNTAX_ERROR
+/* For the report of a syntax error: bison's compressed tables, read the way
+   yacc.c reads them. */
+#define YYDIRECT_NTOKENS 30
+/* How far from the top the depth where the lookahead was read is looked for. */
+#define YYDIRECT_REPLAY_REACH 40
+/* yypact of yacc.c. */
+static const yytype_int8 yydirect_pact[] =
+{
+     0,  -78,   22,   33,   33,  -78,  -78,  -78,   43,  -78,
+   -78,  -78,   33,   62,  -78,   32,   47,  -78,  -78,  -78,
+    55,   46,   60,    4,  -78,  -78,  -78,  -16,   77,   78,
+   -78,   64,   80,    8,  -78,   81,   82,  -78,  -78,   34,
+    61,  -78,   66,   45,   13,  -78,  -78,  -78,  -78,  -78,
+   -78,   86,   87,  -78,   57,   63,   72,  -78,   74,   69,
+   -78,  -78,  -78,  -78,  -78,  -78,   23,  -78,  -78,   48,
+    89,   90,   91,   92,   41,   73,    5,   13,  -78,   34,
+    13,   76,  -78,  -78,  -78,  -78,  -78,   71,  -78,   79,
+   -78,  -78,   95,   83,  -78,   13,   48,  -78,   85,   84,
+    88,  -78,    6,   34,   13,   93,  -78,  -78,   96,  -78,
+    13,  -78,  -78,   97,   95,   94,  -78,   13,  -78,   98,
+    95,  -78
+};
+/* yydefact of yacc.c. */
+static const yytype_int8 yydirect_defact[] =
+{
+     4,    2,    0,    0,    6,    1,    9,    5,    0,    7,
+    11,    3,    0,    0,    8,   60,   30,   32,   10,   12,
+    16,   19,   21,   23,   27,   14,   13,   54,    0,    0,
+    34,   17,    0,    0,   24,    0,    0,   28,   29,   79,
+     0,   61,    0,    0,    0,   18,   20,   22,   15,   25,
+    26,   62,   68,   74,    0,    0,    0,   75,   80,    0,
+    11,   31,   33,   36,   38,   35,   40,   63,   69,    0,
+    66,   72,   64,   70,    0,   55,    0,    0,   50,   79,
+     0,    0,   76,   67,   73,   65,   71,    0,   77,    0,
+    57,   37,   39,    0,   41,    0,    0,   11,   51,   42,
+     0,   78,    0,   79,    0,    0,   45,   59,    0,   43,
+     0,   50,   52,    0,   46,    0,   48,    0,   50,    0,
+    49,   53
+};
+/* yypgoto of yacc.c. */
+static const yytype_int8 yydirect_pgoto[] =
+{
+   -78,  -78,  -78,  -78,  -78,   24,  -78,  -57,  -12,  -78,
+   -78,  -78,  -78,  -78,  -78,  -78,  -78,  -78,  -78,  -75,
+   -78,  -78,  -78,  -78,  -78,  -78,  -78,  -77,  -78,  -78,
+   -78,  -78,  -13,  -65,  -78,  -73
+};
+/* yydefgoto of yacc.c. */
+static const yytype_int8 yydirect_defgoto[] =
+{
+     0,    2,    4,    3,    8,    7,   10,   13,   64,   20,
+    21,   22,   23,   24,   25,   30,   43,   44,   77,   65,
+    78,   80,  104,   81,  111,  105,  118,   92,  115,   26,
+    40,   89,   66,   57,   58,   59
+};
+/* yytable of yacc.c. */
+static const yytype_int8 yydirect_table[] =
+{
+    27,   19,   91,   76,   82,   94,   93,   34,   39,   88,
+   -56,   47,    1,   15,   15,   16,   16,   17,   17,   48,
+   100,   15,    5,   16,   35,   36,   37,   38,    9,  109,
+   108,  101,   90,  107,  114,  113,   14,   51,   52,   53,
+   102,  120,  119,   54,   51,   52,   53,   79,    6,  -44,
+    87,   51,   52,   53,   55,   56,   11,   12,   62,   63,
+    28,   55,   56,   27,   19,   32,   70,   71,   55,   56,
+    15,   29,   16,   31,   17,   72,   73,   33,   18,   98,
+    41,   42,   45,   46,   49,   50,   69,   60,   74,   27,
+    19,   61,   67,   68,   75,   83,   84,   85,   86,  -58,
+    96,   98,   95,   15,    0,   97,    0,   98,   99,  103,
+   -47,    0,    0,    0,    0,  106,    0,    0,    0,  110,
+   117,  112,    0,    0,  116,  121
+};
+/* yycheck of yacc.c. */
+static const yytype_int8 yydirect_check[] =
+{
+    13,   13,   77,   60,   69,   80,   79,    3,   24,   74,
+    26,    3,   12,    8,    8,   10,   10,   12,   12,   11,
+    95,    8,    0,   10,   20,   21,   22,   23,    4,  104,
+   103,   96,   27,   27,  111,  110,   12,    3,    4,    5,
+    97,  118,  117,    9,    3,    4,    5,   24,   15,   26,
+     9,    3,    4,    5,   20,   21,   13,   14,   13,   14,
+    28,   20,   21,   76,   76,   19,    3,    4,   20,   21,
+     8,   24,   10,   18,   12,    3,    4,   17,   16,   92,
+     3,    3,   18,    3,    3,    3,   29,   26,   14,  102,
+   102,   25,    6,    6,   25,    6,    6,    6,    6,   26,
+    29,  114,   26,    8,   -1,   26,   -1,  120,   25,   24,
+    26,   -1,   -1,   -1,   -1,   27,   -1,   -1,   -1,   26,
+    26,   25,   -1,   -1,   27,   27
+};
+/* yyr1 of yacc.c. */
+static const yytype_int8 yydirect_r1[] =
+{
+     0,   30,   32,   31,   33,   31,   34,   34,   34,   36,
+    35,   37,   37,   37,   37,   38,   38,   38,   38,   39,
+    39,   40,   40,   41,   41,   41,   41,   42,   42,   42,
+    43,   43,   45,   44,   47,   46,   48,   46,   50,   49,
+    51,   49,   52,   49,   53,   54,   49,   55,   56,   49,
+    57,   57,   58,   57,   59,   59,   60,   59,   61,   59,
+    62,   62,   63,   63,   63,   63,   63,   63,   63,   63,
+    63,   63,   63,   63,   63,   64,   64,   64,   64,   65,
+    65
+};
+/* yyr2 of yacc.c. */
+static const yytype_int8 yydirect_r2[] =
+{
+     0,    2,    0,    4,    0,    2,    0,    1,    3,    0,
+     4,    0,    2,    2,    2,    3,    1,    2,    3,    1,
+     3,    1,    3,    1,    2,    3,    3,    1,    2,    2,
+     1,    4,    0,    4,    0,    2,    0,    4,    0,    3,
+     0,    3,    0,    6,    0,    0,    7,    0,    0,   10,
+     0,    2,    0,    9,    1,    4,    0,    5,    0,    8,
+     1,    3,    1,    2,    2,    3,    2,    3,    1,    2,
+     2,    3,    2,    3,    1,    1,    3,    3,    5,    0,
+     1
+};
+/* The state of each row of the dispatch table. */
+static const yytype_int8 yydirect_rowstate[] =
+{
+     0,    2,    3,    4,    8,   12,   13,   15,   16,   20,
+    21,   22,   23,   27,   28,   29,   31,   32,   33,   35,
+    36,   39,   40,   42,   43,   44,   51,   52,   54,   55,
+    56,   58,   59,   66,   69,   70,   71,   72,   73,   74,
+    75,   76,   77,   79,   80,   81,   87,   89,   92,   93,
+    95,   96,   98,   99,  100,  102,  103,  104,  105,  108,
+   110,  113,  114,  115,  117,  119,  120
+};
+/* The names of the symbols, as bison writes them. */
+static const char *const yydirect_tname[] =
+{
+  "\"end of file\"",
+  "error",
+  "\"invalid token\"",
+  "NUMBER",
+  "FLOAT",
+  "STRING",
+  "UNIT",
+  "RESERVED",
+  "TAGNAME",
+  "IDENT",
+  "NOTENAME",
+  "ABSDUR",
+  "'{'",
+  "'}'",
+  "','",
+  "'['",
+  "']'",
+  "'*'",
+  "'.'",
+  "'/'",
+  "'+'",
+  "'-'",
+  "'#'",
+  "'&'",
+  "'<'",
+  "'>'",
+  "'('",
+  "')'",
+  "':'",
+  "'='",
+  "$accept",
+  "segment",
+  "$@1",
+  "$@2",
+  "sequence_list",
+  "sequence",
+  "$@3",
+  "symbol_list",
+  "note",
+  "note_denom",
+  "note_enum",
+  "note_octave",
+  "note_acc",
+  "note_name",
+  "chord",
+  "$@4",
+  "voice_list",
+  "$@5",
+  "$@6",
+  "voice",
+  "$@7",
+  "$@8",
+  "$@9",
+  "$@10",
+  "$@11",
+  "$@12",
+  "$@13",
+  "voice_tags",
+  "$@14",
+  "seq_tag",
+  "$@15",
+  "$@16",
+  "tag_head",
+  "tag_arg",
+  "arg_list",
+  "opt_args",
+};
+
+/* What state yys does with token kind yyt: a shift (the new state), the reduction of rule r
+   (-r), or 0 for an error. */
+static int
+yydirect_action (int yys, int yyt)
+{
+  int yyn = yydirect_pact[yys];
+  if (yyn != -78)
+    {
+      yyn += yyt;
+      if (0 <= yyn && yyn <= 125 && yydirect_check[yyn] == yyt)
+        {
+          yyn = yydirect_table[yyn];
+          return yyn == -59 ? 0 : yyn;
+        }
+    }
+  return -yydirect_defact[yys];
+}
+
+static int
+yydirect_goto (int yyu, int yylhs)
+{
+  int yyi = yydirect_pgoto[yylhs - YYDIRECT_NTOKENS] + yyu;
+  if (0 <= yyi && yyi <= 125 && yydirect_check[yyi] == yyu)
+    return yydirect_table[yyi];
+  return yydirect_defgoto[yylhs - YYDIRECT_NTOKENS];
+}
+
+/* 1 when the stack yyss[0..yytop] (a copy: it is changed) takes token kind yyt: reductions
+   until a shift (1) or an error (0). The final state is entered by shifting the end. */
+static int
+yydirect_takes (yy_state_t *yyss, YYPTRDIFF_T yytop, int yyt)
+{
+  int yysteps;
+  for (yysteps = 0; yysteps < 4 * YYDIRECT_DEPTH; ++yysteps)
+    {
+      int yya = yydirect_action (yyss[yytop], yyt);
+      if (yya > 0)
+        return 1;
+      if (yya == 0)
+        return 0;
+      yytop -= yydirect_r2[-yya];
+      if (yytop < 0 || yytop + 1 >= YYDIRECT_DEPTH)
+        return 0;
+      yyss[yytop + 1] = YY_CAST (yy_state_t,
+                                 yydirect_goto (yyss[yytop], yydirect_r1[-yya]));
+      ++yytop;
+    }
+  return 0;
+}
+
+/* Replays from state yysread, read with the top at yydread, the reductions that yyerr
+   causes, judging each token in the first state where it would part from yyerr (yyverdict:
+   -1 undecided, 0 no, 1 yes). 1 when the replay ends where the parse stands, yyss[0..yytop]. */
+static int
+yydirect_replay (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread,
+                 YYPTRDIFF_T yydread, int yyerr, signed char *yyverdict)
+{
+  yy_state_t yyvs[YYDIRECT_DEPTH];
+  yy_state_t yytry[YYDIRECT_DEPTH];
+  YYPTRDIFF_T yyvtop = yydread, yyi;
+  int yyt, yysteps;
+  if (yydread < 0 || yydread >= YYDIRECT_DEPTH)
+    return 0;
+  for (yyi = 0; yyi <= (yytop > yydread ? yytop : yydread); ++yyi)
+    yyvs[yyi] = yyss[yyi];
+  yyvs[yydread] = YY_CAST (yy_state_t, yysread);
+  for (yysteps = 0; yysteps < 4 * YYDIRECT_DEPTH; ++yysteps)
+    {
+      int yyst = yyvs[yyvtop];
+      int yyea = yydirect_action (yyst, yyerr);
+      for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+        {
+          int yyta;
+          if (yyverdict[yyt] >= 0)
+            continue;
+          yyta = yydirect_action (yyst, yyt);
+          if (yyta == yyea)
+            continue;
+          if (yyta >= 0)
+            yyverdict[yyt] = yyta > 0;
+          else
+            {
+              for (yyi = 0; yyi <= yyvtop; ++yyi)
+                yytry[yyi] = yyvs[yyi];
+              yyverdict[yyt] = YY_CAST (signed char, yydirect_takes (yytry, yyvtop, yyt));
+            }
+        }
+      if (yyea >= 0)
+        break;
+      yyvtop -= yydirect_r2[-yyea];
+      if (yyvtop < 0 || yyvtop + 1 >= YYDIRECT_DEPTH)
+        return 0;
+      yyvs[yyvtop + 1] = YY_CAST (yy_state_t,
+                                  yydirect_goto (yyvs[yyvtop], yydirect_r1[-yyea]));
+      ++yyvtop;
+    }
+  return yyvtop == yytop && yyvs[yyvtop] == yyss[yytop];
+}
+
+/* The token kinds the parse would have taken instead of yyerr, in kind order, into yyout
+   (room for YYDIRECT_NTOKENS); returns their number. yyss[0..yytop] is the stack where the
+   error was found, and the lookahead was read in state yysread. The reductions made on yyerr
+   since then are replayed from there, so that a default reduction does not hide the tokens
+   that were acceptable before it; the depth at which it was read is not kept (that would
+   cost a store per token), so the replay tries the depths near the top, nearest first, and
+   takes the first that ends where the parse stands. Kept out of yyparse's body. */
+#if defined __GNUC__
+__attribute__ ((__noinline__, __cold__))
+#endif
+static int
+yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int yyerr,
+                   unsigned char *yyout)
+{
+  yy_state_t yytry[YYDIRECT_DEPTH];
+  signed char yyverdict[YYDIRECT_NTOKENS];
+  YYPTRDIFF_T yyi, yydelta;
+  int yyt, yyn = 0, yyreplayed = 0;
+  for (yydelta = 0; yydelta < 2 * YYDIRECT_REPLAY_REACH && !yyreplayed; ++yydelta)
+    {
+      /* 0, +1, -1, +2, -2, ...: a reduction that uncovers states lowers the top. */
+      YYPTRDIFF_T yyd = yytop + (yydelta % 2 ? (yydelta + 1) / 2 : -(yydelta / 2));
+      for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+        yyverdict[yyt] = yyt == yyerr || yyt == 1 || yyt == 2 ? 0 : -1;
+      if (yyd >= 0 && 0 <= yytop && yytop < YYDIRECT_DEPTH)
+        yyreplayed = yydirect_replay (yyss, yytop, yysread, yyd, yyerr, yyverdict);
+    }
+  if (!yyreplayed)
+    for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+      yyverdict[yyt] = yyt == yyerr || yyt == 1 || yyt == 2 ? 0 : -1;
+  for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+    {
+      if (yyverdict[yyt] < 0 && 0 <= yytop && yytop < YYDIRECT_DEPTH)
+        {
+          for (yyi = 0; yyi <= yytop; ++yyi)
+            yytry[yyi] = yyss[yyi];
+          yyverdict[yyt] = YY_CAST (signed char, yydirect_takes (yytry, yytop, yyt));
+        }
+      if (yyverdict[yyt] > 0)
+        yyout[yyn++] = YY_CAST (unsigned char, yyt);
+    }
+  return yyn;
+}
+#endif
 #if !YYDIRECT_COMPUTED_GOTO
 /* Goto on sequence from each state that can lie below it. */
 static const yy_state_t yygoto35[] =
@@ -2242,11 +2588,11 @@ yyB0e:
 yyR0_4h:
   /* reduce rule 3, $@2: %empty */
   {
-#line 73 "reader/parser_t.y"
+#line 78 "reader/parser_t.y"
     { tv_segmInit(R); }
 
 
-#line 2250 "reader/parser_t.cpp"
+#line 2596 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc3h;
@@ -2259,11 +2605,11 @@ yyS1:
     goto yyexhausted_empty;
   /* reduce rule 1, $@1: %empty */
   {
-#line 72 "reader/parser_t.y"
+#line 77 "reader/parser_t.y"
         { tv_segmInit(R); }
 
 
-#line 2267 "reader/parser_t.cpp"
+#line 2613 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc4e;
@@ -2351,11 +2697,11 @@ yyS6:
     goto yyexhausted_empty;
   /* reduce rule 8, $@3: %empty */
   {
-#line 83 "reader/parser_t.y"
+#line 88 "reader/parser_t.y"
         { tv_seqInit(R); }
 
 
-#line 2359 "reader/parser_t.cpp"
+#line 2705 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc10e;
@@ -2365,11 +2711,11 @@ yyG7e:
   yyssa[yyd] = 7;
   /* reduce rule 4, segment: $@2 sequence */
   {
-#line 73 "reader/parser_t.y"
+#line 78 "reader/parser_t.y"
                                                      { tv_segmExit(R); }
 
 
-#line 2373 "reader/parser_t.cpp"
+#line 2719 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG2e;
@@ -2407,11 +2753,11 @@ yyG9e:
   yyssa[yyd] = 9;
   /* reduce rule 6, sequence_list: sequence */
   {
-#line 78 "reader/parser_t.y"
+#line 83 "reader/parser_t.y"
                                                     { tv_segmAppendSeq(R); }
 
 
-#line 2415 "reader/parser_t.cpp"
+#line 2761 "reader/parser_t.cpp"
   }
   goto yyG8e;
 
@@ -2435,11 +2781,11 @@ yyS11:
     goto yyexhausted_empty;
   /* reduce rule 2, segment: '{' $@1 sequence_list '}' */
   {
-#line 72 "reader/parser_t.y"
+#line 77 "reader/parser_t.y"
                                                      { tv_segmExit(R); }
 
 
-#line 2443 "reader/parser_t.cpp"
+#line 2789 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG2e;
@@ -2504,11 +2850,11 @@ yyG14e:
   yyssa[yyd] = 14;
   /* reduce rule 7, sequence_list: sequence_list ',' sequence */
   {
-#line 79 "reader/parser_t.y"
+#line 84 "reader/parser_t.y"
                                                     { tv_segmAppendSeq(R); }
 
 
-#line 2512 "reader/parser_t.cpp"
+#line 2858 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG8e;
@@ -2537,11 +2883,11 @@ yyS15:
 yyR15_60h:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 162 "reader/parser_t.y"
-                                                    { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
+#line 168 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[0].str), 0, false); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 2545 "reader/parser_t.cpp"
+#line 2891 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h[yyssa[yyd - 1]];
@@ -2578,11 +2924,11 @@ yyS16:
 yyR16_30h:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 124 "reader/parser_t.y"
+#line 129 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 2586 "reader/parser_t.cpp"
+#line 2932 "reader/parser_t.cpp"
   }
   goto yyG24h;
 
@@ -2594,11 +2940,11 @@ yyS17:
     goto yyexhausted_empty;
   /* reduce rule 31, $@4: %empty */
   {
-#line 129 "reader/parser_t.y"
+#line 134 "reader/parser_t.y"
         { tv_chordInit(R); }
 
 
-#line 2602 "reader/parser_t.cpp"
+#line 2948 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc30e;
@@ -2611,11 +2957,11 @@ yyS18:
     goto yyexhausted_empty;
   /* reduce rule 9, sequence: '[' $@3 symbol_list ']' */
   {
-#line 83 "reader/parser_t.y"
+#line 88 "reader/parser_t.y"
                                                      { tv_seqExit(R); }
 
 
-#line 2619 "reader/parser_t.cpp"
+#line 2965 "reader/parser_t.cpp"
   }
   yyd -= 3;
 #if YYDIRECT_COMPUTED_GOTO
@@ -2639,11 +2985,11 @@ yyG19e:
 yyB19h:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 88 "reader/parser_t.y"
+#line 93 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 2647 "reader/parser_t.cpp"
+#line 2993 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -2659,11 +3005,11 @@ yyB19h:
 yyB19e:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 88 "reader/parser_t.y"
+#line 93 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 2667 "reader/parser_t.cpp"
+#line 3013 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -2812,11 +3158,11 @@ yyG25e:
   yyssa[yyd] = 25;
   /* reduce rule 13, symbol_list: symbol_list chord */
   {
-#line 90 "reader/parser_t.y"
+#line 95 "reader/parser_t.y"
                                                     { tv_seqAppendChord(R); }
 
 
-#line 2820 "reader/parser_t.cpp"
+#line 3166 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -2890,21 +3236,21 @@ yyB27h:
 yyR27_54h:
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 153 "reader/parser_t.y"
-                                                    { tv_tagAdd(R); tv_tagEnd(R); }
+#line 159 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 2898 "reader/parser_t.cpp"
+#line 3244 "reader/parser_t.cpp"
   }
   goto yyG26h;
 yyR27_56h:
   /* reduce rule 55, $@15: %empty */
   {
-#line 155 "reader/parser_t.y"
+#line 161 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 2908 "reader/parser_t.cpp"
+#line 3254 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc40h;
@@ -2961,11 +3307,11 @@ yyGc30e:
 yyB30e:
   /* reduce rule 33, $@5: %empty */
   {
-#line 133 "reader/parser_t.y"
+#line 138 "reader/parser_t.y"
     { tv_chordInitNote(R); }
 
 
-#line 2969 "reader/parser_t.cpp"
+#line 3315 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc44e;
@@ -2993,11 +3339,11 @@ yyS31:
 yyR31_17h:
   /* reduce rule 16, note: note_denom '.' */
   {
-#line 96 "reader/parser_t.y"
+#line 101 "reader/parser_t.y"
                                                     { tv_noteDot(R); }
 
 
-#line 3001 "reader/parser_t.cpp"
+#line 3347 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3063,11 +3409,11 @@ yyS34:
     goto yyexhausted_empty;
   /* reduce rule 23, note_octave: note_acc NUMBER */
   {
-#line 112 "reader/parser_t.y"
+#line 117 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3071 "reader/parser_t.cpp"
+#line 3417 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG22e;
@@ -3122,11 +3468,11 @@ yyS37:
     goto yyexhausted_empty;
   /* reduce rule 27, note_acc: note_acc '#' */
   {
-#line 119 "reader/parser_t.y"
+#line 124 "reader/parser_t.y"
                                                     { tv_noteAcc(R, 1); }
 
 
-#line 3130 "reader/parser_t.cpp"
+#line 3476 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3139,11 +3485,11 @@ yyS38:
     goto yyexhausted_empty;
   /* reduce rule 28, note_acc: note_acc '&' */
   {
-#line 120 "reader/parser_t.y"
+#line 125 "reader/parser_t.y"
                                                     { tv_noteAcc(R, -1); }
 
 
-#line 3147 "reader/parser_t.cpp"
+#line 3493 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3213,11 +3559,11 @@ yyS41:
     goto yyexhausted_empty;
   /* reduce rule 60, tag_head: TAGNAME ':' NUMBER */
   {
-#line 163 "reader/parser_t.y"
-                                                    { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num)); tv_tokFree(R, (yyvsp[-2].str)); }
+#line 169 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num), true); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 3221 "reader/parser_t.cpp"
+#line 3567 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3304,11 +3650,11 @@ yyS45:
     goto yyexhausted_empty;
   /* reduce rule 17, note: note_denom '.' '.' */
   {
-#line 97 "reader/parser_t.y"
+#line 102 "reader/parser_t.y"
                                                     { tv_noteDdot(R); }
 
 
-#line 3312 "reader/parser_t.cpp"
+#line 3658 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3330,11 +3676,11 @@ yyS46:
     goto yyexhausted_empty;
   /* reduce rule 19, note_denom: note_enum '/' NUMBER */
   {
-#line 102 "reader/parser_t.y"
+#line 107 "reader/parser_t.y"
                                                     { tv_noteDenom(R, (yyvsp[0].num)); }
 
 
-#line 3338 "reader/parser_t.cpp"
+#line 3684 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG20e;
@@ -3348,11 +3694,11 @@ yyS47:
     goto yyexhausted_empty;
   /* reduce rule 21, note_enum: note_octave '*' NUMBER */
   {
-#line 107 "reader/parser_t.y"
+#line 112 "reader/parser_t.y"
                                                     { tv_noteEnum(R, (yyvsp[0].num)); }
 
 
-#line 3356 "reader/parser_t.cpp"
+#line 3702 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG21e;
@@ -3366,11 +3712,11 @@ yyS48:
     goto yyexhausted_empty;
   /* reduce rule 14, note: note_octave '*' ABSDUR */
   {
-#line 94 "reader/parser_t.y"
+#line 99 "reader/parser_t.y"
                                                     { tv_noteAbsDur(R, (yyvsp[0].num)); }
 
 
-#line 3374 "reader/parser_t.cpp"
+#line 3720 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3392,11 +3738,11 @@ yyS49:
     goto yyexhausted_empty;
   /* reduce rule 24, note_octave: note_acc '+' NUMBER */
   {
-#line 113 "reader/parser_t.y"
+#line 118 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3400 "reader/parser_t.cpp"
+#line 3746 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3410,11 +3756,11 @@ yyS50:
     goto yyexhausted_empty;
   /* reduce rule 25, note_octave: note_acc '-' NUMBER */
   {
-#line 114 "reader/parser_t.y"
+#line 119 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16(neg32((yyvsp[0].num)))); }
 
 
-#line 3418 "reader/parser_t.cpp"
+#line 3764 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3443,11 +3789,11 @@ yyS51:
 yyR51_62h:
   /* reduce rule 61, tag_arg: NUMBER */
   {
-#line 167 "reader/parser_t.y"
+#line 173 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 3451 "reader/parser_t.cpp"
+#line 3797 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3485,11 +3831,11 @@ yyS52:
 yyR52_68h:
   /* reduce rule 67, tag_arg: FLOAT */
   {
-#line 173 "reader/parser_t.y"
+#line 179 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 3493 "reader/parser_t.cpp"
+#line 3839 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3512,11 +3858,11 @@ yyS53:
     goto yyexhausted_empty;
   /* reduce rule 73, tag_arg: STRING */
   {
-#line 179 "reader/parser_t.y"
+#line 185 "reader/parser_t.y"
                                                     { tv_tagStrArg(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3520 "reader/parser_t.cpp"
+#line 3866 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63e[yyssa[yyd - 1]];
@@ -3608,21 +3954,21 @@ yyG57e:
 yyB57h:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 183 "reader/parser_t.y"
+#line 189 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3616 "reader/parser_t.cpp"
+#line 3962 "reader/parser_t.cpp"
   }
   goto yyG58h;
 yyB57e:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 183 "reader/parser_t.y"
+#line 189 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3626 "reader/parser_t.cpp"
+#line 3972 "reader/parser_t.cpp"
   }
   goto yyG58e;
 
@@ -3700,11 +4046,11 @@ yyS61:
     goto yyexhausted_empty;
   /* reduce rule 30, note_name: NOTENAME '<' NUMBER '>' */
   {
-#line 125 "reader/parser_t.y"
+#line 130 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[-3].num)); }
 
 
-#line 3708 "reader/parser_t.cpp"
+#line 4054 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG24e;
@@ -3727,11 +4073,11 @@ yyS63:
     goto yyexhausted_empty;
   /* reduce rule 35, $@6: %empty */
   {
-#line 134 "reader/parser_t.y"
+#line 139 "reader/parser_t.y"
                    { tv_chordInitNote(R); }
 
 
-#line 3735 "reader/parser_t.cpp"
+#line 4081 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc77e;
@@ -3746,22 +4092,22 @@ yyG64e:
 yyB64h:
   /* reduce rule 37, $@7: %empty */
   {
-#line 138 "reader/parser_t.y"
+#line 143 "reader/parser_t.y"
          { tv_chordAppendNote(R); }
 
 
-#line 3754 "reader/parser_t.cpp"
+#line 4100 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78h;
 yyB64e:
   /* reduce rule 37, $@7: %empty */
   {
-#line 138 "reader/parser_t.y"
+#line 143 "reader/parser_t.y"
          { tv_chordAppendNote(R); }
 
 
-#line 3765 "reader/parser_t.cpp"
+#line 4111 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78e;
@@ -3799,22 +4145,22 @@ yyB66h:
 yyR66_40h:
   /* reduce rule 39, $@8: %empty */
   {
-#line 139 "reader/parser_t.y"
-             { tv_tagAdd(R); tv_tagEnd(R); }
+#line 144 "reader/parser_t.y"
+             { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 3807 "reader/parser_t.cpp"
+#line 4153 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc80h;
 yyR66_44h:
   /* reduce rule 43, $@10: %empty */
   {
-#line 141 "reader/parser_t.y"
-             { tv_tagAdd(R); }
+#line 146 "reader/parser_t.y"
+             { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 3818 "reader/parser_t.cpp"
+#line 4164 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc81h;
@@ -3828,11 +4174,11 @@ yyS67:
     goto yyexhausted_empty;
   /* reduce rule 62, tag_arg: NUMBER UNIT */
   {
-#line 168 "reader/parser_t.y"
+#line 174 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3836 "reader/parser_t.cpp"
+#line 4182 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3856,11 +4202,11 @@ yyS68:
     goto yyexhausted_empty;
   /* reduce rule 68, tag_arg: FLOAT UNIT */
   {
-#line 174 "reader/parser_t.y"
+#line 180 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3864 "reader/parser_t.cpp"
+#line 4210 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3928,11 +4274,11 @@ yyS70:
 yyR70_66h:
   /* reduce rule 65, tag_arg: '+' NUMBER */
   {
-#line 171 "reader/parser_t.y"
+#line 177 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 3936 "reader/parser_t.cpp"
+#line 4282 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3971,11 +4317,11 @@ yyS71:
 yyR71_72h:
   /* reduce rule 71, tag_arg: '+' FLOAT */
   {
-#line 177 "reader/parser_t.y"
+#line 183 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 3979 "reader/parser_t.cpp"
+#line 4325 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4014,11 +4360,11 @@ yyS72:
 yyR72_64h:
   /* reduce rule 63, tag_arg: '-' NUMBER */
   {
-#line 169 "reader/parser_t.y"
+#line 175 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
-#line 4022 "reader/parser_t.cpp"
+#line 4368 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4057,11 +4403,11 @@ yyS73:
 yyR73_70h:
   /* reduce rule 69, tag_arg: '-' FLOAT */
   {
-#line 175 "reader/parser_t.y"
+#line 181 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
-#line 4065 "reader/parser_t.cpp"
+#line 4411 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4130,22 +4476,22 @@ yyS75:
 yyR75_55h:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
-#line 154 "reader/parser_t.y"
-                                                    { tv_tagAdd(R); tv_tagEnd(R); }
+#line 160 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4138 "reader/parser_t.cpp"
+#line 4484 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG26h;
 yyR75_58h:
   /* reduce rule 57, $@16: %empty */
   {
-#line 157 "reader/parser_t.y"
+#line 163 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4149 "reader/parser_t.cpp"
+#line 4495 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc89h;
@@ -4322,22 +4668,22 @@ yyG82e:
 yyB82h:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 184 "reader/parser_t.y"
+#line 190 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4330 "reader/parser_t.cpp"
+#line 4676 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
 yyB82e:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 184 "reader/parser_t.y"
+#line 190 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4341 "reader/parser_t.cpp"
+#line 4687 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4351,11 +4697,11 @@ yyS83:
     goto yyexhausted_empty;
   /* reduce rule 66, tag_arg: '+' NUMBER UNIT */
   {
-#line 172 "reader/parser_t.y"
+#line 178 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4359 "reader/parser_t.cpp"
+#line 4705 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4379,11 +4725,11 @@ yyS84:
     goto yyexhausted_empty;
   /* reduce rule 72, tag_arg: '+' FLOAT UNIT */
   {
-#line 178 "reader/parser_t.y"
+#line 184 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4387 "reader/parser_t.cpp"
+#line 4733 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4407,11 +4753,11 @@ yyS85:
     goto yyexhausted_empty;
   /* reduce rule 64, tag_arg: '-' NUMBER UNIT */
   {
-#line 170 "reader/parser_t.y"
+#line 176 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[-1].num))); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4415 "reader/parser_t.cpp"
+#line 4761 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4435,11 +4781,11 @@ yyS86:
     goto yyexhausted_empty;
   /* reduce rule 70, tag_arg: '-' FLOAT UNIT */
   {
-#line 176 "reader/parser_t.y"
+#line 182 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4443 "reader/parser_t.cpp"
+#line 4789 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4486,22 +4832,22 @@ yyG88e:
 yyB88h:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 185 "reader/parser_t.y"
+#line 191 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4494 "reader/parser_t.cpp"
+#line 4840 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
 yyB88e:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 185 "reader/parser_t.y"
+#line 191 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4505 "reader/parser_t.cpp"
+#line 4851 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4535,11 +4881,11 @@ yyS90:
     goto yyexhausted_empty;
   /* reduce rule 56, seq_tag: tag_head $@15 '(' symbol_list ')' */
   {
-#line 156 "reader/parser_t.y"
-                                                    { tv_tagEnd(R); }
+#line 162 "reader/parser_t.y"
+                                                    { tv_tagEnd(R, true); }
 
 
-#line 4543 "reader/parser_t.cpp"
+#line 4889 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG26e;
@@ -4729,11 +5075,11 @@ yyB98h:
 yyR98_51h:
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 147 "reader/parser_t.y"
-                                                    { tv_tagAdd(R); tv_tagEnd(R); }
+#line 153 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4737 "reader/parser_t.cpp"
+#line 5083 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4770,22 +5116,22 @@ yyS99:
 yyR99_42h:
   /* reduce rule 41, $@9: %empty */
   {
-#line 140 "reader/parser_t.y"
-                              { tv_tagAdd(R); tv_tagEnd(R); }
+#line 145 "reader/parser_t.y"
+                              { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4778 "reader/parser_t.cpp"
+#line 5124 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc104h;
 yyR99_47h:
   /* reduce rule 46, $@12: %empty */
   {
-#line 142 "reader/parser_t.y"
-                              { tv_tagAdd(R); }
+#line 147 "reader/parser_t.y"
+                              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4789 "reader/parser_t.cpp"
+#line 5135 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc105h;
@@ -4816,28 +5162,28 @@ yyG101e:
 yyB101h:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 186 "reader/parser_t.y"
+#line 192 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 4825 "reader/parser_t.cpp"
+#line 5171 "reader/parser_t.cpp"
 
-#line 4827 "reader/parser_t.cpp"
+#line 5173 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58h;
 yyB101e:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 186 "reader/parser_t.y"
+#line 192 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 4839 "reader/parser_t.cpp"
+#line 5185 "reader/parser_t.cpp"
 
-#line 4841 "reader/parser_t.cpp"
+#line 5187 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58e;
@@ -4963,11 +5309,11 @@ yyS106:
     goto yyexhausted_empty;
   /* reduce rule 44, $@11: %empty */
   {
-#line 141 "reader/parser_t.y"
-                                             { tv_tagEnd(R); }
+#line 146 "reader/parser_t.y"
+                                                             { tv_tagEnd(R, true); }
 
 
-#line 4971 "reader/parser_t.cpp"
+#line 5317 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc111e;
@@ -4980,11 +5326,11 @@ yyS107:
     goto yyexhausted_empty;
   /* reduce rule 58, seq_tag: tag_head '<' opt_args '>' $@16 '(' symbol_list ')' */
   {
-#line 158 "reader/parser_t.y"
-                                                    { tv_tagEnd(R); }
+#line 164 "reader/parser_t.y"
+                                                    { tv_tagEnd(R, true); }
 
 
-#line 4988 "reader/parser_t.cpp"
+#line 5334 "reader/parser_t.cpp"
   }
   yyd -= 7;
   goto yyG26e;
@@ -5074,11 +5420,11 @@ yyS112:
     goto yyexhausted_empty;
   /* reduce rule 51, $@14: %empty */
   {
-#line 148 "reader/parser_t.y"
-                                         { tv_tagAdd(R); }
+#line 154 "reader/parser_t.y"
+                                         { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5082 "reader/parser_t.cpp"
+#line 5428 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc115e;
@@ -5175,11 +5521,11 @@ yyS116:
     goto yyexhausted_empty;
   /* reduce rule 47, $@13: %empty */
   {
-#line 142 "reader/parser_t.y"
-                                                              { tv_tagEnd(R); }
+#line 148 "reader/parser_t.y"
+                                                    { tv_tagEnd(R, true); }
 
 
-#line 5183 "reader/parser_t.cpp"
+#line 5529 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc118e;
@@ -5288,11 +5634,11 @@ yyS121:
     goto yyexhausted_empty;
   /* reduce rule 52, voice_tags: voice_tags tag_head '<' opt_args '>' $@14 '(' voice ')' */
   {
-#line 149 "reader/parser_t.y"
-                                                    { tv_tagEnd(R); }
+#line 155 "reader/parser_t.y"
+                                                    { tv_tagEnd(R, true); }
 
 
-#line 5296 "reader/parser_t.cpp"
+#line 5642 "reader/parser_t.cpp"
   }
   yyd -= 8;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5308,6 +5654,18 @@ yyS121:
 
 yyerrlab:  /* a syntax error */
   ++yynerrs;
+#ifdef YYDIRECT_SYNTAX_ERROR
+  {
+    unsigned char yyexp[YYDIRECT_NTOKENS];
+    unsigned char yysyms[YYDIRECT_DEPTH];
+    int yynexp = yydirect_expected (yyssa, yyd, yydirect_rowstate[yyrow / YYDIRECT_NTOKENS],
+                                   yytoken, yyexp);
+    YYPTRDIFF_T yyk;
+    for (yyk = 1; yyk <= yyd; ++yyk)
+      yysyms[yyk - 1] = YY_CAST (unsigned char, yystos[yyssa[yyk]]);
+    YYDIRECT_SYNTAX_ERROR (yytoken, yyexp, yynexp, yysyms, yyd, yydirect_tname);
+  }
+#endif
   yyerror (R, YY_("syntax error"));
   goto yyerrlab1;
 
@@ -5360,7 +5718,7 @@ yyreturnlab:
 #undef yyvsp
 
 
-#line 194 "reader/parser_t.y"
+#line 200 "reader/parser_t.y"
 
 
 // The scanner's token codes are the grammar's.

@@ -18,8 +18,10 @@ struct strlist;
 // it, and its line and column as people count them.
 struct Where {
   uint64_t offset;
-  int32_t line;
-  int32_t column;
+  int64_t line;
+  int64_t column;
+  int64_t length = 0;      // of the token, 0 when unknown or at the end of the input
+  unsigned char byte = 0;  // its first byte, 0 when none
 };
 
 struct RunState {
@@ -49,17 +51,20 @@ struct RunState {
   bool readErrorEndsInput = false;
 };
 
+// The error path is kept out of the parse loop's body (cold, not inlined), so that the loop's
+// registers serve valid input.
 // Reports an error found at w with the scanner's counters as they stand.
-void tv_error(Reader* R, tav_error_code code, const char* msg, Where w, int osError = 0);
+[[gnu::cold, gnu::noinline]] void tv_error(Reader* R, tav_error_code code, const char* msg,
+                                          Where w, int osError = 0);
 // The parser's error hook: "parse error" or "parser stack overflow" at the last token read.
-int16_t yyerror(Reader* R, const char* s);
+[[gnu::cold, gnu::noinline]] int16_t yyerror(Reader* R, const char* s);
 // Ends the parse after an error it cannot go on from: reported at w, status set, handlers off.
 // What the error handler returns changes nothing.
-void tv_fatal(Reader* R, tav_result status, tav_error_code code, const char* msg, Where w,
-              int osError = 0);
+[[gnu::cold, gnu::noinline]] void tv_fatal(Reader* R, tav_result status, tav_error_code code,
+                                          const char* msg, Where w, int osError = 0);
 // An allocation failed: the out-of-memory end of the parse, reported with msg ("out of
 // dynamic memory in ...").
-void tv_outOfMemory(Reader* R, const char* msg);
+[[gnu::cold, gnu::noinline]] void tv_outOfMemory(Reader* R, const char* msg);
 // A handler asked to stop: no further handler is called.
 void tv_stop(Reader* R);
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "diag.h"
 #include "run.h"
 
 namespace tav {
@@ -12,6 +13,11 @@ struct tagStack {
   int32_t tagno;    // the tag's number
   bool reported;    // the client hears of this tag
   tagStack* next;   // entry below, null at the bottom
+  // The "(" of the tag's range: a pointer into the buffer while it is held, else its
+  // offset (see Scanner::chordOpen); both unset for a tag without a range.
+  const char* open = nullptr;
+  uint64_t openOff = 0;
+  bool range = false;
 };
 
 struct TagState {
@@ -28,8 +34,8 @@ bool tv_tagStackPush(Reader* R, int32_t no, bool reported);
 bool tv_tagStackPop(Reader* R, tagStack* e);
 // Empties the stack and returns every entry, spare ones too, to the heap.
 void tv_tagStackClear(Reader* R);
-void tv_tagStart(Reader* R, const char* id, int32_t no);
-void tv_tagEnd(Reader* R);
+void tv_tagStart(Reader* R, const char* id, int32_t no, bool numbered);
+void tv_tagEnd(Reader* R, bool range);
 void tv_tagRange(Reader* R);
 
 }  // namespace tav

@@ -90,8 +90,8 @@ void tv_tagAddArg(Reader* R, const char* n) {
 
 void tv_tagAdd(Reader* R) {
   if (!R->tags.thisReported) return;
-  tv_notify(R, R->run.h.tag_add, R->tags.this_tagno, const_cast<const ARGV*>(R->args.argv),
-            R->args.argc);
+  tv_notifyAs(R, SpanOf::tag_add, R->run.h.tag_add, R->tags.this_tagno,
+              const_cast<const ARGV*>(R->args.argv), R->args.argc);
 }
 
 void tv_tagArgsRelease(Reader* R) {

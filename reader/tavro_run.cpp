@@ -68,6 +68,14 @@ void beginRun(Reader* R, int16_t mode) {
   S.yy_init = 1;
   S.yy_start = 0;
   S.yyin = &R->input;
+  DiagState& D = R->diag;
+  D.hasLast = false;
+  D.syntaxKnown = false;
+  D.event = SpanOf::none;
+  D.quoteUnclosed = false;
+  D.seqOpen = D.segOpen = D.cmntOpen = D.quoteOpen = Mark{};
+  S.chordOpen = S.argsOpen = nullptr;
+  S.chordOpenOff = S.argsOpenOff = 0;
   if (!run.carryLastEvent) {
     R->notes = NoteState{};
     R->tags.tagno = 0;
@@ -96,6 +104,7 @@ tav_result runParser(Reader* R) {
   tv_tagStackClear(R);
   tv_tagArgsRelease(R);
   run.h = tav_handlers{};
+  R->diag.event = SpanOf::none;
   // A stop asked for after the last handler call, which no check took up: a parse that ended
   // at an error keeps that error's result.
   if (run.status == TAV_OK && result == 0 && run.stopAsked.load(std::memory_order_relaxed))
@@ -129,16 +138,24 @@ tav_result guarded(tav_reader* R, Parse parse) {
 }
 
 // Calls the error handler with e, unless a stop was asked for meanwhile (which stops the
-// parse instead); its verdict, TAV_CONTINUE when there is no handler.
+// parse instead); its verdict, TAV_CONTINUE when there is no handler. During the call the
+// span of the event is the error's.
 int report(Reader* R, const tav_error& e) {
   if (!R->run.h.error) return TAV_CONTINUE;
   if (tv_stopAsked(R)) return TAV_STOP;
-  return R->run.h.error(R->run.user, &e);
+  DiagState& D = R->diag;
+  SpanOf saved = D.event;
+  D.event = SpanOf::error;
+  int verdict = R->run.h.error(R->run.user, &e);
+  D.event = saved;
+  return verdict;
 }
 
-tav_error errorAt(const Reader* R, tav_error_code code, const char* msg, Where w, int osError) {
-  const Scanner& S = R->scan;
-  return tav_error{code, msg, S.lnr, S.cnr, w.offset, w.line, w.column, osError};
+// The record of an error, kept as the reader's last one (with or without a handler).
+const tav_error& errorAt(Reader* R, tav_error_code code, const char* msg, Where w,
+                         int osError) {
+  tv_reportError(R, code, msg, w, osError);
+  return R->diag.last;
 }
 
 // The value of an enumeration as the integer it is stored as: a caller in C may pass any
@@ -153,6 +170,10 @@ std::underlying_type_t<E> valueOf(const E& e) {
 }  // namespace
 
 const tav_allocator& tv_defaultAllocator() { return kHeapAllocator; }
+
+// The size of the handler table of 2.0.0: up to its last handler, stray.
+constexpr std::size_t kHandlersSize2_0 = offsetof(tav_handlers, stray) + sizeof(void (*)());
+static_assert(kHandlersSize2_0 <= sizeof(tav_handlers), "the table only grows");
 
 void tv_readerInit(Reader* R, const tav_allocator& a) {
   new (R) tav_reader{};
@@ -170,7 +191,6 @@ void tv_readerTrim(Reader* R) {
 // --- The error path ----------------------------------------------------------------------------
 
 void tv_error(Reader* R, tav_error_code code, const char* msg, Where w, int osError) {
-  if (!R->run.h.error) return;
   if (report(R, errorAt(R, code, msg, w, osError)) != TAV_CONTINUE) tv_stop(R);
 }
 
@@ -234,10 +254,31 @@ void tav_reader_destroy(tav_reader* R) {
   tav::releaseReader(R);
 }
 
-void tav_reader_set_handlers(tav_reader* R, const tav_handlers* h, void* user) {
-  if (!R) return;
-  R->run.given = h ? *h : tav_handlers{};
+tav_result tav_reader_set_handlers(tav_reader* R, const tav_handlers* h, void* user) {
+  if (!R) return TAV_INVALID_ARGUMENT;
+  R->run.given = tav_handlers{};
+  R->run.given.size = sizeof(tav_handlers);
   R->run.givenUser = user;
+  if (!h) return TAV_OK;
+  // A size of 0 is the table of 2.0.0, the first with a size: "tav_handlers h = {0}" and
+  // "tav_handlers h{}" go on working as they read.
+  std::size_t size = h->size == 0 ? tav::kHandlersSize2_0 : h->size;
+  if (size < sizeof(h->size)) return TAV_INVALID_ARGUMENT;
+  // The handlers the caller's table has; those it does not know of stay NULL.
+  std::size_t n = size < sizeof(tav_handlers) ? size : sizeof(tav_handlers);
+  std::memcpy(static_cast<void*>(&R->run.given), h, n);
+  R->run.given.size = sizeof(tav_handlers);
+  return TAV_OK;
+}
+
+tav_span tav_reader_span(const tav_reader* R) {
+  if (!R || !R->run.parsing) return tav_span{};
+  return tav::tv_eventSpan(R);
+}
+
+const tav_error* tav_reader_last_error(const tav_reader* R) {
+  if (!R || !R->diag.hasLast) return nullptr;
+  return &R->diag.last;
 }
 
 void tav_reader_stop(tav_reader* R) {

@@ -295,7 +295,7 @@ CompactDocument compact_of(const Document& doc) {
       const Error& e = doc.errors[nextError];
       if (e.sequence != open) break;  // it belongs to what comes next
       c(tav::error{e.code, e.message, e.line, e.character, e.offset, e.token_line,
-                   e.token_column, e.os_error});
+                   e.token_column, e.os_error, nullptr});
     }
   };
   if (doc.segment_begun) c(tav::segment_begin{});

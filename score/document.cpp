@@ -191,6 +191,18 @@ void Collector::operator()(const tav::error& e) {
   r.token_line = e.token_line;
   r.token_column = e.token_column;
   r.os_error = e.os_error;
+  if (const tav_error* x = e.record) {
+    r.text = x->text ? x->text : "";
+    r.length = x->span.length;
+    for (std::size_t i = 0; i < x->expected_count; ++i) r.expected.emplace_back(x->expected[i]);
+    for (std::size_t i = 0; i < x->related_count; ++i) {
+      const tav_related& q = x->related[i];
+      r.related.push_back(Related{q.span.line, q.span.column, static_cast<uint64_t>(q.span.offset),
+                                  q.span.length, q.message});
+    }
+    if (x->hint) r.hint = x->hint;
+  }
+  if (r.text.empty()) r.text = r.message;
   if (inSequence_) {
     r.sequence = static_cast<int32_t>(doc_.sequences.size() - 1);
     const Sequence& s = doc_.sequences.back();

@@ -110,13 +110,28 @@ struct Sequence {
   uint64_t order = 0, end_order = 0;
 };
 
+// A place that bears on an error (the bracket still open), as the reader names it.
+struct Related {
+  int64_t line = 0, column = 0;
+  uint64_t offset = 0;
+  int64_t length = 0;
+  std::string message;
+};
+
 struct Error {
   tav::error_code code = tav::error_code::syntax;
-  std::string message;
-  int32_t line = 0, character = 0;  // the reader's counters
+  std::string message;              // the reader's fixed text
+  int64_t line = 0, character = 0;  // the reader's counters
   uint64_t offset = 0;              // of the offending token
-  int32_t token_line = 0, token_column = 0;
+  int64_t token_line = 0, token_column = 0;
   int os_error = 0;
+  // The reader's full account: the message people read, the token's length, the tokens
+  // expected at a syntax error, the places that bear on it and a hint ("" when none).
+  std::string text;
+  int64_t length = 0;
+  std::vector<std::string> expected;
+  std::vector<Related> related;
+  std::string hint;
   int32_t sequence = -1;  // the sequence open when it occurred, -1 outside sequences
   Fraction position;      // that sequence's time position then (a chord's start inside one)
   uint64_t order = 0;     // how many events came before it

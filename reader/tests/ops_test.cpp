@@ -19,7 +19,7 @@ struct Recording {
   std::vector<std::string> events;
 
   Recording() {
-    tav_handlers h{};
+    tav_handlers h = TAV_HANDLERS_INIT;
     h.sequence_begin = [](void* u) { return add(u, "seqInit"); };
     h.note = [](void* u, const tav_note* n) {
       return add(u, "note " + std::to_string(n->pitch_class) + " " + frac(n->duration) + " @" +
@@ -79,7 +79,7 @@ TEST(Sequence, AdvanceSwitchedOff) {
 TEST(TagNumbers, WrapAndStayReported) {
   tav_reader* R = tav_reader_create();
   std::vector<std::string> events;
-  tav_handlers h{};
+  tav_handlers h = TAV_HANDLERS_INIT;
   h.tag_start = [](void* u, const tav_tag* t) {
     static_cast<std::vector<std::string>*>(u)->push_back("start " + std::to_string(t->tagno));
     return TAV_CONTINUE;
@@ -98,12 +98,59 @@ TEST(TagNumbers, WrapAndStayReported) {
   R->run.tagsReported = true;
   for (int32_t before : {-2, -1, 2147483646}) {
     R->tags.tagno = before;
-    tv_tagStart(R, "\\t", 0);
+    tv_tagStart(R, "\\t", 0, false);
     tv_tagAdd(R);
-    tv_tagEnd(R);
+    tv_tagEnd(R, false);
   }
   EXPECT_EQ(events, (std::vector<std::string>{"start -1", "add -1", "end -1", "start 0", "add 0",
                                               "end 0", "start 2147483647", "add 2147483647",
                                               "end 2147483647"}));
+  tav_reader_destroy(R);
+}
+
+// Lines, columns and offsets are 64-bit in the reader object's interface: counters past
+// 2^32 lines and 2^31 bytes on a line are reported as they are, not wrapped (the counters are
+// moved there by a handler, as no test could read that much).
+TEST(Counters, SixtyFourBit) {
+  tav_reader* R = tav_reader_create();
+  struct Ctx {
+    tav_reader* R;
+    std::vector<tav_error> errors;
+    std::vector<tav_span> spans;
+  } ctx{R, {}, {}};
+  tav_handlers h = TAV_HANDLERS_INIT;
+  h.sequence_begin = [](void* u) {
+    Scanner& S = static_cast<Ctx*>(u)->R->scan;
+    constexpr int64_t kLines = int64_t{1} << 32;  // 4294967296 line ends before this one
+    constexpr uint64_t kColumns = uint64_t{1} << 31;
+    S.line += kLines;
+    S.lnr += kLines;
+    S.bufBase += kColumns;  // 2^31 bytes came before, all on this line
+    S.cnr += static_cast<int64_t>(kColumns);
+    return TAV_CONTINUE;
+  };
+  h.note = [](void* u, const tav_note*) {
+    auto* c = static_cast<Ctx*>(u);
+    c->spans.push_back(tav_reader_span(c->R));
+    return TAV_CONTINUE;
+  };
+  h.error = [](void* u, const tav_error* e) {
+    static_cast<Ctx*>(u)->errors.push_back(*e);
+    return TAV_CONTINUE;
+  };
+  tav_reader_set_handlers(R, &h, &ctx);
+  // c at byte 2^31 + 2 stands in column 2^31 + 3 of line 2^32 + 1, X two bytes further.
+  ASSERT_EQ(tav_parse_buffer(R, "[ c X ]", 7, 0), TAV_OK);
+  ASSERT_EQ(ctx.errors.size(), 1u);
+  const tav_error& e = ctx.errors[0];
+  EXPECT_EQ(e.offset, (uint64_t{1} << 31) + 4);
+  EXPECT_EQ(e.span.offset, (int64_t{1} << 31) + 4);
+  EXPECT_EQ(e.token_line, (int64_t{1} << 32) + 1);
+  EXPECT_EQ(e.token_column, (int64_t{1} << 31) + 5);
+  EXPECT_EQ(e.line, (int64_t{1} << 32) + 1);
+  EXPECT_GT(e.character, int64_t{1} << 31);
+  ASSERT_EQ(ctx.spans.size(), 1u);
+  EXPECT_EQ(ctx.spans[0].line, (int64_t{1} << 32) + 1);
+  EXPECT_EQ(ctx.spans[0].column, (int64_t{1} << 31) + 3);
   tav_reader_destroy(R);
 }

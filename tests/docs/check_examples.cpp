@@ -9,7 +9,10 @@
 // when a mode is given. Standard output must equal the trace byte for byte, the error stream
 // must be empty and the exit status 0. In an example, the character U+2401 (the visible
 // symbol for the control character SOH) stands for the byte 0x01, which cannot be shown in
-// the guide itself. Every failure names the guide's line of the example; the program exits 1
+// the guide itself. An example whose info string is "tav check" is read by "TAV_DUMP --check
+// --color=never example.tav" in WORKDIR instead, and the next block, with the info string
+// "diagnostics", holds its exact error stream (standard output empty, exit status 1 when there
+// is any diagnostic). Every failure names the guide's line of the example; the program exits 1
 // if any example failed, if a tav block has no trace, if a trace block belongs to no example,
 // or if the guide holds no example at all.
 
@@ -36,6 +39,7 @@ struct Example {
   std::string notation;        // the example's bytes
   std::string trace;           // the expected output
   bool has_trace = false;
+  bool check = false;          // run through tav-dump --check; trace is its error stream
 };
 
 struct Guide {
@@ -92,12 +96,16 @@ Guide read_guide(const std::string& path, const std::vector<std::string>& lines)
     }
     i = j;
     const std::string kind = info.empty() ? "" : info[0];
-    if (waiting != kNone && kind != "trace") no_trace();
+    if (waiting != kNone && kind != "trace" && kind != "diagnostics") no_trace();
     if (kind == "tav") {
       Example ex;
       ex.line = open_line;
       ex.notation = replace_all(body, kSohSymbol, "\x01");
       for (size_t k = 1; k < info.size(); ++k) {
+        if (info[k] == "check") {
+          ex.check = true;
+          continue;
+        }
         if (starts_with(info[k], "mode=") && info[k].size() > 5 &&
             info[k].find_first_not_of("-0123456789", 5) == std::string::npos) {
           ex.mode = info[k].substr(5);
@@ -108,8 +116,8 @@ Guide read_guide(const std::string& path, const std::vector<std::string>& lines)
       }
       guide.examples.push_back(ex);
       waiting = guide.examples.size() - 1;
-    } else if (kind == "trace") {
-      if (waiting == kNone) {
+    } else if (kind == "trace" || kind == "diagnostics") {
+      if (waiting == kNone || guide.examples[waiting].check != (kind == "diagnostics")) {
         guide.problems.push_back(where(open_line) + "trace block follows no example");
       } else {
         guide.examples[waiting].trace = body;
@@ -172,8 +180,30 @@ std::string describe_difference(const std::string& expected, const std::string& 
 }
 
 // Runs one example; returns an empty string when it passes, otherwise what went wrong.
+std::string run_check(const Example& ex, const std::string& tav_dump, const std::string& workdir) {
+  const std::string input = workdir + "/example.tav", out = workdir + "/example.out",
+                    err = workdir + "/example.err";
+  if (!write_file(input, ex.notation)) return "cannot write " + input;
+  std::string command = "cd " + shell_quote(workdir) + " && " + shell_quote(tav_dump) +
+                        " --check --color=never example.tav >" + shell_quote(out) + " 2>" +
+                        shell_quote(err);
+  const int status = std::system(command.c_str());
+  std::string actual, errors;
+  if (!read_file(out, actual) || !read_file(err, errors))
+    return "cannot read the output of " + command;
+  const int want = ex.trace.empty() ? 0 : 1;
+  if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != want) {
+    return "exit status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) +
+           " from " + command;
+  }
+  if (!actual.empty()) return "standard output not empty: " + actual;
+  if (errors != ex.trace) return describe_difference(ex.trace, errors);
+  return "";
+}
+
 std::string run_example(const Example& ex, const std::string& tv_na, const std::string& tav_dump,
                         const std::string& workdir) {
+  if (ex.check) return run_check(ex, tav_dump, workdir);
   const std::string base = workdir + "/example-" + std::to_string(ex.line);
   const std::string input = base + ".tav", out = base + ".out", err = base + ".err";
   if (!write_file(input, ex.notation)) return "cannot write " + input;

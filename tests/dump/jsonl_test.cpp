@@ -138,7 +138,8 @@ TEST(JsonlObjects, OneLinePerCallbackWithNamedFields) {
               w.tagEnd(12, 1, 2, 3, 8);
               w.seqExit();
               w.segmExit();
-              w.parseError(tav_error{TAV_ERR_SYNTAX, "parse error", 2, 14, 30, 2, 13, 0});
+              w.parseError(tav_error{sizeof(tav_error), TAV_ERR_SYNTAX, "parse error", 2, 14, 30, 2, 13, 0, {},
+                                   nullptr, nullptr, 0, nullptr, 0, nullptr});
               w.end("a.tav", -1);
             }),
             "{\"event\":\"begin\",\"file\":\"a.tav\"}\n"

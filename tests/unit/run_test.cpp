@@ -146,21 +146,21 @@ TEST(ParseRun, StoppedByAHandler) {
   }
   // The call form, from a C handler, and a non-zero return of an error handler.
   tav_reader* R = tav_reader_create();
-  tav_handlers h{};
+  tav_handlers h = TAV_HANDLERS_INIT;
   h.note = [](void* u, const tav_note*) {
     tav_reader_stop(static_cast<tav_reader*>(u));
     return TAV_CONTINUE;
   };
   tav_reader_set_handlers(R, &h, R);
   EXPECT_EQ(tav_parse_buffer(R, "[c d e]", 7, 0), TAV_STOPPED);
-  h = tav_handlers{};  // at the last event, after which no handler would be called anyway
+  h = tav_handlers TAV_HANDLERS_INIT;  // at the last event, after which no handler would be called anyway
   h.segment_end = [](void* u) {
     tav_reader_stop(static_cast<tav_reader*>(u));
     return TAV_CONTINUE;
   };
   tav_reader_set_handlers(R, &h, R);
   EXPECT_EQ(tav_parse_buffer(R, "[c d e]", 7, 0), TAV_STOPPED);
-  h = tav_handlers{};
+  h = tav_handlers TAV_HANDLERS_INIT;
   h.error = [](void*, const tav_error*) { return TAV_STOP; };
   h.sequence_end = [](void*) { return TAV_STOP; };  // never reached
   tav_reader_set_handlers(R, &h, nullptr);
@@ -203,7 +203,7 @@ struct Scripted {
     return TAV_CONTINUE;
   }
   static tav_handlers table() {
-    tav_handlers h{};
+    tav_handlers h = TAV_HANDLERS_INIT;
     h.segment_begin = [](void* u) { return hit(u, "segment_begin"); };
     h.segment_end = [](void* u) { return hit(u, "segment_end"); };
     h.sequence_begin = [](void* u) { return hit(u, "sequence_begin"); };
@@ -264,9 +264,9 @@ struct Counted {
 // report is the parse's last call.
 TEST(ParseRun, AReadErrorIsTheResultWhateverTheHandlers) {
   const tav_handlers all = Scripted::table();
-  tav_handlers notesOnly{};
+  tav_handlers notesOnly = TAV_HANDLERS_INIT;
   notesOnly.note = all.note;
-  tav_handlers errorOnly{};
+  tav_handlers errorOnly = TAV_HANDLERS_INIT;
   errorOnly.error = all.error;
   struct Case {
     const char* what;

@@ -127,7 +127,7 @@ TEST(Threads, StopFromAnotherThread) {
     tav_reader* R = tav_reader_create();
     ASSERT_NE(R, nullptr);
     Watch w;
-    tav_handlers h{};
+    tav_handlers h = TAV_HANDLERS_INIT;
     h.note = Watch::note;
     tav_reader_set_handlers(R, &h, &w);
     Endless input;

@@ -24,6 +24,14 @@ code joined by jumps:
   YYNOMEM in actions end the parse through the same yyerror calls, results and yydestruct
   calls, in the same order, as yacc.c's driver (there are no error-recovery rules to resume).
 
+For diagnostics it also emits the tables in bison's compressed form, the symbols' names and
+yydirect_expected, which finds the token kinds the grammar would have taken where a syntax
+error was found. It replays the reductions made on the offending lookahead from the state
+that read it, so that a default reduction taken on that lookahead does not hide tokens that
+were acceptable before it. Where the grammar defines YYDIRECT_SYNTAX_ERROR, the driver calls
+it before yyerror with those kinds and the states on the stack; nothing of this runs on a
+valid input.
+
 Only what this driver reproduces exactly is accepted: a pull parser without locations, with
 "%define parse.error simple", without error rules and without actions that look at or
 change the lookahead (yychar, yyclearin, YYBACKUP). Anything else stops the generator.
@@ -517,6 +525,7 @@ class Writer:
                         "Symbol kind of each token code up to %d." % c["maxutok"])
         self.emit_array(int_type(min(a.stos), max(a.stos)), "yystos", a.stos,
                         "Symbol kind of the symbol that leads into each state, for yydestruct.")
+        self.emit_expected()
         # Without label addresses the gotos that are not direct switch on these; with them
         # they jump through tables of labels instead, and these are not needed.
         if self.goto_tables:
@@ -533,6 +542,178 @@ class Writer:
         if self.goto_tables:
             self.emit("#endif")
         self.emit()
+
+    def emit_expected(self):
+        """The compressed tables, the symbols' names and yydirect_expected: only syntax errors
+        use them."""
+        t, a = self.t, self.a
+        c = t.consts
+        tb = t.tables
+        self.emit("#ifdef YYDIRECT_SYNTAX_ERROR")
+        self.emit("/* For the report of a syntax error: bison's compressed tables, read the way")
+        self.emit("   yacc.c reads them. */")
+        self.emit("#define YYDIRECT_NTOKENS %d" % a.ntokens)
+        self.emit("/* How far from the top the depth where the lookahead was read is looked for. */")
+        self.emit("#define YYDIRECT_REPLAY_REACH 40")
+        for name in ("pact", "defact", "pgoto", "defgoto", "table", "check", "r1", "r2"):
+            vals = tb[name]
+            self.emit_array(int_type(min(vals), max(vals)), "yydirect_" + name, vals,
+                            "yy%s of yacc.c." % name)
+        rows = [0] * max(1, len(self.row))
+        for st, r in self.row.items():
+            rows[r] = st
+        self.emit_array(int_type(0, a.nstates - 1), "yydirect_rowstate", rows,
+                        "The state of each row of the dispatch table.")
+        self.emit("/* The names of the symbols, as bison writes them. */")
+        self.emit("static const char *const yydirect_tname[] =\n{")
+        for sym in t.symbols:
+            self.emit("  \"%s\"," % sym.tag.replace("\\", "\\\\").replace('"', '\\"'))
+        self.emit("};")
+        self.emit(r"""
+/* What state yys does with token kind yyt: a shift (the new state), the reduction of rule r
+   (-r), or 0 for an error. */
+static int
+yydirect_action (int yys, int yyt)
+{
+  int yyn = yydirect_pact[yys];
+  if (yyn != %(pact_ninf)d)
+    {
+      yyn += yyt;
+      if (0 <= yyn && yyn <= %(last)d && yydirect_check[yyn] == yyt)
+        {
+          yyn = yydirect_table[yyn];
+          return yyn == %(table_ninf)d ? 0 : yyn;
+        }
+    }
+  return -yydirect_defact[yys];
+}
+
+static int
+yydirect_goto (int yyu, int yylhs)
+{
+  int yyi = yydirect_pgoto[yylhs - YYDIRECT_NTOKENS] + yyu;
+  if (0 <= yyi && yyi <= %(last)d && yydirect_check[yyi] == yyu)
+    return yydirect_table[yyi];
+  return yydirect_defgoto[yylhs - YYDIRECT_NTOKENS];
+}
+
+/* 1 when the stack yyss[0..yytop] (a copy: it is changed) takes token kind yyt: reductions
+   until a shift (1) or an error (0). The final state is entered by shifting the end. */
+static int
+yydirect_takes (yy_state_t *yyss, YYPTRDIFF_T yytop, int yyt)
+{
+  int yysteps;
+  for (yysteps = 0; yysteps < 4 * YYDIRECT_DEPTH; ++yysteps)
+    {
+      int yya = yydirect_action (yyss[yytop], yyt);
+      if (yya > 0)
+        return 1;
+      if (yya == 0)
+        return 0;
+      yytop -= yydirect_r2[-yya];
+      if (yytop < 0 || yytop + 1 >= YYDIRECT_DEPTH)
+        return 0;
+      yyss[yytop + 1] = YY_CAST (yy_state_t,
+                                 yydirect_goto (yyss[yytop], yydirect_r1[-yya]));
+      ++yytop;
+    }
+  return 0;
+}
+
+/* Replays from state yysread, read with the top at yydread, the reductions that yyerr
+   causes, judging each token in the first state where it would part from yyerr (yyverdict:
+   -1 undecided, 0 no, 1 yes). 1 when the replay ends where the parse stands, yyss[0..yytop]. */
+static int
+yydirect_replay (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread,
+                 YYPTRDIFF_T yydread, int yyerr, signed char *yyverdict)
+{
+  yy_state_t yyvs[YYDIRECT_DEPTH];
+  yy_state_t yytry[YYDIRECT_DEPTH];
+  YYPTRDIFF_T yyvtop = yydread, yyi;
+  int yyt, yysteps;
+  if (yydread < 0 || yydread >= YYDIRECT_DEPTH)
+    return 0;
+  for (yyi = 0; yyi <= (yytop > yydread ? yytop : yydread); ++yyi)
+    yyvs[yyi] = yyss[yyi];
+  yyvs[yydread] = YY_CAST (yy_state_t, yysread);
+  for (yysteps = 0; yysteps < 4 * YYDIRECT_DEPTH; ++yysteps)
+    {
+      int yyst = yyvs[yyvtop];
+      int yyea = yydirect_action (yyst, yyerr);
+      for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+        {
+          int yyta;
+          if (yyverdict[yyt] >= 0)
+            continue;
+          yyta = yydirect_action (yyst, yyt);
+          if (yyta == yyea)
+            continue;
+          if (yyta >= 0)
+            yyverdict[yyt] = yyta > 0;
+          else
+            {
+              for (yyi = 0; yyi <= yyvtop; ++yyi)
+                yytry[yyi] = yyvs[yyi];
+              yyverdict[yyt] = YY_CAST (signed char, yydirect_takes (yytry, yyvtop, yyt));
+            }
+        }
+      if (yyea >= 0)
+        break;
+      yyvtop -= yydirect_r2[-yyea];
+      if (yyvtop < 0 || yyvtop + 1 >= YYDIRECT_DEPTH)
+        return 0;
+      yyvs[yyvtop + 1] = YY_CAST (yy_state_t,
+                                  yydirect_goto (yyvs[yyvtop], yydirect_r1[-yyea]));
+      ++yyvtop;
+    }
+  return yyvtop == yytop && yyvs[yyvtop] == yyss[yytop];
+}
+
+/* The token kinds the parse would have taken instead of yyerr, in kind order, into yyout
+   (room for YYDIRECT_NTOKENS); returns their number. yyss[0..yytop] is the stack where the
+   error was found, and the lookahead was read in state yysread. The reductions made on yyerr
+   since then are replayed from there, so that a default reduction does not hide the tokens
+   that were acceptable before it; the depth at which it was read is not kept (that would
+   cost a store per token), so the replay tries the depths near the top, nearest first, and
+   takes the first that ends where the parse stands. Kept out of yyparse's body. */
+#if defined __GNUC__
+__attribute__ ((__noinline__, __cold__))
+#endif
+static int
+yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int yyerr,
+                   unsigned char *yyout)
+{
+  yy_state_t yytry[YYDIRECT_DEPTH];
+  signed char yyverdict[YYDIRECT_NTOKENS];
+  YYPTRDIFF_T yyi, yydelta;
+  int yyt, yyn = 0, yyreplayed = 0;
+  for (yydelta = 0; yydelta < 2 * YYDIRECT_REPLAY_REACH && !yyreplayed; ++yydelta)
+    {
+      /* 0, +1, -1, +2, -2, ...: a reduction that uncovers states lowers the top. */
+      YYPTRDIFF_T yyd = yytop + (yydelta %% 2 ? (yydelta + 1) / 2 : -(yydelta / 2));
+      for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+        yyverdict[yyt] = yyt == yyerr || yyt == %(errtok)d || yyt == %(undef)d ? 0 : -1;
+      if (yyd >= 0 && 0 <= yytop && yytop < YYDIRECT_DEPTH)
+        yyreplayed = yydirect_replay (yyss, yytop, yysread, yyd, yyerr, yyverdict);
+    }
+  if (!yyreplayed)
+    for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+      yyverdict[yyt] = yyt == yyerr || yyt == %(errtok)d || yyt == %(undef)d ? 0 : -1;
+  for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+    {
+      if (yyverdict[yyt] < 0 && 0 <= yytop && yytop < YYDIRECT_DEPTH)
+        {
+          for (yyi = 0; yyi <= yytop; ++yyi)
+            yytry[yyi] = yyss[yyi];
+          yyverdict[yyt] = YY_CAST (signed char, yydirect_takes (yytry, yytop, yyt));
+        }
+      if (yyverdict[yyt] > 0)
+        yyout[yyn++] = YY_CAST (unsigned char, yyt);
+    }
+  return yyn;
+}
+#endif""" % {"pact_ninf": c["pact_ninf"], "table_ninf": c["table_ninf"], "last": c["last"],
+       "errtok": KIND_ERROR, "undef": KIND_UNDEF})
 
     def reduce_block(self, s, r, v):
         """Reduces rule r in state s, variant v, with the rule's last symbol on top, and ends
@@ -794,6 +975,19 @@ class Writer:
         self.emit()
         self.emit("yyerrlab:  /* a syntax error */")
         self.emit("  ++yynerrs;")
+        self.emit("#ifdef YYDIRECT_SYNTAX_ERROR")
+        self.emit("  {")
+        self.emit("    unsigned char yyexp[YYDIRECT_NTOKENS];")
+        self.emit("    unsigned char yysyms[YYDIRECT_DEPTH];")
+        self.emit("    int yynexp = yydirect_expected (yyssa, yyd, yydirect_rowstate[yyrow / "
+                  "YYDIRECT_NTOKENS],")
+        self.emit("                                   yytoken, yyexp);")
+        self.emit("    YYPTRDIFF_T yyk;")
+        self.emit("    for (yyk = 1; yyk <= yyd; ++yyk)")
+        self.emit("      yysyms[yyk - 1] = YY_CAST (unsigned char, yystos[yyssa[yyk]]);")
+        self.emit("    YYDIRECT_SYNTAX_ERROR (yytoken, yyexp, yynexp, yysyms, yyd, yydirect_tname);")
+        self.emit("  }")
+        self.emit("#endif")
         self.emit("  %s (%sYY_(\"syntax error\"));" % (err, t.errorargs))
         self.emit("  goto yyerrlab1;")
         self.emit()

@@ -1,4 +1,4 @@
-// documents.cpp - statistics, MIDI and SVG from parses recorded by the score library.
+// documents.cpp - statistics, MIDI, SVG and MusicXML from parses recorded by the score library.
 #include "documents.h"
 
 #include <cerrno>
@@ -11,9 +11,15 @@
 #include "input.h"
 #include "score/compact.h"
 #include "score/document.h"
+#include "mxl.h"
 #include "score/midi.h"
+#include "score/musicxml.h"
 #include "score/stats.h"
 #include "score/svg.h"
+
+#ifndef TAV_VERSION
+#define TAV_VERSION "unknown"
+#endif
 
 namespace dump {
 
@@ -21,9 +27,33 @@ namespace {
 
 namespace score = tav::score;
 
-Problem problemOf(const score::Error& e) {
-  return Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line, e.token_column,
-                 e.offset, e.os_error};
+// The diagnostic of an error event: the reader's whole record when the event has it.
+Diagnostic diagnosticOfEvent(const tav::error& e) {
+  if (e.record) return diagnosticOf(*e.record);
+  Diagnostic d;
+  d.code = tav_error_code_name(static_cast<tav_error_code>(e.code));
+  d.message = std::string(e.message);
+  d.line = e.token_line;
+  d.column = e.token_column;
+  d.offset = e.offset;
+  d.os_error = e.os_error;
+  return d;
+}
+
+Diagnostic problemOf(const score::Error& e) {
+  Diagnostic d;
+  d.code = tav_error_code_name(static_cast<tav_error_code>(e.code));
+  d.message = e.text.empty() ? e.message : e.text;
+  d.line = e.token_line;
+  d.column = e.token_column;
+  d.offset = e.offset;
+  d.length = e.length;
+  d.expected = e.expected;
+  for (const score::Related& r : e.related)
+    d.related.push_back(Related{r.line, r.column, r.offset, r.length, r.message});
+  d.hint = e.hint;
+  d.os_error = e.os_error;
+  return d;
 }
 
 score::Document readDocument(tav::reader& reader, const char* name, int16_t mode) {
@@ -104,8 +134,7 @@ struct StatsHandler {
   void operator()(const tav::error& e) {
     counter(e);
     if (failsStats(e.code))
-      problems.add(name, Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line,
-                                 e.token_column, e.offset, e.os_error});
+      problems.add(name, diagnosticOfEvent(e));
   }
 };
 
@@ -190,8 +219,7 @@ struct CompactHandler {
   }
   void operator()(const tav::error& e) {
     collector(e);
-    problems.add(name, Problem{static_cast<tav_error_code>(e.code), e.message, e.token_line,
-                               e.token_column, e.offset, e.os_error});
+    problems.add(name, diagnosticOfEvent(e));
   }
 };
 
@@ -247,15 +275,29 @@ class PictureOutput {
 
 int writePicture(const char* file, int16_t mode, Picture kind, const char* output) {
   tav::reader reader;
-  if (kind == Picture::midi) {
-    // MIDI is written from the full document.
+  if (kind == Picture::midi || kind == Picture::musicxml) {
+    // MIDI and MusicXML are written from the full document.
     score::Document doc = readDocument(reader, file, mode);
     {
       ProblemWriter problems(ReportStyle::text);
       for (const score::Error& e : doc.errors) problems.add(file, problemOf(e));
     }
     if (doc.result == tav::result::not_opened) return 1;
-    std::string bytes = score::midi_file(doc);
+    std::string bytes;
+    if (kind == Picture::midi) {
+      bytes = score::midi_file(doc);
+    } else {
+      score::MusicXmlOptions options;
+      options.software = "tav-dump " TAV_VERSION;
+      bytes = score::musicxml(doc, options);
+      if (output && isMxlName(output)) {
+        std::string problem;
+        if (!mxlArchive(bytes, &problem)) {
+          std::fprintf(stderr, "tav-dump: %s: %s\n", output, problem.c_str());
+          return 1;
+        }
+      }
+    }
     PictureOutput out(output);
     if (!out.open()) return 1;
     out.write(bytes);

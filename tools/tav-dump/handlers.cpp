@@ -93,7 +93,8 @@ int stray(void* user, const char* bytes, size_t n) {
 #undef TAV_LINE
 #undef TAV_FIXED
 
-constexpr tav_handlers kTable = {segmentBegin, segmentEnd, sequenceBegin, sequenceEnd, note,
+constexpr tav_handlers kTable = {sizeof(tav_handlers), segmentBegin, segmentEnd, sequenceBegin,
+                                 sequenceEnd,  note,
                                  chordBegin,   chordVoice, chordEnd,      tagStart,    tagAdd,
                                  tagEnd,       error,      stray};
 }  // namespace trace_format
@@ -141,7 +142,8 @@ int stray(void* user, const char* bytes, size_t n) {
   return TAV_CONTINUE;
 }
 
-constexpr tav_handlers kTable = {segmentBegin, segmentEnd, sequenceBegin, sequenceEnd, note,
+constexpr tav_handlers kTable = {sizeof(tav_handlers), segmentBegin, segmentEnd, sequenceBegin,
+                                 sequenceEnd,  note,
                                  chordBegin,   chordVoice, chordEnd,      tagStart,    tagAdd,
                                  tagEnd,       error,      stray};
 }  // namespace jsonl_format

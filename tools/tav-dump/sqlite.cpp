@@ -235,7 +235,7 @@ int writeSqlite(const std::vector<const char*>& files, int16_t mode, const char*
       x.prepare(x.arg, "INSERT INTO args VALUES (?, ?, ?, ?, ?, ?, ?)") &&
       x.prepare(x.error, "INSERT INTO errors VALUES (?, ?, ?, ?, ?, ?)");
 
-  tav_handlers h{};
+  tav_handlers h = TAV_HANDLERS_INIT;
   h.sequence_begin = onSequenceBegin;
   h.sequence_end = onSequenceEnd;
   h.note = onNote;

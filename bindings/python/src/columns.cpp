@@ -326,10 +326,11 @@ struct Collect {
     });
   }
 
-  static constexpr tav_handlers table = {nullptr,     nullptr,   sequence_begin, nullptr,
-                                         note,        chord_begin, chord_voice,  chord_end,
-                                         tag_start,   tag_add,   tag_end,        error,
-                                         nullptr};
+  static constexpr tav_handlers table = {sizeof(tav_handlers), nullptr, nullptr,
+                                         sequence_begin,        nullptr, note,
+                                         chord_begin,           chord_voice, chord_end,
+                                         tag_start,             tag_add, tag_end,
+                                         error,                 nullptr};
 };
 
 // One input: a file by name, or bytes in memory.

@@ -15,7 +15,7 @@ namespace {
 
 // --- Field tables ---------------------------------------------------------------------------
 
-enum class FieldKind : uint8_t { s16, s32, u64, flag, object };
+enum class FieldKind : uint8_t { s16, s32, s64, u64, flag, object };
 
 struct Field {
   const char* name;
@@ -42,59 +42,69 @@ T& field_at(PyObject* o, const Field& f) {
 
 // --- The objects ----------------------------------------------------------------------------
 
+// Every object begins with where its event stands in the input, given by the reader; an
+// object made by its constructor has none. The span is made a Span only when asked for.
+#define TAV_EVENT_HEAD \
+  PyObject_HEAD        \
+  tav_span where;      \
+  char has_span;
+
 struct EmptyObject {
-  PyObject_HEAD
+  TAV_EVENT_HEAD
 };
 
 struct NoteObject {
-  PyObject_HEAD
+  TAV_EVENT_HEAD
   int32_t duration_num, duration_den, position_num, position_den;
   int16_t pitch_class, octave, accidentals, dots;
   char absolute;
 };
 
 struct ChordBeginObject {
-  PyObject_HEAD
+  TAV_EVENT_HEAD
   int32_t position_num, position_den;
 };
 
 struct ChordEndObject {
-  PyObject_HEAD
+  TAV_EVENT_HEAD
   int32_t duration_num, duration_den, position_num, position_den;
   int16_t voices, dots;
 };
 
 struct TagStartObject {
-  PyObject_HEAD
+  TAV_EVENT_HEAD
   PyObject* name;
   int32_t number, tagno, position_num, position_den;
 };
 
 struct TagAddObject {
-  PyObject_HEAD
+  TAV_EVENT_HEAD
   PyObject* args;
   int32_t tagno;
 };
 
 struct TagEndObject {
-  PyObject_HEAD
+  TAV_EVENT_HEAD
   int32_t tagno, position_num, position_den, before_num, before_den;
 };
 
 struct ArgObject {
-  PyObject_HEAD
+  TAV_EVENT_HEAD
   PyObject *type, *name, *value, *unit;
 };
 
 struct ErrorObject {
-  PyObject_HEAD
+  TAV_EVENT_HEAD
   PyObject *code, *message;
   uint64_t offset;
-  int32_t line, character, token_line, token_column, os_error;
+  int64_t line, character, token_line, token_column;
+  int32_t os_error;
+  // Beside the fields: the full message, the tokens expected, the related places, the hint.
+  PyObject *text, *expected, *related, *hint;
 };
 
 struct StrayObject {
-  PyObject_HEAD
+  TAV_EVENT_HEAD
   PyObject* text;
 };
 
@@ -157,13 +167,13 @@ const Field arg_fields[] = {
 const Field error_fields[] = {
     TAV_FIELD(ErrorObject, code, "code", object, "an ErrorCode"),
     TAV_FIELD(ErrorObject, message, "message", object, "the reader's English message"),
-    TAV_FIELD(ErrorObject, line, "line", s32, "the reader's line counter, from 1"),
-    TAV_FIELD(ErrorObject, character, "char", s32,
+    TAV_FIELD(ErrorObject, line, "line", s64, "the reader's line counter, from 1"),
+    TAV_FIELD(ErrorObject, character, "char", s64,
               "the reader's character counter: from 0 on the first line, from 1 on later ones"),
     TAV_FIELD(ErrorObject, offset, "offset", u64,
               "byte offset of the offending token (carriage returns not counted)"),
-    TAV_FIELD(ErrorObject, token_line, "token_line", s32, "line of that token, from 1"),
-    TAV_FIELD(ErrorObject, token_column, "token_column", s32, "its column, from 1"),
+    TAV_FIELD(ErrorObject, token_line, "token_line", s64, "line of that token, from 1"),
+    TAV_FIELD(ErrorObject, token_column, "token_column", s64, "its column, from 1"),
     TAV_FIELD(ErrorObject, os_error, "os_error", s32, "errno of a read or open error, else 0"),
 };
 const Field stray_fields[] = {
@@ -194,6 +204,7 @@ enum TypeIndex {
 
 EventType types[kTypeCount];
 std::vector<PyMemberDef> members[kTypeCount];
+std::vector<PyGetSetDef> getsets[kTypeCount];
 
 PyObject* fraction_class = nullptr;
 PyObject* result_enum = nullptr;
@@ -209,6 +220,7 @@ PyObject* field_value(PyObject* o, const Field& f) {
   switch (f.kind) {
     case FieldKind::s16: return PyLong_FromLong(field_at<int16_t>(o, f));
     case FieldKind::s32: return PyLong_FromLong(field_at<int32_t>(o, f));
+    case FieldKind::s64: return PyLong_FromLongLong(field_at<int64_t>(o, f));
     case FieldKind::u64: return PyLong_FromUnsignedLongLong(field_at<uint64_t>(o, f));
     case FieldKind::flag: return PyBool_FromLong(field_at<char>(o, f));
     case FieldKind::object: {
@@ -248,8 +260,8 @@ bool set_field(PyObject* o, const Field& f, PyObject* v) {
   }
   long long x = PyLong_AsLongLong(v);
   if (x == -1 && PyErr_Occurred()) return false;
-  long long lo = f.kind == FieldKind::s16 ? INT16_MIN : INT32_MIN;
-  long long hi = f.kind == FieldKind::s16 ? INT16_MAX : INT32_MAX;
+  long long lo = f.kind == FieldKind::s16 ? INT16_MIN : f.kind == FieldKind::s32 ? INT32_MIN : INT64_MIN;
+  long long hi = f.kind == FieldKind::s16 ? INT16_MAX : f.kind == FieldKind::s32 ? INT32_MAX : INT64_MAX;
   if (x < lo || x > hi) {
     PyErr_Format(PyExc_OverflowError, "%s must be between %lld and %lld, not %lld", f.name, lo,
                  hi, x);
@@ -257,6 +269,8 @@ bool set_field(PyObject* o, const Field& f, PyObject* v) {
   }
   if (f.kind == FieldKind::s16)
     field_at<int16_t>(o, f) = static_cast<int16_t>(x);
+  else if (f.kind == FieldKind::s64)
+    field_at<int64_t>(o, f) = static_cast<int64_t>(x);
   else
     field_at<int32_t>(o, f) = static_cast<int32_t>(x);
   return true;
@@ -277,11 +291,69 @@ PyObject* values_tuple(PyObject* self) {
   return tuple;
 }
 
+bool is_error_type(const EventType& t);
+
 void event_dealloc(PyObject* self) {
   const EventType& t = event_type(self);
   for (int i = 0; i < t.count; ++i)
     if (t.fields[i].kind == FieldKind::object) Py_XDECREF(field_at<PyObject*>(self, t.fields[i]));
+  if (is_error_type(t)) {
+    auto* e = reinterpret_cast<ErrorObject*>(self);
+    Py_XDECREF(e->text);
+    Py_XDECREF(e->expected);
+    Py_XDECREF(e->related);
+    Py_XDECREF(e->hint);
+  }
   PyObject_Free(self);
+}
+
+// --- Spans ------------------------------------------------------------------------------------
+
+PyTypeObject* span_type = nullptr;
+PyTypeObject* related_type = nullptr;
+
+PyStructSequence_Field span_fields[] = {
+    {"offset", "byte offset of the first byte (carriage returns dropped)"},
+    {"length", "length in bytes"},
+    {"line", "line of the first byte, from 1"},
+    {"column", "its column, from 1, in bytes"},
+    {nullptr, nullptr}};
+PyStructSequence_Desc span_desc = {
+    "tavreader.Span", "Where an event or an error stands in the input.", span_fields, 4};
+PyStructSequence_Field related_fields[] = {
+    {"line", "line, from 1"},
+    {"column", "column, from 1, in bytes"},
+    {"offset", "byte offset"},
+    {"length", "length in bytes"},
+    {"message", "what it is: \"'[' opened at 1:3 is not closed\""},
+    {nullptr, nullptr}};
+PyStructSequence_Desc related_desc = {
+    "tavreader.Related", "A place an error names: the bracket or comment still open.",
+    related_fields, 5};
+
+PyObject* make_span(const tav_span& s) {
+  PyObject* o = PyStructSequence_New(span_type);
+  if (!o) return nullptr;
+  const long long v[4] = {s.offset, s.length, s.line, s.column};
+  for (int i = 0; i < 4; ++i) {
+    PyObject* n = PyLong_FromLongLong(v[i]);
+    if (!n) {
+      Py_DECREF(o);
+      return nullptr;
+    }
+    PyStructSequence_SET_ITEM(o, i, n);
+  }
+  return o;
+}
+
+struct EventHead {
+  TAV_EVENT_HEAD
+};
+
+PyObject* get_span(PyObject* self, void*) {
+  auto* h = reinterpret_cast<EventHead*>(self);
+  if (!h->has_span) Py_RETURN_NONE;
+  return make_span(h->where);
 }
 
 PyObject* event_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
@@ -363,6 +435,7 @@ PyObject* event_richcompare(PyObject* a, PyObject* b, int op) {
     switch (f.kind) {
       case FieldKind::s16: equal = field_at<int16_t>(a, f) == field_at<int16_t>(b, f); break;
       case FieldKind::s32: equal = field_at<int32_t>(a, f) == field_at<int32_t>(b, f); break;
+      case FieldKind::s64: equal = field_at<int64_t>(a, f) == field_at<int64_t>(b, f); break;
       case FieldKind::u64: equal = field_at<uint64_t>(a, f) == field_at<uint64_t>(b, f); break;
       case FieldKind::flag: equal = field_at<char>(a, f) == field_at<char>(b, f); break;
       case FieldKind::object: {
@@ -631,6 +704,7 @@ PyMemberDef member_for(const Field& f) {
   switch (f.kind) {
     case FieldKind::s16: type = T_SHORT; break;
     case FieldKind::s32: type = T_INT; break;
+    case FieldKind::s64: type = T_LONGLONG; break;
     case FieldKind::u64: type = T_ULONGLONG; break;
     case FieldKind::flag: type = T_BOOL; break;
     case FieldKind::object: type = T_OBJECT_EX; break;
@@ -652,11 +726,30 @@ bool ready_type(const TypeEntry& s) {
   t.tp_richcompare = event_richcompare;
   t.tp_new = event_new;
   t.tp_methods = event_methods;
-  t.tp_getset = s.getset;
+  std::vector<PyGetSetDef>& g = getsets[s.index];
+  for (PyGetSetDef* d = s.getset; d && d->name; ++d) g.push_back(*d);
+  if (s.index != kArg)
+    g.push_back(PyGetSetDef{"span", get_span, nullptr,
+                            "where the event stands in the input (a Span), None for an event "
+                            "made by its constructor",
+                            nullptr});
+  g.push_back(PyGetSetDef{nullptr, nullptr, nullptr, nullptr, nullptr});
+  t.tp_getset = g.data();
   e.fields = s.fields;
   e.count = s.count;
   std::vector<PyMemberDef>& m = members[s.index];
   for (int i = 0; i < s.count; ++i) m.push_back(member_for(s.fields[i]));
+  if (s.index == kError) {
+    m.push_back(PyMemberDef{"text", T_OBJECT, offsetof(ErrorObject, text), READONLY,
+                            "the full message people read: \"expected ',' or '>'\""});
+    m.push_back(PyMemberDef{"expected", T_OBJECT, offsetof(ErrorObject, expected), READONLY,
+                            "tuple of the tokens the grammar would have taken (a syntax "
+                            "error), as people name them"});
+    m.push_back(PyMemberDef{"related", T_OBJECT, offsetof(ErrorObject, related), READONLY,
+                            "tuple of Related: the bracket, comment or string still open"});
+    m.push_back(PyMemberDef{"hint", T_OBJECT, offsetof(ErrorObject, hint), READONLY,
+                            "advice, or None"});
+  }
   m.push_back(PyMemberDef{nullptr, 0, 0, 0, nullptr});
   t.tp_members = m.data();
   if (PyType_Ready(&t) < 0) return false;
@@ -683,6 +776,8 @@ bool ready_type(const TypeEntry& s) {
   return true;
 }
 
+bool is_error_type(const EventType& t) { return &t == &types[kError]; }
+
 template <class T>
 T* alloc(TypeIndex index) {
   void* memory = PyObject_Malloc(sizeof(T));
@@ -690,13 +785,11 @@ T* alloc(TypeIndex index) {
     PyErr_NoMemory();
     return nullptr;
   }
-  return reinterpret_cast<T*>(PyObject_Init(static_cast<PyObject*>(memory), &types[index].type));
+  T* o = reinterpret_cast<T*>(PyObject_Init(static_cast<PyObject*>(memory), &types[index].type));
+  o->has_span = 0;
+  return o;
 }
 
-PyObject* single(TypeIndex index) {
-  Py_INCREF(types[index].singleton);
-  return types[index].singleton;
-}
 
 PyObject* arg_type_text(char type) {
   static PyObject* letters[3];
@@ -733,6 +826,17 @@ bool add_event_types(PyObject* module) {
   fraction_class = PyObject_GetAttrString(fractions, "Fraction");
   Py_DECREF(fractions);
   if (!fraction_class) return false;
+  span_type = PyStructSequence_NewType(&span_desc);
+  related_type = PyStructSequence_NewType(&related_desc);
+  if (!span_type || !related_type) return false;
+  for (PyTypeObject* t : {span_type, related_type}) {
+    Py_INCREF(t);
+    const char* name = t == span_type ? "Span" : "Related";
+    if (PyModule_AddObject(module, name, reinterpret_cast<PyObject*>(t)) < 0) {
+      Py_DECREF(t);
+      return false;
+    }
+  }
   for (const TypeEntry& s : type_entries) {
     if (!ready_type(s)) return false;
     const char* name = s.name + std::strlen("tavreader.");
@@ -804,12 +908,24 @@ PyObject* StringCache::get(const char* s, std::size_t n) {
 }
 
 PyObject* Converter::make(const Block& block, const Record& r) {
+  PyObject* o = make_plain(block, r);
+  if (o) {
+    auto* h = reinterpret_cast<EventHead*>(o);
+    h->where = r.span;
+    h->has_span = 1;
+  }
+  return o;
+}
+
+PyObject* Converter::make_plain(const Block& block, const Record& r) {
   switch (r.kind) {
-    case Kind::segment_begin: return single(kSegmentBegin);
-    case Kind::segment_end: return single(kSegmentEnd);
-    case Kind::sequence_begin: return single(kSequenceBegin);
-    case Kind::sequence_end: return single(kSequenceEnd);
-    case Kind::chord_voice: return single(kChordVoice);
+    // Each event of the input has its own span: no singletons here.
+    case Kind::segment_begin: return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSegmentBegin));
+    case Kind::segment_end: return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSegmentEnd));
+    case Kind::sequence_begin:
+      return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSequenceBegin));
+    case Kind::sequence_end: return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSequenceEnd));
+    case Kind::chord_voice: return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kChordVoice));
     case Kind::note: {
       NoteObject* o = alloc<NoteObject>(kNote);
       if (!o) return nullptr;
@@ -937,7 +1053,8 @@ PyObject* Converter::make_tag_add(const Block& block, const Record& r) {
 }
 
 PyObject* Converter::make_error(const Block& block, const Record& r) {
-  const tav_error& e = block.errors[static_cast<std::size_t>(r.i32[0])].error;
+  const ErrorRecord& er = block.errors[static_cast<std::size_t>(r.i32[0])];
+  const tav_error& e = er.error;
   PyObject* code = enum_member(error_code_enum, e.code);
   if (!code) return nullptr;
   PyObject* message = strings_.get(e.message, std::strlen(e.message));
@@ -959,7 +1076,56 @@ PyObject* Converter::make_error(const Block& block, const Record& r) {
   o->token_line = e.token_line;
   o->token_column = e.token_column;
   o->os_error = e.os_error;
-  return reinterpret_cast<PyObject*>(o);
+  o->text = nullptr;
+  o->expected = nullptr;
+  o->related = nullptr;
+  o->hint = nullptr;
+  PyObject* self = reinterpret_cast<PyObject*>(o);
+  o->text = text(block, er.text);
+  o->expected = PyTuple_New(static_cast<Py_ssize_t>(er.expected.size()));
+  o->related = PyTuple_New(static_cast<Py_ssize_t>(er.related.size()));
+  if (er.has_hint) {
+    o->hint = text(block, er.hint);
+  } else {
+    Py_INCREF(Py_None);
+    o->hint = Py_None;
+  }
+  if (!o->text || !o->expected || !o->related || !o->hint) {
+    Py_DECREF(self);
+    return nullptr;
+  }
+  for (std::size_t i = 0; i < er.expected.size(); ++i) {
+    PyObject* x = text(block, er.expected[i]);
+    if (!x) {
+      Py_DECREF(self);
+      return nullptr;
+    }
+    PyTuple_SET_ITEM(o->expected, static_cast<Py_ssize_t>(i), x);
+  }
+  for (std::size_t i = 0; i < er.related.size(); ++i) {
+    const RelatedRecord& q = er.related[i];
+    PyObject* x = PyStructSequence_New(related_type);
+    if (!x) {
+      Py_DECREF(self);
+      return nullptr;
+    }
+    PyTuple_SET_ITEM(o->related, static_cast<Py_ssize_t>(i), x);
+    PyObject* v[5] = {PyLong_FromLongLong(q.span.line), PyLong_FromLongLong(q.span.column),
+                      PyLong_FromLongLong(q.span.offset), PyLong_FromLongLong(q.span.length),
+                      text(block, q.message)};
+    for (int k = 0; k < 5; ++k) {
+      if (!v[k]) {
+        Py_INCREF(Py_None);
+        v[k] = Py_None;
+      }
+      PyStructSequence_SET_ITEM(x, k, v[k]);
+    }
+    if (PyErr_Occurred()) {
+      Py_DECREF(self);
+      return nullptr;
+    }
+  }
+  return self;
 }
 
 }  // namespace tavpy

@@ -44,6 +44,7 @@ struct Record {
   uint8_t flag;
   int16_t s16[4];
   int32_t i32[6];
+  tav_span span;  // where the event stands, as the reader gave it
 };
 
 // A string in a block's bytes.
@@ -60,8 +61,18 @@ struct ArgRecord {
   Span name, value, unit;
 };
 
+// A place an error names, its message in the block's bytes.
+struct RelatedRecord {
+  tav_span span;
+  Span message;
+};
+
 struct ErrorRecord {
-  tav_error error;  // its message is a constant of the library
+  tav_error error;  // its message is a constant of the library; its other strings are below
+  Span text, hint;
+  bool has_hint;
+  std::vector<Span> expected;
+  std::vector<RelatedRecord> related;
   // The error ends the run as an exception: a read error of a path, or of a file object
   // whose exception the run keeps.
   bool raise;

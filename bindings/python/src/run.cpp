@@ -208,7 +208,20 @@ struct Handlers {
       // A read error of a file is an OSError, and one of a file object the exception it
       // raised: the run ends there.
       bool raise = e->code == TAV_ERR_READ && r.kind_ != Run::Source::buffer;
-      r.cur_->errors.push_back(ErrorRecord{*e, raise});
+      // The record's strings belong to the reader until its next error: kept in the block.
+      ErrorRecord er{*e, {}, {}, false, {}, {}, raise};
+      Block& b = *r.cur_;
+      er.text = keep(b, e->text ? e->text : e->message);
+      er.has_hint = e->hint != nullptr;
+      if (e->hint) er.hint = keep(b, e->hint);
+      for (size_t i = 0; i < e->expected_count; ++i) er.expected.push_back(keep(b, e->expected[i]));
+      for (size_t i = 0; i < e->related_count; ++i)
+        er.related.push_back(RelatedRecord{e->related[i].span, keep(b, e->related[i].message)});
+      er.error.text = nullptr;
+      er.error.hint = nullptr;
+      er.error.expected = nullptr;
+      er.error.related = nullptr;
+      r.cur_->errors.push_back(std::move(er));
       if (raise) r.raised_ = true;
       return !raise;
     });
@@ -241,8 +254,8 @@ struct Handlers {
     });
   }
 
-  static constexpr tav_handlers table = {segment_begin, segment_end, sequence_begin,
-                                         sequence_end,  note,        chord_begin,
+  static constexpr tav_handlers table = {sizeof(tav_handlers), segment_begin, segment_end,
+                                         sequence_begin, sequence_end, note, chord_begin,
                                          chord_voice,   chord_end,   tag_start,
                                          tag_add,       tag_end,     error,
                                          stray};
@@ -569,7 +582,9 @@ Record* Run::push() {
   if (raised_ || stopping_.load(std::memory_order_relaxed)) return nullptr;
   if (cur_->full() && !hand_over()) return nullptr;
   cur_->records.emplace_back();
-  return &cur_->records.back();
+  Record* r = &cur_->records.back();
+  r->span = tav_reader_span(reader_);
+  return r;
 }
 
 // Passes the full current block to the consumer and takes an empty one, waiting while the

@@ -37,10 +37,12 @@ from ._core import (
     Error,
     EventStream,
     Note,
+    Related,
     SegmentBegin,
     SegmentEnd,
     SequenceBegin,
     SequenceEnd,
+    Span,
     Stray,
     TagAdd,
     TagEnd,
@@ -61,9 +63,11 @@ __all__ = [
     "EventStream",
     "Mode",
     "Note",
+    "ParseError",
     "PC_EMPTY",
     "PC_REST",
     "PITCH_NAMES",
+    "Related",
     "Result",
     "SegmentBegin",
     "SegmentEnd",
@@ -71,6 +75,7 @@ __all__ = [
     "Sequence",
     "SequenceEnd",
     "Source",
+    "Span",
     "Stray",
     "Tag",
     "TagAdd",
@@ -372,7 +377,47 @@ _HANDLER_METHODS = {
 }
 
 
-def parse(source: Source, mode: int = 0, *, handler: _Optional[_Any] = None) -> Document:
+class ParseError(ValueError):
+    """The error that stopped a parse with ``strict=True``, carrying its place the way
+    :class:`json.JSONDecodeError` does.
+
+    ``msg`` is the full message, ``lineno`` and ``colno`` the line and column of the
+    offending token (from 1, a column is a byte), ``offset`` its byte offset, ``code`` the
+    :class:`ErrorCode`, ``expected`` the tokens the grammar would have taken (a tuple of
+    strings), ``related`` the places it names (a tuple of :class:`Related`), ``hint`` advice
+    or None, and ``error`` the :class:`Error` event itself.
+    """
+
+    def __init__(self, error: Error):
+        self.error = error
+        self.msg = error.text
+        self.lineno = error.token_line
+        self.colno = error.token_column
+        self.offset = error.offset
+        self.code = error.code
+        self.expected = error.expected
+        self.related = error.related
+        self.hint = error.hint
+        super().__init__("%s: line %d column %d (char %d)" % (self.msg, self.lineno,
+                                                               self.colno, self.offset))
+
+    def __reduce__(self):
+        return ParseError, (self.error,)
+
+
+# The errors that stop a parse.
+_STOPPING = (ErrorCode.SYNTAX, ErrorCode.STACK_OVERFLOW, ErrorCode.TOKEN_TOO_LONG)
+
+
+def _strict(doc: "Document") -> "Document":
+    for e in doc.errors:
+        if e.code in _STOPPING:
+            raise ParseError(e)
+    return doc
+
+
+def parse(source: Source, mode: int = 0, strict: bool = False, *,
+          handler: _Optional[_Any] = None) -> Document:
     """Parses a source and returns a :class:`Document`.
 
     ``source`` is a path (``str`` or ``os.PathLike``), bytes-like data, or a binary file
@@ -387,14 +432,21 @@ def parse(source: Source, mode: int = 0, *, handler: _Optional[_Any] = None) -> 
     A method that returns ``False`` stops the parse (result ``Result.STOPPED``); an exception
     it raises stops the parse and propagates.
 
-    Syntax errors and too deep nesting are results on the document, not exceptions. A file
+    Every event has ``span``, a :class:`Span` (offset, length, line, column) of what it
+    stands for in the input; every :class:`Error` has besides its fields ``text`` (the full
+    message), ``expected``, ``related`` and ``hint``.
+
+    Syntax errors, too deep nesting and a token too long are results on the document, not
+    exceptions, unless ``strict`` is true: then the first of them raises :class:`ParseError`
+    (a ValueError) once the parse has stopped; the errors the parse goes on from do not. A file
     that cannot be opened or read raises the matching OSError (FileNotFoundError,
     PermissionError, IsADirectoryError, ...); an exception of a file object's read
     propagates; MemoryError when memory runs out; TypeError or ValueError for bad arguments.
     """
     if handler is None:
         result, events, errors = _core.parse(source, mode)
-        return Document(result, events, errors)
+        doc = Document(result, events, errors)
+        return _strict(doc) if strict else doc
     methods = {cls: getattr(handler, name, None) for cls, name in _HANDLER_METHODS.items()}
     with EventStream(source, mode) as stream:
         for event in stream:
@@ -402,7 +454,8 @@ def parse(source: Source, mode: int = 0, *, handler: _Optional[_Any] = None) -> 
             if method is not None and method(event) is False:
                 stream.close()
                 break
-    return Document(stream.result, [], stream.errors, stream.error_count)
+    doc = Document(stream.result, [], stream.errors, stream.error_count)
+    return _strict(doc) if strict else doc
 
 
 def loads(text: _Union[str, bytes, bytearray, memoryview], mode: int = 0) -> Document:

@@ -9,23 +9,57 @@ class _BinaryReader(Protocol):
 
 Source = Union[str, os.PathLike, bytes, bytearray, memoryview, _BinaryReader]
 
+class Span(Tuple[int, int, int, int]):
+    @property
+    def offset(self) -> int: ...
+    @property
+    def length(self) -> int: ...
+    @property
+    def line(self) -> int: ...
+    @property
+    def column(self) -> int: ...
+
+class Related(Tuple[int, int, int, int, str]):
+    @property
+    def line(self) -> int: ...
+    @property
+    def column(self) -> int: ...
+    @property
+    def offset(self) -> int: ...
+    @property
+    def length(self) -> int: ...
+    @property
+    def message(self) -> str: ...
+
 class SegmentBegin:
     __match_args__: ClassVar[Tuple[()]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
 
 class SegmentEnd:
     __match_args__: ClassVar[Tuple[()]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
 
 class SequenceBegin:
     __match_args__: ClassVar[Tuple[()]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
 
 class SequenceEnd:
     __match_args__: ClassVar[Tuple[()]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
 
 class ChordVoice:
     __match_args__: ClassVar[Tuple[()]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
 
 class Note:
     __match_args__: ClassVar[Tuple[str, ...]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
     def __init__(self, pitch_class: int, octave: int, accidentals: int, duration_num: int,
                  duration_den: int, dots: int, position_num: int, position_den: int,
                  absolute: bool) -> None: ...
@@ -62,6 +96,8 @@ class Note:
 
 class ChordBegin:
     __match_args__: ClassVar[Tuple[str, ...]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
     def __init__(self, position_num: int, position_den: int) -> None: ...
     @property
     def position_num(self) -> int: ...
@@ -72,6 +108,8 @@ class ChordBegin:
 
 class ChordEnd:
     __match_args__: ClassVar[Tuple[str, ...]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
     def __init__(self, voices: int, duration_num: int, duration_den: int, dots: int,
                  position_num: int, position_den: int) -> None: ...
     @property
@@ -93,6 +131,8 @@ class ChordEnd:
 
 class TagStart:
     __match_args__: ClassVar[Tuple[str, ...]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
     def __init__(self, name: str, number: int, tagno: int, position_num: int,
                  position_den: int) -> None: ...
     @property
@@ -124,6 +164,8 @@ class Arg:
 
 class TagAdd:
     __match_args__: ClassVar[Tuple[str, ...]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
     def __init__(self, tagno: int, args: Tuple[Arg, ...]) -> None: ...
     @property
     def tagno(self) -> int: ...
@@ -132,6 +174,8 @@ class TagAdd:
 
 class TagEnd:
     __match_args__: ClassVar[Tuple[str, ...]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
     def __init__(self, tagno: int, position_num: int, position_den: int, before_num: int,
                  before_den: int) -> None: ...
     @property
@@ -151,6 +195,8 @@ class TagEnd:
 
 class Error:
     __match_args__: ClassVar[Tuple[str, ...]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
     def __init__(self, code: int, message: str, line: int, char: int, offset: int,
                  token_line: int, token_column: int, os_error: int) -> None: ...
     @property
@@ -169,9 +215,19 @@ class Error:
     def token_column(self) -> int: ...
     @property
     def os_error(self) -> int: ...
+    @property
+    def text(self) -> Optional[str]: ...  # the full message; None when constructed
+    @property
+    def expected(self) -> Optional[Tuple[str, ...]]: ...
+    @property
+    def related(self) -> Optional[Tuple[Related, ...]]: ...
+    @property
+    def hint(self) -> Optional[str]: ...
 
 class Stray:
     __match_args__: ClassVar[Tuple[str, ...]]
+    @property
+    def span(self) -> Optional[Span]: ...  # where it stands; None when constructed
     def __init__(self, text: str) -> None: ...
     @property
     def text(self) -> str: ...

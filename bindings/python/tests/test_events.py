@@ -168,8 +168,12 @@ def test_fields_tell_events_apart():
 
 
 def test_empty_events_are_single():
+    # Made by their constructors, events without fields are one object; read from an input
+    # each has its own span, and equals that object.
     assert tav.SegmentBegin() is tav.SegmentBegin()
-    assert tav.parse(b"[c]").events[0] is tav.SegmentBegin()
+    first = tav.parse(b"[c]").events[0]
+    assert first == tav.SegmentBegin() and hash(first) == hash(tav.SegmentBegin())
+    assert first.span == (0, 1, 1, 1) and tav.SegmentBegin().span is None
 
 
 def test_pattern_matching():
