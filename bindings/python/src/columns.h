@@ -18,6 +18,10 @@ namespace tavpy {
 // set (MemoryError, TypeError).
 PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs);
 
+// The musical warnings of the bytes of an input (parsed in mode 0): a list of tuples (code,
+// message, hint, sequence, position_num, position_den, offset, length, line, column).
+PyObject* read_warnings(PyObject* data);
+
 // Readies the type of the columns handed over whole; false with an exception set.
 bool add_column_type(PyObject* module);
 

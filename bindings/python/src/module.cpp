@@ -406,6 +406,8 @@ PyObject* core_columns(PyObject*, PyObject* args) {
   return read_columns(inputs, mode, jobs);
 }
 
+PyObject* core_warnings(PyObject*, PyObject* data) { return read_warnings(data); }
+
 // --- The library's names ---------------------------------------------------------------------
 
 PyObject* core_register(PyObject*, PyObject* args) {
@@ -473,6 +475,8 @@ PyMethodDef core_methods[] = {
     {"dump", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(core_dump)),
      METH_VARARGS | METH_KEYWORDS,
      "dump(source, mode=0, format='jsonl', name=None)\n--\n\nThe events as tav-dump's bytes."},
+    {"_warnings", core_warnings, METH_O,
+     "_warnings(data)\n--\n\nThe musical warnings of the bytes of an input."},
     {"_register", core_register, METH_VARARGS, "Gives the module the package's enum classes."},
     {"version", core_version, METH_NOARGS, "version()\n--\n\nThe reader library's version."},
     {"result_name", core_result_name, METH_O,

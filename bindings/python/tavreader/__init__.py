@@ -20,7 +20,9 @@ The reader runs without the interpreter lock, so threads parse files in parallel
 
 from __future__ import annotations
 
+import collections as _collections
 import enum as _enum
+from fractions import Fraction as _Fraction
 import os as _os
 from typing import Any as _Any
 from typing import Dict as _Dict
@@ -78,6 +80,7 @@ __all__ = [
     "Span",
     "Stray",
     "Tag",
+    "Warning",
     "TagAdd",
     "TagEnd",
     "TagStart",
@@ -306,12 +309,32 @@ def _tree(events) -> _List[Sequence]:
     return sequences
 
 
+class Warning(_collections.namedtuple("Warning", [
+        "code", "message", "hint", "sequence", "position", "offset", "length", "line",
+        "column"])):
+    """A musical warning: what parses but is likely not what was meant (a bar longer than its
+    meter, a tempo of 0, a misspelt tag, ...). ``code`` ("bar-length", "tag-argument", ...),
+    ``message``, ``hint`` (may be ''), ``sequence`` (from 0, -1 outside one), ``position`` (a
+    Fraction, in whole notes) and the bytes it points at: ``offset``, ``length``, ``line`` and
+    ``column`` from 1 (0 when the place is not known)."""
+
+    __slots__ = ()
+
+
+def _warnings(data) -> _List[Warning]:
+    return [Warning(code, message, hint, sequence, _Fraction(num, den or 1), offset, length,
+                    line, column)
+            for code, message, hint, sequence, num, den, offset, length, line, column
+            in _core._warnings(data)]
+
+
 class Document:
     """The outcome of :func:`parse` and :func:`loads`: a sequence of its events (``len``,
     iteration, indexing) with ``result``, ``ok``, ``errors``, ``error_count``, ``events`` and
     ``sequences``, the tree of sequences, chords and tags."""
 
-    __slots__ = ("result", "events", "errors", "error_count", "_sequences")
+    __slots__ = ("result", "events", "errors", "error_count", "_sequences", "_source",
+                 "_warnings")
 
     def __init__(self, result: Result, events: _List[Event], errors: _List[Error],
                  error_count: _Optional[int] = None):
@@ -322,6 +345,8 @@ class Document:
         #: how many Error events the parse gave, all of them
         self.error_count = len(errors) if error_count is None else error_count
         self._sequences = None
+        self._source = None  # a path or the bytes, for the warnings
+        self._warnings = None
 
     @property
     def ok(self) -> bool:
@@ -335,6 +360,20 @@ class Document:
         if self._sequences is None:
             self._sequences = _tree(self.events)
         return self._sequences
+
+    @property
+    def warnings(self) -> _Optional[_List[Warning]]:
+        """The musical warnings of the input (the score library's checker, over the whole
+        input whatever the mode), worked out when first asked for: the input is parsed again
+        (a file is read again). None for a document read from a file object or through a
+        handler, whose input is gone."""
+        if self._warnings is None and self._source is not None:
+            source = self._source
+            if isinstance(source, str):
+                with open(source, "rb") as f:
+                    source = f.read()
+            self._warnings = _warnings(source)
+        return self._warnings
 
     @property
     def notes(self) -> _List[Note]:
@@ -446,6 +485,11 @@ def parse(source: Source, mode: int = 0, strict: bool = False, *,
     if handler is None:
         result, events, errors = _core.parse(source, mode)
         doc = Document(result, events, errors)
+        if isinstance(source, (str, bytes, bytearray, memoryview)) or hasattr(
+                type(source), "__fspath__"):
+            doc._source = (_os.fsdecode(_os.fspath(source))
+                           if isinstance(source, str) or hasattr(type(source), "__fspath__")
+                           else source)
         return _strict(doc) if strict else doc
     methods = {cls: getattr(handler, name, None) for cls, name in _HANDLER_METHODS.items()}
     with EventStream(source, mode) as stream:
@@ -458,15 +502,16 @@ def parse(source: Source, mode: int = 0, strict: bool = False, *,
     return _strict(doc) if strict else doc
 
 
-def loads(text: _Union[str, bytes, bytearray, memoryview], mode: int = 0) -> Document:
+def loads(text: _Union[str, bytes, bytearray, memoryview], mode: int = 0,
+          strict: bool = False) -> Document:
     """Parses notation given as text (``str``, encoded as UTF-8 with ``surrogateescape``, so
     that strings read from a Document give back the same text) or as bytes, never as a file
-    name, and returns a :class:`Document`."""
+    name, and returns a :class:`Document`; ``strict`` as for :func:`parse`."""
     if isinstance(text, str):
         text = text.encode("utf-8", "surrogateescape")
     elif not isinstance(text, (bytes, bytearray, memoryview)):
         raise TypeError("loads() takes str or bytes, not %s" % type(text).__name__)
-    return parse(text, mode)
+    return parse(text, mode, strict)
 
 
 def iter_events(source: Source, mode: int = 0) -> EventStream:

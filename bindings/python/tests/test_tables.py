@@ -258,3 +258,27 @@ def test_sqlite_has_the_same_rows(corpus, tmp_path, tav_dump):
                    "end_num", "end_den"):
         assert tags[column].tolist() == got.tags[column].tolist(), column
     assert nerrors == len(got.errors) and nargs == sum(len(a) for a in got.tags["args"])
+
+
+def test_document_warnings(tmp_path, tav_dump):
+    import subprocess
+
+    text = b"[ \\meter<3,4> c d e f | \\tempo<0> c ]"
+    doc = tav.loads(text)
+    assert [(w.code, w.sequence, w.line, w.column) for w in doc.warnings] == [
+        ("bar-length", 0, 1, 23), ("tag-argument", 0, 1, 25)]
+    assert doc.warnings[1].position == 1 and "bpm" in doc.warnings[1].message
+    # The same as tav-dump --check reports, and for a path too.
+    path = tmp_path / "w.tav"
+    path.write_bytes(text)
+    check = subprocess.run([tav_dump, "--check", str(path)], capture_output=True, text=True)
+    for w in doc.warnings:
+        assert "%s:%d:%d: warning: %s [%s]" % (path, w.line, w.column, w.message,
+                                                  w.code) in check.stderr
+    assert tav.parse(path).warnings == doc.warnings == tav.parse(path, tav.Mode.NONE).warnings
+    assert tav.parse(SOURCE_DIR / "examples" / "intro.tav").warnings == []
+    assert tav.parse(__import__("io").BytesIO(text)).warnings is None
+    # loads shares parse's strict.
+    with pytest.raises(tav.ParseError):
+        tav.loads("[ c", strict=True)
+    assert tav.loads("[ c X ]", strict=True).error_count == 1
