@@ -231,7 +231,8 @@ int writeSqlite(const std::vector<const char*>& files, int16_t mode, const char*
                 "INSERT INTO notes VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") &&
       x.prepare(x.chord, "INSERT INTO chords VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)") &&
       x.prepare(x.tag, "INSERT INTO tags VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)") &&
-      x.prepare(x.tag_end, "UPDATE tags SET end_num = ?, end_den = ? WHERE file = ? AND tagno = ?") &&
+      x.prepare(x.tag_end,
+                "UPDATE tags SET end_num = ?, end_den = ? WHERE file = ? AND tagno = ?") &&
       x.prepare(x.arg, "INSERT INTO args VALUES (?, ?, ?, ?, ?, ?, ?)") &&
       x.prepare(x.error, "INSERT INTO errors VALUES (?, ?, ?, ?, ?, ?)");
 
@@ -269,7 +270,8 @@ int writeSqlite(const std::vector<const char*>& files, int16_t mode, const char*
   }
   tav_reader_destroy(reader);
   x.check(sqlite3_exec(x.db, "COMMIT", nullptr, nullptr, nullptr));
-  for (Statement* s : {&x.file, &x.sequence, &x.note, &x.chord, &x.tag, &x.tag_end, &x.arg, &x.error}) {
+  for (Statement* s :
+       {&x.file, &x.sequence, &x.note, &x.chord, &x.tag, &x.tag_end, &x.arg, &x.error}) {
     sqlite3_finalize(s->s);
     s->s = nullptr;
   }

@@ -159,7 +159,8 @@ struct Strings {
   };
   static uint64_t hash(const char* s, std::size_t n) {
     uint64_t h = 14695981039346656037ULL;  // FNV-1a
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 1099511628211ULL;
+    for (std::size_t i = 0; i < n; ++i)
+      h = (h ^ static_cast<unsigned char>(s[i])) * 1099511628211ULL;
     return h;
   }
   void rehash() {
@@ -425,7 +426,8 @@ PyObject* concat(std::vector<File>& files, Get get) {
   }
   std::size_t total = 0;
   for (File& f : files) total += get(f).size();
-  PyObject* out = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * sizeof(T)));
+  PyObject* out =
+      PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * sizeof(T)));
   if (!out) return nullptr;
   char* p = PyByteArray_AS_STRING(out);
   for (File& f : files) {
@@ -709,7 +711,8 @@ PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
         ok = false;
         break;
       }
-      in.path.assign(PyBytes_AS_STRING(encoded), static_cast<std::size_t>(PyBytes_GET_SIZE(encoded)));
+      in.path.assign(PyBytes_AS_STRING(encoded),
+                     static_cast<std::size_t>(PyBytes_GET_SIZE(encoded)));
       Py_DECREF(encoded);
     } else {
       Py_buffer view;

@@ -183,8 +183,8 @@ def tags_frame(source, mode: int = 0):
     return _frame(_table(raw, "tags", TAG_COLUMNS))
 
 
-def read_corpus(paths_or_glob: Union[str, "os.PathLike[str]", Sequence[Any]], jobs: Optional[int] = None,
-                mode: int = 0) -> Corpus:
+def read_corpus(paths_or_glob: Union[str, "os.PathLike[str]", Sequence[Any]],
+                jobs: Optional[int] = None, mode: int = 0) -> Corpus:
     """Reads many files on ``jobs`` threads (default: every core this process may use),
     without the interpreter lock, into one notes, one tags and one errors DataFrame, each with
     a ``file`` column (categorical, the path as given). Files come in the order given (a glob
