@@ -8,7 +8,8 @@ import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  MODES, ROOT, SITE, dumpCheck, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes, tvNa,
+  MODES, ROOT, SITE, dumpCheck, dumpJsonl, dumpMusicXml, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes,
+  tvNa,
 } from './common.mjs';
 
 const tav = await import(pathToFileURL(join(SITE, 'tavreader.js')).href);
@@ -191,5 +192,22 @@ describe('options are checked, outputs are whole or refused', () => {
     assert.equal(lean.eventsCut, true);
     assert.ok(process.memoryUsage().heapUsed < 1.5 * 2 ** 30, 'the events stay within bounds');
     tav.release();
+  });
+});
+
+describe('toMusicXML', () => {
+  // tav-dump and the module name themselves in <identification>; the rest is the same score.
+  const unnamed = (text) => text.replace(/ {4}<encoding>\n[^]*?<\/encoding>\n/, '')
+    .replace(/ {2}<identification>\n {2}<\/identification>\n/, '');
+  for (const file of notationFiles()) {
+    test(file, () => {
+      const bytes = readFileSync(join(ROOT, file));
+      assert.equal(unnamed(tav.toMusicXML(bytes)), unnamed(dumpMusicXml(file).toString('utf8')));
+    });
+  }
+  test('a string and a mode', () => {
+    const score = tav.toMusicXML('[ \\meter<3,4> c d e | f ]');
+    assert.equal(score.match(/<measure /g).length, 2);
+    assert.doesNotMatch(tav.toMusicXML('[ c d ]', 11), /<pitch>/);
   });
 });

@@ -11,6 +11,7 @@
 #include "columns.h"
 #include "dump.h"
 #include "events.h"
+#include "musicxml.h"
 #include "run.h"
 
 namespace tavpy {
@@ -490,6 +491,8 @@ PyMethodDef core_methods[] = {
     {"mode_tags", core_mode_tags, METH_O,
      "mode_tags(mode)\n--\n\nThe known tag names the mode reports, a tuple; None for mode 0, "
      "which reports every tag, known or not."},
+    {"to_musicxml", core_to_musicxml, METH_VARARGS,
+     "to_musicxml(data, mode=0)\n--\n\nThe notation in bytes as a MusicXML 4.0 score."},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -99,6 +99,7 @@ __all__ = [
     "mode_reports_tag",
     "mode_tags",
     "parse",
+    "to_musicxml",
 ]
 
 __version__ = _core.version()  #: the version of the package and of its reader library
@@ -541,3 +542,21 @@ def dump(source: Source, mode: int = 0, *, format: str = "jsonl",
             not hasattr(type(source), "__fspath__") and hasattr(source, "read"):
         source = source.read()
     return _core.dump(source, mode, format, name)
+
+
+def to_musicxml(source: Source, mode: int = 0) -> str:
+    """The notation of a source as a MusicXML 4.0 partwise score, the text that ``tav-dump
+    --format musicxml`` writes (what each tag becomes is in the guide, docs/notation.md).
+
+    ``source`` is a path, bytes-like data or a binary file object, as for :func:`parse`. The
+    score holds what was read, errors or not; :func:`parse` tells the errors. A file that
+    cannot be opened raises the matching OSError.
+    """
+    if isinstance(source, (str, _os.PathLike)):
+        with open(source, "rb") as f:
+            data = f.read()
+    elif isinstance(source, (bytes, bytearray, memoryview)) or not hasattr(source, "read"):
+        data = source
+    else:
+        data = source.read()
+    return _core.to_musicxml(data, int(mode))
