@@ -38,15 +38,15 @@ try {
   let before = await generation();
   await page.send('DOM.setFileInputFiles', { nodeId, files: [resolve(file)] });
   await waitAnswer(before);
-  const size = await page.evaluate('document.getElementById("source").textContent.length');
+  const size = await page.evaluate('__tav.editor.length');
 
   // A watch on the page's thread: the longest gap between timer ticks meant to come every 5 ms.
   await page.evaluate(`window.__stall = { last: performance.now(), worst: 0 };
     setInterval(() => { const n = performance.now(); __stall.worst = Math.max(__stall.worst, n - __stall.last); __stall.last = n; }, 5); 0`);
-  await page.evaluate(`(() => { const s = document.getElementById('source'); s.focus();
-    const node = s.firstChild, r = document.createRange();
-    r.setStart(node, node.length >> 1);
-    getSelection().removeAllRanges(); getSelection().addRange(r); })()`);
+  await page.evaluate(`(() => { __tav.editor.focus(); const n = __tav.editor.length >> 1;
+    __tav.editor.select(n, n); })()`);
+  // The editor highlights the text up to the cursor once, in slices, before typing starts.
+  await new Promise((r) => setTimeout(r, 1500));
 
   const samples = [];
   for (let i = 0; i < runs; i++) {

@@ -14,13 +14,14 @@
 
 namespace formats {
 
-// The error record of the C interface that e stands for: its views end at zero bytes.
+// The error record of the C interface that e stands for: the reader's own when it gave one,
+// else one of the fixed fields (its views end at zero bytes).
 inline tav_error rawError(const tav::error& e) {
-  if (e.record) return *e.record;  // the reader's whole record
+  if (e.record) return *e.record;
   tav_error r{};
-  r.size = sizeof(tav_error);
+  r.size = sizeof r;
   r.code = static_cast<tav_error_code>(e.code);
-  r.message = e.message.data();
+  r.message = r.text = e.message.data();
   r.line = e.line;
   r.character = e.character;
   r.offset = e.offset;

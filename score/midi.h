@@ -31,6 +31,9 @@ struct MidiReport {
                                  // (or that last no time at all): left out
   uint64_t clamped_keys = 0;     // notes whose key lies outside 0..127, moved to the nearer end
   uint64_t merged_unisons = 0;   // notes that began while their key sounded in the same track
+  uint64_t tied = 0;             // notes joined by a \tie to the note before them
+  uint64_t cued = 0;             // notes of a \cue range: printed, not played
+  uint64_t repeated = 0;         // passages played again for a \repeatEnd
   uint64_t ignored_tags = 0;     // \tempo \meter \key \i with arguments the writer cannot use
   uint64_t before_start = 0;     // events before tick 0 (time can run backwards in a file
                                  // with negative durations), moved to tick 0
@@ -66,7 +69,24 @@ struct MidiReport {
 //   "minor" (or 1): a key signature in track 0. The same signature at the same tick from
 //   several sequences is written once.
 // - \instr<"name">: the first names its sequence's track (FF 03, at tick 0); later ones are
-//   instrument names (FF 04) at their place. The bytes are written as they are.
+//   instrument names (FF 04) at their place. The bytes are written as they are. A General
+//   MIDI name or a number 1-128 (score/vocabulary.h) also gives a program change there,
+//   before the notes at the same tick.
+// - What the other tags mean comes from the vocabulary (docs/notation.md, "What the tags
+//   mean"): a point \tie joins the notes of the event before it to those of the same key in
+//   the event after it into one sounding note (a \tie around notes joins each to the next);
+//   \stacc sounds half the written length, \marcato three quarters and 30 louder, \accent
+//   20 louder; \cresc and \dim (and \crescBegin ... \crescEnd, \dimBegin ... \dimEnd) ramp
+//   the velocity from the one in force to their target (or 32 away), each note at the share
+//   of the range reached at its end, the target holding after it; \fermata multiplies the
+//   microseconds per quarter by its factor while its note sounds, \accel and \rit ramp them
+//   in 8 steps to their target (or by 1/1.25 and 1/0.8) over the range, the tempo before
+//   coming back after it (several sequences holding the same count once); \repeatEnd plays
+//   the passage since \repeatBegin (or the start, or the last \repeatEnd) `times` times in
+//   all, everything after it later by as much; a \grace note sounds at most a 32nd note and
+//   the note after it begins when it ends; \oct moves the keys by octaves; \cue notes are
+//   silent; \title names track 0, \composer is a text and \mark a marker there, \text a
+//   text event in the sequence's track.
 // - Absolute durations (written in ms): the note lasts that many milliseconds of real time
 //   under the tempo map, tempo changes during it included; everything after it in its track
 //   moves accordingly. Tags are placed by their position relative to the last note or chord

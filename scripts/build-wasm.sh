@@ -23,6 +23,26 @@ if ! command -v emcmake >/dev/null 2>&1; then
   fi
 fi
 
+# The page's npm packages (CodeMirror, verovio, esbuild), as package-lock.json locks them.
+web=bindings/web
+if ! command -v npm >/dev/null 2>&1; then
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "installing: npm"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq >/dev/null 2>&1
+    apt-get install -y -qq npm >/dev/null 2>&1 ||
+      { echo "build-wasm.sh: could not install npm" >&2; exit 1; }
+  else
+    echo "build-wasm.sh: npm is missing; install it first, for example: sudo apt-get install npm" >&2
+    exit 1
+  fi
+fi
+if [ ! -f "$web/node_modules/.package-lock.json" ] ||
+   [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
+  (cd "$web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) ||
+    { echo "build-wasm.sh: npm ci failed in $web" >&2; exit 1; }
+fi
+
 # Debian's Emscripten comes with its system libraries built (a frozen cache). Any other keeps
 # the libraries it builds on its first run with this build, instead of rebuilding them.
 if [ "$(em-config FROZEN_CACHE 2>/dev/null)" != True ]; then

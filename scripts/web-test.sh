@@ -18,6 +18,8 @@ missing=""
 command -v node >/dev/null 2>&1 || missing="$missing nodejs"
 command -v emcmake >/dev/null 2>&1 || missing="$missing emscripten"
 [ -x "$chromium" ] || missing="$missing chromium"
+# The page's MIDI download is read back with mido.
+/usr/bin/python3 -c 'import mido' >/dev/null 2>&1 || missing="$missing python3-mido"
 if [ -n "$missing" ]; then
   if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
     echo "web-test.sh: installing:$missing"

@@ -1,44 +1,66 @@
-// app.js - the page: the editor with its line numbers and error marks, parsing in a worker on
-// every edit (debounced, one request at a time), and the timeline, the trace or JSON lines and
-// the error list drawn from each answer.
+// app.js - the page: the editor parsed in a worker on every edit (one request at a time), its
+// diagnostics in the editor and the problems list, the score engraved by verovio in a second
+// worker, playback of the score library's MIDI file, the timeline, the notes table, the trace
+// and the JSON lines, and opening, saving and downloading files.
 import { TextView } from './textview.js';
-import { decode } from './bytes.js';
-import { Editor } from './editor.js';
+import { encode, decode } from './bytes.js';
+import { NotationEditor } from './editor.js';
+import { Player } from './player.js';
+import { secondsAt, tickAt } from './midi.js';
+import { Timeline } from './timeline.js';
+import { EventsTable, noteName, writtenDuration, barBeat, midiKey } from './events.js';
+import { NOTE_COLUMNS } from './columns.js';
 
-// Pause after the last keystroke before parsing: short for a small file, longer for a big one
-// (whose parse takes a few hundred milliseconds), so that typing is never held up.
-const DEBOUNCE_MS = 60;
-const DEBOUNCE_LARGE_MS = 250;
-const LARGE_TEXT = 200_000; // characters
-// The picture holds the first so many events: about 200 bytes of SVG each, so that the page
-// draws it in some 50 ms; that of a whole 1 MB file (60 MB) would hold it up for seconds.
-const PICTURE_EVENTS = 3_000;
-// Error list entries and marks drawn at most; the count says how many there are.
+// Diagnostics and problems listed at most; the count says how many there are.
 const MAX_LISTED_ERRORS = 500;
+// Texts longer than this are not kept in local storage (its quota is a few million characters).
+const MAX_STORED = 2_000_000;
+const STORE_DELAY_MS = 500;
+// A score of more notes than this is engraved only when asked: verovio lays out every page
+// of it first, which takes seconds for a long piece.
+const ENGRAVE_NOTES = 4_000;
+// The MusicXML of a longer text is written only for its download, when asked.
+const MUSICXML_TEXT = 200_000; // characters
+const WHOLE_TICKS = 4 * 960; // ticks per whole note in the score library's MIDI files
+const STORE_KEY = 'tavreader.page';
 
 const $ = (id) => document.getElementById(id);
-const source = $('source');
-const code = $('code');
-const editor = new Editor(source);
-const marks = $('marks');
-const gutter = $('gutter');
-const gutterLines = gutter.firstElementChild;
-const statusBox = $('status');
-const output = new TextView($('output'));
+const C = Object.fromEntries(NOTE_COLUMNS.map((c, i) => [c, i]));
 
 const state = {
   name: 'untitled.tav',
-  lastAnswer: null,
-  errors: [], // of the last answer, by position
-  lineCount: 1,
-  timer: 0,
-  inFlight: null, // the request being parsed: {id, sent}
-  dirty: false, // an edit came while a request was out
+  tab: 'score',
+  answer: null, // the last parse answer
+  score: null, // the last score answer: {midi, notes, bars, columns, musicxml}
+  errors: [],
+  inFlight: null,
+  dirty: false,
   nextId: 1,
   editedAt: 0,
+  engraved: null, // {pages, page, parts, svg, idToNote, noteToId}
+  engraveId: 0,
+  selectedNote: -1,
+  storeTimer: 0,
 };
 
+const statusBox = $('status');
+const output = new TextView($('output'));
 const worker = new Worker(new URL('./worker.js', import.meta.url), { type: 'module' });
+const engraver = new Worker(new URL('./engrave.js', import.meta.url), { type: 'module' });
+
+const editor = new NotationEditor($('editor'), {
+  onChange: () => {
+    $('editor-info').textContent = plural(editor.view.state.doc.lines, 'line');
+    schedule();
+    store();
+  },
+  hover: (pos) => hoverText(pos),
+  onSelect: (pos) => selectAtCursor(pos),
+});
+
+const player = new Player({ onState: (s) => playerState(s) });
+const timeline = new Timeline($('view-timeline'), { onPick: (i) => pickNote(i, 'timeline') });
+const events = new EventsTable($('events'), { onPick: (i) => pickNote(i, 'events') });
 
 // --- Status ------------------------------------------------------------------------------------
 
@@ -58,20 +80,18 @@ function mode() {
   return Number.isFinite(n) ? Math.max(-32768, Math.min(32767, n)) : 5;
 }
 
-function outputKind() {
-  return document.querySelector('input[name=output]:checked').value;
-}
+const outputKind = () => (state.tab === 'trace' || state.tab === 'jsonl' ? state.tab : 'none');
 
 function schedule() {
-  clearTimeout(state.timer);
   state.editedAt = performance.now();
   setStatus('parsing…', 'busy');
-  const delay = editor.text.length > LARGE_TEXT ? DEBOUNCE_LARGE_MS : DEBOUNCE_MS;
-  state.timer = setTimeout(send, delay);
+  send();
 }
 
 function send() {
-  if (state.inFlight) {
+  // A module worker drops what comes before its module has run: the first request waits for
+  // its word that it is ready.
+  if (state.inFlight || !state.workerReady) {
     state.dirty = true; // sent again when the answer comes
     return;
   }
@@ -79,37 +99,51 @@ function send() {
   state.inFlight = { id, sent: performance.now(), editedAt: state.editedAt };
   state.dirty = false;
   document.body.dataset.parse = 'busy';
-  worker.postMessage({
-    id,
-    text: editor.text,
-    mode: mode(),
-    output: outputKind(),
-    name: state.name,
-    pictureLimit: PICTURE_EVENTS,
-  });
+  document.body.dataset.score = 'busy';
+  worker.postMessage({ id, text: editor.text, mode: mode(), output: outputKind(), name: state.name,
+    musicxmlLimit: MUSICXML_TEXT });
 }
 
 worker.onmessage = ({ data }) => {
   if (data.ready) {
     document.body.dataset.version = data.version;
     $('version').textContent = `reader ${data.version}`;
+    state.vocabulary = data.vocabulary;
+    state.workerReady = true;
+    if (state.dirty) send();
+    return;
+  }
+  if (data.kind === 'musicxml') {
+    download(new Blob([data.musicxml], { type: 'application/vnd.recordare.musicxml+xml' }),
+      `${baseName()}.musicxml`);
+    return;
+  }
+  if (data.kind === 'timeline') {
+    download(new Blob([data.svg], { type: 'image/svg+xml' }), `${baseName()}-timeline.svg`);
+    return;
+  }
+  if (data.kind === 'score') {
+    if (!data.skipped && data.id === state.nextId - 1) showScore(data);
+    if (data.id === state.nextId - 1 || data.skipped) {
+      document.body.dataset.score = data.skipped && data.id === state.nextId - 1 ? 'busy' : 'done';
+      if (data.id === state.nextId - 1) document.body.dataset.scoreGeneration = String(data.id);
+    }
     return;
   }
   const request = state.inFlight;
   state.inFlight = null;
-  if (data.failure) {
+  if (data.kind === 'failure') {
     setStatus(data.failure, 'failed');
   } else {
     const drawStart = performance.now();
     show(data);
     const drawn = performance.now();
-    // The times of this answer: the parse in the worker, and all from the request to the
-    // drawn page (with the copies between the threads), for the status and for measuring.
     const timing = {
       parseMs: data.parseMs,
       roundTripMs: drawStart - request.sent,
       drawMs: drawn - drawStart,
       totalMs: drawn - request.sent,
+      sinceEditMs: drawn - request.editedAt,
     };
     document.body.dataset.timing = JSON.stringify(timing);
     summarize(data, timing);
@@ -134,48 +168,86 @@ function summarize(a, timing) {
     `${timing.totalMs.toFixed(1)} ms until drawn`;
 }
 
-// --- Drawing an answer --------------------------------------------------------------------
+// --- Diagnostics ----------------------------------------------------------------------------
+
+// The full text of an error: its message, what was expected, and the places it names.
+const fullText = (e) => e.text || e.message;
+function describe(e) {
+  const lines = [fullText(e)];
+  if (e.expected?.length && !fullText(e).includes('expected')) {
+    lines.push(`expected ${e.expected.join(', ')}`);
+  }
+  for (const r of e.related ?? []) lines.push(`${r.line}:${r.column}: ${r.message}`);
+  if (e.hint) lines.push(`hint: ${e.hint}`);
+  return lines.join('\n');
+}
 
 function show(a) {
-  state.lastAnswer = a;
-  // The picture.
-  const picture = $('picture');
-  picture.innerHTML = a.svg.replace(/^<\?xml[^>]*>\s*/, '');
-  $('picture-info').textContent = a.picture.cut
-    ? `the first ${a.picture.events.toLocaleString('en')} of ${a.counts.callbacks.toLocaleString('en')} events`
-    : '';
-  // The trace or the JSON lines.
-  output.setBytes(a.bytes, a.lines, a.longest);
-  $('output-info').textContent = plural(output.lines, 'line');
-  // The errors, in the order of their places in the text (the reader reports an unknown
+  state.answer = a;
+  if (a.bytes) {
+    output.setBytes(a.bytes, a.lines, a.longest);
+    $('output-info').textContent = plural(output.lines, 'line');
+  }
+  // The errors in the order of their places in the text (the reader reports an unknown
   // note name only after the token that follows it).
   state.errors = a.errors.map((e, i) => [e, i]).sort((x, y) => x[0].offset - y[0].offset || x[1] - y[1])
     .map(([e]) => e);
+  const diagnostics = [];
+  for (const e of state.errors.slice(0, MAX_LISTED_ERRORS)) {
+    const severity = e.severity === 'warning' ? 'warning' : e.severity === 'info' ? 'info' : 'error';
+    diagnostics.push({ from: e.index, to: Math.max(e.index, e.end), severity, source: e.code,
+      message: describe(e) });
+    for (const r of e.related ?? []) {
+      diagnostics.push({ from: r.index, to: Math.max(r.index, r.end), severity: 'info',
+        source: e.code, message: `${r.message} (see ${e.at[0]}:${e.at[1]}: ${fullText(e)})` });
+    }
+  }
+  editor.setDiagnostics(diagnostics);
   listErrors();
-  drawMarks();
 }
 
 function listErrors() {
   const list = $('errors');
   const errors = state.errors;
-  $('error-count').textContent = errors.length ? plural(errors.length, 'error') : 'none';
+  $('error-count').textContent = errors.length ? plural(errors.length, 'problem') : 'none';
   const items = errors.slice(0, MAX_LISTED_ERRORS).map((e, i) => {
     const li = document.createElement('li');
     li.dataset.index = String(i);
     li.dataset.line = String(e.at[0]);
     li.dataset.column = String(e.at[1]);
     li.dataset.code = e.code;
+    li.dataset.severity = e.severity ?? 'error';
+    li.dataset.message = e.message;
     li.tabIndex = 0;
     const at = document.createElement('span');
     at.className = 'at';
     at.textContent = `${e.at[0]}:${e.at[1]}`;
     const msg = document.createElement('span');
     msg.className = 'msg';
-    msg.textContent = e.message;
+    msg.textContent = fullText(e);
     const name = document.createElement('span');
     name.className = 'err-code';
     name.textContent = e.code;
     li.append(at, msg, name);
+    if (e.expected?.length && !fullText(e).includes('expected')) {
+      const ex = document.createElement('div');
+      ex.className = 'expected';
+      ex.textContent = `expected ${e.expected.join(', ')}`;
+      li.append(ex);
+    }
+    for (const r of e.related ?? []) {
+      const rel = document.createElement('div');
+      rel.className = 'related';
+      rel.dataset.index = String(r.index);
+      rel.textContent = `${r.line}:${r.column} ${r.message}`;
+      li.append(rel);
+    }
+    if (e.hint) {
+      const hint = document.createElement('div');
+      hint.className = 'hint';
+      hint.textContent = `hint: ${e.hint}`;
+      li.append(hint);
+    }
     return li;
   });
   if (errors.length > MAX_LISTED_ERRORS) {
@@ -189,22 +261,12 @@ function listErrors() {
 
 function selectError(i) {
   const e = state.errors[i];
-  const text = editor.text;
-  if (!e || e.index > text.length) return;
+  if (!e || e.index > editor.length) return;
   for (const li of document.querySelectorAll('#errors li.current')) li.classList.remove('current');
   document.querySelector(`#errors li[data-index="${i}"]`)?.classList.add('current');
-  source.focus();
-  editor.select(e.index, Math.max(e.end, e.index));
-  const h = lineHeight();
-  code.scrollTop = Math.max(0, metrics.top + (e.at[0] - 1) * h - code.clientHeight / 3);
-  const [rect] = editor.rects(e.index, Math.max(e.end, e.index + 1));
-  if (rect) {
-    const left = rect.left - code.getBoundingClientRect().left + code.scrollLeft;
-    if (left < code.scrollLeft || left > code.scrollLeft + code.clientWidth - 40) {
-      code.scrollLeft = Math.max(0, left - code.clientWidth / 3);
-    }
-  }
-  drawGutter();
+  editor.select(e.index, Math.max(e.end, e.index),
+    (e.related ?? []).map((r) => ({ from: r.index, to: r.end })));
+  editor.focus();
 }
 
 $('errors').addEventListener('click', (ev) => {
@@ -218,122 +280,486 @@ $('errors').addEventListener('keydown', (ev) => {
     selectError(Number(li.dataset.index));
   }
 });
+$('lint-panel').addEventListener('click', () => editor.openPanel());
 
-// --- The editor: line numbers and marks --------------------------------------------------
+// --- The score: notes, engraving, selection -------------------------------------------------
 
-let metrics = null;
-function measure() {
-  const style = getComputedStyle(source);
-  metrics = { line: parseFloat(style.lineHeight), top: parseFloat(style.paddingTop),
-    left: parseFloat(style.paddingLeft) };
+const noteCount = () => (state.score ? state.score.notes.length / state.score.columns : 0);
+const col = (i, name) => state.score.notes[i * state.score.columns + C[name]];
+
+function showScore(s) {
+  state.score = s;
+  const { wasPlaying, at } = player.load(s.song);
+  timeline.setScore(s.notes, s.columns, s.extent, C);
+  events.setScore(s.notes, s.columns, C);
+  const ready = s.midi.length > 0;
+  for (const id of ['play', 'play-here']) $(id).disabled = !ready;
+  setLink('download-midi', ready ? new Blob([s.midi], { type: 'audio/midi' }) : null, '.mid');
+  setLink('download-musicxml', s.musicxml ? new Blob([s.musicxml], { type: 'application/vnd.recordare.musicxml+xml' }) : null, '.musicxml');
+  $('download-musicxml').classList.toggle('disabled', !s.musicxml && !ready);
+  $('view-info').textContent = `${plural(noteCount(), 'note')} · ${formatTime(player.duration)}`;
+  engrave();
+  if (wasPlaying) player.play(at);
 }
-const lineHeight = () => metrics.line;
 
-function countLines(text) {
-  let n = 1;
-  for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) n++;
-  return n;
-}
-
-// The numbers of the lines in sight, those with errors flagged.
-function drawGutter() {
-  const h = lineHeight();
-  const first = Math.max(0, Math.floor((code.scrollTop - metrics.top) / h) - 2);
-  const last = Math.min(state.lineCount, Math.ceil((code.scrollTop + code.clientHeight) / h) + 2);
-  const errorLines = new Set(state.errors.map((e) => e.at[0]));
-  let html = '';
-  for (let n = first + 1; n <= last; n++) {
-    html += errorLines.has(n) ? `<div class="has-error">${n}</div>` : `<div>${n}</div>`;
+function engrave(force = false) {
+  const s = state.score;
+  // Engraved when the score is in view (and verovio is ready); until then the last
+  // engraving is out of date.
+  if ((state.tab !== 'score' && !force) || !state.engraverReady) {
+    state.engraveStale = true;
+    if (state.tab === 'score') document.body.dataset.engraved = 'busy';
+    return;
   }
-  gutterLines.innerHTML = html;
-  gutterLines.style.transform = `translateY(${metrics.top + first * h - code.scrollTop}px)`;
-  const digits = String(state.lineCount).length;
-  gutter.style.width = `calc(${Math.max(digits, 2)}ch + 1.2em)`;
-}
-
-// Marks behind the text for the errors on the lines in sight, each over its token (to the
-// end of its line at most); one at the end of the input is a thin bar.
-function drawMarks() {
-  const h = lineHeight();
-  const first = Math.floor((code.scrollTop - metrics.top) / h) - 1;
-  const last = Math.ceil((code.scrollTop + code.clientHeight) / h) + 1;
-  const text = editor.text;
-  const box = code.getBoundingClientRect();
-  const items = [];
-  for (const [i, e] of state.errors.entries()) {
-    if (items.length === MAX_LISTED_ERRORS) break;
-    const line = e.at[0] - 1;
-    if (line < first || line > last || e.index > text.length) continue;
-    const lineEnd = text.indexOf('\n', e.index);
-    const end = Math.min(e.end, lineEnd === -1 ? text.length : lineEnd);
-    let [rect] = editor.rects(e.index, end);
-    const top = metrics.top + line * h;
-    const left = rect ? rect.left - box.left + code.scrollLeft : metrics.left;
-    const mark = document.createElement('div');
-    mark.className = `mark mark-${e.code}`;
-    mark.dataset.error = String(i);
-    mark.dataset.start = String(e.index);
-    mark.dataset.end = String(end);
-    mark.style.top = `${top}px`;
-    mark.style.left = `${left}px`;
-    mark.style.width = `${Math.max(rect ? rect.width : 0, 3)}px`;
-    mark.style.height = `${h}px`;
-    mark.title = `${e.at[0]}:${e.at[1]} ${e.message}`;
-    items.push(mark);
+  state.engraveStale = false;
+  const info = $('score-info');
+  if (!s?.musicxml) {
+    state.engraved = null;
+    $('score').replaceChildren();
+    info.textContent = s ? 'a long piece: its MusicXML is written for the download only' : '';
+    pager();
+    return;
   }
-  marks.replaceChildren(...items);
-  drawGutter();
+  if (noteCount() > ENGRAVE_NOTES && !force) {
+    $('score').innerHTML = '';
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = `Engrave all ${noteCount().toLocaleString('en')} notes`;
+    b.addEventListener('click', () => engrave(true));
+    $('score').append(b);
+    info.textContent = 'a long piece: engraved on request';
+    document.body.dataset.engraved = 'skipped';
+    return;
+  }
+  const id = ++state.engraveId;
+  document.body.dataset.engraved = 'busy';
+  engraver.postMessage({ id, xml: s.musicxml, page: state.engraved?.page ?? 1,
+    width: $('score').clientWidth - 16 });
 }
 
-let scrollFrame = 0;
-code.addEventListener('scroll', () => {
-  if (scrollFrame) return;
-  scrollFrame = requestAnimationFrame(() => {
-    scrollFrame = 0;
-    drawMarks();
+engraver.onmessage = ({ data }) => {
+  if (data.ready) {
+    state.engraverReady = true;
+    if (state.engraveStale && state.tab === 'score') engrave();
+    return;
+  }
+  if (data.id !== state.engraveId) return;
+  if (data.failure) {
+    $('score-info').textContent = `verovio: ${data.failure}`;
+    document.body.dataset.engraved = 'failed';
+    return;
+  }
+  if (data.parts) {
+    state.engraved = { pages: data.pages, page: data.page, svg: data.svg, ...mapNotes(data.parts) };
+    $('score-info').textContent = `engraved in ${Math.round(data.engraveMs)} ms`;
+  } else if (data.find !== undefined) {
+    if (data.page > 0 && data.page !== state.engraved.page) turnTo(data.page);
+    return;
+  } else {
+    state.engraved.page = data.page;
+    state.engraved.svg = data.svg;
+  }
+  drawPage();
+  document.body.dataset.engraved = 'done';
+};
+
+// The MusicXML notes (part by part) against the notes of the score (sequence by sequence):
+// a written note is the note of its part's sequence that starts where it starts with its key
+// (a rest: with no key), or, for the continuation of a tie, the one that sounds there.
+const START_EPSILON = 1e-9; // whole notes: the same start, after the divisions' rounding
+function mapNotes(parts) {
+  const idToNote = new Map();
+  const noteToId = new Map();
+  const bySeq = [];
+  for (let i = 0; i < noteCount(); i++) (bySeq[col(i, 'seq')] ??= []).push(i);
+  const keyOf = (i) => (col(i, 'pc') >= 0 ? col(i, 'key') : null);
+  parts.forEach((written, p) => {
+    const source = bySeq[p] ?? [];
+    const starting = new Map();
+    for (const i of source) {
+      const k = `${Math.round(col(i, 'start') / START_EPSILON)}:${keyOf(i)}`;
+      if (!starting.has(k)) starting.set(k, []);
+      starting.get(k).push(i);
+    }
+    for (const n of written) {
+      let i;
+      if (!n.tied) i = starting.get(`${Math.round(n.start / START_EPSILON)}:${n.key}`)?.shift();
+      if (i === undefined && n.key !== null) {
+        i = source.find((j) => keyOf(j) === n.key && col(j, 'start') < n.start + START_EPSILON &&
+          n.start < col(j, 'end'));
+      }
+      if (i === undefined) continue;
+      idToNote.set(n.id, i);
+      if (!noteToId.has(i)) noteToId.set(i, n.id);
+    }
   });
-}, { passive: true });
+  return { idToNote, noteToId };
+}
 
-source.addEventListener('input', () => {
-  state.lineCount = countLines(editor.text);
-  // The marks stay until the next answer; the line numbers follow the text at once.
-  drawGutter();
-  $('editor-info').textContent = plural(state.lineCount, 'line');
-  schedule();
+function drawPage() {
+  const e = state.engraved;
+  $('score').innerHTML = e.svg;
+  pager();
+  markScore();
+}
+
+function pager() {
+  const e = state.engraved;
+  $('page-info').textContent = e ? `page ${e.page} of ${e.pages}` : 'no score';
+  $('page-prev').disabled = !e || e.page <= 1;
+  $('page-next').disabled = !e || e.page >= e.pages;
+  const svg = $('score').querySelector('svg');
+  setLink('download-svg', svg ? new Blob([svg.outerHTML], { type: 'image/svg+xml' }) : null,
+    e && e.pages > 1 ? `-page${e.page}.svg` : '.svg');
+}
+
+function turnTo(page) {
+  const e = state.engraved;
+  if (!e || page < 1 || page > e.pages || page === e.page) return;
+  document.body.dataset.engraved = 'busy';
+  engraver.postMessage({ id: state.engraveId, page });
+}
+$('page-prev').addEventListener('click', () => turnTo(state.engraved.page - 1));
+$('page-next').addEventListener('click', () => turnTo(state.engraved.page + 1));
+
+// The chosen note and the notes sounding under the playhead, marked in the engraving.
+let playingIds = [];
+function markScore() {
+  const box = $('score');
+  for (const el of box.querySelectorAll('.note.selected, .note.playing')) {
+    el.classList.remove('selected', 'playing');
+  }
+  const e = state.engraved;
+  if (!e) return;
+  const id = e.noteToId.get(state.selectedNote);
+  if (id) box.querySelector(`[id="${CSS.escape(id)}"]`)?.classList.add('selected');
+  for (const pid of playingIds) box.querySelector(`[id="${CSS.escape(pid)}"]`)?.classList.add('playing');
+}
+
+$('score').addEventListener('click', (ev) => {
+  const g = ev.target.closest('.note');
+  if (!g || !state.engraved) return;
+  const i = state.engraved.idToNote.get(g.id);
+  if (i !== undefined) pickNote(i, 'score');
 });
 
-// A tab key types a tab, as in a code editor (Escape, then Tab, leaves the editor).
-let escaped = false;
-source.addEventListener('keydown', (ev) => {
-  if (ev.key === 'Escape') escaped = true;
-  else if (ev.key === 'Tab' && !escaped && !ev.shiftKey && !ev.ctrlKey && !ev.altKey) {
-    ev.preventDefault();
-    document.execCommand('insertText', false, '\t');
-  } else escaped = false;
+// A note chosen in a view: selected in the source and marked in every view.
+function pickNote(i, from) {
+  state.selectedNote = i;
+  const offset = col(i, 'spanOffset');
+  if (offset >= 0) {
+    suppressCursor = true;
+    editor.select(offset, offset + col(i, 'spanLength'));
+    suppressCursor = false;
+  }
+  markNote(i, from);
+}
+
+function markNote(i, from) {
+  state.selectedNote = i;
+  if (from !== 'timeline') timeline.select(i);
+  if (from !== 'events') events.select(i);
+  markScore();
+  const e = state.engraved;
+  const id = e?.noteToId.get(i);
+  if (id && from !== 'score' && !$('score').querySelector(`[id="${CSS.escape(id)}"]`)) {
+    engraver.postMessage({ id: state.engraveId, find: id });
+  }
+}
+
+// The note whose source holds a position, or the last one before it; -1 when none.
+function noteAtOffset(pos) {
+  if (!state.score) return -1;
+  let best = -1;
+  const n = noteCount();
+  let lo = 0;
+  let hi = n;
+  // Spans grow with the note index within a sequence and sequences follow each other.
+  while (lo < hi) {
+    const mid = (lo + hi) >> 1;
+    const o = col(mid, 'spanOffset');
+    if (o >= 0 && o <= pos) { best = mid; lo = mid + 1; } else if (o < 0) { lo = mid + 1; } else hi = mid;
+  }
+  return best;
+}
+
+let suppressCursor = false;
+function selectAtCursor(pos) {
+  if (suppressCursor || !state.score) return;
+  const i = noteAtOffset(pos);
+  if (i >= 0 && pos <= col(i, 'spanOffset') + col(i, 'spanLength')) markNote(i, 'editor');
+}
+
+// --- Hover ----------------------------------------------------------------------------------
+
+function hoverText(pos) {
+  const i = noteAtOffset(pos);
+  if (i >= 0 && pos < col(i, 'spanOffset') + col(i, 'spanLength')) {
+    const pc = col(i, 'pc');
+    const name = noteName(pc, col(i, 'oct'), col(i, 'acc'));
+    const dur = writtenDuration(col(i, 'num'), col(i, 'den'), col(i, 'dots'), col(i, 'absolute'));
+    const parts = [`${name}: ${pc >= 0 ? `MIDI key ${midiKey(col(i, 'key'))}` : pc === -1 ? 'a rest' : 'an empty event'}`,
+      `duration ${dur}`, `bar:beat ${barBeat(col(i, 'bar'), col(i, 'beat'))}`,
+      `sequence ${col(i, 'seq') + 1}`];
+    return parts.join(' · ');
+  }
+  const line = editor.view.state.doc.lineAt(pos);
+  const text = line.text;
+  let a = pos - line.from;
+  let b = a;
+  while (a > 0 && /[\w\\]/.test(text[a - 1])) a--;
+  while (b < text.length && /\w/.test(text[b])) b++;
+  const word = text.slice(a, b);
+  if (word.startsWith('\\') && word.length > 1) return tagHover(word);
+  if (text[pos - line.from] === '|') return tagHover('\\bar');
+  return null;
+}
+
+// What the vocabulary says of a tag: how it is written, what it means, an example, what
+// the MIDI file makes of it.
+function tagHover(name) {
+  const v = state.vocabulary?.[name];
+  if (!v) return `${name}: not a tag this program knows`;
+  const lines = [`${v.signature} (${v.form})`, v.meaning];
+  if (v.aliasOf) lines.push(`another spelling of ${v.aliasOf}`);
+  for (const a of v.args) lines.push(`  ${a.name}: ${a.type}${a.meaning ? ` · ${a.meaning}` : ''}`);
+  if (v.example) lines.push(`example: ${v.example}`);
+  if (v.midi) lines.push(`MIDI: ${v.midi}`);
+  return lines.join('\n');
+}
+
+// --- Playback ---------------------------------------------------------------------------------
+
+function formatTime(s) {
+  const m = Math.floor(s / 60);
+  return `${m}:${(s - m * 60).toFixed(1).padStart(4, '0')}`;
+}
+
+// Seconds of the MIDI file to whole notes of the score and back, through its tempo map.
+const secondsToWhole = (seconds) => (player.song ? tickAt(player.song, seconds) / WHOLE_TICKS : 0);
+const wholeToSeconds = (whole) => (player.song ? secondsAt(player.song, whole * WHOLE_TICKS) : 0);
+
+function playerState(s) {
+  document.body.dataset.player = s;
+  $('pause').disabled = s !== 'playing';
+  $('stop').disabled = s === 'stopped';
+  $('play').textContent = s === 'paused' ? '▶ Resume' : '▶ Play';
+  if (s === 'playing') requestAnimationFrame(followPlayhead);
+  else {
+    if (s === 'stopped') delete document.body.dataset.playhead;
+    playingIds = [];
+    timeline.setPlayhead(s === 'paused' ? secondsToWhole(player.position()) : null);
+    markScore();
+    $('clock').textContent = formatTime(player.position());
+  }
+}
+
+// The playhead: the clock, the timeline's line and the notes sounding in the score.
+function followPlayhead() {
+  if (player.state !== 'playing') return;
+  const seconds = player.position();
+  const whole = secondsToWhole(seconds);
+  $('clock').textContent = formatTime(seconds);
+  document.body.dataset.playhead = String(whole);
+  timeline.setPlayhead(whole);
+  const e = state.engraved;
+  if (e && state.score) {
+    const ids = [];
+    for (let i = 0; i < noteCount(); i++) {
+      if (col(i, 'pc') < 0 || col(i, 'start') > whole || col(i, 'end') <= whole) continue;
+      const id = e.noteToId.get(i);
+      if (id) ids.push(id);
+    }
+    if (ids.join() !== playingIds.join()) {
+      playingIds = ids;
+      markScore();
+      if (ids.length && !$('score').querySelector(`[id="${CSS.escape(ids[0])}"]`)) {
+        engraver.postMessage({ id: state.engraveId, find: ids[0] });
+      }
+    }
+  }
+  requestAnimationFrame(followPlayhead);
+}
+
+$('play').addEventListener('click', () => player.play());
+$('pause').addEventListener('click', () => player.pause());
+$('stop').addEventListener('click', () => player.stop());
+$('play-here').addEventListener('click', () => {
+  const i = noteAtOffset(editor.cursor);
+  player.play(i >= 0 ? wholeToSeconds(col(i, 'start')) : 0);
 });
 
-new ResizeObserver(() => drawMarks()).observe(code);
+// --- Tabs -------------------------------------------------------------------------------------
 
-// --- Loading files ------------------------------------------------------------------------
+function setTab(tab) {
+  const before = outputKind();
+  state.tab = tab;
+  for (const b of document.querySelectorAll('.tabs [role=tab]')) {
+    b.setAttribute('aria-selected', String(b.dataset.tab === tab));
+  }
+  for (const v of document.querySelectorAll('.view')) {
+    v.hidden = !v.dataset.tab.split(' ').includes(tab);
+  }
+  document.body.dataset.tab = tab;
+  if (tab === 'score' && state.engraveStale) engrave();
+  if (tab === 'timeline') timeline.redraw();
+  if (tab === 'events') events.redraw(true);
+  if (outputKind() !== before && outputKind() !== 'none') schedule();
+}
+for (const b of document.querySelectorAll('.tabs [role=tab]')) {
+  b.addEventListener('click', () => setTab(b.dataset.tab));
+}
+
+// --- Files ------------------------------------------------------------------------------------
+
+const baseName = () => state.name.replace(/\.tav$/i, '') || 'untitled';
+
+const LINK_SUFFIXES = { 'download-midi': '.mid', 'download-musicxml': '.musicxml' };
+
+function setName(name) {
+  state.name = name;
+  $('file-name').textContent = name;
+  document.title = `${name} · tavreader`;
+  for (const [id, suffix] of Object.entries(LINK_SUFFIXES)) $(id).download = `${baseName()}${suffix}`;
+  pager();
+}
+
+const links = new Map();
+function setLink(id, blob, suffix) {
+  const a = $(id);
+  if (links.has(id)) URL.revokeObjectURL(links.get(id));
+  links.delete(id);
+  a.classList.toggle('disabled', !blob);
+  a.download = `${baseName()}${suffix}`;
+  if (!blob) {
+    a.removeAttribute('href');
+    return;
+  }
+  const url = URL.createObjectURL(blob);
+  links.set(id, url);
+  a.href = url;
+}
+
+function download(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
 
 // Puts bytes into the editor. Carriage returns are dropped, as the reader drops them; other
 // bytes that are not UTF-8 become U+DC80-U+DCFF, which encode() turns back into the bytes.
 function load(bytes, name) {
   const kept = bytes.includes(13) ? bytes.filter((b) => b !== 13) : bytes;
-  state.name = name;
-  $('file-name').textContent = name;
+  setName(name);
+  player.stop();
+  state.engraved = null;
   editor.text = decode(kept);
-  code.scrollTop = 0;
-  code.scrollLeft = 0;
-  source.dispatchEvent(new Event('input'));
+}
+
+async function openFile(file) {
+  load(new Uint8Array(await file.arrayBuffer()), file.name);
 }
 
 $('open').addEventListener('change', async (ev) => {
   const file = ev.target.files[0];
   if (!file) return;
-  load(new Uint8Array(await file.arrayBuffer()), file.name);
+  await openFile(file);
   ev.target.value = '';
 });
+
+// Dropping a file anywhere on the page opens it.
+let dragDepth = 0;
+document.addEventListener('dragenter', (ev) => {
+  if (![...ev.dataTransfer.types].includes('Files')) return;
+  dragDepth++;
+  $('drop').hidden = false;
+});
+document.addEventListener('dragleave', () => {
+  if (--dragDepth <= 0) { dragDepth = 0; $('drop').hidden = true; }
+});
+document.addEventListener('dragover', (ev) => ev.preventDefault());
+document.addEventListener('drop', (ev) => {
+  ev.preventDefault();
+  dragDepth = 0;
+  $('drop').hidden = true;
+  const file = ev.dataTransfer.files[0];
+  if (file) openFile(file).catch((e) => setStatus(String(e), 'failed'));
+});
+
+// Saves the source's bytes: through the browser's file picker where it has one (the name
+// chosen becomes the file's name), else as a download under the file's name.
+async function saveSource() {
+  const blob = new Blob([encode(editor.text)], { type: 'text/plain' });
+  if (window.showSaveFilePicker) {
+    let handle;
+    try {
+      handle = await window.showSaveFilePicker({ suggestedName: state.name,
+        types: [{ description: 'Notation', accept: { 'text/plain': ['.tav'] } }] });
+    } catch (e) {
+      if (e?.name === 'AbortError') return;
+      throw e;
+    }
+    const w = await handle.createWritable();
+    await w.write(blob);
+    await w.close();
+    setName(handle.name);
+  } else {
+    download(blob, state.name);
+  }
+  setStatus(`saved ${state.name}`, 'ok');
+  store();
+}
+$('save-source').addEventListener('click', () => saveSource().catch((e) => setStatus(String(e), 'failed')));
+document.addEventListener('keydown', (ev) => {
+  if ((ev.ctrlKey || ev.metaKey) && ev.key === 's') {
+    ev.preventDefault();
+    saveSource().catch((e) => setStatus(String(e), 'failed'));
+  }
+});
+
+// The MusicXML of a long text is written when its link is followed.
+$('download-musicxml').addEventListener('click', (ev) => {
+  if (state.score?.musicxml) return;
+  ev.preventDefault();
+  worker.postMessage({ id: 0, musicxml: true, text: editor.text, mode: mode() });
+});
+
+$('download-timeline').addEventListener('click', () => {
+  worker.postMessage({ id: 0, timeline: true, text: editor.text, mode: mode(), name: state.name });
+});
+
+// Saves the whole trace or JSON lines, byte for byte, as the tools would have written it.
+$('save').addEventListener('click', () => {
+  const a = state.answer;
+  if (!a?.bytes) return;
+  download(new Blob([a.bytes], { type: 'application/octet-stream' }),
+    `${baseName()}.${a.output === 'trace' ? 'trace' : 'jsonl'}`);
+});
+
+// The text and its name are kept across reloads.
+function store() {
+  clearTimeout(state.storeTimer);
+  state.storeTimer = setTimeout(() => {
+    try {
+      const text = editor.text;
+      if (text.length > MAX_STORED) localStorage.removeItem(STORE_KEY);
+      else localStorage.setItem(STORE_KEY, JSON.stringify({ name: state.name, text }));
+    } catch {
+      // Storage full or not allowed: the text is simply not kept.
+    }
+  }, STORE_DELAY_MS);
+}
+
+function stored() {
+  try {
+    const s = JSON.parse(localStorage.getItem(STORE_KEY) ?? 'null');
+    return s && typeof s.text === 'string' && typeof s.name === 'string' ? s : null;
+  } catch {
+    return null;
+  }
+}
 
 async function loadExample(name) {
   const response = await fetch(`examples/${encodeURIComponent(name)}`);
@@ -350,30 +776,10 @@ $('mode').addEventListener('change', () => {
   schedule();
 });
 $('mode-other').addEventListener('input', schedule);
-for (const radio of document.querySelectorAll('input[name=output]')) {
-  radio.addEventListener('change', schedule);
-}
-
-$('fit').addEventListener('change', (ev) => {
-  $('picture').dataset.fit = String(ev.target.checked);
-});
-
-// Saves the whole output, byte for byte, as the tools would have written it.
-$('save').addEventListener('click', () => {
-  const a = state.lastAnswer;
-  if (!a) return;
-  const blob = new Blob([a.bytes], { type: 'application/octet-stream' });
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(blob);
-  link.download = `${state.name.replace(/\.tav$/, '')}.${a.output === 'trace' ? 'trace' : 'jsonl'}`;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-});
 
 // --- Start ---------------------------------------------------------------------------------
 
 async function start() {
-  measure();
   let names = [];
   try {
     const response = await fetch('examples/index.json');
@@ -385,16 +791,26 @@ async function start() {
   select.replaceChildren(...[''].concat(names).map((n) => {
     const o = document.createElement('option');
     o.value = n;
-    o.textContent = n || '(choose)';
+    o.textContent = n || 'Examples…';
     return o;
   }));
+  const kept = stored();
+  if (kept) {
+    setName(kept.name);
+    editor.text = kept.text;
+    return;
+  }
   const first = names.includes('intro.tav') ? 'intro.tav' : names[0];
   if (first) {
     select.value = first;
     await loadExample(first);
   } else {
-    source.dispatchEvent(new Event('input'));
+    schedule();
   }
 }
 
+// For the tests and for the console.
+window.__tav = { editor, player, state, timeline, events, setTab, engrave, pickNote };
+
+setTab('score');
 start().catch((e) => setStatus(String(e), 'failed'));

@@ -1,141 +1,189 @@
-// editor.js - the text editor: an element editable as plain text (white-space: pre) holding the
-// whole text in one text node, made so again after every edit, so that the text is read at
-// once, a place in it is an index, and the rectangles of a piece of it come from the browser.
-//
-// Why not a textarea: in Chromium a keystroke into a textarea of 1 MB of notation costs
-// 0.1 s near its top and 2.4 s near its end, in this element about 0.1 s anywhere
-// (bench/README.md).
+// editor.js - the notation editor: CodeMirror 6 with the notation's highlighting, the reader's
+// diagnostics as underlines with a gutter and a panel, hover on notes and tags, bracket
+// matching, undo and search. CodeMirror draws only the lines in view, so a 1 MB file stays
+// smooth.
+import { EditorView, keymap, lineNumbers, highlightActiveLine, highlightActiveLineGutter,
+  drawSelection, hoverTooltip, Decoration } from '@codemirror/view';
+import { EditorState, StateField, StateEffect, Compartment } from '@codemirror/state';
+import { defaultKeymap, history, historyKeymap, indentWithTab } from '@codemirror/commands';
+import { StreamLanguage, HighlightStyle, syntaxHighlighting, bracketMatching }
+  from '@codemirror/language';
+import { setDiagnostics, lintGutter, lintKeymap, openLintPanel, forEachDiagnostic }
+  from '@codemirror/lint';
+import { searchKeymap, highlightSelectionMatches } from '@codemirror/search';
+import { tags as t } from '@lezer/highlight';
 
-export class Editor {
-  constructor(element) {
-    this.el = element;
-  }
+// The notation's tokens, for highlighting only: the reader is what says what is right.
+const NOTE = /^(?:do|ut|re|mi|fa|sol|so|la|si|ti|rest|empty|[a-h](?:is|es|s)*)(?![\p{L}\p{N}_])/u;
+const WORD = /^[\p{L}_][\p{L}\p{N}_]*/u;
+const notation = StreamLanguage.define({
+  name: 'tav',
+  startState: () => ({ comment: 0, args: false }),
+  copyState: (s) => ({ ...s }),
+  token(stream, state) {
+    if (state.comment > 0) {
+      while (!stream.eol()) {
+        if (stream.match('(*')) state.comment++;
+        else if (stream.match('*)')) {
+          if (--state.comment === 0) break;
+        } else stream.next();
+      }
+      return 'comment';
+    }
+    if (stream.eatSpace()) return null;
+    if (stream.match('"')) {
+      let escaped = false;
+      for (let c = stream.next(); c !== undefined; c = stream.next()) {
+        if (c === '"' && !escaped) break;
+        escaped = c === '\\' && !escaped;
+      }
+      return 'string';
+    }
+    if (state.args) {
+      if (stream.eat('>')) { state.args = false; return 'angleBracket'; }
+      if (stream.match(/^[-+]?(?:\d+\.?\d*|\.\d+)(?:e[-+]?\d+)?/i)) {
+        stream.match(/^(?:mm|cm|m|in|pt|pc|hs|rl)\b/);
+        return 'number';
+      }
+      if (stream.match(WORD)) return stream.peek() === '=' ? 'propertyName' : 'atom';
+      stream.next();
+      return 'punctuation';
+    }
+    if (stream.match('%')) { stream.skipToEnd(); return 'comment'; }
+    if (stream.match('(*')) { state.comment = 1; return 'comment'; }
+    if (stream.match(/^\\(?:\||[\p{L}_][\p{L}\p{N}_]*)(?::\d+)?/u) || stream.eat('|')) return 'tagName';
+    if (stream.eat('<')) { state.args = true; return 'angleBracket'; }
+    if (stream.match(/^(?:[*/][-+]?\d*(?:\/\d+)?(?:ms|s)?)+/)) return 'unit';
+    if (stream.match(/^\.+/)) return 'unit';
+    if (stream.match(/^[#&]+/)) return 'operator';
+    if (stream.match(/^[-+]?\d+/)) return 'number';
+    if (stream.eat('_')) return 'variableName';
+    if (stream.match(NOTE)) return 'variableName';
+    if (stream.match(WORD)) return 'invalid';
+    const c = stream.next();
+    return '{}[](),'.includes(c) ? 'bracket' : 'invalid';
+  },
+  languageData: { commentTokens: { line: '%', block: { open: '(*', close: '*)' } } },
+});
 
-  // The text node, or null when the editor holds anything else (or nothing).
-  node() {
-    const first = this.el.firstChild;
-    return first && first === this.el.lastChild && first.nodeType === Node.TEXT_NODE ? first : null;
+const style = HighlightStyle.define([
+  { tag: t.comment, color: '#6a737d', fontStyle: 'italic' },
+  { tag: t.string, color: '#0a7a3c' },
+  { tag: t.tagName, color: '#8a3ab9', fontWeight: '600' },
+  { tag: t.variableName, color: '#1f2328' },
+  { tag: t.unit, color: '#b35900' },
+  { tag: t.number, color: '#0550ae' },
+  { tag: t.operator, color: '#0550ae' },
+  { tag: t.propertyName, color: '#953800' },
+  { tag: t.atom, color: '#953800' },
+  { tag: t.angleBracket, color: '#8a3ab9' },
+  { tag: t.bracket, color: '#57606a', fontWeight: '600' },
+  { tag: t.invalid, color: '#cf222e', textDecoration: 'underline wavy' },
+]);
+
+// The places an error names besides its own (the opener of what was left open), shown as a
+// second highlight for the diagnostic under the cursor or chosen in the list.
+const setRelated = StateEffect.define();
+const relatedMark = Decoration.mark({ class: 'cm-related' });
+const relatedField = StateField.define({
+  create: () => Decoration.none,
+  update(marks, tr) {
+    marks = marks.map(tr.changes);
+    for (const e of tr.effects) {
+      if (e.is(setRelated)) {
+        marks = Decoration.set(e.value.filter((r) => r.to > r.from)
+          .map((r) => relatedMark.range(r.from, r.to)), true);
+      }
+    }
+    return marks;
+  },
+  provide: (f) => EditorView.decorations.from(f),
+});
+
+export class NotationEditor {
+  // parent: the element; onChange(): after every change of the text; hover(pos): the hover
+  // text at a position (a string, or null for none); onSelect(pos): the cursor moved.
+  constructor(parent, { onChange, hover, onSelect }) {
+    this.readOnly = new Compartment();
+    this.view = new EditorView({
+      parent,
+      state: EditorState.create({
+        doc: '',
+        extensions: [
+          lineNumbers(), lintGutter(), highlightActiveLineGutter(), history(),
+          drawSelection(), highlightActiveLine(), bracketMatching(), highlightSelectionMatches(),
+          notation, syntaxHighlighting(style), relatedField,
+          keymap.of([...defaultKeymap, ...historyKeymap, ...searchKeymap, ...lintKeymap,
+            indentWithTab]),
+          hoverTooltip((view, pos) => {
+            const text = hover(pos);
+            if (!text) return null;
+            return {
+              pos,
+              create() {
+                const dom = document.createElement('div');
+                dom.className = 'cm-tav-hover';
+                dom.textContent = text;
+                return { dom };
+              },
+            };
+          }, { hoverTime: 300 }),
+          EditorView.updateListener.of((u) => {
+            if (u.docChanged) onChange();
+            if (u.selectionSet) onSelect(u.state.selection.main.head);
+          }),
+          EditorView.theme({ '&': { height: '100%' }, '.cm-scroller': { overflow: 'auto' } }),
+        ],
+      }),
+    });
   }
 
   get text() {
-    this.tidy();
-    return this.node()?.data ?? '';
+    return this.view.state.doc.toString();
   }
 
   set text(value) {
-    this.el.textContent = value;
+    this.view.dispatch({ changes: { from: 0, to: this.view.state.doc.length, insert: value },
+      selection: { anchor: 0 }, scrollIntoView: true });
   }
 
-  // One text node again after an edit. The browser splits the text at the line ends typed,
-  // puts a <br> into an empty editor and may wrap pasted lines in <div>s; carriage returns
-  // are dropped, as the reader drops them. The caret keeps its place in the text.
-  tidy() {
-    const el = this.el;
-    let node = this.node();
-    if (node && !node.data.includes('\r')) return;
-    if (!el.firstChild) return;
-    if ([...el.childNodes].every((n) => n.nodeType === Node.TEXT_NODE)) {
-      el.normalize(); // merges the pieces; the selection follows them
-      node = this.node();
-      if (node && !node.data.includes('\r')) return;
-    }
-    // Rebuild: the caret is marked by an empty text node put where it is.
-    let marker = null;
-    const sel = getSelection();
-    if (sel.rangeCount && el.contains(sel.getRangeAt(0).endContainer)) {
-      const r = sel.getRangeAt(0).cloneRange();
-      r.collapse(false);
-      marker = document.createTextNode('');
-      r.insertNode(marker);
-    }
-    const parts = [];
-    let caret = -1;
-    let length = 0;
-    walk(el, (n, text) => {
-      if (n === marker) caret = length;
-      const kept = text.replaceAll('\r', '');
-      parts.push(kept);
-      length += kept.length;
+  get length() {
+    return this.view.state.doc.length;
+  }
+
+  get cursor() {
+    return this.view.state.selection.main.head;
+  }
+
+  // diagnostics: [{from, to, severity, message, source}] in the text's indices.
+  setDiagnostics(diagnostics) {
+    this.view.dispatch(setDiagnostics(this.view.state, diagnostics));
+  }
+
+  // The diagnostics as the editor holds them now: [{from, to, severity, message}].
+  diagnostics() {
+    const all = [];
+    forEachDiagnostic(this.view.state, (d, from, to) => all.push({ from, to, severity: d.severity,
+      message: d.message }));
+    return all;
+  }
+
+  openPanel() {
+    openLintPanel(this.view);
+  }
+
+  // Selects from..to, scrolls it into view and marks the related places.
+  select(from, to, related = []) {
+    const n = this.view.state.doc.length;
+    const clamp = (x) => Math.max(0, Math.min(n, x));
+    this.view.dispatch({
+      selection: { anchor: clamp(from), head: clamp(to) },
+      effects: [EditorView.scrollIntoView(clamp(from), { y: 'center' }),
+        setRelated.of(related.map((r) => ({ from: clamp(r.from), to: clamp(r.to) })))],
     });
-    el.textContent = parts.join('');
-    if (caret >= 0) this.select(caret);
   }
 
-  // The selection as text indices [start, end], or null when it is not in the editor.
-  selection() {
-    this.tidy();
-    const sel = getSelection();
-    if (!sel.rangeCount) return null;
-    const r = sel.getRangeAt(0);
-    if (!this.el.contains(r.startContainer) || !this.el.contains(r.endContainer)) return null;
-    return [this.indexOf(r.startContainer, r.startOffset), this.indexOf(r.endContainer, r.endOffset)];
+  focus() {
+    this.view.focus();
   }
-
-  // The text index of a position in the tidy editor.
-  indexOf(container, offset) {
-    const node = this.node();
-    if (!node) return 0;
-    if (container === node) return offset;
-    return offset > 0 ? node.length : 0; // a place between the editor's children
-  }
-
-  // Selects the text [start, end).
-  select(start, end = start) {
-    const node = this.node();
-    const range = document.createRange();
-    if (node) {
-      range.setStart(node, Math.min(start, node.length));
-      range.setEnd(node, Math.min(Math.max(start, end), node.length));
-    } else {
-      range.setStart(this.el, 0);
-    }
-    const sel = getSelection();
-    sel.removeAllRanges();
-    sel.addRange(range);
-  }
-
-  // The client rectangles of the text [start, end); for an empty range one rectangle of no
-  // width where a character there would stand.
-  rects(start, end) {
-    const node = this.node();
-    if (!node) return [];
-    const range = document.createRange();
-    const a = Math.min(start, node.length);
-    const b = Math.min(Math.max(end, a), node.length);
-    if (b > a) {
-      range.setStart(node, a);
-      range.setEnd(node, b);
-      return [...range.getClientRects()].filter((r) => r.width > 0);
-    }
-    if (a > 0 && node.data.charCodeAt(a - 1) !== 10) {
-      range.setStart(node, a - 1); // just after the character before it
-      range.setEnd(node, a);
-      const r = range.getBoundingClientRect();
-      return [new DOMRect(r.right, r.top, 0, r.height)];
-    }
-    return [];
-  }
-}
-
-// Calls onText(node, text) for each text node, and with "\n" for each line break: a <br>
-// (but the one that only holds an empty last line open) and the start of a <div> or <p>
-// after some text.
-function walk(root, onText) {
-  let any = false;
-  const visit = (node) => {
-    if (node.nodeType === Node.TEXT_NODE) {
-      onText(node, node.data);
-      any ||= node.data.length > 0;
-      return;
-    }
-    if (node.nodeType !== Node.ELEMENT_NODE) return;
-    if (node !== root && (node.nodeName === 'DIV' || node.nodeName === 'P') && any) onText(node, '\n');
-    if (node.nodeName === 'BR') {
-      if (node.nextSibling || node.parentNode !== root) onText(node, '\n');
-      any = true;
-      return;
-    }
-    for (const child of [...node.childNodes]) visit(child);
-  };
-  visit(root);
 }

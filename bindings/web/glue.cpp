@@ -22,6 +22,7 @@
 #include "jsonl.h"
 #include "score/document.h"
 #include "score/svg.h"
+#include "score/text.h"
 #include "sink.h"
 #include "trace.h"
 
@@ -203,8 +204,37 @@ class Fanout {
     num(e.token_line);
     lit(",");
     num(e.token_column);
-    lit("]}");
+    lit("]");
     b.commit(p);
+    appendDetails(e);
+  }
+
+  // The rest of the record, for the page: the token's length, the full message, the tokens
+  // expected, the places that bear on the error and the hint.
+  static void appendDetails(const tav_error& e) {
+    std::string d = ",\"length\":";
+    d += std::to_string(e.span.length);
+    d += ",\"text\":";
+    tav::score::text::append_json_string(d, e.text ? e.text : e.message);
+    d += ",\"expected\":[";
+    for (std::size_t i = 0; i < e.expected_count; ++i) {
+      if (i) d += ',';
+      tav::score::text::append_json_string(d, e.expected[i]);
+    }
+    d += "],\"related\":[";
+    for (std::size_t i = 0; i < e.related_count; ++i) {
+      const tav_related& r = e.related[i];
+      if (i) d += ',';
+      d += "{\"line\":" + std::to_string(r.span.line) + ",\"column\":" +
+           std::to_string(r.span.column) + ",\"offset\":" + std::to_string(r.span.offset) +
+           ",\"length\":" + std::to_string(r.span.length) + ",\"message\":";
+      tav::score::text::append_json_string(d, r.message ? r.message : "");
+      d += '}';
+    }
+    d += "],\"hint\":";
+    tav::score::text::append_json_string(d, e.hint ? e.hint : "");
+    d += '}';
+    state.errors.append(d.data(), d.size());
   }
 
   trace::Sink* lines_;

@@ -24,6 +24,16 @@ export interface ErrorEvent {
   offset: number;
   /** Its line and column, both from 1, as people count them. */
   at: [number, number];
+  /** The offending token's length in bytes (0 at the end of the input). */
+  length: number;
+  /** The full message people read: "expected ',' or '>'", "unknown note name 'bes', ...". */
+  text: string;
+  /** For a syntax error, the tokens the grammar would have taken there ("a note", "']'"). */
+  expected: string[];
+  /** The places that bear on it, such as the bracket still open; innermost first. */
+  related: { line: number; column: number; offset: number; length: number; message: string }[];
+  /** Advice such as the spelling the guide uses; "" when none. */
+  hint: string;
 }
 
 /** One event of the stream, exactly an object of the JSON lines of tav-dump. */
@@ -104,3 +114,51 @@ export const version: string;
 export function release(): void;
 /** Resolves when the reader is ready, at once unless it is being made anew after a failure. */
 export function ready(): Promise<void>;
+
+/** The names of the columns of ScoreResult.notes, in order. */
+export const NOTE_COLUMNS: readonly ['seq', 'start', 'end', 'key', 'pc', 'oct', 'acc', 'num', 'den',
+  'dots', 'absolute', 'chord', 'bar', 'beat', 'spanOffset', 'spanLength'];
+
+export interface ScoreOptions {
+  /** The parse mode, 0 by default. */
+  mode?: number;
+  /** false leaves the MIDI file or the MusicXML out (null). */
+  midi?: boolean;
+  musicxml?: boolean;
+}
+
+export interface ScoreResult {
+  result: number;
+  /** The Standard MIDI File of the score library (format 1, 960 ticks per quarter note). */
+  midi: Uint8Array | null;
+  /** The MusicXML 4.0 score of the score library. */
+  musicxml: string | null;
+  /** `columns` numbers per note, in document order (NOTE_COLUMNS): sequence, start and end in
+   * whole notes, key, pitch class, octave, accidentals, the written duration and dots, 1 for
+   * milliseconds, the chord, bar (from 1) and beat (from 1), and the note's bytes in the source
+   * (offset and length; -1 when none). */
+  notes: Float64Array;
+  /** [sequence, position in whole notes] of each bar line. */
+  bars: Float64Array;
+  columns: number;
+}
+
+/** The score of a text: its notes as a table, the MIDI file and the MusicXML. */
+export function score(text: string | Uint8Array, options?: ScoreOptions): ScoreResult;
+/** The MusicXML score of a text, as tav-dump --format musicxml writes it. */
+export function toMusicXML(text: string | Uint8Array,
+  options?: { mode?: number } | number): string;
+/** The MIDI file of a text, as tav-dump --format midi writes it. */
+export function toMIDI(text: string | Uint8Array, options?: { mode?: number }): Uint8Array;
+
+export interface TagSpec {
+  form: string;
+  signature: string;
+  meaning: string;
+  example: string;
+  midi: string;
+  aliasOf: string;
+  args: { name: string; type: string; meaning: string }[];
+}
+/** The tag vocabulary of the score library, by tag name with its backslash. */
+export function vocabulary(): Record<string, TagSpec>;

@@ -8,6 +8,7 @@ import createTavModule from './tavreader-wasm.js';
 import { encode, decode as decodeBytes } from './bytes.js';
 
 export { encode, decode } from './bytes.js';
+export { NOTE_COLUMNS } from './columns.js';
 
 // Outputs of one parse, as the glue (glue.cpp) numbers them: bits to ask, slots to read.
 const WANT_TRACE = 1;
@@ -216,4 +217,76 @@ export function release() {
 /** Resolves when the reader is ready again after a failed parse (at once when it is). */
 export function ready() {
   return resetting ?? Promise.resolve();
+}
+
+// The score of a text (score_glue.cpp): slots of tavweb_score_data.
+const SCORE_MIDI = 0;
+const SCORE_NOTES = 1;
+const SCORE_BARS = 2;
+const SCORE_MUSICXML = 3;
+const SCORE_WANT_MIDI = 1;
+const SCORE_WANT_MUSICXML = 2;
+
+/**
+ * The score of text (a string or bytes) in a mode (0 by default): midi, the bytes of the
+ * Standard MIDI File the score library writes; musicxml, its MusicXML score (a string);
+ * notes, a Float64Array of `columns` numbers per note (NOTE_COLUMNS names them); bars,
+ * [sequence, position] pairs of the bar lines. Options midi and musicxml set to false leave
+ * those out (null).
+ */
+export function score(text, options = {}) {
+  const { mode = 0, midi = true, musicxml = true } = options;
+  const m = instance();
+  const bytes = typeof text === 'string' ? encode(text) : text;
+  if (!(bytes instanceof Uint8Array)) throw new TypeError('tavreader: text must be a string or a Uint8Array');
+  let result;
+  try {
+    const base = m._tavweb_input(bytes.length) >>> 0;
+    if (!base) throw new Error('tavreader: no memory for the input');
+    m.HEAPU8.set(bytes, base);
+    const want = (midi ? SCORE_WANT_MIDI : 0) | (musicxml ? SCORE_WANT_MUSICXML : 0);
+    result = m._tavweb_score(base, bytes.length, mode | 0, want);
+  } catch (e) {
+    if (e instanceof Error && e.message.startsWith('tavreader:')) throw e;
+    reset();
+    throw new Error(`tavreader: the score failed (${e?.message ?? e}); the reader starts again`);
+  }
+  if (result === NO_MEMORY) throw new Error('tavreader: no memory for the score');
+  const copy = (which) => {
+    const ptr = m._tavweb_score_data(which) >>> 0;
+    const size = m._tavweb_score_size(which) >>> 0;
+    return ptr ? m.HEAPU8.slice(ptr, ptr + size) : new Uint8Array(0);
+  };
+  return {
+    result,
+    midi: midi ? copy(SCORE_MIDI) : null,
+    musicxml: musicxml ? strictUtf8.decode(copy(SCORE_MUSICXML)) : null,
+    notes: new Float64Array(copy(SCORE_NOTES).buffer),
+    bars: new Float64Array(copy(SCORE_BARS).buffer),
+    columns: m._tavweb_score_columns(),
+  };
+}
+
+let vocabularyCache = null;
+/** The tag vocabulary: tag name (with its backslash) -> {form, signature, meaning, example,
+ * midi, aliasOf, args: [{name, type, meaning}]}. */
+export function vocabulary() {
+  if (!vocabularyCache) {
+    const ptr = instance()._tavweb_vocabulary();
+    if (!ptr) throw new Error('tavreader: no memory for the vocabulary');
+    vocabularyCache = JSON.parse(readCString(ptr));
+  }
+  return vocabularyCache;
+}
+
+/** The MusicXML score of a text (a string or bytes), as the score library writes it; options
+ * may also be the mode alone. */
+export function toMusicXML(text, options = {}) {
+  const o = typeof options === 'number' ? { mode: options } : options;
+  return score(text, { ...o, midi: false }).musicxml;
+}
+
+/** The Standard MIDI File of a text, as the score library writes it. */
+export function toMIDI(text, options = {}) {
+  return score(text, { ...options, musicxml: false }).midi;
 }

@@ -1,18 +1,29 @@
-// worker.js - parses for the page away from its thread: one request at a time, answered with
-// the result, the errors placed in the editor's text, the chosen output's bytes with the
-// starts of its lines (handed over, not copied), and the picture.
-import { parse, ready, version } from './tavreader.js';
+// worker.js - parses for the page away from its thread, one request at a time, in two answers:
+// first the result and the errors placed in the editor's text, with the trace or the JSON
+// lines when the page shows them (bytes and the starts of their lines, handed over, not
+// copied); then the score: the MIDI file, the notes with their places in the text, the bar
+// lines, and the MusicXML when the module writes it. A later request cuts the second short.
+import * as tav from './tavreader.js';
+import { readMidi } from './midi.js';
+import { extentOf } from './timeline.js';
+
+const { parse, score, ready, version } = tav;
 
 const utf8Length = (c) => (c < 0x80 ? 1 : c < 0x800 ? 2 : 3);
 
-// Where the errors' byte offsets fall in the text (UTF-16 indices), as encode() lays the
-// text out: UTF-8, a surrogate pair as four bytes, a lone U+DC80-U+DCFF as its one byte.
-function placeErrors(text, errors) {
-  const order = errors.map((e, i) => i).sort((a, b) => errors[a].offset - errors[b].offset);
+// Turns increasing byte offsets of the text's bytes (as encode() lays them out: UTF-8, a
+// surrogate pair as four bytes, a lone U+DC80-U+DCFF as its one byte) into indices of the
+// text; an offset smaller than the last one starts the walk again.
+function indexer(text) {
   let index = 0;
   let bytes = 0;
-  for (const i of order) {
-    const target = errors[i].offset;
+  const ascii = !/[^\x00-\x7f]/.test(text);
+  return (target) => {
+    if (ascii) return Math.min(target, text.length);
+    if (target < bytes) {
+      index = 0;
+      bytes = 0;
+    }
     while (bytes < target && index < text.length) {
       const c = text.charCodeAt(index);
       if (c >= 0xd800 && c <= 0xdbff && index + 1 < text.length) {
@@ -26,8 +37,26 @@ function placeErrors(text, errors) {
       bytes += c >= 0xdc80 && c <= 0xdcff ? 1 : utf8Length(c);
       index += 1;
     }
-    errors[i].index = index;
-    errors[i].end = tokenEnd(text, index);
+    return index;
+  };
+}
+
+// Where each error falls in the text: index and end of its token (its span where the reader
+// gives one, else the token that starts there), and the same for the places it names.
+function placeErrors(text, errors) {
+  const order = errors.map((e, i) => i).sort((a, b) => errors[a].offset - errors[b].offset);
+  const at = indexer(text);
+  for (const i of order) {
+    const e = errors[i];
+    e.index = at(e.offset);
+    e.end = e.length !== undefined ? at(e.offset + e.length) : tokenEnd(text, e.index);
+  }
+  const again = indexer(text);
+  for (const e of errors) {
+    for (const r of e.related ?? []) {
+      r.index = again(r.offset);
+      r.end = again(r.offset + (r.length ?? 1));
+    }
   }
 }
 
@@ -67,41 +96,100 @@ function lineStarts(bytes) {
   return { starts: starts.slice(0, n), longest };
 }
 
-self.onmessage = async ({ data }) => {
-  const { id, text, mode, output, name, pictureLimit } = data;
-  await ready(); // after a parse that ran out of memory, the reader is made anew
+// The score of a text: the notes' spans become indices of the text, in place.
+function scoreOf(text, mode, musicxml) {
+  const s = score(text, { mode, musicxml });
+  const cols = s.columns;
+  const offset = tav.NOTE_COLUMNS.indexOf('spanOffset');
+  const at = indexer(text);
+  for (let i = 0; i < s.notes.length; i += cols) {
+    const o = s.notes[i + offset];
+    if (o < 0) continue;
+    const end = o + s.notes[i + offset + 1];
+    s.notes[i + offset] = at(o);
+    s.notes[i + offset + 1] = at(end) - s.notes[i + offset];
+  }
+  return s;
+}
+
+// A text this long (in characters) takes a few hundred milliseconds to score: the score waits
+// for a pause in the typing.
+const LARGE_TEXT = 200_000;
+const LARGE_PAUSE_MS = 400;
+
+let latest = 0; // the newest request seen: a score for an older one is not made
+
+function answer(data) {
+  const { id, text, mode, output, name } = data;
   const start = performance.now();
-  try {
-    const r = parse(text, {
-      mode,
-      name,
-      title: name,
-      pictureLimit,
-      events: false,
-      trace: output === 'trace',
-      jsonl: output === 'jsonl',
-      bytes: true,
-    });
-    placeErrors(text, r.errors);
+  const r = parse(text, {
+    mode,
+    name,
+    events: false,
+    svg: false,
+    trace: output === 'trace',
+    jsonl: output === 'jsonl',
+    bytes: true,
+  });
+  placeErrors(text, r.errors);
+  const message = {
+    id, kind: 'parse', result: r.result, resultName: r.resultName, errors: r.errors,
+    counts: r.counts, output,
+  };
+  const transfer = [];
+  if (output === 'trace' || output === 'jsonl') {
     const bytes = output === 'trace' ? r.trace : r.jsonl;
     const { starts, longest } = lineStarts(bytes);
-    self.postMessage({
-      id,
-      result: r.result,
-      resultName: r.resultName,
-      errors: r.errors,
-      output,
-      bytes,
-      lines: starts,
-      longest,
-      svg: r.svg,
-      counts: r.counts,
-      picture: r.picture,
-      parseMs: performance.now() - start,
-    }, [bytes.buffer, starts.buffer]);
+    Object.assign(message, { bytes, lines: starts, longest });
+    transfer.push(bytes.buffer, starts.buffer);
+  }
+  message.parseMs = performance.now() - start;
+  self.postMessage(message, transfer);
+}
+
+function answerScore(data) {
+  const { id, text, mode } = data;
+  const start = performance.now();
+  const s = scoreOf(text, mode, text.length <= data.musicxmlLimit);
+  const song = readMidi(s.midi);
+  const cols = s.columns;
+  const c = Object.fromEntries(tav.NOTE_COLUMNS.map((name, i) => [name, i]));
+  const extent = extentOf(s.notes, cols, s.bars, c);
+  self.postMessage({
+    id, kind: 'score', midi: s.midi, song, extent, notes: s.notes, columns: cols,
+    musicxml: s.musicxml, scoreMs: performance.now() - start,
+  }, [s.midi.buffer, song.notes.buffer, extent.order.buffer, extent.bars.buffer, s.notes.buffer]);
+}
+
+self.onmessage = async ({ data }) => {
+  await ready(); // after a parse that ran out of memory, the reader is made anew
+  try {
+    if (data.timeline) {
+      // The timeline picture of the score library, of the whole text, for a download.
+      const r = parse(data.text, { mode: data.mode, title: data.name, trace: false,
+        jsonl: false, events: false });
+      self.postMessage({ id: data.id, kind: 'timeline', svg: r.svg });
+      return;
+    }
+    if (data.musicxml) {
+      const s = score(data.text, { mode: data.mode, midi: false });
+      self.postMessage({ id: data.id, kind: 'musicxml', musicxml: s.musicxml });
+      return;
+    }
+    latest = data.id;
+    answer(data);
+    // The score waits for a moment in which no newer request came: for a long text, one
+    // longer than the pause between keystrokes, so that its making never delays a parse.
+    const pause = data.text.length > LARGE_TEXT ? LARGE_PAUSE_MS : 0;
+    await new Promise((r) => setTimeout(r, pause));
+    if (latest !== data.id || data.score === false) {
+      self.postMessage({ id: data.id, kind: 'score', skipped: true });
+      return;
+    }
+    answerScore(data);
   } catch (e) {
-    self.postMessage({ id, failure: String(e.message ?? e) });
+    self.postMessage({ id: data.id, kind: 'failure', failure: String(e.message ?? e) });
   }
 };
 
-self.postMessage({ ready: true, version });
+self.postMessage({ ready: true, version, vocabulary: tav.vocabulary() });

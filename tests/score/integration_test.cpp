@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "score/midi.h"
 #include "score/stats.h"
 #include "score/svg.h"
+#include "score/warnings.h"
 #include "script.h"
 #include "smf.h"
 
@@ -94,14 +96,20 @@ TEST(ScoreIntegration, IntroBecomesItsScript) {
   ASSERT_EQ(layout.sequences.size(), 1u);
   EXPECT_TRUE(layout.sequences[0].notes.empty());
   ASSERT_EQ(layout.sequences[0].bars.size(), 1u);
-  EXPECT_EQ(layout.sequences[0].bars[0].position, tav::score::Fraction::of(17, 16));
+  EXPECT_EQ(layout.sequences[0].bars[0].position, tav::score::Fraction::of(3, 4));
 }
 
 TEST(ScoreIntegration, EveryGoldenInputThroughEveryWriter) {
   tav::reader r;
   int files = 0;
+  std::vector<std::filesystem::path> inputs;
   for (const auto& e :
-       std::filesystem::recursive_directory_iterator(TAV_SOURCE_DIR "/tests/golden")) {
+       std::filesystem::recursive_directory_iterator(TAV_SOURCE_DIR "/tests/golden"))
+    inputs.push_back(e.path());
+  for (const auto& e : std::filesystem::directory_iterator(TAV_SOURCE_DIR "/examples"))
+    inputs.push_back(e.path());
+  for (const auto& path : inputs) {
+    const std::filesystem::directory_entry e(path);
     if (e.path().extension() != ".tav") continue;
     ++files;
     std::string name = e.path().string();
@@ -116,10 +124,14 @@ TEST(ScoreIntegration, EveryGoldenInputThroughEveryWriter) {
       for (const auto& n : s.notes) sounding += n.sounding();
     for (std::size_t t = 1; t < f.tracks.size(); ++t) played += smf::notes(f.tracks[t]).size();
     EXPECT_EQ(played, rep.notes) << name;
-    // Every sounding note is played, left out for its length or merged into a unison.
-    if (rep.beyond_limit == 0) {
-      EXPECT_EQ(sounding, rep.notes + rep.zero_length + rep.merged_unisons) << name;
+    // Every sounding note is played, left out for its length, merged into a unison, joined
+    // to the note before by a tie or silent in a cue (a repeat plays notes again).
+    if (rep.beyond_limit == 0 && rep.repeated == 0) {
+      EXPECT_EQ(sounding, rep.notes + rep.zero_length + rep.merged_unisons + rep.tied + rep.cued)
+          << name;
     }
+    EXPECT_LE(tav::score::check_buffer(r, slurp(e.path())).size(),
+              tav::score::WarningChecker::kMaxWarnings) << name;
 
     std::string svg = tav::score::svg_timeline(d);
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << name;

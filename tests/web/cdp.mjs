@@ -108,8 +108,28 @@ export async function launch({ width = 1440, height = 900 } = {}) {
   await page.send('Runtime.enable');
   await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
 
+  // Real mouse clicks, which count as the user's gestures (audio may start after one).
+  page.click = async (selector) => {
+    const box = await page.evaluate(`(() => {
+      const el = document.querySelector(${JSON.stringify(selector)});
+      if (!el) return null;
+      el.scrollIntoView({ block: 'nearest' });
+      const r = el.getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    })()`);
+    if (!box) throw new Error(`click: no ${selector} in the page`);
+    for (const type of ['mousePressed', 'mouseReleased']) {
+      await page.send('Input.dispatchMouseEvent', { type, ...box, button: 'left', clickCount: 1 });
+    }
+  };
+
   return {
     page,
+    // A command to the browser itself (Browser.setDownloadBehavior, ...).
+    send: (method, params) => send(method, params),
+    on(method, handler) {
+      listeners.add((m) => { if (m.method === method && !m.sessionId) handler(m.params); });
+    },
     async close() {
       try {
         await send('Browser.close');

@@ -8,7 +8,8 @@ import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  MODES, ROOT, SITE, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes, tvNa,
+  MODES, ROOT, SITE, dumpCheck, dumpJsonl, dumpMusicXml, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes,
+  tvNa,
 } from './common.mjs';
 
 const tav = await import(pathToFileURL(join(SITE, 'tavreader.js')).href);
@@ -26,7 +27,18 @@ describe('every file in every mode', () => {
         // The objects are the lines between begin and end; the errors are those of them.
         const objects = jsonLines(lines);
         assert.deepEqual(r.events, objects.slice(1, -1), `events, mode ${mode}`);
-        assert.deepEqual(r.errors, r.events.filter((e) => e.event === 'error'), `errors, mode ${mode}`);
+        // The errors are those objects, with the rest of the reader's record as tav-dump
+        // --check --format json has it.
+        const streamFields = ({ event, line, char, message, code, offset, at }) =>
+          ({ event, line, char, message, code, offset, at });
+        assert.deepEqual(r.errors.map(streamFields), r.events.filter((e) => e.event === 'error'),
+          `errors, mode ${mode}`);
+        const checked = dumpCheck(file, mode).toString('utf8').split('\n').filter(Boolean)
+          .map((l) => JSON.parse(l)).filter((d) => d.severity === 'error');
+        const byOffset = (x, y) => x.offset - y.offset;
+        assert.deepEqual([...r.errors].sort(byOffset).map((e) => [e.offset, e.length, e.text, e.expected,
+          e.related, e.hint]), checked.sort(byOffset).map((d) => [d.offset, d.length, d.message,
+          d.expected, d.related, d.hint ?? '']), `the errors' full records, mode ${mode}`);
         assert.equal(r.result, objects.at(-1).result, `result, mode ${mode}`);
         if (mode === 0) {
           const keys = [...r.svg.matchAll(/<rect class="note" data-seq="(\d+)" data-key="(-?\d+)"/g)]
@@ -180,5 +192,22 @@ describe('options are checked, outputs are whole or refused', () => {
     assert.equal(lean.eventsCut, true);
     assert.ok(process.memoryUsage().heapUsed < 1.5 * 2 ** 30, 'the events stay within bounds');
     tav.release();
+  });
+});
+
+describe('toMusicXML', () => {
+  // tav-dump and the module name themselves in <identification>; the rest is the same score.
+  const unnamed = (text) => text.replace(/ {4}<encoding>\n[^]*?<\/encoding>\n/, '')
+    .replace(/ {2}<identification>\n {2}<\/identification>\n/, '');
+  for (const file of notationFiles()) {
+    test(file, () => {
+      const bytes = readFileSync(join(ROOT, file));
+      assert.equal(unnamed(tav.toMusicXML(bytes)), unnamed(dumpMusicXml(file).toString('utf8')));
+    });
+  }
+  test('a string and a mode', () => {
+    const score = tav.toMusicXML('[ \\meter<3,4> c d e | f ]');
+    assert.equal(score.match(/<measure /g).length, 2);
+    assert.doesNotMatch(tav.toMusicXML('[ c d ]', 11), /<pitch>/);
   });
 });

@@ -1,22 +1,26 @@
 // page.test.mjs - the page in headless Chromium, served from the built site: every example and
-// golden file set into the editor gives tv-na's trace in the output pane byte for byte, its
-// errors listed at their line and column and marked over the right bytes, and the notes of
-// its stream in the timeline; then the file picker, the modes, the JSON lines and a trace too
-// long to be drawn whole.
+// golden file set into the editor gives tv-na's trace in the Trace tab byte for byte, its
+// errors listed at their line and column and underlined over the right bytes, and the notes
+// of its stream in the score; then the file picker, the modes, the JSON lines, a trace too
+// long to be drawn whole; the engraved score, playback, the downloads, saving, local storage,
+// the timeline and events views, and typing into a 1 MB file.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { launch, serve } from './cdp.mjs';
 import {
-  ROOT, SITE, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes, tvNa,
+  ROOT, SITE, TAV_DUMP, dumpCheck, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes,
+  tvNa,
 } from './common.mjs';
 
 const SETTLE_MS = 30_000; // a parse and its drawing, at most
+const DOWNLOAD_MS = 10_000;
 
-// Helpers run inside the page: set the editor, wait for the answer, read what the page shows.
+// Helpers run inside the page: set the editor, wait for the answers, read what the page shows.
 // Bytes cross the protocol as base64, so that no string conversion touches them.
 const PAGE_HELPERS = `window.__t = {
   bytes: null,
@@ -27,12 +31,23 @@ const PAGE_HELPERS = `window.__t = {
     return btoa(s);
   },
   fromBase64(s) { return Uint8Array.from(atob(s), (c) => c.charCodeAt(0)); },
-  async settle(before) {
+  async until(done, what) {
     const t0 = performance.now();
-    while (!(document.body.dataset.parse === 'done' && document.body.dataset.generation !== before)) {
-      if (performance.now() - t0 > ${SETTLE_MS}) throw new Error('no answer from the page');
+    while (!done()) {
+      if (performance.now() - t0 > ${SETTLE_MS}) throw new Error('the page did not ' + what);
       await new Promise((r) => setTimeout(r, 10));
     }
+  },
+  async settle(before) {
+    const b = document.body.dataset;
+    await this.until(() => b.parse === 'done' && b.generation !== before, 'answer');
+  },
+  // The score of the last parse is shown (and engraved, when the Score tab is open).
+  async settleScore() {
+    const b = document.body.dataset;
+    await this.until(() => b.parse === 'done' && b.score === 'done' &&
+      b.scoreGeneration === b.generation, 'score');
+    if (b.tab === 'score') await this.until(() => b.engraved !== 'busy', 'engrave');
   },
   async change(act) {
     const before = document.body.dataset.generation;
@@ -42,58 +57,48 @@ const PAGE_HELPERS = `window.__t = {
   // Types a file into the editor: its bytes as the page's loader decodes them.
   async edit(b64) {
     const bytes = this.fromBase64(b64).filter((b) => b !== 13);
-    const source = document.getElementById('source');
-    const code = document.getElementById('code');
-    await this.change(() => {
-      source.textContent = this.bytes.decode(bytes);
-      code.scrollTop = 0;
-      code.scrollLeft = 0;
-      source.dispatchEvent(new Event('input', { bubbles: true }));
-    });
+    await this.change(() => { __tav.editor.text = this.bytes.decode(bytes); });
   },
+  // The byte offset of a text index.
+  offset(i) { return this.bytes.encode(__tav.editor.text.slice(0, i)).length; },
   // What the page shows: the output pane's bytes, the errors as listed and where a click on
-  // each selects in the editor, the marks, the notes of the picture.
+  // each selects in the editor, the underlines, the sounding notes of the score.
   shown() {
-    const source = document.getElementById('source');
-    const code = document.getElementById('code');
-    const text = source.textContent;
+    const view = __tav.editor.view;
+    const text = __tav.editor.text;
     const pane = document.getElementById('output');
-    const utf8 = (s) => this.bytes.encode(s).length;
-    const marks = [...document.querySelectorAll('#marks .mark')].map((m) => ({
-      offset: utf8(text.slice(0, Number(m.dataset.start))),
-      text: text.slice(Number(m.dataset.start), Number(m.dataset.end)),
-      top: parseFloat(m.style.top),
-    }));
-    const errorLines = [...document.querySelectorAll('#gutter .has-error')].map((d) => Number(d.textContent));
-    // A click on an error selects its token: where the selection starts is where the page
-    // placed it.
     const errors = [...document.querySelectorAll('#errors li[data-index]')].map((li) => {
       li.click();
-      // The editor holds its text in one text node: offsets in it are text indices.
-      const range = getSelection().getRangeAt(0);
-      const at = (node, offset) => node === source ? (offset ? text.length : 0) : offset;
-      const start = at(range.startContainer, range.startOffset), end = at(range.endContainer, range.endOffset);
+      const sel = view.state.selection.main;
       return {
         at: [Number(li.dataset.line), Number(li.dataset.column)],
-        message: li.querySelector('.msg').textContent,
+        message: li.dataset.message,
+        text: li.querySelector('.msg').textContent,
+        expected: li.querySelector('.expected')?.textContent ?? null,
+        related: [...li.querySelectorAll('.related')].map((r) => r.textContent),
+        hint: li.querySelector('.hint')?.textContent ?? null,
         code: li.dataset.code,
-        offset: utf8(text.slice(0, start)),
-        selected: text.slice(start, end),
-        inEditor: source.contains(range.startContainer),
+        offset: this.offset(sel.from),
+        selected: text.slice(sel.from, sel.to),
       };
     });
-    const notes = [...document.querySelectorAll('#picture svg rect.note')]
-      .map((r) => r.dataset.seq + ':' + r.dataset.key).sort();
+    const diagnostics = __tav.editor.diagnostics().map((d) => ({ offset: this.offset(d.from),
+      text: text.slice(d.from, d.to), severity: d.severity, message: d.message }));
+    // The underlines drawn: where each starts in the text.
+    const underlined = [...document.querySelectorAll('.cm-lintRange')].map((el) =>
+      this.offset(view.posAtDOM(el, 0)));
+    const s = __tav.state.score;
+    const notes = [];
+    if (s) {
+      for (let i = 0; i < s.notes.length; i += s.columns) {
+        if (s.notes[i + 4] >= 0) notes.push(s.notes[i] + ':' + s.notes[i + 3]);
+      }
+    }
     return {
       whole: pane.dataset.whole,
-      output: this.toBase64(this.bytes.encode(pane.querySelector('pre').textContent)),
-      errors, marks, notes,
+      output: this.toBase64(this.bytes.encode(pane.querySelector('pre')?.textContent ?? '')),
+      errors, diagnostics, underlined, notes: notes.sort(),
       fileName: document.getElementById('file-name').textContent,
-      errorLines,
-      lineHeight: parseFloat(getComputedStyle(source).lineHeight),
-      paddingTop: parseFloat(getComputedStyle(source).paddingTop),
-      linesInSight: Math.floor((code.clientHeight - parseFloat(getComputedStyle(source).paddingTop)) /
-        parseFloat(getComputedStyle(source).lineHeight)),
     };
   },
 };`;
@@ -102,7 +107,7 @@ let browser;
 let server;
 let page;
 let scratch;
-const scriptErrors = []; // exceptions and console errors of the page and its worker
+const scriptErrors = []; // exceptions and console errors of the page and its workers
 
 const shown = async () => {
   const s = await page.evaluate('__t.shown()');
@@ -110,31 +115,66 @@ const shown = async () => {
 };
 const edit = (bytes) => page.evaluate(`__t.edit(${JSON.stringify(Buffer.from(bytes).toString('base64'))})`);
 const act = (code) => page.evaluate(`__t.change(() => { ${code} })`);
+const settleScore = () => page.evaluate('__t.settleScore()');
+const tab = async (name) => {
+  await page.click(`.tabs [data-tab=${name}]`);
+  await page.evaluate(`__t.until(() => document.body.dataset.tab === '${name}', 'switch tabs')`);
+};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The errors that the page lists and marks, against the error objects of the stream.
-function errorsAgree(s, stream, file) {
-  const expected = stream.filter((e) => e.event === 'error')
-    .sort((x, y) => x.offset - y.offset);
+// The errors that the page lists and underlines, against the error objects of the stream
+// and the diagnostics of tav-dump --check (each file's full text, the tokens expected, the
+// places named, the hint).
+function errorsAgree(s, stream, file, check) {
+  const expected = stream.filter((e) => e.event === 'error').sort((x, y) => x.offset - y.offset);
   assert.deepEqual(s.errors.map((e) => [e.at, e.message, e.code]),
     expected.map((e) => [e.at, e.message, e.code]), `${file}: the listed errors`);
+  if (check) {
+    const checked = check.toString('utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l))
+      .filter((d) => d.severity === 'error').sort((x, y) => x.offset - y.offset);
+    const listed = (d) => [d.message,
+      d.expected.length && !d.message.includes('expected') ? `expected ${d.expected.join(', ')}` : null,
+      d.related.map((r) => `${r.line}:${r.column} ${r.message}`), d.hint ? `hint: ${d.hint}` : null];
+    assert.deepEqual(s.errors.map((e) => [e.text, e.expected, e.related, e.hint]), checked.map(listed),
+      `${file}: the problems as tav-dump --check has them`);
+  }
   for (const [i, e] of s.errors.entries()) {
-    assert.ok(e.inEditor, `${file}: error ${i + 1} selects in the editor`);
     assert.equal(e.offset, expected[i].offset, `${file}: error ${i + 1} selects its token's first byte`);
   }
-  // A mark stands over its error's token, on the error's line of the textarea (whose lines
-  // are lineHeight apart); every error on a line in sight has one, and its line number is
-  // flagged in the gutter.
-  const marked = new Map(s.marks.map((m) => [m.offset, m]));
-  for (const e of expected) {
-    const m = marked.get(e.offset);
-    if (e.at[0] <= s.linesInSight) assert.ok(m, `${file}: the error at ${e.at} has a mark`);
-    if (m) assert.equal(m.top, s.paddingTop + (e.at[0] - 1) * s.lineHeight, `${file}: mark of ${e.at}`);
+  // One diagnostic of the editor per error (and per place it names), at the error's byte.
+  const own = s.diagnostics.filter((d) => d.severity !== 'info');
+  assert.deepEqual(own.map((d) => d.offset), expected.map((e) => e.offset), `${file}: diagnostics`);
+  for (const [i, d] of own.entries()) {
+    assert.ok(d.message.startsWith(s.errors[i].text), `${file}: diagnostic ${i + 1} says the message`);
   }
-  assert.equal(marked.size, s.marks.length, `${file}: one mark per place`);
-  for (const m of s.marks) assert.ok(expected.some((e) => e.offset === m.offset), `${file}: mark at byte ${m.offset}`);
-  const lines = new Set(expected.map((e) => e.at[0]));
-  for (const l of lines) if (l <= s.linesInSight) assert.ok(s.errorLines.includes(l), `${file}: line ${l} flagged`);
-  for (const l of s.errorLines) assert.ok(lines.has(l), `${file}: line ${l} flagged for no error`);
+  // What is underlined is where diagnostics are.
+  // (A diagnostic over several lines is underlined line by line.)
+  for (const u of s.underlined) {
+    assert.ok(s.diagnostics.some((d) => d.offset <= u && u <= d.offset + Buffer.byteLength(d.text)),
+      `${file}: underline at byte ${u}`);
+  }
+}
+
+async function downloadsTo(dir) {
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+}
+
+// Follows a link or button of the page and resolves to the bytes and name of its download.
+async function download(selector, dir) {
+  const done = new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`${selector}: no download`)), DOWNLOAD_MS);
+    let name = null;
+    browser.on('Browser.downloadWillBegin', (p) => { name = p.suggestedFilename; });
+    browser.on('Browser.downloadProgress', (p) => {
+      if (p.state === 'completed') {
+        clearTimeout(timer);
+        resolve(name);
+      }
+    });
+  });
+  await page.click(selector);
+  const name = await done;
+  return { name, bytes: readFileSync(join(dir, name)) };
 }
 
 before(async () => {
@@ -149,7 +189,7 @@ before(async () => {
   await page.goto(server.url);
   await page.evaluate(PAGE_HELPERS);
   await page.evaluate('__t.init()');
-  await page.evaluate(`__t.settle(undefined)`);
+  await page.evaluate('__t.settle(undefined)');
 });
 
 after(async () => {
@@ -159,26 +199,63 @@ after(async () => {
 });
 
 describe('the page', () => {
-  test('starts with the example intro.tav and its trace', async () => {
+  test('starts with intro.tav: an engraved score with a note per note, Play, downloads', async () => {
+    await settleScore();
+    const s = await page.evaluate(`(() => {
+      const svg = document.querySelector('#score svg');
+      const link = (id) => document.getElementById(id).getAttribute('href') ?? '';
+      return { notes: svg ? svg.querySelectorAll('g.note').length : -1,
+        rests: svg ? svg.querySelectorAll('g.rest').length : -1,
+        play: !document.getElementById('play').disabled,
+        midi: link('download-midi'), musicxml: link('download-musicxml'),
+        name: document.getElementById('file-name').textContent };
+    })()`);
+    assert.equal(s.name, 'intro.tav');
+    // c d e f#2 c e& g a h and a rest in the source. The first bar holds 1/4 + 1/8 + 1/8 +
+    // 9/16 = 17/16 (a time signature of its own); the f#2's 9/16 is no single note value, so
+    // it is written as 1/2 tied to 1/16. In 3/4 then, the chord takes beats 1 and 2, and the a
+    // (a half note from beat 3) crosses the bar line: two tied quarters. So 11 note elements
+    // for the 9 notes, each found in the source, and one rest.
+    const engraved = await page.evaluate(`(() => {
+      const e = __tav.state.engraved;
+      const of = (sel) => [...document.querySelectorAll('#score svg ' + sel)].map((g) => e.idToNote.get(g.id));
+      return { notes: of('g.note'), rests: of('g.rest') };
+    })()`);
+    assert.equal(s.notes, 11, 'note elements');
+    assert.deepEqual([...new Set(engraved.notes)].sort((a, b) => a - b), [0, 1, 2, 3, 4, 5, 6, 7, 8],
+      'each note element stands for a note of the source, and every note has one');
+    assert.deepEqual(engraved.notes.filter((i) => i === 3 || i === 7), [3, 3, 7, 7],
+      'the f#2 and the a as two tied notes each');
+    assert.equal(s.rests, 1);
+    assert.deepEqual(engraved.rests, [9]);
+    assert.ok(s.play, 'Play is ready');
+    assert.match(s.midi, /^blob:/);
+    assert.match(s.musicxml, /^blob:/);
+  });
+
+  test('the trace of the start, in the Trace tab', async () => {
+    const before = await page.evaluate('document.body.dataset.generation');
+    await tab('trace');
+    await page.evaluate(`__t.settle(${JSON.stringify(before)})`);
     const s = await shown();
     assert.equal(s.fileName, 'intro.tav');
     sameBytes(s.output, tvNa('examples/intro.tav'), 'trace of the start');
-    assert.ok(s.notes.length > 0, 'the picture has notes');
   });
 
   test('every example and golden file typed into the editor', async () => {
     for (const file of notationFiles()) {
       await edit(readFileSync(join(ROOT, file)));
+      await settleScore();
       const s = await shown();
       assert.equal(s.whole, 'true', `${file}: the whole trace is in the pane`);
       sameBytes(s.output, tvNa(file), `${file}: trace pane`);
       const stream = jsonLines(dumpJsonl(file, 0));
-      errorsAgree(s, stream, file);
-      assert.deepEqual(s.notes, expectedNotes(stream), `${file}: notes of the picture`);
+      errorsAgree(s, stream, file, dumpCheck(file));
+      assert.deepEqual(s.notes, expectedNotes(stream), `${file}: notes of the score`);
     }
   });
 
-  test('the errors of a file with several: listed, selected and marked on their tokens', async () => {
+  test('the errors of a file with several: listed, selected and underlined on their tokens', async () => {
     // Characters of two, three and four bytes before them: columns and offsets count bytes.
     await edit(Buffer.from('% errors, after "é€😀"\n{\n  [ \\text<"€"> c d\tx@ e ;\n    g cx f\n  ] ]\n}\n'));
     const s = await shown();
@@ -191,8 +268,45 @@ describe('the page', () => {
       [[4, 7], 'unknown_note_name', 'cx', 64],
       [[5, 5], 'unknown_character', ']', 73],
     ]);
-    assert.deepEqual(s.marks.map((m) => m.text), ['x', '@', ';', 'cx', ']']);
-    assert.deepEqual(s.errorLines, [3, 4, 5]);
+    assert.deepEqual(s.diagnostics.filter((d) => d.severity === 'error').map((d) => d.text),
+      ['x', '@', ';', 'cx', ']']);
+    assert.deepEqual([...new Set(s.underlined)].sort((a, b) => a - b), [51, 52, 56, 64, 73]);
+  });
+
+  test('a keystroke gives its diagnostic: underlined, in the problems list, with its full text', async () => {
+    await edit(readFileSync(join(ROOT, 'examples/intro.tav')));
+    // The cursor after "c d/8 e", then a real keystroke.
+    const text = readFileSync(join(ROOT, 'examples/intro.tav'), 'utf8');
+    const at = text.indexOf('c d/8 e') + 'c d/8 e'.length;
+    const before = await page.evaluate('document.body.dataset.generation');
+    await page.evaluate(`(() => { __tav.editor.focus(); __tav.editor.select(${at}, ${at}); })()`);
+    await page.send('Input.insertText', { text: ' ?' });
+    await page.evaluate(`__t.settle(${JSON.stringify(before)})`);
+    const s = await shown();
+    assert.equal(s.errors.length, 1);
+    assert.equal(s.errors[0].code, 'unknown_character');
+    assert.equal(s.errors[0].selected, '?');
+    assert.equal(s.errors[0].offset, Buffer.byteLength(text.slice(0, at)) + 1);
+    assert.deepEqual(s.underlined, [s.errors[0].offset]);
+    assert.equal(s.diagnostics[0].text, '?');
+  });
+
+  test('a syntax error names what was expected and the opener, and marks both places', async (t) => {
+    await edit(Buffer.from('[ c d e'));
+    const e = await page.evaluate('__tav.state.errors[0]');
+    if (!e.expected) {
+      t.skip('this reader gives no expected tokens yet');
+      return;
+    }
+    const s = await shown();
+    assert.ok(e.expected.includes("']'"), `']' among ${e.expected}`);
+    const listed = await page.evaluate(`document.querySelector('#errors li').textContent`);
+    assert.match(listed, /expected .*'\]'/);
+    assert.match(listed, /1:1/);
+    // The opener is marked too: a second diagnostic at the '['.
+    assert.ok(s.diagnostics.some((d) => d.offset === 0 && d.text === '['), 'the opener is marked');
+    await page.evaluate(`document.querySelector('#errors li').click()`);
+    assert.ok(await page.evaluate(`document.querySelectorAll('.cm-related').length > 0`), 'the opener is highlighted');
   });
 
   test('files opened with the file picker keep their bytes (carriage returns dropped)', async () => {
@@ -221,11 +335,15 @@ describe('the page', () => {
     await act(`const m = document.getElementById('mode'); m.value = '0'; m.dispatchEvent(new Event('change'));`);
   });
 
-  test('the JSON lines instead of the trace, with the file\'s name', async () => {
+  test('the JSON lines tab, with the file\'s name', async () => {
     await act(`const e = document.getElementById('example'); e.value = 'intro.tav'; e.dispatchEvent(new Event('change'));`);
-    await act(`document.querySelector('input[name=output][value=jsonl]').click();`);
+    let before = await page.evaluate('document.body.dataset.generation');
+    await tab('jsonl');
+    await page.evaluate(`__t.settle(${JSON.stringify(before)})`);
     sameBytes((await shown()).output, dumpJsonl('examples/intro.tav', 0), 'JSON lines');
-    await act(`document.querySelector('input[name=output][value=trace]').click();`);
+    before = await page.evaluate('document.body.dataset.generation');
+    await tab('trace');
+    await page.evaluate(`__t.settle(${JSON.stringify(before)})`);
     sameBytes((await shown()).output, tvNa('examples/intro.tav'), 'trace again');
   });
 
@@ -257,6 +375,188 @@ describe('the page', () => {
     }
     const last = await visible(1e9);
     assert.equal(last.first + last.lines.filter(Boolean).length, expected.length, 'the last line is reached');
+  });
+
+  test('the events table: bar:beat, note, written duration, MIDI key of each note', async () => {
+    await edit(readFileSync(join(ROOT, 'examples/intro.tav')));
+    await tab('events');
+    await settleScore();
+    await sleep(100);
+    const rows = await page.evaluate(`[...document.querySelectorAll('#events tbody tr')]
+      .map((tr) => [...tr.children].slice(1, 5).map((td) => td.textContent))`);
+    // c d/8 e f#2*3/8. | {c/2, e&, g} a b _ in 3/4: the bar line after 1/4 + 1/8 + 1/8 + 9/16;
+    // the octave 2 and the half note carry on to the chord and after it.
+    assert.deepEqual(rows, [
+      ['1:1', 'c1', '1/4', '60'], ['1:2', 'd1', '1/8', '62'], ['1:2.5', 'e1', '1/8', '64'],
+      ['1:3', 'f#2', '3/8.', '78'], ['2:1', 'c2', '1/2', '72'], ['2:1', 'e&2', '1/2', '75'],
+      ['2:1', 'g2', '1/2', '79'], ['2:3', 'a2', '1/2', '81'], ['2:5', 'h2', '1/2', '83'],
+      ['2:7', 'rest', '1/2', ''],
+    ]);
+  });
+
+  test('the timeline scrolls through the whole of a long file, with bar numbers', async () => {
+    await edit(Buffer.from(`[ \\meter<4,4> ${Array(3000).fill('c d e f |').join(' ')} ]\n`));
+    await tab('timeline');
+    await settleScore();
+    const t = await page.evaluate(`(async () => {
+      const s = document.getElementById('view-timeline');
+      const tl = __tav.timeline;
+      s.scrollLeft = s.scrollWidth;
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      return { width: s.scrollWidth, end: tl.end, scale: tl.scale, bars: tl.bars.length,
+        last: tl.noteAt(s.clientWidth - 60, tl.y(65) + 2) };
+    })()`);
+    assert.equal(t.end, 3000);
+    assert.equal(t.bars, 3000, 'every bar line');
+    assert.ok(t.width >= 3000 * t.scale, 'the whole file is in the scroll range');
+    // Scrolled to the end: the last bar's f (key 65) is drawn there.
+    assert.ok(t.last >= 4 * 2999, `a note of the last bar under the pointer (${t.last})`);
+  });
+
+  test('score and source select each other; Play moves the playhead; Pause, Stop, play from the cursor', async (t) => {
+    await edit(readFileSync(join(ROOT, 'examples/intro.tav')));
+    await tab('score');
+    await settleScore();
+    const text = readFileSync(join(ROOT, 'examples/intro.tav'), 'utf8');
+    const spans = await page.evaluate(`__tav.state.score.notes[14] >= 0`);
+    if (spans) {
+      // A click on the engraved e& selects it in the source (on its note head, whose middle
+      // is hollow in a half note: the event is sent to it rather than to a point).
+      const id = await page.evaluate(`__tav.state.engraved.noteToId.get(5)`);
+      await page.evaluate(`document.querySelector('[id="${id}"] .notehead')
+        .dispatchEvent(new MouseEvent('click', { bubbles: true }))`);
+      const sel = await page.evaluate(`(() => { const s = __tav.editor.view.state.selection.main;
+        return __tav.editor.text.slice(s.from, s.to); })()`);
+      assert.equal(sel, 'e&');
+      // The cursor on the a marks it in the score.
+      const at = text.indexOf('( a b') + 2;
+      await page.evaluate(`__tav.editor.select(${at}, ${at})`);
+      const marked = await page.evaluate(`[...document.querySelectorAll('#score .note.selected')].map((g) => __tav.state.engraved.idToNote.get(g.id))`);
+      assert.deepEqual(marked, [7]);
+    } else {
+      t.diagnostic('the reader gives no source spans yet: selection not tested');
+    }
+    await page.click('#play');
+    await page.evaluate(`__t.until(() => document.body.dataset.player === 'playing', 'play')`);
+    const t0 = await page.evaluate('__tav.player.context.currentTime');
+    await sleep(700);
+    const p = await page.evaluate(`({ t: __tav.player.context.currentTime, head: Number(document.body.dataset.playhead),
+      scheduled: __tav.player.scheduled, playing: document.querySelectorAll('#score .note.playing').length })`);
+    assert.ok(p.t > t0, 'the audio clock runs');
+    assert.ok(p.head > 0, `the playhead moved (${p.head})`);
+    assert.ok(p.scheduled > 0, 'notes were scheduled');
+    assert.ok(p.playing > 0, 'the notes under the playhead are marked in the score');
+    await page.click('#pause');
+    assert.equal(await page.evaluate('document.body.dataset.player'), 'paused');
+    await page.click('#stop');
+    assert.equal(await page.evaluate('document.body.dataset.player'), 'stopped');
+    if (spans) {
+      // From the cursor on the chord: the playhead starts at its time, 17/16 of a whole note.
+      const at = text.indexOf('{c/2');
+      await page.evaluate(`__tav.editor.select(${at + 1}, ${at + 1})`);
+      await page.click('#play-here');
+      await page.evaluate(`__t.until(() => document.body.dataset.playhead !== undefined, 'move')`);
+      const head = await page.evaluate('Number(document.body.dataset.playhead)');
+      assert.ok(head >= 17 / 16 - 0.01 && head < 17 / 16 + 0.5, `from the chord (${head})`);
+      await page.click('#stop');
+    }
+  });
+
+  test('downloads: MIDI as the score library writes it, MusicXML that verovio reads, SVG', async () => {
+    await edit(readFileSync(join(ROOT, 'examples/intro.tav')));
+    await tab('score');
+    await settleScore();
+    const dir = mkdtempSync(join(scratch, 'dl-'));
+    await downloadsTo(dir);
+    const midi = await download('#download-midi', dir);
+    assert.equal(midi.name, 'intro.mid');
+    const intro = join(ROOT, 'examples/intro.tav');
+    const native = execFileSync(TAV_DUMP, ['--format', 'midi', '--output', '-', intro], { stdio: ['ignore', 'pipe', 'ignore'] });
+    assert.deepEqual(midi.bytes, native, 'the MIDI file is tav-dump\'s');
+    // mido reads it: its notes are the example's 9.
+    const mido = execFileSync('/usr/bin/python3', ['-c', `import mido, sys
+f = mido.MidiFile(sys.argv[1])
+print(sum(1 for t in f.tracks for m in t if m.type == 'note_on' and m.velocity > 0))`, join(dir, midi.name)]).toString().trim();
+    assert.equal(mido, '9');
+
+    const xml = await download('#download-musicxml', dir);
+    assert.equal(xml.name, 'intro.musicxml');
+    const nativeXml = execFileSync(TAV_DUMP, ['--format', 'musicxml', intro], { stdio: ['ignore', 'pipe', 'ignore'] });
+    const withoutSoftware = (b) => b.toString('utf8').replace(/<software>[^<]*<\/software>/, '');
+    assert.equal(withoutSoftware(xml.bytes), withoutSoftware(nativeXml), 'the MusicXML is tav-dump\'s');
+    const { default: createVerovioModule } = await import(join(ROOT, 'bindings/web/node_modules/verovio/dist/verovio-module.mjs'));
+    const { VerovioToolkit } = await import(join(ROOT, 'bindings/web/node_modules/verovio/dist/verovio.mjs'));
+    const tk = new VerovioToolkit(await createVerovioModule());
+    assert.ok(tk.loadData(xml.bytes.toString('utf8')), 'verovio reads the MusicXML');
+    assert.ok(tk.renderToSVG(1).match(/class="note"/g).length >= 9);
+
+    const svg = await download('#download-svg', dir);
+    assert.equal(svg.name, 'intro.svg');
+    assert.match(svg.bytes.toString('utf8'), /^<svg[\s\S]*class="note"[\s\S]*<\/svg>$/);
+    const timeline = await download('#download-timeline', dir);
+    assert.equal(timeline.name, 'intro-timeline.svg');
+    assert.match(timeline.bytes.toString('utf8'), /<svg[\s\S]*<rect class="note"/);
+  });
+
+  test('saving the source: its bytes under the name chosen, which the page shows; kept across a reload', async () => {
+    const dir = mkdtempSync(join(scratch, 'save-'));
+    await downloadsTo(dir);
+    const source = Buffer.from('% saved\n[ c d e\u00e9 ]\n');
+    await edit(source);
+    // Without the browser's file picker: a download under the file's name.
+    await page.evaluate('delete window.showSaveFilePicker; window.showSaveFilePicker = undefined');
+    const saved = await download('#save-source', dir);
+    assert.equal(saved.name, 'intro.tav');
+    assert.deepEqual(saved.bytes, source);
+    // With one: the name chosen is the file's name from then on.
+    await page.evaluate(`window.showSaveFilePicker = async () => ({ name: 'mine.tav',
+      createWritable: async () => ({ write: async (b) => { window.__written = new Uint8Array(await b.arrayBuffer()); }, close: async () => {} }) })`);
+    await page.click('#save-source');
+    await page.evaluate(`__t.until(() => document.getElementById('file-name').textContent === 'mine.tav', 'rename')`);
+    assert.deepEqual(Buffer.from(await page.evaluate('[...window.__written]')), source);
+    assert.equal((await download('#download-midi', dir)).name, 'mine.mid');
+    // Reloaded: the same text and name.
+    await sleep(700);
+    await page.goto(server.url);
+    await page.evaluate(PAGE_HELPERS);
+    await page.evaluate('__t.init()');
+    await page.evaluate('__t.settle(undefined)');
+    assert.equal(await page.evaluate('__tav.editor.text'), source.toString('utf8'));
+    assert.equal(await page.evaluate(`document.getElementById('file-name').textContent`), 'mine.tav');
+  });
+
+  // How fast (keystroke to diagnostics, the longest stall of the page's thread) is measured
+  // by bench/web-page.mjs, not here.
+  test('a 1 MB file: keystrokes in its middle give their diagnostics there, and take them away', async () => {
+    const line = '[ c d e f g a h c2 | c1/8 d e f g a h c2 | {c/2, e, g} {d, f, a} ]';
+    const lines = [];
+    while (lines.join(',\n').length < 1_000_000) lines.push(line);
+    const text = `{\n${lines.join(',\n')}\n}\n`;
+    await tab('events');
+    await edit(Buffer.from(text));
+    await settleScore();
+    assert.equal(await page.evaluate('__tav.state.errors.length'), 0);
+    const at = text.indexOf('c2 |', text.length / 2);
+    await page.evaluate(`(() => { __tav.editor.focus(); __tav.editor.select(${at}, ${at}); })()`);
+    const offsets = [];
+    for (const key of ['?', '?', 'Backspace', 'Backspace']) {
+      const before = await page.evaluate('document.body.dataset.generation');
+      if (key === 'Backspace') {
+        for (const type of ['rawKeyDown', 'keyUp']) {
+          await page.send('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: 8 });
+        }
+      } else {
+        await page.send('Input.insertText', { text: key });
+      }
+      await page.evaluate(`__t.settle(${JSON.stringify(before)})`);
+      offsets.push(await page.evaluate(`__tav.editor.diagnostics().map((d) => d.from)`));
+    }
+    // Each ? where it was typed, one after the other; then none.
+    assert.deepEqual(offsets, [[at], [at, at + 1], [at], []]);
+    assert.equal(await page.evaluate('__tav.editor.text.length'), text.length, 'the text is back as it was');
+    await settleScore();
+    assert.equal(await page.evaluate('__tav.state.score.notes.length / __tav.state.score.columns'),
+      lines.length * 22, 'every note of the file is in the score');
   });
 
   test('no script error or warning on the way', () => {

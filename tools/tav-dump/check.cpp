@@ -1,5 +1,5 @@
 // check.cpp - tav-dump's diagnostics as a compiler prints them or as JSON, and its check of a
-// file, which reports errors only.
+// file, which reports errors and the musical warnings only.
 #include "check.h"
 
 #include <unistd.h>
@@ -197,6 +197,21 @@ void appendHead(std::string& out, std::string_view file, int64_t line, int64_t c
 
 }  // namespace
 
+Diagnostic diagnosticOf(const tav::score::Warning& w) {
+  Diagnostic d;
+  d.severity = "warning";
+  d.code = w.code;
+  d.message = w.message;
+  if (w.span.line <= 0 && w.sequence >= 0)
+    d.message += " (sequence " + std::to_string(w.sequence + 1) + ", at " + w.position.str() + ")";
+  d.line = w.span.line;
+  d.column = w.span.column;
+  d.offset = w.span.offset;
+  d.length = static_cast<int64_t>(w.span.length);
+  d.hint = w.hint;
+  return d;
+}
+
 Diagnostic diagnosticOf(const tav_error& e) {
   Diagnostic d;
   d.code = tav_error_code_name(e.code);
@@ -340,9 +355,36 @@ namespace {
 struct CheckState {
   const char* file;
   ProblemWriter* out;
+  tav::score::WarningChecker* checker;
   uint64_t errors = 0;
   bool outOfMemory = false;  // a report could not be held: the parse was stopped
 };
+
+// Hands one event to the warning checker; running out of memory stops the parse.
+template <class E>
+int toChecker(void* user, const E& event) {
+  auto* s = static_cast<CheckState*>(user);
+  try {
+    (*s->checker)(event);
+  } catch (const std::bad_alloc&) {
+    s->outOfMemory = true;
+    return TAV_STOP;
+  }
+  return TAV_CONTINUE;
+}
+
+int onSequence(void* user) { return toChecker(user, tav::sequence_begin{}); }
+int onSequenceEnd(void* user) { return toChecker(user, tav::sequence_end{}); }
+int onNote(void* user, const tav_note* n) { return toChecker(user, *n); }
+int onChord(void* user, tav_frac position) { return toChecker(user, tav::chord_begin{position}); }
+int onChordEnd(void* user, const tav_chord* c) { return toChecker(user, *c); }
+int onTagStart(void* user, const tav_tag* t) {
+  return toChecker(user, tav::tag_start{t->name, t->number, t->tagno, t->position});
+}
+int onTagAdd(void* user, int32_t tagno, const tav_arg* args, int16_t nargs) {
+  return toChecker(user, tav::tag_add{tagno, args, nargs});
+}
+int onTagEnd(void* user, const tav_tag_end* e) { return toChecker(user, *e); }
 
 int reportError(void* user, const tav_error* e) {
   auto* s = static_cast<CheckState*>(user);
@@ -358,20 +400,46 @@ int reportError(void* user, const tav_error* e) {
 
 }  // namespace
 
-bool checkOne(tav_reader* reader, const char* name, int16_t mode, ProblemWriter& out) {
+bool checkOne(tav_reader* reader, const char* name, int16_t mode, ProblemWriter& out,
+              const WarningPolicy& policy) {
   static constexpr tav_handlers kTable = [] {
     tav_handlers t = TAV_HANDLERS_INIT;
     t.error = reportError;
+    t.sequence_begin = onSequence;
+    t.sequence_end = onSequenceEnd;
+    t.note = onNote;
+    t.chord_begin = onChord;
+    t.chord_end = onChordEnd;
+    t.tag_start = onTagStart;
+    t.tag_add = onTagAdd;
+    t.tag_end = onTagEnd;
     return t;
   }();
-  CheckState state{name, &out};
+  // Each warning points at the event it concerns, as the reader places it.
+  tav::score::WarningChecker checker([reader] {
+    tav_span s = tav_reader_span(reader);
+    return tav::score::Span{static_cast<uint64_t>(s.offset), static_cast<uint64_t>(s.length),
+                            s.line, s.column};
+  });
+  for (const std::string& code : policy.silenced) checker.silence(code);
+  CheckState state{name, &out, &checker};
   tav_reader_set_handlers(reader, &kTable, &state);
   tav_result result = isStdin(name) ? tav_parse_stream(reader, readStdin, nullptr, mode)
                                     : tav_parse_file(reader, name, mode);
   tav_reader_set_handlers(reader, nullptr, nullptr);
   if (state.outOfMemory) throw std::bad_alloc();
+  checker.finish();
+  for (const tav::score::Warning& w : checker.warnings()) out.add(name, diagnosticOf(w));
+  uint64_t warnings = checker.warnings().size() + checker.dropped();
+  if (checker.dropped()) {
+    Diagnostic more;
+    more.severity = "warning";
+    more.code = "more";
+    more.message = std::to_string(checker.dropped()) + " more warnings not shown";
+    out.add(name, more);
+  }
   out.flush();
-  return state.errors == 0 && result == TAV_OK;
+  return state.errors == 0 && result == TAV_OK && !(policy.strict && warnings > 0);
 }
 
 }  // namespace dump

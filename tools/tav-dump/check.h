@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "score/warnings.h"
+
 namespace dump {
 
 enum class ReportStyle {
@@ -48,6 +50,9 @@ struct Diagnostic {
 
 // The diagnostic of a reader's error record.
 Diagnostic diagnosticOf(const tav_error& e);
+// The diagnostic of a musical warning: its place, or when that is not known its sequence
+// and position after the message.
+Diagnostic diagnosticOf(const tav::score::Warning& w);
 
 // The lines of the files named, read again to be quoted under their diagnostics. Lines are
 // counted as the reader counts them (every line end, carriage returns dropped); standard
@@ -103,9 +108,16 @@ class ProblemWriter {
 // a terminal, NO_COLOR is unset or empty and TERM is not "dumb".
 bool colorOn(ColorChoice c);
 
-// Parses one input (a path, or "-" for standard input) and reports its errors, nothing else.
-// Returns true when it had none.
-bool checkOne(tav_reader* reader, const char* name, int16_t mode, ProblemWriter& out);
+// Which warnings a check reports, and whether they fail it.
+struct WarningPolicy {
+  bool strict = false;                 // a warning fails the check as an error does
+  std::vector<std::string> silenced;   // codes not reported (--warn=no-CODE)
+};
+
+// Parses one input (a path, or "-" for standard input) and reports its errors, then its
+// warnings, nothing else. Returns true when it had no error (and, when strict, no warning).
+bool checkOne(tav_reader* reader, const char* name, int16_t mode, ProblemWriter& out,
+              const WarningPolicy& policy = {});
 
 }  // namespace dump
 

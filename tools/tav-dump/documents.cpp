@@ -1,4 +1,4 @@
-// documents.cpp - statistics, MIDI and SVG from parses recorded by the score library.
+// documents.cpp - statistics, MIDI, SVG and MusicXML from parses recorded by the score library.
 #include "documents.h"
 
 #include <cerrno>
@@ -11,9 +11,15 @@
 #include "input.h"
 #include "score/compact.h"
 #include "score/document.h"
+#include "mxl.h"
 #include "score/midi.h"
+#include "score/musicxml.h"
 #include "score/stats.h"
 #include "score/svg.h"
+
+#ifndef TAV_VERSION
+#define TAV_VERSION "unknown"
+#endif
 
 namespace dump {
 
@@ -269,18 +275,39 @@ class PictureOutput {
 
 int writePicture(const char* file, int16_t mode, Picture kind, const char* output) {
   tav::reader reader;
-  if (kind == Picture::midi) {
-    // MIDI is written from the full document.
+  if (kind != Picture::svg) {
+    // MIDI and MusicXML are written from the full document.
     score::Document doc = readDocument(reader, file, mode);
     {
       ProblemWriter problems(ReportStyle::text);
       for (const score::Error& e : doc.errors) problems.add(file, problemOf(e));
     }
     if (doc.result == tav::result::not_opened) return 1;
-    std::string bytes = score::midi_file(doc);
+
+    // MusicXML text goes out as it is made (a score is many times its notation); MIDI and
+    // .mxl are made whole first.
+    bool streamed = kind == Picture::musicxml && !(output && isMxlName(output));
+    std::string bytes;
+    score::MusicXmlOptions xmlOptions;
+    xmlOptions.software = "tav-dump " TAV_VERSION;
+    if (kind == Picture::midi) {
+      bytes = score::midi_file(doc);
+    } else if (!streamed) {
+      bytes = score::musicxml(doc, xmlOptions);
+      std::string problem;
+      if (!mxlArchive(bytes, &problem)) {
+        std::fprintf(stderr, "tav-dump: %s: %s\n", output, problem.c_str());
+        return 1;
+      }
+    }
     PictureOutput out(output);
     if (!out.open()) return 1;
-    out.write(bytes);
+    // After a failed write the rest is made but not written.
+    if (streamed) {
+      score::write_musicxml(doc, [&](std::string_view piece) { out.write(piece); }, xmlOptions);
+    } else {
+      out.write(bytes);
+    }
     int status = out.close();
     if (status) return status;
     return doc.errors.empty() && parsedToItsEnd(doc) ? 0 : 1;

@@ -16,6 +16,8 @@
 #include "documents.h"
 #include "input.h"
 #include "output.h"
+#include "score/warnings.h"
+#include "sqlite.h"
 #include "tav/reader.h"
 
 #ifndef TAV_VERSION
@@ -26,13 +28,16 @@ namespace {
 
 const char kUsage[] =
     "Usage: tav-dump [--mode N] [--format trace|jsonl] [FILE]...\n"
-    "       tav-dump --check [--format text|json] [--color WHEN] [FILE]...\n"
+    "       tav-dump --check [--strict] [--warn=no-CODE]... [--format text|json]\n"
+    "                [--color WHEN] [FILE]...\n"
     "       tav-dump --stats [--format text|json] [FILE]...\n"
     "       tav-dump --format midi --output OUT.mid [FILE]\n"
     "       tav-dump --format svg [--output OUT.svg] [FILE]\n"
+    "       tav-dump --format musicxml [--output OUT.musicxml|OUT.mxl] [FILE]\n"
+    "       tav-dump --format sqlite --output CORPUS.db FILE...\n"
     "Print the callback stream of each notation FILE, one line per callback; or check\n"
     "the files for errors; or count what they hold; or convert one file to MIDI or\n"
-    "SVG.\n"
+    "SVG or to a MusicXML score.\n"
     "With no FILE, or when FILE is -, read standard input, as it arrives. Several files\n"
     "are parsed one after the other, each on its own.\n"
     "\n"
@@ -45,7 +50,15 @@ const char kUsage[] =
     "                 then the source line with a caret under the offending token,\n"
     "                 note: lines for what is still open, with their own line and\n"
     "                 caret, and hint: lines; LINE and COLUMN from 1, at the start of\n"
-    "                 the token (a column is a byte); nothing for a clean file\n"
+    "                 the token (a column is a byte); then in the same form the\n"
+    "                 musical warnings (FILE:LINE:COLUMN: warning: ...: a bar that\n"
+    "                 does not fit its meter, a tag argument out of range, a misspelt\n"
+    "                 tag, a tie between different pitches ...); nothing for a clean\n"
+    "                 file; docs/notation.md, \"What the tags mean\", lists the codes\n"
+    "  --strict       with --check: a warning fails the exit status as an error does\n"
+    "  --warn=no-CODE with --check: do not report the warnings of CODE (bar-length,\n"
+    "                 tag-argument, unknown-tag, tag-form, tie, zero-denominator,\n"
+    "                 note-range, unpaired, position-overflow); may be repeated\n"
     "  --color WHEN   colour the errors: auto (on a terminal, unless NO_COLOR is set;\n"
     "                 the default), always or never\n"
     "  --stats        per file, and in total for several: notes, rests, chords, tags\n"
@@ -61,31 +74,40 @@ const char kUsage[] =
     "                 related, hint, reason), with --stats one per file, each on one\n"
     "                 line of standard output;\n"
     "                 midi: a Standard MIDI File of one FILE (needs --output);\n"
-    "                 svg: an SVG timeline of one FILE\n"
-    "  --output OUT   where midi or svg goes; - is standard output (the default for\n"
-    "                 svg; midi is never written to a terminal)\n"
+    "                 svg: an SVG timeline of one FILE;\n"
+    "                 musicxml: a MusicXML 4.0 score of one FILE;\n"
+    "                 sqlite: the notes, chords, tags, arguments and errors of every\n"
+    "                 FILE in one SQLite database (needs --output; when built with\n"
+    "                 SQLite)\n"
+    "  --output OUT   where midi, svg, musicxml or sqlite goes; - is standard output\n"
+    "                 (the default for svg and musicxml; midi is never written to a\n"
+    "                 terminal, sqlite only to a file); a name ending in .mxl gets\n"
+    "                 compressed MusicXML\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and exit\n"
     "\n"
-    "For midi and svg the errors of the file are reported as --check reports them,\n"
-    "and what was read is written all the same.\n"
+    "For midi, svg and musicxml the errors of the file are reported as --check\n"
+    "reports them, and what was read is written all the same.\n"
     "\n"
-    "Exit status: 0 when every file was parsed to its end (with --check, midi and\n"
-    "svg: without any error at all); 1 when a file could not be opened or read, a\n"
-    "parse stopped at a syntax error, at too deep a nesting or at a token too long,\n"
-    "the output could not be written, or (with --check, midi and svg) a file had\n"
-    "any error; 2 for a usage error.\n";
+    "Exit status: 0 when every file was parsed to its end (with --check, midi, svg\n"
+    "and musicxml: without any error at all; warnings count only with --strict); 1\n"
+    "when a file could not be opened or read, a parse stopped at a syntax error, at\n"
+    "too deep a nesting or at a token too long, the output could not be written, or\n"
+    "(with --check, midi, svg and musicxml) a file had any error; 2 for a usage\n"
+    "error.\n";
 
 // What a run does; --format chooses among the writers of each.
-enum class Action { dump, check, stats, picture };
+enum class Action { dump, check, stats, picture, database };
 
 // The values --format takes.
-enum class FormatName { none, trace, jsonl, text, json, midi, svg };
+enum class FormatName { none, trace, jsonl, text, json, midi, svg, musicxml, sqlite };
 
 struct Options {
   int16_t mode = 0;
   bool check = false, stats = false;
   dump::ColorChoice color = dump::ColorChoice::automatic;
+  dump::WarningPolicy warnings;     // --strict, --warn=no-CODE
+  const char* warningOption = nullptr;  // the first of them, for messages
   FormatName format = FormatName::none;
   const char* formatText = nullptr;  // as written, for messages
   const char* output = nullptr;
@@ -135,7 +157,8 @@ bool parseFormat(const char* s, FormatName* f) {
     FormatName format;
   } kNames[] = {{"trace", FormatName::trace}, {"jsonl", FormatName::jsonl},
                 {"text", FormatName::text},   {"json", FormatName::json},
-                {"midi", FormatName::midi},   {"svg", FormatName::svg}};
+                {"midi", FormatName::midi},   {"svg", FormatName::svg},
+                {"musicxml", FormatName::musicxml}, {"sqlite", FormatName::sqlite}};
   for (const auto& n : kNames) {
     if (std::strcmp(s, n.name) == 0) {
       *f = n.format;
@@ -190,8 +213,21 @@ int parseOptions(int argc, char** argv, Options* o) {
       o->stats = true;
       continue;
     }
+    if (!std::strcmp(arg, "--strict")) {
+      o->warnings.strict = true;
+      if (!o->warningOption) o->warningOption = arg;
+      continue;
+    }
     const char* value = nullptr;
-    int found = optionValue("--mode", argc, argv, &i, &value);
+    int found = optionValue("--warn", argc, argv, &i, &value);
+    if (found == 1) {
+      if (std::strncmp(value, "no-", 3) != 0 || !tav::score::is_warning_code(value + 3))
+        return usageError("invalid warning (--warn=no-CODE with a warning code)", value);
+      o->warnings.silenced.emplace_back(value + 3);
+      if (!o->warningOption) o->warningOption = arg;
+      continue;
+    }
+    if (found == 0) found = optionValue("--mode", argc, argv, &i, &value);
     if (found == 1) {
       if (!parseMode(value, &o->mode)) return usageError("invalid mode", value);
       continue;
@@ -230,6 +266,8 @@ int parseOptions(int argc, char** argv, Options* o) {
 // exit status.
 int validate(Options* o) {
   if (o->check && o->stats) return usageProblem("--check and --stats exclude each other");
+  if (o->warningOption && !o->check)
+    return usageError("--check is needed for option", o->warningOption);
   bool report = o->check || o->stats;
   const char* flag = o->check ? "--check" : "--stats";
   switch (o->format) {
@@ -240,26 +278,47 @@ int validate(Options* o) {
         return usageError("--check or --stats is needed for format", o->formatText);
       o->action = !report ? Action::dump : o->check ? Action::check : Action::stats;
       break;
+    case FormatName::sqlite:
+#ifndef TAV_HAVE_SQLITE
+      return usageProblem("this tav-dump was built without SQLite (libsqlite3-dev)");
+#else
+      if (report) return usageError("--check and --stats do not write", o->formatText);
+      if (!o->output || dump::isStdin(o->output))
+        return usageProblem("--format sqlite needs --output FILE");
+      o->action = Action::database;
+      break;
+#endif
     case FormatName::trace:
     case FormatName::jsonl:
     case FormatName::midi:
-    case FormatName::svg: {
+    case FormatName::svg:
+    case FormatName::musicxml: {
       if (report) {
         std::string what = std::string(flag) + " writes text or json, not";
         return usageError(what.c_str(), o->formatText);
       }
-      bool picture = o->format == FormatName::midi || o->format == FormatName::svg;
+      bool picture = o->format == FormatName::midi || o->format == FormatName::svg ||
+                     o->format == FormatName::musicxml;
       o->action = picture ? Action::picture : Action::dump;
       break;
     }
   }
+  if (o->action == Action::database) {
+    std::size_t n = std::strlen(o->output);
+    if (n >= 4 && !std::strcmp(o->output + n - 4, ".tav"))
+      return usageError("will not write over a notation file", o->output);
+    return -1;
+  }
   if (o->action != Action::picture) {
-    if (o->output) return usageProblem("--output is only for --format midi and svg");
+    if (o->output)
+      return usageProblem("--output is only for --format midi, svg, musicxml and sqlite");
     return -1;
   }
   bool midi = o->format == FormatName::midi;
-  if (o->files.size() > 1)
-    return usageProblem(midi ? "--format midi reads one file" : "--format svg reads one file");
+  if (o->files.size() > 1) {
+    std::string what = std::string("--format ") + o->formatText + " reads one file";
+    return usageProblem(what.c_str());
+  }
   if (midi && !o->output)
     return usageProblem("--format midi needs --output FILE (- for standard output)");
   if (midi && dump::isStdin(o->output) && isatty(STDOUT_FILENO))
@@ -324,7 +383,8 @@ int checkAll(const Options& o) {
   } release{reader};
   dump::ProblemWriter problems(style, o.color);
   bool clean = true;
-  for (const char* name : o.files) clean = dump::checkOne(reader, name, o.mode, problems) && clean;
+  for (const char* name : o.files)
+    clean = dump::checkOne(reader, name, o.mode, problems, o.warnings) && clean;
   if (!problems.flush()) {
     std::fprintf(stderr, "tav-dump: write error: %s\n", std::strerror(errno));
     return 1;
@@ -347,10 +407,17 @@ int run(int argc, char** argv) {
       return dump::writeStats(o.files, o.mode,
                               o.format == FormatName::json ? dump::ReportStyle::json
                                                            : dump::ReportStyle::text);
+    case Action::database:
+#ifdef TAV_HAVE_SQLITE
+      return dump::writeSqlite(o.files, o.mode, o.output);
+#else
+      return 2;
+#endif
     case Action::picture:
       return dump::writePicture(o.files[0], o.mode,
-                                o.format == FormatName::midi ? dump::Picture::midi
-                                                             : dump::Picture::svg,
+                                o.format == FormatName::midi  ? dump::Picture::midi
+                                : o.format == FormatName::svg ? dump::Picture::svg
+                                                              : dump::Picture::musicxml,
                                 o.output);
   }
   return 2;
