@@ -105,6 +105,14 @@ bool tv_refill(Reader* R, char*& tok, char*& q) {
     for (tagStack* e = R->tags.tagStackTop; e; e = e->next) moveAnchor(R, e->open, from, shift);
     moveHead(R, S.prevHead, S.head, from, shift);
     moveHead(R, S.head, S.prevHead, from, shift);
+    if (S.gapFrom && S.gapFrom != &S.gapKey) {
+      if (S.gapFrom >= from) {
+        S.gapFrom -= shift;
+      } else {
+        S.gapFromOff = tv_offsetOf(R, S.gapFrom);
+        S.gapFrom = &S.gapKey;
+      }
+    }
     keepLineStart(R, from);
     if (S.tokStart && S.tokStart >= from && S.tokStart <= tok) S.tokStart -= shift;
     S.bufBase += static_cast<uint64_t>(shift);
@@ -159,7 +167,7 @@ void tv_scanReset(Reader* R, tv_input* input) {
   S.chordOpen = S.argsOpen = Anchor{};
   S.noteMarkFirst = S.noteMarkCount = 0;
   S.head = S.prevHead = nullptr;
-  S.gapTok = S.gapFrom = 0;
+  S.gapTok = S.gapFrom = nullptr;
   S.outsideOpen = Mark{};
   S.baseLineStart = 0;
 }

@@ -200,7 +200,8 @@ struct Tokens {
   // their token starts; the fast path takes one blank at most (and no token ends in one).
   uint64_t prevEnd() const {
     uint64_t t = lastStart();
-    if (t == S.gapTok) return S.gapFrom;
+    if (S.tokStart == S.gapTok)
+      return S.gapFrom == &S.gapKey ? S.gapFromOff : tv_offsetOf(R, S.gapFrom);
     return S.tokStart > S.buf && S.tokStart[-1] == ' ' ? t - 1 : t;
   }
 

@@ -103,6 +103,11 @@ inline Mark markOf(const Reader* R, const char* p) {
   return Mark{w.offset, w.line, w.column};
 }
 
+// The segment's "{" or a sequence's "[" is at tok.
+[[gnu::noinline]] void outsideOpens(Reader* R, const char* tok) {
+  R->scan.outsideOpen = markOf(R, tok);
+}
+
 // A rule that returns no token changed the start condition; the next match starts at p.
 TAV_INLINE int switchTo(Reader* R, int16_t condition, char* p) {
   R->scan.cond = condition;
@@ -358,21 +363,21 @@ TAV_INLINE bool opensComment(Reader* R, char*& tok, char*& p) {
 
 // --- OUTSIDE: segment braces and the commas between sequences --------------------------------
 
-int lexOutside(Reader* R) {
+TAV_INLINE int lexOutside(Reader* R) {
   Scanner& S = R->scan;
   char* p = S.pos;
   for (;;) {
     char* tok = p;
     switch (*p) {
       case '{':  // the segment begins
-        S.outsideOpen = markOf(R, tok);
+        outsideOpens(R, tok);
         return token(R, '{', tok, p + 1, 1);
       case ',':
       case '}':  // the segment's punctuation
         return token(R, static_cast<unsigned char>(*p), tok, p + 1, 1);
       case '[':  // a sequence begins
         S.cond = IN_SEQUENCE;
-        S.outsideOpen = markOf(R, tok);
+        outsideOpens(R, tok);
         return token(R, '[', tok, p + 1, 1);
       case '(':  // "(*" opens a block comment; a lone "(" is unknown
         if (opensComment(R, tok, p)) {
@@ -486,7 +491,7 @@ int lexSequence(Reader* R, TokenValue* lval) {
 // --- IN_ARGS: the argument list of a tag or note ---------------------------------------------
 
 // Stray bytes [tok, p) go to the client as they stand, not counted.
-void stray(Reader* R, const char* tok, const char* p) {
+[[gnu::noinline]] void stray(Reader* R, const char* tok, const char* p) {
   std::size_t n = static_cast<std::size_t>(p - tok);
   if (R->run.h.stray) {
     R->diag.strayAt = markOf(R, tok);
@@ -495,7 +500,7 @@ void stray(Reader* R, const char* tok, const char* p) {
   tv_notifyAs(R, SpanOf::stray, R->run.h.stray, tok, n);
 }
 
-int lexArgs(Reader* R, TokenValue* lval) {
+TAV_INLINE int lexArgs(Reader* R, TokenValue* lval) {
   Scanner& S = R->scan;
   char* p = S.pos;
   for (;;) {
@@ -550,7 +555,7 @@ int lexArgs(Reader* R, TokenValue* lval) {
 
 // --- OUTSIDE_COMMENT and SEQUENCE_COMMENT: nested block comments -----------------------------
 
-int lexComment(Reader* R) {
+TAV_INLINE int lexComment(Reader* R) {
   Scanner& S = R->scan;
   char* p = S.pos;
   for (;;) {
@@ -605,7 +610,7 @@ int lexComment(Reader* R) {
 
 // --- OUTSIDE_LINE_COMMENT and SEQUENCE_LINE_COMMENT: to the end of the line ------------------
 
-int lexLineComment(Reader* R) {
+TAV_INLINE int lexLineComment(Reader* R) {
   Scanner& S = R->scan;
   char* p = S.pos;
   for (;;) {
@@ -649,21 +654,15 @@ bool initialise(Reader* R) {
   return true;
 }
 
-// The general rules returned token t, the gap before it starting at input offset from: noted
-// for the spans of events, which may end at the token before the last one read.
-inline int scannedAfter(Reader* R, uint64_t from, int t) {
-  Scanner& S = R->scan;
-  S.gapTok = tv_offsetOf(R, S.tokStart);
-  S.gapFrom = from;
-  return t;
-}
-
-// Every condition but IN_SEQUENCE, the first call of a parse, and its abandoning.
-[[gnu::noinline]] int lexOther(Reader* R, TokenValue* lval) {
+// Every condition but IN_SEQUENCE, the first call of a parse, and its abandoning; the rest of
+// lexAgain's token when a rule of IN_SEQUENCE changed the condition (gapNoted). Where the gap
+// before the token returned starts (the end of the last token) is noted with that token, for
+// the spans of events that end at the token before the last one read.
+[[gnu::noinline]] int lexOther(Reader* R, TokenValue* lval, bool gapNoted = false) {
   Scanner& S = R->scan;
   if (R->run.status != TAV_OK) return ABANDON;  // stopped, or ended by a fatal condition
   if (S.offFastPath && !initialise(R)) return ABANDON;
-  uint64_t from = tv_offsetOf(R, S.pos);
+  if (!gapNoted) S.gapFrom = S.pos;
   for (;;) {
     int t;
     switch (S.cond) {
@@ -675,17 +674,21 @@ inline int scannedAfter(Reader* R, uint64_t from, int t) {
       default: t = lexLineComment(R); break;
     }
     if (t == kSwitch) continue;
-    return R->run.status == TAV_OK ? scannedAfter(R, from, t) : abandon(R, t, lval);
+    if (R->run.status != TAV_OK) return abandon(R, t, lval);
+    S.gapTok = S.tokStart;
+    return t;
   }
 }
 
 // The general way inside a sequence, from the same place as the frequent tokens.
 [[gnu::noinline]] int lexAgain(Reader* R, TokenValue* lval) {
-  uint64_t from = tv_offsetOf(R, R->scan.pos);
+  Scanner& S = R->scan;
+  S.gapFrom = S.pos;
   int t = lexSequence(R, lval);
-  if (t == kSwitch) t = lexOther(R, lval);
-  else if (R->run.status != TAV_OK) return abandon(R, t, lval);
-  return scannedAfter(R, from, t);
+  if (t == kSwitch) return lexOther(R, lval, true);
+  if (R->run.status != TAV_OK) return abandon(R, t, lval);
+  S.gapTok = S.tokStart;
+  return t;
 }
 
 }  // namespace

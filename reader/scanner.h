@@ -107,9 +107,12 @@ struct Scanner {
   uint64_t headEnd[2] = {};
   // The last token that the general rules scanned (not the fast path, which takes at most
   // one blank before its token), and where the gap before it starts: the end of the token
-  // before it.
-  uint64_t gapTok = 0;
-  uint64_t gapFrom = 0;
+  // before it. A pointer into the buffer, one store in each; the refill that drops gapFrom's
+  // byte sets it to gapKey, with the offset beside.
+  const char* gapTok = nullptr;
+  const char* gapFrom = nullptr;
+  char gapKey = 0;
+  uint64_t gapFromOff = 0;
   // The last "{" or "[" outside the sequences: the segment's first token and each "[".
   Mark outsideOpen;
   // Where the line that holds buf[0] starts, for the columns of held bytes whose line began

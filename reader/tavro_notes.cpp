@@ -176,7 +176,7 @@ void tv_chordInit(Reader* R) {
   N.ch = {0, 1};
   N.ch_num_notes = 0;
   // The "{", for spans and unclosed chords: this runs as soon as it is read.
-  R->scan.chordOpen = Anchor{R->scan.tokStart, Mark{}};
+  R->scan.chordOpen.p = R->scan.tokStart;
   tv_notifyAs(R, SpanOf::chord_begin, R->run.h.chord_begin, N.nt.position);
 }
 
