@@ -1,0 +1,111 @@
+// tools/tav-lsp/main.cpp - tav-lsp: the language server for notation files over standard input
+// and output. A thread reads the messages as they come; the main thread answers them and
+// publishes diagnostics once a document has been quiet for the debounce time.
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "rpc.h"
+#include "server.h"
+
+namespace {
+
+using tav::lsp::json;
+
+struct Inbox {
+  std::mutex m;
+  std::condition_variable cv;
+  std::deque<std::string> bodies;
+  bool closed = false;
+};
+
+void read_loop(Inbox* box) {
+  std::string body;
+  for (;;) {
+    tav::lsp::ReadStatus s = tav::lsp::read_message(STDIN_FILENO, body);
+    if (s == tav::lsp::ReadStatus::skipped) continue;
+    std::lock_guard<std::mutex> lock(box->m);
+    if (s == tav::lsp::ReadStatus::end) {
+      box->closed = true;
+      box->cv.notify_one();
+      return;
+    }
+    box->bodies.push_back(std::move(body));
+    box->cv.notify_one();
+  }
+}
+
+bool send(const std::vector<json>& out) {
+  for (const json& m : out)
+    if (!tav::lsp::write_message(STDOUT_FILENO, m.dump(-1, ' ', false,
+                                                        json::error_handler_t::replace)))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("tav-lsp %s\n", TAV_VERSION);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--stdio") == 0) continue;  // what editors pass; the only way
+    std::fprintf(stderr,
+                 "usage: tav-lsp [--stdio]\n"
+                 "the language server for notation files (.tav): the Language Server Protocol "
+                 "over standard input and output\n");
+    return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
+  }
+  Inbox box;
+  std::thread reader(read_loop, &box);
+  reader.detach();  // it ends with the input; the process may end before it
+  tav::lsp::Server server;
+  std::vector<json> out;
+  for (;;) {
+    std::string body;
+    bool have = false, closed = false;
+    {
+      std::unique_lock<std::mutex> lock(box.m);
+      tav::lsp::Clock::time_point next;
+      out.clear();
+      bool pending = server.publish_due(out, &next);
+      if (!out.empty()) {
+        lock.unlock();
+        if (!send(out)) return 1;
+        continue;
+      }
+      auto ready = [&] { return !box.bodies.empty() || box.closed; };
+      if (pending)
+        box.cv.wait_until(lock, next, ready);
+      else
+        box.cv.wait(lock, ready);
+      if (!box.bodies.empty()) {
+        body = std::move(box.bodies.front());
+        box.bodies.pop_front();
+        have = true;
+      } else {
+        closed = box.closed;
+      }
+    }
+    if (closed) return 1;  // the input ended without "exit"
+    if (!have) continue;
+    out.clear();
+    json msg = json::parse(body, nullptr, false);
+    if (msg.is_discarded()) {
+      out.push_back({{"jsonrpc", "2.0"},
+                     {"id", nullptr},
+                     {"error", {{"code", -32700}, {"message", "not JSON"}}}});
+    } else {
+      server.handle(msg, out);
+    }
+    if (!send(out)) return 1;
+    if (server.exit_requested()) return server.exit_code();
+  }
+}
