@@ -2,6 +2,9 @@
 // and output. A thread reads the messages as they come; the main thread answers them and
 // publishes diagnostics once a document has been quiet for the debounce time.
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <condition_variable>
 #include <cstdio>
@@ -50,7 +53,16 @@ bool send(const std::vector<json>& out) {
 
 }  // namespace
 
+// Blocks this large and larger (a document's text, a message that carries one) are mapped
+// apart and given back when freed, so that a large file opened once does not keep the
+// process at its peak: glibc would otherwise raise its threshold after the first such block
+// and keep every later one in its heaps.
+constexpr int kMapThreshold = 256 * 1024;
+
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kMapThreshold);
+#endif
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("tav-lsp %s\n", TAV_VERSION);

@@ -91,11 +91,11 @@ Document* Server::doc(const json& params) {
 
 // --- Messages ----------------------------------------------------------------------------------
 
-void Server::handle(const json& msg, std::vector<json>& out) {
+void Server::handle(json& msg, std::vector<json>& out) {
   if (!msg.is_object() || !msg.contains("method")) return;  // a response: the server asks nothing
   const std::string method = msg["method"].is_string() ? msg["method"].get<std::string>() : "";
-  static const json kNoParams = json::object();
-  const json& params = msg.contains("params") ? msg["params"] : kNoParams;
+  json no_params = json::object();
+  json& params = msg.contains("params") ? msg["params"] : no_params;
   if (!msg.contains("id")) {
     try {
       notification(method, params, out);
@@ -136,17 +136,17 @@ json Server::request(const std::string& method, const json& params) {
   throw RpcError{kMethodNotFound, "no such method: " + method};
 }
 
-void Server::notification(const std::string& method, const json& params, std::vector<json>& out) {
+void Server::notification(const std::string& method, json& params, std::vector<json>& out) {
   if (method == "exit") {
     exit_ = true;
     return;
   }
   if (!initialized_ || shutdown_) return;
   if (method == "textDocument/didOpen") {
-    const json& td = params.at("textDocument");
+    json& td = params.at("textDocument");
     std::string uri = td.at("uri").get<std::string>();
     Document& d = docs_[uri];
-    d.text.assign(td.at("text").get<std::string>());
+    d.text.assign(std::move(td.at("text").get_ref<std::string&>()));
     d.version = td.value("version", int64_t{0});
     d.dirty = true;
     d.due = Clock::now();  // a document just opened is read at once
@@ -160,7 +160,7 @@ void Server::notification(const std::string& method, const json& params, std::ve
         std::size_t to = offset(*d, c["range"].at("end"));
         d->text.replace(from, std::max(from, to), with);
       } else {
-        d->text.assign(with);
+        d->text.assign(std::string(with));
       }
     }
     d->version = params.at("textDocument").value("version", d->version + 1);

@@ -37,8 +37,8 @@ struct Document {
 
 class Server {
  public:
-  // Handles one message; returns the messages to send (responses and notifications).
-  void handle(const json& msg, std::vector<json>& out);
+  // Handles one message (a document's text is moved out of it); returns the messages to send (responses and notifications).
+  void handle(json& msg, std::vector<json>& out);
   // Publishes the diagnostics that are due; the time of the next one, if any.
   bool publish_due(std::vector<json>& out, Clock::time_point* next);
   bool exit_requested() const noexcept { return exit_; }
@@ -46,7 +46,7 @@ class Server {
 
  private:
   json request(const std::string& method, const json& params);
-  void notification(const std::string& method, const json& params, std::vector<json>& out);
+  void notification(const std::string& method, json& params, std::vector<json>& out);
   json initialize(const json& params);
   Document* doc(const json& params);
   json diagnostics(const std::string& uri, Document& d);
