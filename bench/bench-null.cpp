@@ -20,6 +20,7 @@ Counts& counts(void* u) { return *static_cast<Counts*>(u); }
 int event(void* u) { return ++counts(u).callbacks, TAV_CONTINUE; }
 
 const tav_handlers kCounting = {
+    sizeof(tav_handlers),
     event,
     event,
     event,

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "reader.h"
+#include "wrap.h"
 
 namespace tav {
 void tv_readerInit(Reader* R, const tav_allocator& a);
@@ -95,6 +96,9 @@ int tagEnd(void*, const tav_tag_end* e) {
   na_tagEnd(e->tagno, e->position.num, e->position.den, e->before.num, e->before.den);
   return 0;
 }
+int32_t narrow32(int64_t v) {
+  return tav::tv_wrap32(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
 int error(void*, const tav_error* e) {
   switch (e->code) {
     case TAV_ERR_TOKEN_TOO_LONG:
@@ -102,7 +106,9 @@ int error(void*, const tav_error* e) {
     case TAV_ERR_READ: return 0;  // a read error is the end of the input, as it always was
     default: break;
   }
-  if (TAV_DEFINED(na_parseError)) na_parseError(e->line, e->character, e->message);
+  // This interface's counters are 32-bit and wrap, as they always did.
+  if (TAV_DEFINED(na_parseError))
+    na_parseError(narrow32(e->line), narrow32(e->character), e->message);
   return 0;
 }
 int stray(void*, const char* bytes, size_t n) {
@@ -111,7 +117,7 @@ int stray(void*, const char* bytes, size_t n) {
 }
 
 tav_handlers callbacks() {
-  tav_handlers h{};
+  tav_handlers h = TAV_HANDLERS_INIT;
   h.segment_begin = TAV_IF_DEFINED(na_segmInit, segmInit);
   h.segment_end = TAV_IF_DEFINED(na_segmExit, segmExit);
   h.sequence_begin = TAV_IF_DEFINED(na_seqInit, seqInit);

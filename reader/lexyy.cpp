@@ -71,14 +71,19 @@ Where tv_lastTokenWhere(const Reader* R) {
   if (!S.buf || !S.tokStart) return Where{0, 1, 1};
   uint64_t off = tv_offsetOf(R, S.tokStart);
   // Only a string can begin on an earlier line than the one the scanner is on.
-  if (off >= S.lineStart) return Where{off, S.line, static_cast<int32_t>(off - S.lineStart + 1)};
-  return Where{off, S.strLine, static_cast<int32_t>(off - S.strLineStart + 1)};
+  int64_t length = S.pos > S.tokStart ? S.pos - S.tokStart : 0;
+  unsigned char byte = length ? static_cast<unsigned char>(*S.tokStart) : 0;
+  if (off >= S.lineStart)
+    return Where{off, S.line, static_cast<int64_t>(off - S.lineStart + 1), length, byte};
+  return Where{off, S.strLine, static_cast<int64_t>(off - S.strLineStart + 1), length, byte};
 }
 
-Where tv_takeNoteMark(Reader* R) {
+Where tv_takeNoteMark(Reader* R, char* name) {
   Scanner& S = R->scan;
+  name[0] = 0;
   if (S.noteMarkCount == 0) return tv_lastTokenWhere(R);
   Where w = S.noteMarks[S.noteMarkFirst];
+  std::memcpy(name, S.noteNames[S.noteMarkFirst], kNoteNameMax + 1);
   S.noteMarkFirst = static_cast<uint8_t>((S.noteMarkFirst + 1) % kNoteMarks);
   --S.noteMarkCount;
   return w;

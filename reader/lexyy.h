@@ -30,7 +30,7 @@ inline uint64_t tv_offsetOf(const Reader* R, const char* p) {
 // Where a byte held in the buffer stands, when it is on the current line.
 inline Where tv_whereOf(const Reader* R, const char* p) {
   uint64_t off = tv_offsetOf(R, p);
-  return Where{off, R->scan.line, static_cast<int32_t>(off - R->scan.lineStart + 1)};
+  return Where{off, R->scan.line, static_cast<int64_t>(off - R->scan.lineStart + 1)};
 }
 
 }  // namespace tav

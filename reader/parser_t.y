@@ -32,6 +32,11 @@ static const char* tv_parserText(const char* generatorText) {
 // none of those calls costs a call.
 [[gnu::flatten]] int yyparse(Reader* R);
 
+// A syntax error is reported with the tokens the grammar would have taken and the brackets
+// still open, which the driver finds on its stack.
+#define YYDIRECT_SYNTAX_ERROR(Tok, Kinds, N, Syms, Depth, Names) \
+  tv_syntaxContext(R, Tok, Kinds, N, Syms, Depth, Names)
+
 // Exactly 150 stack entries, never enlarged: the limit bounds the nesting of a file.
 #define YYINITDEPTH 150
 #define YYMAXDEPTH 150
@@ -136,31 +141,31 @@ voice_list
 
 voice
   : note { tv_chordAppendNote(R); } voice_tags
-  | tag_head { tv_tagAdd(R); tv_tagEnd(R); } voice
-  | tag_head '<' opt_args '>' { tv_tagAdd(R); tv_tagEnd(R); } voice
-  | tag_head { tv_tagAdd(R); } '(' voice ')' { tv_tagEnd(R); } voice_tags
-  | tag_head '<' opt_args '>' { tv_tagAdd(R); } '(' voice ')' { tv_tagEnd(R); } voice_tags
+  | tag_head { tv_tagAdd(R); tv_tagEnd(R, false); } voice
+  | tag_head '<' opt_args '>' { tv_tagAdd(R); tv_tagEnd(R, false); } voice
+  | tag_head { tv_tagAdd(R); tv_tagRange(R); } '(' voice ')' { tv_tagEnd(R, true); } voice_tags
+  | tag_head '<' opt_args '>' { tv_tagAdd(R); tv_tagRange(R); } '(' voice ')' { tv_tagEnd(R, true); } voice_tags
   ;
 
 voice_tags
   : %empty
-  | voice_tags tag_head                             { tv_tagAdd(R); tv_tagEnd(R); }
-  | voice_tags tag_head '<' opt_args '>' { tv_tagAdd(R); } '(' voice ')'
-                                                    { tv_tagEnd(R); }
+  | voice_tags tag_head                             { tv_tagAdd(R); tv_tagEnd(R, false); }
+  | voice_tags tag_head '<' opt_args '>' { tv_tagAdd(R); tv_tagRange(R); } '(' voice ')'
+                                                    { tv_tagEnd(R, true); }
   ;
 
 seq_tag
-  : tag_head                                        { tv_tagAdd(R); tv_tagEnd(R); }
-  | tag_head '<' opt_args '>'                       { tv_tagAdd(R); tv_tagEnd(R); }
+  : tag_head                                        { tv_tagAdd(R); tv_tagEnd(R, false); }
+  | tag_head '<' opt_args '>'                       { tv_tagAdd(R); tv_tagEnd(R, false); }
   | tag_head { tv_tagAdd(R); tv_tagRange(R); } '(' symbol_list ')'
-                                                    { tv_tagEnd(R); }
+                                                    { tv_tagEnd(R, true); }
   | tag_head '<' opt_args '>' { tv_tagAdd(R); tv_tagRange(R); } '(' symbol_list ')'
-                                                    { tv_tagEnd(R); }
+                                                    { tv_tagEnd(R, true); }
   ;
 
 tag_head
-  : TAGNAME                                         { tv_tagStart(R, $1, 0); tv_tokFree(R, $1); }
-  | TAGNAME ':' NUMBER                              { tv_tagStart(R, $1, $3); tv_tokFree(R, $1); }
+  : TAGNAME                                         { tv_tagStart(R, $1, 0, false); tv_tokFree(R, $1); }
+  | TAGNAME ':' NUMBER                              { tv_tagStart(R, $1, $3, true); tv_tokFree(R, $1); }
   ;
 
 tag_arg

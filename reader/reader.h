@@ -3,6 +3,7 @@
 #define TAV_READER_STATE_H
 
 #include "args.h"
+#include "diag.h"
 #include "memory.h"
 #include "notes.h"
 #include "run.h"
@@ -21,6 +22,7 @@ struct tav_reader {
   tav::TokPool pool;
   tav::KnownTags known;
   tav::tv_input input;  // the stream of the current parse
+  tav::DiagState diag;
 };
 
 namespace tav {
@@ -64,6 +66,29 @@ inline void tv_tokFree(Reader* R, char* s) {
   }
   tv_tokFreeSlow(R, s);
 }
+
+// The same for an event that has a span: what it is is noted only when the handler is set.
+template <class F, class... A>
+[[gnu::always_inline]] inline void tv_notifyAs(Reader* R, SpanOf k, F f, A... a) {
+  if (f) {
+    R->diag.event = k;
+    if (f(R->run.user, a...)) tv_stop(R);
+  }
+}
+
+// Where the last token returned starts, as a mark.
+inline Mark tv_lastTokenMark(const Reader* R) {
+  Where w = tv_lastTokenWhere(R);
+  Mark m;
+  m.offset = w.offset;
+  m.line = w.line;
+  m.column = w.column;
+  return m;
+}
+
+// The start of a tag head just taken and its end (see diag.cpp).
+void tv_markTagHead(Reader* R, bool numbered);
+uint64_t tv_endBeforeLast(const Reader* R);
 
 }  // namespace tav
 

@@ -17,8 +17,10 @@ struct strlist;
 // it, and its line and column as people count them.
 struct Where {
   uint64_t offset;
-  int32_t line;
-  int32_t column;
+  int64_t line;
+  int64_t column;
+  int64_t length = 0;      // of the token, 0 when unknown or at the end of the input
+  unsigned char byte = 0;  // its first byte, 0 when none
 };
 
 struct RunState {

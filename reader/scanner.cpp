@@ -58,16 +58,20 @@ constexpr int kSwitch = -1;
 
 // --- Counting --------------------------------------------------------------------------------
 
-// The counters wrap rather than overflow on absurdly long lines or files.
+// The counters are 64-bit: no input reaches their range (and unsigned sums could not
+// overflow if one did).
+inline int64_t add64(int64_t a, uint64_t n) {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) + n);
+}
 inline void count(Reader* R, std::ptrdiff_t n) {
-  R->scan.cnr = tv_wrapAdd(R->scan.cnr, static_cast<uint32_t>(n));
+  R->scan.cnr = add64(R->scan.cnr, static_cast<uint64_t>(n));
 }
 // n line ends were consumed; the next line starts at next.
 inline void lineEnds(Reader* R, const char* next, uint32_t n) {
   Scanner& S = R->scan;
-  S.lnr = tv_wrapAdd(S.lnr, n);
+  S.lnr = add64(S.lnr, n);
   S.cnr = 1;  // the line end counts as the first character of its line
-  S.line = tv_wrapAdd(S.line, n);
+  S.line = add64(S.line, n);
   S.lineStart = tv_offsetOf(R, next);
 }
 inline void lineEnd(Reader* R, const char* next) { lineEnds(R, next, 1); }
@@ -100,8 +104,21 @@ int endOfInput(Reader* R, char* p) {
 
 // A byte that no other rule of OUTSIDE or IN_SEQUENCE takes: reported, then counted.
 void unknownCharacter(Reader* R, char* tok) {
-  tv_error(R, TAV_ERR_UNKNOWN_CHARACTER, "Unknown character", tv_whereOf(R, tok));
+  Where w = tv_whereOf(R, tok);
+  w.length = 1;
+  w.byte = static_cast<unsigned char>(*tok);
+  if (*tok == '"') {  // a quote that starts no string: it opens one that is never closed
+    R->diag.quoteOpen = Mark{w.offset, w.line, w.column};
+    R->diag.quoteUnclosed = true;
+  }
+  tv_error(R, TAV_ERR_UNKNOWN_CHARACTER, "Unknown character", w);
   count(R, 1);
+}
+
+// A block comment begins at tok: where, for an error at an end of input inside it.
+[[gnu::noinline]] void openComment(Reader* R, char* tok) {
+  Where w = tv_whereOf(R, tok);
+  R->diag.cmntOpen = Mark{w.offset, w.line, w.column};
 }
 
 // A token string of the n bytes at s; null, with the parse ended, when no memory is left.
@@ -246,7 +263,7 @@ int stringToken(Reader* R, char* tok, std::size_t n, YYSTYPE* lval) {
   }
   for (; nl; nl = static_cast<const char*>(
                  std::memchr(nl + 1, '\n', static_cast<std::size_t>(closing - (nl + 1))))) {
-    S.line = tv_wrapAdd(S.line, 1);
+    S.line = add64(S.line, 1);
     S.lineStart = tv_offsetOf(R, nl + 1);
   }
   char* s = tv_tokAlloc(R, n - 1);
@@ -276,17 +293,25 @@ bool isUnit(const char* s, std::ptrdiff_t n) {
 }
 
 // An unknown note name is queued with where it stands, to be reported when the parser takes it.
-[[gnu::noinline]] void markUnknownNote(Reader* R, char* tok) {
+[[gnu::noinline]] void markUnknownNote(Reader* R, char* tok, char* end) {
   Scanner& S = R->scan;
   if (S.noteMarkCount == kNoteMarks) return;  // cannot happen: the parser takes them in time
-  S.noteMarks[(S.noteMarkFirst + S.noteMarkCount) % kNoteMarks] = tv_whereOf(R, tok);
+  int at = (S.noteMarkFirst + S.noteMarkCount) % kNoteMarks;
+  Where w = tv_whereOf(R, tok);
+  std::size_t n = static_cast<std::size_t>(end - tok);
+  w.length = static_cast<int64_t>(n);
+  w.byte = static_cast<unsigned char>(*tok);
+  if (n > kNoteNameMax) n = kNoteNameMax;
+  std::memcpy(S.noteNames[at], tok, n);
+  S.noteNames[at][n] = 0;
+  S.noteMarks[at] = w;
   ++S.noteMarkCount;
 }
 
 // The pitch class of the note name [tok, p).
 TAV_INLINE int32_t noteValue(Reader* R, char* tok, char* p) {
   int32_t pc = tv_noteName2pc(tok, static_cast<std::size_t>(p - tok));
-  if (pc == kUnknownNoteName) markUnknownNote(R, tok);
+  if (pc == kUnknownNoteName) markUnknownNote(R, tok, p);
   return pc;
 }
 
@@ -316,6 +341,7 @@ int lexOutside(Reader* R) {
       case '(':  // 5: "(*" opens a block comment; a lone "(" is unknown (9)
         if (opensComment(R, tok, p)) {
           S.cmnt_level = 1;
+          openComment(R, tok);
           count(R, 2);
           return switchTo(R, OUTSIDE_COMMENT, p + 1);
         }
@@ -363,6 +389,7 @@ int lexSequence(Reader* R, YYSTYPE* lval) {
       case '(':  // 1: "(*" opens a block comment; a lone "(" is the character token (7)
         if (opensComment(R, tok, p)) {
           S.cmnt_level = 1;
+          openComment(R, tok);
           count(R, 2);
           return switchTo(R, SEQUENCE_COMMENT, p + 1);
         }
@@ -372,9 +399,12 @@ int lexSequence(Reader* R, YYSTYPE* lval) {
         int t = number(R, tok, p, lval, true);
         return token(R, t, tok, p, p - tok);
       }
-      case '<':  // 6: an argument list begins
+      case '<': {  // 6: an argument list begins
         S.yy_start = IN_ARGS;
+        Where w = tv_whereOf(R, tok);
+        R->diag.argsOpen = Mark{w.offset, w.line, w.column};
         return token(R, '<', tok, p + 1, 1);
+      }
       case '\n': {  // 9: a line end, and those right after it
         char* q = p + 1;
         while (*q == '\n') ++q;

@@ -57,11 +57,14 @@ constexpr std::size_t kStorage = static_cast<std::size_t>(kBufSize) + 2;
 // Unknown note names wait here, in the order scanned, for the operation that reports them
 // once the parser has taken them (at most two are ever scanned and not yet taken).
 constexpr int kNoteMarks = 4;
+// An unknown name is kept for its report up to this many bytes.
+constexpr std::size_t kNoteNameMax = 32;
 
 struct Scanner {
   // Counters reported with every error: line from 1, character within the line, comment depth.
-  int32_t lnr = 1;
-  int32_t cnr = 0;
+  // 64-bit in the reader object's interface; the by-name interface narrows them to 32 bits.
+  int64_t lnr = 1;
+  int64_t cnr = 0;
   int32_t cmnt_level = 0;
 
   tv_input* yyin = nullptr;  // the stream read
@@ -77,12 +80,13 @@ struct Scanner {
 
   // Positions as people count them, for error reports.
   uint64_t bufBase = 0;    // input offset of buf[0]
-  int32_t line = 1;        // line of the next byte, every line end counted
+  int64_t line = 1;        // line of the next byte, every line end counted
   uint64_t lineStart = 0;  // input offset where that line starts
-  int32_t strLine = 1;     // where the last string that held line ends started
+  int64_t strLine = 1;     // where the last string that held line ends started
   uint64_t strLineStart = 0;
 
   Where noteMarks[kNoteMarks]{};
+  char noteNames[kNoteMarks][kNoteNameMax + 1]{};  // the names, cut at kNoteNameMax bytes
   uint8_t noteMarkFirst = 0, noteMarkCount = 0;
 };
 
@@ -102,7 +106,7 @@ void yy_delete_buffer(Reader* R);
 // Where the last token returned starts.
 Where tv_lastTokenWhere(const Reader* R);
 // Where the oldest unknown note name not yet reported stands, taken off the queue.
-Where tv_takeNoteMark(Reader* R);
+Where tv_takeNoteMark(Reader* R, char* name);
 
 }  // namespace tav
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "diag.h"
 #include "run.h"
 
 namespace tav {
@@ -12,6 +13,10 @@ struct tagStack {
   int32_t tagno;    // the tag's number
   bool reported;    // the client hears of this tag
   tagStack* next;   // entry below, null at the bottom
+  bool range = false;  // the tag has a range, opened at open
+  Mark open{};
+  Mark start{};        // where the tag stands (for a reported tag), to end
+  uint64_t end = 0;
 };
 
 struct TagState {
@@ -28,8 +33,8 @@ bool tv_tagStackPush(Reader* R, int32_t no, bool reported);
 bool tv_tagStackPop(Reader* R, tagStack* e);
 // Empties the stack and returns every entry, spare ones too, to the heap.
 void tv_tagStackClear(Reader* R);
-void tv_tagStart(Reader* R, const char* id, int32_t no);
-void tv_tagEnd(Reader* R);
+void tv_tagStart(Reader* R, const char* id, int32_t no, bool numbered);
+void tv_tagEnd(Reader* R, bool range);
 void tv_tagRange(Reader* R);
 
 }  // namespace tav

@@ -89,9 +89,18 @@ void tv_tagAddArg(Reader* R, const char* n) {
 }
 
 void tv_tagAdd(Reader* R) {
-  if (!R->tags.thisReported) return;
-  tv_notify(R, R->run.h.tag_add, R->tags.this_tagno, const_cast<const ARGV*>(R->args.argv),
-            R->args.argc);
+  if (!R->tags.thisReported || !R->run.h.tag_add) return;
+  // The tag's name through its arguments, which end before the lookahead. A tag without
+  // arguments keeps the span of its head, and so does its end.
+  DiagState& D = R->diag;
+  if (tagStack* e = R->tags.tagStackTop) {
+    D.eventStart = e->start;
+    uint64_t end = tv_endBeforeLast(R);
+    if (end > e->end) e->end = end;
+    D.eventEnd = e->end;
+  }
+  tv_notifyAs(R, SpanOf::tag_add, R->run.h.tag_add, R->tags.this_tagno,
+              const_cast<const ARGV*>(R->args.argv), R->args.argc);
 }
 
 void tv_tagArgsRelease(Reader* R) {

@@ -36,7 +36,9 @@ inline void advance(NoteState& N, tav_frac d) {
 }
 
 // The note under construction goes to the note handler as it stands.
-inline void reportNote(Reader* R) { tv_notify(R, R->run.h.note, &R->notes.nt); }
+inline void reportNote(Reader* R) {
+  tv_notifyAs(R, SpanOf::note, R->run.h.note, &R->notes.nt);
+}
 
 inline bool is(const char* s, std::size_t n, const char* name, std::size_t len) {
   return n == len && std::memcmp(s, name, len) == 0;
@@ -109,8 +111,8 @@ int32_t tv_noteName2pc(const char* s, std::size_t n) {
 
 void tv_noteInit(Reader* R, int32_t pc) {
   if (pc == kUnknownNoteName) {
-    tv_error(R, TAV_ERR_UNKNOWN_NOTE_NAME, "Unknown notename, replaced by rest.",
-             tv_takeNoteMark(R));
+    Where w = tv_takeNoteMark(R, R->diag.unknownName);
+    tv_error(R, TAV_ERR_UNKNOWN_NOTE_NAME, "Unknown notename, replaced by rest.", w);
     pc = -1;
   }
   R->notes.nt.pitch_class = static_cast<int16_t>(pc);
@@ -173,12 +175,13 @@ void tv_chordInit(Reader* R) {
   NoteState& N = R->notes;
   N.ch = {0, 1};
   N.ch_num_notes = 0;
-  tv_notify(R, R->run.h.chord_begin, N.nt.position);
+  R->diag.chordOpen = tv_lastTokenMark(R);  // the "{", for spans and unclosed chords
+  tv_notifyAs(R, SpanOf::chord_begin, R->run.h.chord_begin, N.nt.position);
 }
 
 void tv_chordInitNote(Reader* R) {
   R->notes.rtp_ch = {0, 1};
-  tv_notify(R, R->run.h.chord_voice);
+  tv_notifyAs(R, SpanOf::chord, R->run.h.chord_voice);
 }
 
 void tv_chordAppendNote(Reader* R) {
@@ -195,7 +198,7 @@ void tv_seqAppendChord(Reader* R) {
   NoteState& N = R->notes;
   if (R->run.h.chord_end) {
     tav_chord c{N.ch_num_notes, N.nt.dots, N.nt.duration, N.nt.position};
-    tv_notify(R, R->run.h.chord_end, &c);
+    tv_notifyAs(R, SpanOf::chord_end, R->run.h.chord_end, &c);
   }
   advance(N, N.ch);
   N.ch_num_notes = 0;
@@ -216,17 +219,19 @@ void tv_seqInit(Reader* R) {
   N.nt_enumSet = 0;
   N.effStale = true;
   N.rtp_auto_inc = 1;
-  tv_notify(R, R->run.h.sequence_begin);
+  R->diag.seqOpen = tv_lastTokenMark(R);  // the "["
+  tv_notifyAs(R, SpanOf::seq_begin, R->run.h.sequence_begin);
 }
 
-void tv_seqExit(Reader* R) { tv_notify(R, R->run.h.sequence_end); }
+void tv_seqExit(Reader* R) { tv_notifyAs(R, SpanOf::seq_end, R->run.h.sequence_end); }
 
 void tv_segmInit(Reader* R) {
   R->tags.tagno = 0;
-  tv_notify(R, R->run.h.segment_begin);
+  R->diag.segOpen = tv_lastTokenMark(R);  // its "{", or the "[" of its one sequence
+  tv_notifyAs(R, SpanOf::segment, R->run.h.segment_begin);
 }
 
-void tv_segmExit(Reader* R) { tv_notify(R, R->run.h.segment_end); }
+void tv_segmExit(Reader* R) { tv_notifyAs(R, SpanOf::segment, R->run.h.segment_end); }
 
 void tv_segmAppendSeq(Reader*) {}
 

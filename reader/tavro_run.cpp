@@ -65,6 +65,12 @@ void beginRun(Reader* R, int16_t mode) {
   S.yy_init = 1;
   S.yy_start = 0;
   S.yyin = &R->input;
+  DiagState& D = R->diag;
+  D.hasLast = false;
+  D.syntaxKnown = false;
+  D.event = SpanOf::none;
+  D.quoteUnclosed = false;
+  D.seqOpen = D.segOpen = D.chordOpen = D.argsOpen = D.cmntOpen = D.quoteOpen = Mark{};
   if (!run.carryLastEvent) {
     R->notes = NoteState{};
     R->tags.tagno = 0;
@@ -93,6 +99,7 @@ tav_result runParser(Reader* R) {
   tv_tagStackClear(R);
   tv_tagArgsRelease(R);
   run.h = tav_handlers{};
+  R->diag.event = SpanOf::none;
   return run.status != TAV_OK ? run.status : static_cast<tav_result>(result);
 }
 
@@ -128,10 +135,7 @@ void tv_readerTrim(Reader* R) {
 // --- The error path ----------------------------------------------------------------------------
 
 void tv_error(Reader* R, tav_error_code code, const char* msg, Where w, int osError) {
-  if (!R->run.h.error) return;
-  const Scanner& S = R->scan;
-  tav_error e{code, msg, S.lnr, S.cnr, w.offset, w.line, w.column, osError};
-  tv_notify(R, R->run.h.error, &e);
+  tv_reportError(R, code, msg, w, osError, true);
 }
 
 int16_t yyerror(Reader* R, const char* s) {
@@ -144,10 +148,10 @@ int16_t yyerror(Reader* R, const char* s) {
 void tv_fatal(Reader* R, tav_result status, tav_error_code code, const char* msg, Where w) {
   RunState& run = R->run;
   if (run.status != TAV_OK) return;
+  tv_reportError(R, code, msg, w, 0, false);
   if (run.h.error) {
-    const Scanner& S = R->scan;
-    tav_error e{code, msg, S.lnr, S.cnr, w.offset, w.line, w.column, 0};
-    run.h.error(run.user, &e);
+    R->diag.event = SpanOf::error;
+    run.h.error(run.user, &R->diag.last);
   }
   run.status = status;
   run.h = tav_handlers{};
@@ -192,10 +196,28 @@ void tav_reader_destroy(tav_reader* R) {
   a.free(a.ctx, R);
 }
 
-void tav_reader_set_handlers(tav_reader* R, const tav_handlers* h, void* user) {
-  if (!R) return;
-  R->run.given = h ? *h : tav_handlers{};
+tav_result tav_reader_set_handlers(tav_reader* R, const tav_handlers* h, void* user) {
+  if (!R) return TAV_INVALID_ARGUMENT;
+  R->run.given = tav_handlers{};
+  R->run.given.size = sizeof(tav_handlers);
   R->run.givenUser = user;
+  if (!h) return TAV_OK;
+  if (h->size < sizeof(h->size)) return TAV_INVALID_ARGUMENT;
+  // The handlers the caller's table has; those it does not know of stay NULL.
+  std::size_t n = h->size < sizeof(tav_handlers) ? h->size : sizeof(tav_handlers);
+  std::memcpy(static_cast<void*>(&R->run.given), h, n);
+  R->run.given.size = sizeof(tav_handlers);
+  return TAV_OK;
+}
+
+tav_span tav_reader_span(const tav_reader* R) {
+  if (!R || !R->run.parsing) return tav_span{};
+  return tav::tv_eventSpan(R);
+}
+
+const tav_error* tav_reader_last_error(const tav_reader* R) {
+  if (!R || !R->diag.hasLast) return nullptr;
+  return &R->diag.last;
 }
 
 void tav_reader_stop(tav_reader* R) {

@@ -1,4 +1,5 @@
 // tavro_tags.cpp - tag numbering, filtering by parse mode, and the start and end of tag ranges.
+#include "lexyy.h"
 #include "reader.h"
 #include "tavro_frac.h"
 #include "wrap.h"
@@ -39,6 +40,8 @@ bool tv_tagStackPush(Reader* R, int32_t no, bool reported) {
     return false;
   e->tagno = no;
   e->reported = reported;
+  e->range = false;
+  e->open = Mark{};
   e->next = T.tagStackTop;
   T.tagStackTop = e;
   return true;
@@ -67,7 +70,7 @@ void tv_tagStackClear(Reader* R) {
   }
 }
 
-void tv_tagStart(Reader* R, const char* id, int32_t no) {
+void tv_tagStart(Reader* R, const char* id, int32_t no, bool numbered) {
   TagState& T = R->tags;
   // Every occurrence takes a number, reported or not; wraps rather than overflows.
   T.tagno = tv_wrapAdd(T.tagno, 1);
@@ -79,26 +82,47 @@ void tv_tagStart(Reader* R, const char* id, int32_t no) {
   }
   T.this_tagno = T.tagno;
   T.thisReported = reported;
-  if (reported && R->run.h.tag_start) {
-    tav_tag t{id, no, T.tagno, tagPosition(R->notes)};
-    tv_notify(R, R->run.h.tag_start, &t);
+  if (reported) {
+    // Where a reported tag stands is noted for the spans of its events.
+    tv_markTagHead(R, numbered);
+    T.tagStackTop->start = R->diag.eventStart;
+    T.tagStackTop->end = R->diag.eventEnd;
+    if (R->run.h.tag_start) {
+      tav_tag t{id, no, T.tagno, tagPosition(R->notes)};
+      tv_notifyAs(R, SpanOf::tag_start, R->run.h.tag_start, &t);
+    }
   }
 }
 
-void tv_tagEnd(Reader* R) {
+void tv_tagEnd(Reader* R, bool range) {
   tagStack e{0, true, nullptr};  // an end without a start reports tag number 0
   tv_tagStackPop(R, &e);
   if (e.reported && R->run.h.tag_end) {
+    // A range ends at its ")", the last token read; a tag without one is its own span.
+    DiagState& D = R->diag;
+    if (range) {
+      D.eventStart = tv_lastTokenMark(R);
+      D.eventEnd = tv_offsetOf(R, R->scan.pos);
+    } else {
+      D.eventStart = e.start;
+      D.eventEnd = e.end;
+    }
     const NoteState& N = R->notes;
     // After a chord voice's note the tag follows that note, which began at the chord's
     // start; otherwise it follows the last event appended.
     bool inVoice = N.rtp_ch.num != 0;
     tav_tag_end t{e.tagno, tagPosition(N), inVoice ? N.nt.position : N.last_rtp};
-    tv_notify(R, R->run.h.tag_end, &t);
+    tv_notifyAs(R, SpanOf::tag_end, R->run.h.tag_end, &t);
   }
   tv_tagArgsRelease(R);
 }
 
-void tv_tagRange(Reader*) {}
+// A range begins: its "(" is the lookahead, the last token read.
+void tv_tagRange(Reader* R) {
+  if (tagStack* e = R->tags.tagStackTop) {
+    e->range = true;
+    e->open = tv_lastTokenMark(R);
+  }
+}
 
 }  // namespace tav

@@ -91,7 +91,7 @@ export function decode(bytes: Uint8Array): string;
 
 /** The short name of a result ("ok", "syntax error", ...). */
 export function resultName(result: number): string;
-/** The library's version ("1.1.0"). */
+/** The library's version ("2.0.0"). */
 export const version: string;
 /** Gives the memory held by a large parse's outputs back to the reader's heap. */
 export function release(): void;

@@ -1,18 +1,28 @@
 /* tav/reader.h - the notation reader as an object: create a reader, give it a table of
  * handlers and a user pointer, parse a file, bytes in memory or a stream you feed. Every
  * outcome is a result and an error report: the reader never ends the process, never writes
- * to standard output or the error stream, and keeps no state outside its object, so several
- * readers may parse at the same time on different threads. */
+ * to standard output or the error stream, and keeps no state outside its object.
+ *
+ * Threads: one reader is used by one thread at a time (its functions and its handlers run on
+ * the thread that parses); readers are independent of each other, so several readers may
+ * parse at the same time on different threads.
+ *
+ * Growing structures: the handler table (tav_handlers) and the error record (tav_error) begin
+ * with a size member. A program sets tav_handlers.size to the sizeof of its own header's table
+ * (TAV_HANDLERS_INIT does it), and the library uses only the handlers within that size; the
+ * library sets tav_error.size to the sizeof of its record, and a program reads a member only
+ * when TAV_ERROR_HAS says the record holds it. So a program built against an older header
+ * works with a newer library, and the other way round. */
 #ifndef TAV_READER_H
 #define TAV_READER_H
 
 #include <stddef.h>
 #include <stdint.h>
 
-#define TAV_VERSION_MAJOR 1
-#define TAV_VERSION_MINOR 1
+#define TAV_VERSION_MAJOR 2
+#define TAV_VERSION_MINOR 0
 #define TAV_VERSION_PATCH 0
-#define TAV_VERSION_STRING "1.1.0"
+#define TAV_VERSION_STRING "2.0.0"
 /* 10000 * major + 100 * minor + patch, for comparisons in the preprocessor. */
 #define TAV_VERSION_NUMBER \
   (TAV_VERSION_MAJOR * 10000 + TAV_VERSION_MINOR * 100 + TAV_VERSION_PATCH)
@@ -40,22 +50,40 @@ typedef enum tav_result {
 /* --- Parse modes: which events are reported --------------------------------------------- */
 
 /* Segments, sequences and errors are reported in every mode; positions, durations and tag
- * numbers are the same in every mode. */
-#define TAV_MODE_ALL 0       /* every note, chord and tag */
-#define TAV_MODE_NOTES 2     /* notes, chords, and the articulation and expression tags */
-#define TAV_MODE_LAYOUT 11   /* no notes or chords; page, system, staff, meter and bar tags */
-#define TAV_MODE_CLEF_KEY 13 /* no notes or chords; clef and key tags */
-#define TAV_MODE_NONE 5      /* no notes, chords or tags (so is any other value) */
+ * numbers are the same in every mode. The parse functions take the mode as an int16_t, so
+ * that values outside the enumeration keep their meaning (none is reported). */
+typedef enum tav_mode {
+  TAV_MODE_ALL = 0,       /* every note, chord and tag */
+  TAV_MODE_NOTES = 2,     /* notes, chords, and the articulation and expression tags */
+  TAV_MODE_LAYOUT = 11,   /* no notes or chords; page, system, staff, meter and bar tags */
+  TAV_MODE_CLEF_KEY = 13, /* no notes or chords; clef and key tags */
+  TAV_MODE_NONE = 5       /* no notes, chords or tags (so is any other value) */
+} tav_mode;
 
 /* --- Values ------------------------------------------------------------------------------- */
 
 /* A duration or position: an exact fraction of a whole note (1/4 is a quarter note).
- * Positions are in lowest terms with a positive denominator; written durations are as
- * written. A denominator of 0 comes only from a written denominator of 0. */
+ * Written durations are as written. Positions are kept in 32-bit numerator and denominator:
+ * formed in 64 bits, reduced, then narrowed modulo 2^32. While a position's lowest terms fit
+ * in 32 bits it is in lowest terms with a positive denominator; once they do not (a long run
+ * of durations with large coprime denominators), it is the narrowed value, which may have any
+ * sign and need not be in lowest terms: such positions mean nothing musically. A denominator
+ * of 0 comes only from a written denominator of 0 or from such an overflow. */
 typedef struct tav_frac {
   int32_t num;
   int32_t den;
 } tav_frac;
+
+/* Where something stands in the input as the scanner reads it (carriage returns dropped):
+ * the byte offset of its first byte and its length in bytes, and the line and column of its
+ * first byte, both from 1, every line end counted. Columns count bytes, as the error
+ * record's columns do (a UTF-8 character of several bytes counts several columns). */
+typedef struct tav_span {
+  int64_t offset;
+  int64_t length;
+  int64_t line;
+  int64_t column;
+} tav_span;
 
 #define TAV_PC_REST (-1)  /* pitch class of a rest ("_", "rest", or an unknown name) */
 #define TAV_PC_EMPTY (-2) /* pitch class of an empty event ("empty") */
@@ -124,23 +152,47 @@ typedef enum tav_error_code {
   TAV_ERR_READ = 9               /* "Could not read input": taken as the end of the input */
 } tav_error_code;
 
+/* A place that bears on an error, such as the bracket that is still open. */
+typedef struct tav_related {
+  tav_span span;
+  const char* message; /* "'[' opened at 1:3 is not closed" */
+} tav_related;
+
 typedef struct tav_error {
+  size_t size; /* sizeof(tav_error) of the library that filled it; see TAV_ERROR_HAS */
   tav_error_code code;
   const char* message; /* the reader's fixed English text; valid for the life of the program */
   /* The reader's own counters when the error was found, as na_parseError has them: the line
    * from 1, and the character within it, counted from 0 on the first line and from 1 on the
-   * later ones (the line end counts as the first character of the next line). */
-  int32_t line;
-  int32_t character;
+   * later ones (the line end counts as the first character of the next line). 64-bit here;
+   * the by-name interface passes them narrowed to 32 bits, as it always did. */
+  int64_t line;
+  int64_t character;
   /* Where the offending token starts, in the input as the scanner reads it (carriage
    * returns dropped): its byte offset, and its line and column as people count them, both
    * from 1, every line end counted. For a syntax error it is the token that could not be
-   * taken (the end of the input, if that was it). */
+   * taken (the end of the input, if that was it). The same as span's. */
   uint64_t offset;
-  int32_t token_line;
-  int32_t token_column;
+  int64_t token_line;
+  int64_t token_column;
   int os_error; /* for TAV_ERR_NOT_OPENED and TAV_ERR_READ the errno value, else 0 */
+  /* --- Since 2.0.0. Strings and arrays belong to the reader: valid during the error
+   * handler's call and, through tav_reader_last_error, until the reader's next parse. --- */
+  tav_span span;    /* the offending token (length 0 at the end of the input) */
+  const char* text; /* the full message people read: "expected ',' or '>'" */
+  /* For a syntax error, the tokens the grammar would have taken there, as people name them
+   * ("a note", "','", "the end of the input"), in a fixed order; else none. */
+  const char* const* expected;
+  size_t expected_count;
+  /* Places that bear on it: the unclosed bracket, comment or string; innermost first. */
+  const tav_related* related;
+  size_t related_count;
+  const char* hint; /* advice such as a spelling the guide uses, or NULL */
 } tav_error;
+
+/* 1 when the error record e holds member m (it came from a library at least that new). */
+#define TAV_ERROR_HAS(e, m) \
+  ((e)->size >= offsetof(tav_error, m) + sizeof(((const tav_error*)0)->m))
 
 /* --- Handlers ----------------------------------------------------------------------------- */
 
@@ -149,10 +201,13 @@ typedef struct tav_error {
 #define TAV_CONTINUE 0
 #define TAV_STOP 1
 
-/* Every member may be NULL: that event is skipped at no cost. Each handler gets the user
+/* Every handler may be NULL: that event is skipped at no cost. Each handler gets the user
  * pointer given with the table first. Pointers passed to a handler, and the strings they
- * hold, are valid only during the call. */
+ * hold, are valid only during the call. size must be sizeof(tav_handlers) as the program's
+ * header has it: start from TAV_HANDLERS_INIT, or set it yourself. Handlers added in later
+ * versions go at the end. */
 typedef struct tav_handlers {
+  size_t size;
   int (*segment_begin)(void* user);
   int (*segment_end)(void* user);
   int (*sequence_begin)(void* user);
@@ -169,6 +224,10 @@ typedef struct tav_handlers {
   /* Bytes inside an argument list that belong to no token, such as ";" in "\t<a;b>". */
   int (*stray)(void* user, const char* bytes, size_t length);
 } tav_handlers;
+
+/* A table with its size set and no handlers: tav_handlers h = TAV_HANDLERS_INIT; */
+#define TAV_HANDLERS_INIT \
+  {sizeof(tav_handlers), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL}
 
 /* --- The reader --------------------------------------------------------------------------- */
 
@@ -189,13 +248,32 @@ TAV_API tav_reader* tav_reader_create_with(const tav_allocator* allocator);
 /* Releases the reader and all it holds; NULL is allowed. Not from inside its own handler. */
 TAV_API void tav_reader_destroy(tav_reader* reader);
 
-/* Copies the table (NULL: no handlers) and remembers user for the handlers. */
-TAV_API void tav_reader_set_handlers(tav_reader* reader, const tav_handlers* handlers,
-                                     void* user);
+/* Copies the table (NULL: no handlers) and remembers user for the handlers. Only the first
+ * handlers->size bytes are read; the handlers beyond them (added in a later version than the
+ * program's header) are NULL. A size smaller than that of the size member itself is refused
+ * with TAV_INVALID_ARGUMENT and leaves the reader without handlers. */
+TAV_API tav_result tav_reader_set_handlers(tav_reader* reader, const tav_handlers* handlers,
+                                           void* user);
 
 /* Stops the running parse from inside one of this reader's handlers: no further handler is
  * called and the parse returns TAV_STOPPED. Outside a parse it does nothing. */
 TAV_API void tav_reader_stop(tav_reader* reader);
+
+/* Where the input holds what the event being reported stands for; valid only inside a
+ * handler of this reader, during the call (elsewhere all zero). A note: from its name to the
+ * end of its duration or dots. A chord begin, voice or end: the chord, "{" to "}" (the end
+ * not yet known before chord_end: from "{" to the last byte read). A tag start and its
+ * arguments: the name with its number and arguments. A tag end: the closing ")" of a range,
+ * or the tag itself for a tag without a range. A sequence begin or end: "[" to "]" (up to the
+ * last byte read at sequence_begin). A segment: its "{" to "}", or its sequence. An error:
+ * the offending token, as in the record. Computed only when asked for: a parse that never
+ * asks pays nothing for it. */
+TAV_API tav_span tav_reader_span(const tav_reader* reader);
+
+/* The last error that the last parse of this reader reported, or NULL when it reported
+ * none; valid until the reader's next parse or its destruction. It is kept whether or not
+ * an error handler is set. */
+TAV_API const tav_error* tav_reader_last_error(const tav_reader* reader);
 
 /* --- Parsing ------------------------------------------------------------------------------ */
 

@@ -90,15 +90,22 @@ struct tag_add {
   const tav_arg* end() const noexcept { return args + count; }
 };
 
+using span = tav_span;
+
 struct error {
   error_code code;
   std::string_view message;
-  int32_t line;       // the reader's counters, as na_parseError has them
-  int32_t character;
+  int64_t line;       // the reader's counters, as na_parseError has them
+  int64_t character;
   uint64_t offset;    // byte offset of the offending token
-  int32_t token_line; // its line and column, from 1
-  int32_t token_column;
+  int64_t token_line; // its line and column, from 1
+  int64_t token_column;
   int os_error;
+  const tav_error* record;  // every field of the record, during the call
+  // The full message and the token's span (the fixed message, and no span, for an error
+  // made without a record).
+  std::string_view text() const noexcept { return record ? record->text : message; }
+  span where() const noexcept { return record ? record->span : span{}; }
 };
 
 struct stray {
@@ -153,7 +160,7 @@ constexpr bool takes = std::is_invocable_v<H&, const E&>;
 // (a discarded branch is never instantiated, so a handler need not take every event).
 template <class H>
 constexpr tav_handlers makeTable() noexcept {
-  tav_handlers t{};
+  tav_handlers t = TAV_HANDLERS_INIT;
   if constexpr (takes<H, segment_begin>)
     t.segment_begin = [](void* u) { return deliver<H>(u, segment_begin{}); };
   if constexpr (takes<H, segment_end>)
@@ -184,7 +191,7 @@ constexpr tav_handlers makeTable() noexcept {
     t.error = [](void* u, const tav_error* e) {
       return deliver<H>(u, error{static_cast<error_code>(e->code), e->message, e->line,
                                  e->character, e->offset, e->token_line, e->token_column,
-                                 e->os_error});
+                                 e->os_error, e});
     };
   if constexpr (takes<H, stray>)
     t.stray = [](void* u, const char* b, size_t n) {
@@ -249,6 +256,10 @@ class reader {
 
   // From inside a handler: stop the parse (it returns result::stopped).
   void stop() noexcept { tav_reader_stop(r_); }
+  // From inside a handler: where the event being reported stands.
+  span current_span() const noexcept { return tav_reader_span(r_); }
+  // The last error of the last parse, or null.
+  const tav_error* last_error() const noexcept { return tav_reader_last_error(r_); }
 
   tav_reader* get() const noexcept { return r_; }
 

@@ -19,7 +19,7 @@ struct Recording {
   std::vector<std::string> events;
 
   Recording() {
-    tav_handlers h{};
+    tav_handlers h = TAV_HANDLERS_INIT;
     h.sequence_begin = [](void* u) { return add(u, "seqInit"); };
     h.note = [](void* u, const tav_note* n) {
       return add(u, "note " + std::to_string(n->pitch_class) + " " + frac(n->duration) + " @" +
@@ -79,7 +79,7 @@ TEST(Sequence, AdvanceSwitchedOff) {
 TEST(TagNumbers, WrapAndStayReported) {
   tav_reader* R = tav_reader_create();
   std::vector<std::string> events;
-  tav_handlers h{};
+  tav_handlers h = TAV_HANDLERS_INIT;
   h.tag_start = [](void* u, const tav_tag* t) {
     static_cast<std::vector<std::string>*>(u)->push_back("start " + std::to_string(t->tagno));
     return TAV_CONTINUE;
@@ -98,9 +98,9 @@ TEST(TagNumbers, WrapAndStayReported) {
   R->run.tagsReported = true;
   for (int32_t before : {-2, -1, 2147483646}) {
     R->tags.tagno = before;
-    tv_tagStart(R, "\\t", 0);
+    tv_tagStart(R, "\\t", 0, false);
     tv_tagAdd(R);
-    tv_tagEnd(R);
+    tv_tagEnd(R, false);
   }
   EXPECT_EQ(events, (std::vector<std::string>{"start -1", "add -1", "end -1", "start 0", "add 0",
                                               "end 0", "start 2147483647", "add 2147483647",

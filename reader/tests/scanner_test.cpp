@@ -66,7 +66,7 @@ using Lexer = int (*)(YYSTYPE*, Reader*);
 std::string scan(const std::string& text, bool positions = false, Lexer lex = yylex) {
   tav_reader* R = tav_reader_create();
   Side side;
-  tav_handlers h{};
+  tav_handlers h = TAV_HANDLERS_INIT;
   h.error = Side::error;
   h.stray = Side::stray;
   tav_reader_set_handlers(R, &h, &side);

@@ -137,7 +137,7 @@ TEST(JsonlObjects, OneLinePerCallbackWithNamedFields) {
               jsonl::tagEnd(12, 1, 2, 3, 8);
               jsonl::seqExit();
               jsonl::segmExit();
-              jsonl::parseError(tav_error{TAV_ERR_SYNTAX, "parse error", 2, 14, 30, 2, 13, 0});
+              jsonl::parseError(tav_error{sizeof(tav_error), TAV_ERR_SYNTAX, "parse error", 2, 14, 30, 2, 13, 0, {}, nullptr, nullptr, 0, nullptr, 0, nullptr});
               jsonl::end("a.tav", -1);
             }),
             "{\"event\":\"begin\",\"file\":\"a.tav\"}\n"

@@ -34,7 +34,7 @@ static int on_error(void* user, const tav_error* e) {
 }
 
 int main(int argc, char** argv) {
-  tav_handlers h = {0};
+  tav_handlers h = TAV_HANDLERS_INIT;
   struct counts c = {0, 0, 0, 0, 0};
   tav_reader* reader = tav_reader_create();
   tav_result result;

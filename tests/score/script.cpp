@@ -260,7 +260,8 @@ void Feeder::command(const std::vector<std::string>& w) {
     std::string msg;
     for (std::size_t i = 4; i < w.size(); ++i) msg += (i > 4 ? " " : "") + w[i];
     int32_t line = toInt32(w[2]), col = toInt32(w[3]);
-    c_(tav::error{static_cast<tav::error_code>(toInt32(w[1])), msg, line, col, 0, line, col, 0});
+    c_(tav::error{static_cast<tav::error_code>(toInt32(w[1])), msg, line, col, 0, line, col, 0,
+                  nullptr});
   } else if (k == "result" && w.size() == 2) {
     result_ = static_cast<tav::result>(toInt32(w[1]));
   } else if (k == "stop") {

@@ -410,7 +410,8 @@ void Stream::operator()(const tav::error& e) {
   if (e.code == tav::error_code::syntax || e.code == tav::error_code::stack_overflow ||
       e.code == tav::error_code::token_too_long)
     c.stopped = true;
-  c.record('E', {e.line, e.character}, std::string(e.message));
+  c.record('E', {static_cast<int>(e.line), static_cast<int>(e.character)},
+           std::string(e.message));
 }
 
 // Runs of stray bytes may come in pieces (where the input crosses a block of the reader): the

@@ -126,14 +126,14 @@ TEST(ParseRun, StoppedByAHandler) {
   }
   // The call form, from a C handler, and a non-zero return of an error handler.
   tav_reader* R = tav_reader_create();
-  tav_handlers h{};
+  tav_handlers h = TAV_HANDLERS_INIT;
   h.note = [](void* u, const tav_note*) {
     tav_reader_stop(static_cast<tav_reader*>(u));
     return TAV_CONTINUE;
   };
   tav_reader_set_handlers(R, &h, R);
   EXPECT_EQ(tav_parse_buffer(R, "[c d e]", 7, 0), TAV_STOPPED);
-  h = tav_handlers{};
+  h = tav_handlers TAV_HANDLERS_INIT;
   h.error = [](void*, const tav_error*) { return TAV_STOP; };
   h.sequence_end = [](void*) { return TAV_STOP; };  // never reached
   tav_reader_set_handlers(R, &h, nullptr);

@@ -24,6 +24,14 @@ code joined by jumps:
   YYNOMEM in actions end the parse through the same yyerror calls, results and yydestruct
   calls, in the same order, as yacc.c's driver (there are no error-recovery rules to resume).
 
+For diagnostics it also emits the tables in bison's compressed form, the symbols' names and
+yydirect_expected, which finds the token kinds the grammar would have taken where a syntax
+error was found. It replays the reductions made on the offending lookahead from the state
+that read it, so that a default reduction taken on that lookahead does not hide tokens that
+were acceptable before it. Where the grammar defines YYDIRECT_SYNTAX_ERROR, the driver calls
+it before yyerror with those kinds and the states on the stack; nothing of this runs on a
+valid input but one store of the stack depth per token read.
+
 Only what this driver reproduces exactly is accepted: a pull parser without locations, with
 "%define parse.error simple", without error rules and without actions that look at or
 change the lookahead (yychar, yyclearin, YYBACKUP). Anything else stops the generator.
@@ -517,6 +525,7 @@ class Writer:
                         "Symbol kind of each token code up to %d." % c["maxutok"])
         self.emit_array(int_type(min(a.stos), max(a.stos)), "yystos", a.stos,
                         "Symbol kind of the symbol that leads into each state, for yydestruct.")
+        self.emit_expected()
         # Without label addresses the gotos that are not direct switch on these; with them
         # they jump through tables of labels instead, and these are not needed.
         if self.goto_tables:
@@ -533,6 +542,153 @@ class Writer:
         if self.goto_tables:
             self.emit("#endif")
         self.emit()
+
+    def emit_expected(self):
+        """The compressed tables, the symbols' names and yydirect_expected: only syntax errors
+        use them."""
+        t, a = self.t, self.a
+        c = t.consts
+        tb = t.tables
+        self.emit("#ifdef YYDIRECT_SYNTAX_ERROR")
+        self.emit("/* For the report of a syntax error: bison's compressed tables, read the way")
+        self.emit("   yacc.c reads them. */")
+        self.emit("#define YYDIRECT_NTOKENS %d" % a.ntokens)
+        for name in ("pact", "defact", "pgoto", "defgoto", "table", "check", "r1", "r2"):
+            vals = tb[name]
+            self.emit_array(int_type(min(vals), max(vals)), "yydirect_" + name, vals,
+                            "yy%s of yacc.c." % name)
+        rows = [0] * max(1, len(self.row))
+        for st, r in self.row.items():
+            rows[r] = st
+        self.emit_array(int_type(0, a.nstates - 1), "yydirect_rowstate", rows,
+                        "The state of each row of the dispatch table.")
+        self.emit("/* The names of the symbols, as bison writes them. */")
+        self.emit("static const char *const yydirect_tname[] =\n{")
+        for sym in t.symbols:
+            self.emit("  \"%s\"," % sym.tag.replace("\\", "\\\\").replace('"', '\\"'))
+        self.emit("};")
+        self.emit(r"""
+/* What state yys does with token kind yyt: a shift (the new state), the reduction of rule r
+   (-r), or 0 for an error. */
+static int
+yydirect_action (int yys, int yyt)
+{
+  int yyn = yydirect_pact[yys];
+  if (yyn != %(pact_ninf)d)
+    {
+      yyn += yyt;
+      if (0 <= yyn && yyn <= %(last)d && yydirect_check[yyn] == yyt)
+        {
+          yyn = yydirect_table[yyn];
+          return yyn == %(table_ninf)d ? 0 : yyn;
+        }
+    }
+  return -yydirect_defact[yys];
+}
+
+static int
+yydirect_goto (int yyu, int yylhs)
+{
+  int yyi = yydirect_pgoto[yylhs - YYDIRECT_NTOKENS] + yyu;
+  if (0 <= yyi && yyi <= %(last)d && yydirect_check[yyi] == yyu)
+    return yydirect_table[yyi];
+  return yydirect_defgoto[yylhs - YYDIRECT_NTOKENS];
+}
+
+/* 1 when the stack yyss[0..yytop] (a copy: it is changed) takes token kind yyt: reductions
+   until a shift (1) or an error (0). The final state is entered by shifting the end. */
+static int
+yydirect_takes (yy_state_t *yyss, YYPTRDIFF_T yytop, int yyt)
+{
+  int yysteps;
+  for (yysteps = 0; yysteps < 4 * YYDIRECT_DEPTH; ++yysteps)
+    {
+      int yya = yydirect_action (yyss[yytop], yyt);
+      if (yya > 0)
+        return 1;
+      if (yya == 0)
+        return 0;
+      yytop -= yydirect_r2[-yya];
+      if (yytop < 0 || yytop + 1 >= YYDIRECT_DEPTH)
+        return 0;
+      yyss[yytop + 1] = YY_CAST (yy_state_t,
+                                 yydirect_goto (yyss[yytop], yydirect_r1[-yya]));
+      ++yytop;
+    }
+  return 0;
+}
+
+/* The token kinds the parse would have taken instead of yyerr, in kind order, into yyout
+   (room for YYDIRECT_NTOKENS); returns their number. yyss[0..yytop] is the stack where the
+   error was found; the lookahead was read in state yysread with the top at yydread. The
+   reductions made on yyerr since then are replayed from there, and each token is judged in
+   the first state where it would have parted from yyerr. */
+static int
+yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread,
+                   YYPTRDIFF_T yydread, int yyerr, unsigned char *yyout)
+{
+  yy_state_t yyvs[YYDIRECT_DEPTH];
+  yy_state_t yytry[YYDIRECT_DEPTH];
+  signed char yyverdict[YYDIRECT_NTOKENS];
+  YYPTRDIFF_T yyvtop = yydread, yyi;
+  int yyt, yyn = 0, yysteps, yyreplayed = 0;
+  for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+    yyverdict[yyt] = yyt == yyerr || yyt == %(errtok)d || yyt == %(undef)d ? 0 : -1;
+  if (0 <= yydread && yydread < YYDIRECT_DEPTH && 0 <= yytop && yytop < YYDIRECT_DEPTH)
+    {
+      for (yyi = 0; yyi <= (yytop > yydread ? yytop : yydread); ++yyi)
+        yyvs[yyi] = yyss[yyi];
+      yyvs[yydread] = YY_CAST (yy_state_t, yysread);
+      for (yysteps = 0; yysteps < 4 * YYDIRECT_DEPTH; ++yysteps)
+        {
+          int yyst = yyvs[yyvtop];
+          int yyea = yydirect_action (yyst, yyerr);
+          for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+            {
+              int yyta;
+              if (yyverdict[yyt] >= 0)
+                continue;
+              yyta = yydirect_action (yyst, yyt);
+              if (yyta == yyea)
+                continue;
+              if (yyta >= 0)
+                yyverdict[yyt] = yyta > 0;
+              else
+                {
+                  for (yyi = 0; yyi <= yyvtop; ++yyi)
+                    yytry[yyi] = yyvs[yyi];
+                  yyverdict[yyt] = YY_CAST (signed char, yydirect_takes (yytry, yyvtop, yyt));
+                }
+            }
+          if (yyea >= 0)
+            break;
+          yyvtop -= yydirect_r2[-yyea];
+          if (yyvtop < 0 || yyvtop + 1 >= YYDIRECT_DEPTH)
+            break;
+          yyvs[yyvtop + 1] = YY_CAST (yy_state_t,
+                                      yydirect_goto (yyvs[yyvtop], yydirect_r1[-yyea]));
+          ++yyvtop;
+        }
+      yyreplayed = yyvtop == yytop && yyvs[yyvtop] == yyss[yytop];
+    }
+  if (!yyreplayed)
+    for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+      yyverdict[yyt] = yyt == yyerr || yyt == %(errtok)d || yyt == %(undef)d ? 0 : -1;
+  for (yyt = 0; yyt < YYDIRECT_NTOKENS; ++yyt)
+    {
+      if (yyverdict[yyt] < 0 && 0 <= yytop && yytop < YYDIRECT_DEPTH)
+        {
+          for (yyi = 0; yyi <= yytop; ++yyi)
+            yytry[yyi] = yyss[yyi];
+          yyverdict[yyt] = YY_CAST (signed char, yydirect_takes (yytry, yytop, yyt));
+        }
+      if (yyverdict[yyt] > 0)
+        yyout[yyn++] = YY_CAST (unsigned char, yyt);
+    }
+  return yyn;
+}
+#endif""" % {"pact_ninf": c["pact_ninf"], "table_ninf": c["table_ninf"], "last": c["last"],
+       "errtok": KIND_ERROR, "undef": KIND_UNDEF})
 
     def reduce_block(self, s, r, v):
         """Reduces rule r in state s, variant v, with the rule's last symbol on top, and ends
@@ -669,7 +825,7 @@ class Writer:
         """The one place that calls the scanner: translate, then dispatch on state and token."""
         t, a = self.t, self.a
         c = t.consts
-        out = ["", "yyread:", "  {",
+        out = ["", "yyread:", "  yydread = yyd;", "  {",
                "    int yychar = %s;" % t.lexcall,
                "    yytoken = YY_CAST (unsigned, yychar) <= %d ? yytranslate[yychar]" % c["maxutok"],
                "              : yychar < 0 ? %d : %d;  /* end of input, invalid token */"
@@ -768,6 +924,9 @@ class Writer:
         self.emit("  /* The row of the state that reads a lookahead: its number among those states,")
         self.emit("     times the number of token kinds. */")
         self.emit("  int yyrow = 0;")
+        self.emit("  /* The top of the stack when the lookahead was read, for the report of a "
+                  "syntax error. */")
+        self.emit("  YYPTRDIFF_T yydread = 0;")
         self.emit("  int yyresult;")
         if any_control:
             self.emit("  /* Symbols of the rule being reduced, while its action runs. */")
@@ -794,6 +953,19 @@ class Writer:
         self.emit()
         self.emit("yyerrlab:  /* a syntax error */")
         self.emit("  ++yynerrs;")
+        self.emit("#ifdef YYDIRECT_SYNTAX_ERROR")
+        self.emit("  {")
+        self.emit("    unsigned char yyexp[YYDIRECT_NTOKENS];")
+        self.emit("    unsigned char yysyms[YYDIRECT_DEPTH];")
+        self.emit("    int yynexp = yydirect_expected (yyssa, yyd, yydirect_rowstate[yyrow / "
+                  "YYDIRECT_NTOKENS], yydread,")
+        self.emit("                                   yytoken, yyexp);")
+        self.emit("    YYPTRDIFF_T yyk;")
+        self.emit("    for (yyk = 1; yyk <= yyd; ++yyk)")
+        self.emit("      yysyms[yyk - 1] = YY_CAST (unsigned char, yystos[yyssa[yyk]]);")
+        self.emit("    YYDIRECT_SYNTAX_ERROR (yytoken, yyexp, yynexp, yysyms, yyd, yydirect_tname);")
+        self.emit("  }")
+        self.emit("#endif")
         self.emit("  %s (%sYY_(\"syntax error\"));" % (err, t.errorargs))
         self.emit("  goto yyerrlab1;")
         self.emit()
@@ -844,6 +1016,7 @@ class Writer:
         self.emit("                yyvsa + yyd%s);" % userargs)
         self.emit("  YY_IGNORE_MAYBE_UNINITIALIZED_END")
         self.emit("  YY_USE (yynerrs);")
+        self.emit("  YY_USE (yydread);")
         self.emit("  return yyresult;")
         self.emit("}")
         self.emit()

@@ -35,8 +35,8 @@ int reportError(void* user, const tav_error* e) {
   auto* s = static_cast<CheckState*>(user);
   ++s->errors;
   try {
-    s->out->add(s->file, Problem{e->code, e->message, e->token_line, e->token_column,
-                                 e->offset, e->os_error});
+    s->out->add(s->file, Problem{e->code, e->message, static_cast<int32_t>(e->token_line),
+                                 static_cast<int32_t>(e->token_column), e->offset, e->os_error});
   } catch (const std::bad_alloc&) {  // nothing is thrown through the reader
     s->outOfMemory = true;
     return TAV_STOP;
@@ -107,7 +107,7 @@ bool ProblemWriter::flush() {
 
 bool checkOne(tav_reader* reader, const char* name, int16_t mode, ProblemWriter& out) {
   static constexpr tav_handlers kTable = [] {
-    tav_handlers t{};
+    tav_handlers t = TAV_HANDLERS_INIT;
     t.error = reportError;
     return t;
   }();

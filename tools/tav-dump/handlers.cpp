@@ -92,7 +92,7 @@ int stray(void*, const char* bytes, size_t n) {
 }
 #undef TAV_LINE
 
-constexpr tav_handlers kTable = {segmentBegin, segmentEnd, sequenceBegin, sequenceEnd, note,
+constexpr tav_handlers kTable = {sizeof(tav_handlers), segmentBegin, segmentEnd, sequenceBegin, sequenceEnd, note,
                                  chordBegin,   chordVoice, chordEnd,      tagStart,    tagAdd,
                                  tagEnd,       error,      stray};
 }  // namespace trace_format
@@ -139,7 +139,7 @@ int stray(void*, const char* bytes, size_t n) {
   return TAV_CONTINUE;
 }
 
-constexpr tav_handlers kTable = {segmentBegin, segmentEnd, sequenceBegin, sequenceEnd, note,
+constexpr tav_handlers kTable = {sizeof(tav_handlers), segmentBegin, segmentEnd, sequenceBegin, sequenceEnd, note,
                                  chordBegin,   chordVoice, chordEnd,      tagStart,    tagAdd,
                                  tagEnd,       error,      stray};
 }  // namespace jsonl_format

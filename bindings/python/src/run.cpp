@@ -241,7 +241,7 @@ struct Handlers {
     });
   }
 
-  static constexpr tav_handlers table = {segment_begin, segment_end, sequence_begin,
+  static constexpr tav_handlers table = {sizeof(tav_handlers), segment_begin, segment_end, sequence_begin,
                                          sequence_end,  note,        chord_begin,
                                          chord_voice,   chord_end,   tag_start,
                                          tag_add,       tag_end,     error,

@@ -11,8 +11,11 @@ from conftest import SOURCE_DIR
 
 
 def header_define(name):
+    """A macro's value, or an enumerator's (the modes are one enum type)."""
     text = (SOURCE_DIR / "include" / "tav" / "reader.h").read_text()
-    return re.search(r"#define %s\s+\(?(\S+?)\)?\s" % name, text).group(1)
+    m = re.search(r"#define %s\s+\(?(\S+?)\)?\s" % name, text) or \
+        re.search(r"\b%s = (\d+)" % name, text)
+    return m.group(1)
 
 
 def test_version_is_the_headers():

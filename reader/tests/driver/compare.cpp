@@ -142,7 +142,7 @@ int onStray(void*, const char* bytes, size_t length) {
   return event("stray " + std::string(bytes, length));
 }
 
-const tav_handlers kHandlers = {onSegmentBegin, onSegmentEnd, onSequenceBegin, onSequenceEnd,
+const tav_handlers kHandlers = {sizeof(tav_handlers), onSegmentBegin, onSegmentEnd, onSequenceBegin, onSequenceEnd,
                                 onNote,         onChordBegin, onChordVoice,    onChordEnd,
                                 onTagStart,     onTagAdd,     onTagEnd,        onError,
                                 onStray};

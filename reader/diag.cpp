@@ -1,0 +1,571 @@
+// diag.cpp - the error record's full text, expected tokens, related places and hints, and
+// the spans of events, worked out only when an error happens or a span is asked for.
+#include "diag.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "lexyy.h"
+#include "wrap.h"
+
+namespace tav {
+
+namespace {
+
+// --- Token kinds as people say them ----------------------------------------------------------
+
+struct KindName {
+  const char* grammar;  // the symbol as the grammar names it
+  const char* people;
+};
+constexpr KindName kKindNames[] = {
+    {"NOTENAME", "a note"},         {"TAGNAME", "a tag"},
+    {"NUMBER", "a number"},         {"ABSDUR", "a duration"},
+    {"FLOAT", "a decimal number"},  {"STRING", "a string"},
+    {"UNIT", "a unit"},             {"IDENT", "an argument name"},
+    {"\"end of file\"", "the end of the input"}, {"$end", "the end of the input"},
+};
+constexpr const char kEndOfInput[] = "the end of the input";
+
+// The people's name of a symbol, null for one that is never named (the error token,
+// reserved words).
+const char* peopleName(const char* grammar) {
+  for (const KindName& k : kKindNames)
+    if (std::strcmp(k.grammar, grammar) == 0) return k.people;
+  if (grammar[0] == '\'' && std::strlen(grammar) == 3) return grammar;  // "','"
+  return nullptr;
+}
+
+// Appends printf-style text to buf of size bytes at *at, cut at the end.
+void append(char* buf, std::size_t size, std::size_t* at, const char* fmt, ...)
+    __attribute__((format(printf, 4, 5)));
+void append(char* buf, std::size_t size, std::size_t* at, const char* fmt, ...) {
+  if (*at + 1 >= size) return;
+  va_list ap;
+  va_start(ap, fmt);
+  int n = std::vsnprintf(buf + *at, size - *at, fmt, ap);
+  va_end(ap);
+  if (n > 0) *at = *at + static_cast<std::size_t>(n) < size ? *at + n : size - 1;
+}
+
+// "a, b or c".
+void appendList(char* buf, std::size_t size, std::size_t* at, const char* const* items,
+                std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const char* sep = i == 0 ? "" : (i + 1 == n ? " or " : ", ");
+    append(buf, size, at, "%s%s", sep, items[i]);
+  }
+}
+
+// A byte as a message quotes it: 'x', or 0xNN when it is not printable.
+void appendByte(char* buf, std::size_t size, std::size_t* at, unsigned char b) {
+  if (b >= 0x21 && b < 0x7F)
+    append(buf, size, at, "'%c'", b);
+  else
+    append(buf, size, at, "byte 0x%02X", b);
+}
+
+// --- Spelling hints ------------------------------------------------------------------------
+
+// The names the guide lists, with the pitch class each stands for.
+constexpr const char* kGuideNames[] = {"c",  "cis", "d",  "dis", "e",  "f",   "fis", "g",
+                                       "gis", "a",  "ais", "h",  "b",  "do",  "re",  "mi",
+                                       "fa",  "so", "sol", "la", "si", "ti",  "ut",  "rest",
+                                       "empty"};
+
+// Edit distance of two short strings, capped at 3.
+int distance(const char* a, std::size_t n, const char* b) {
+  std::size_t m = std::strlen(b);
+  if (n > kNameMax || m > kNameMax) return 3;
+  int row[kNameMax + 1];
+  for (std::size_t j = 0; j <= m; ++j) row[j] = static_cast<int>(j);
+  for (std::size_t i = 1; i <= n; ++i) {
+    int diag = row[0];
+    row[0] = static_cast<int>(i);
+    for (std::size_t j = 1; j <= m; ++j) {
+      int up = row[j];
+      int best = diag + (a[i - 1] == b[j - 1] ? 0 : 1);
+      if (up + 1 < best) best = up + 1;
+      if (row[j - 1] + 1 < best) best = row[j - 1] + 1;
+      row[j] = best;
+      diag = up;
+    }
+  }
+  return row[m] < 3 ? row[m] : 3;
+}
+
+}  // namespace
+
+const char* tv_noteNameHint(const char* name, std::size_t n, char* buf, std::size_t size) {
+  std::size_t at = 0;
+  buf[0] = 0;
+  if (n == 0) return nullptr;
+  // Flats by name (des, es, as, bes, heses...): the guide writes them as accidentals.
+  const char letters[] = "cdefgahb";
+  if (std::strchr(letters, name[0])) {
+    std::size_t i = 1;
+    int flats = 0, sharps = 0;
+    bool shape = true;
+    while (i < n && shape) {
+      if (n - i >= 2 && std::memcmp(name + i, "es", 2) == 0) {
+        ++flats;
+        i += 2;
+      } else if (n - i >= 2 && std::memcmp(name + i, "is", 2) == 0) {
+        ++sharps;
+        i += 2;
+      } else if (i == 1 && name[i] == 's' && (name[0] == 'a' || name[0] == 'e')) {
+        ++flats;  // as, es
+        i += 1;
+      } else {
+        shape = false;
+      }
+    }
+    if (shape && (flats || sharps) && !(flats && sharps) && flats + sharps <= 4) {
+      char base = name[0] == 'b' ? 'b' : name[0];
+      append(buf, size, &at, "write %s as '%c", flats ? "a flat" : "a sharp", base);
+      for (int k = 0; k < flats + sharps; ++k) append(buf, size, &at, "%c", flats ? '&' : '#');
+      append(buf, size, &at, "': accidentals follow the name");
+      if (name[0] == 'b' && flats) append(buf, size, &at, " ('b' is the same as 'h')");
+      return buf;
+    }
+  }
+  // A name one or two edits away from one the guide lists.
+  const char* best = nullptr;
+  int bestD = 3;
+  for (const char* g : kGuideNames) {
+    int d = distance(name, n, g);
+    if (d < bestD && (d == 1 || std::strlen(g) > 2)) {
+      bestD = d;
+      best = g;
+    }
+  }
+  if (best && bestD <= (n > 3 ? 2 : 1)) {
+    append(buf, size, &at, "did you mean '%s'?", best);
+    return buf;
+  }
+  return nullptr;
+}
+
+// --- Positions -------------------------------------------------------------------------------
+
+Mark tv_markAt(const Reader* R, uint64_t offset) {
+  const Scanner& S = R->scan;
+  Mark m;
+  m.offset = offset;
+  if (offset >= S.lineStart) {
+    m.line = S.line;
+    m.column = static_cast<int64_t>(offset - S.lineStart + 1);
+    return m;
+  }
+  if (!S.buf || offset < S.bufBase) return m;
+  // Count the line ends between the offset and the current line's start in the held bytes.
+  const char* at = S.buf + (offset - S.bufBase);
+  const char* cur = S.buf + (S.lineStart - S.bufBase);
+  if (cur > S.lim) return m;
+  int64_t ends = 0;
+  for (const char* p = at; p < cur; ++p) ends += *p == '\n';
+  const char* start = at;
+  while (start > S.buf && start[-1] != '\n') --start;
+  if (start == S.buf && S.bufBase != 0 && start[0] != '\n') return m;  // its start is gone
+  m.line = S.line - ends;
+  m.column = static_cast<int64_t>(at - start) + 1;
+  return m;
+}
+
+namespace {
+
+tav_span spanOf(const Mark& m, uint64_t end) {
+  tav_span s{};
+  s.offset = static_cast<int64_t>(m.offset);
+  s.length = end > m.offset ? static_cast<int64_t>(end - m.offset) : 0;
+  s.line = m.line;
+  s.column = m.column;
+  return s;
+}
+
+uint64_t lastTokenEnd(const Reader* R) {
+  const Scanner& S = R->scan;
+  return S.buf && S.pos ? tv_offsetOf(R, S.pos) : 0;
+}
+uint64_t lastTokenStart(const Reader* R) {
+  const Scanner& S = R->scan;
+  return S.buf && S.tokStart ? tv_offsetOf(R, S.tokStart) : 0;
+}
+
+bool isWord(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Reading the held bytes backwards, over what lies between tokens: blanks, line ends,
+// block comments and line comments.
+struct Back {
+  const char* lo;  // the first byte held
+  const char* p;   // one past the byte looked at next
+
+  bool more() const { return p > lo; }
+  unsigned char peek() const { return static_cast<unsigned char>(p[-1]); }
+
+  // Where the line containing p[-1]'s comment starts, if that line has a "%" comment that
+  // reaches p: the comment's start; else null.
+  const char* lineComment() const {
+    const char* s = p;
+    while (s > lo && s[-1] != '\n') --s;
+    bool inString = false;
+    for (const char* q = s; q < p; ++q) {
+      if (*q == '"') inString = !inString;
+      if (*q == '%' && !inString) return q;
+    }
+    return nullptr;
+  }
+
+  void skipGap() {
+    for (;;) {
+      while (more() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == 0x01)) {
+        bool nl = peek() == '\n';
+        --p;
+        if (nl) {
+          if (const char* c = lineComment()) p = c;
+        }
+      }
+      if (p - lo >= 2 && p[-1] == ')' && p[-2] == '*') {
+        // A block comment: back to its "(*", nesting counted.
+        int depth = 0;
+        const char* q = p;
+        while (q - lo >= 2) {
+          if (q[-1] == ')' && q[-2] == '*') {
+            ++depth;
+            q -= 2;
+          } else if (q[-1] == '*' && q[-2] == '(') {
+            q -= 2;
+            if (--depth == 0) break;
+          } else {
+            --q;
+          }
+        }
+        if (depth != 0) return;
+        p = q;
+        continue;
+      }
+      return;
+    }
+  }
+};
+
+// The start of the note whose last byte is end[-1]: back over its accidentals, octave,
+// duration and dots to its name.
+const char* noteStartBefore(const char* lo, const char* end) {
+  Back b{lo, end};
+  for (int tokens = 0; tokens < 64 && b.more(); ++tokens) {
+    unsigned char c = b.peek();
+    if (isDigit(c)) {
+      while (b.more() && isDigit(b.peek())) --b.p;
+    } else if (c >= 'a' && c <= 'z') {
+      const char* w = b.p;
+      while (b.more() && (isWord(b.peek()) && !isDigit(b.peek()))) --b.p;
+      if (b.more() && isDigit(b.peek())) {  // "500ms": an absolute duration
+        while (b.more() && isDigit(b.peek())) --b.p;
+      } else {
+        (void)w;
+        return b.p;  // the name
+      }
+    } else if (c == '_') {
+      --b.p;
+      return b.p;
+    } else if (std::strchr(".*/#&+-<>", static_cast<char>(c))) {
+      --b.p;
+    } else {
+      return b.p;
+    }
+    b.skipGap();
+  }
+  return b.p;
+}
+
+// The start of the tag whose name ends at end (a number after a colon included).
+const char* tagStartBefore(const char* lo, const char* end) {
+  Back b{lo, end};
+  if (b.more() && isDigit(b.peek())) {
+    while (b.more() && isDigit(b.peek())) --b.p;
+    b.skipGap();
+    if (b.more() && b.peek() == ':') --b.p;
+    b.skipGap();
+  }
+  if (b.more() && b.peek() == '|') return b.p - 1;
+  while (b.more() && (isWord(b.peek()) || b.peek() == '$')) --b.p;
+  if (b.more() && b.peek() == '\\') --b.p;
+  return b.p;
+}
+
+// The end of the token before the one the scanner returned last.
+const char* endBeforeLast(const Reader* R) {
+  const Scanner& S = R->scan;
+  Back b{S.buf, S.tokStart};
+  b.skipGap();
+  return b.p;
+}
+
+}  // namespace
+
+tav_span tv_eventSpan(const Reader* R) {
+  const DiagState& D = R->diag;
+  const Scanner& S = R->scan;
+  tav_span none{};
+  if (!S.buf || !S.tokStart) {
+    if (D.event == SpanOf::error && D.hasLast) return D.last.span;
+    return none;
+  }
+  switch (D.event) {
+    case SpanOf::none: return none;
+    case SpanOf::error: return D.hasLast ? D.last.span : none;
+    case SpanOf::note: {
+      // The note ended with the last token read (a second dot, an absolute duration) or
+      // before it (the lookahead that told the note was complete).
+      const char* t = S.tokStart;
+      bool endsHere = (*t == '.' && t > S.buf && endBeforeLast(R) > S.buf &&
+                       endBeforeLast(R)[-1] == '.') ||
+                      (isDigit(static_cast<unsigned char>(*t)) && S.pos > t &&
+                       S.pos[-1] == 's');
+      const char* end = endsHere ? S.pos : endBeforeLast(R);
+      const char* start = noteStartBefore(S.buf, end);
+      return spanOf(tv_markAt(R, tv_offsetOf(R, start)), tv_offsetOf(R, end));
+    }
+    case SpanOf::tag_start: case SpanOf::tag_add: case SpanOf::tag_end:
+      return spanOf(D.eventStart, D.eventEnd);
+    case SpanOf::chord_begin: case SpanOf::seq_begin:
+      return spanOf(tv_markAt(R, lastTokenStart(R)), lastTokenEnd(R));
+    case SpanOf::chord: return spanOf(D.chordOpen, lastTokenEnd(R));
+    case SpanOf::chord_end: return spanOf(D.chordOpen, lastTokenEnd(R));
+    case SpanOf::seq_end: return spanOf(D.seqOpen, lastTokenEnd(R));
+    case SpanOf::segment: return spanOf(D.segOpen, lastTokenEnd(R));
+  }
+  return none;
+}
+
+// The start of a tag whose head the parser just took, and the end of that head: the name
+// with its number, ending at the last token read (numbered) or before it.
+void tv_markTagHead(Reader* R, bool numbered) {
+  const Scanner& S = R->scan;
+  if (!S.buf || !S.tokStart) return;
+  const char* end = numbered ? S.pos : endBeforeLast(R);
+  const char* start = tagStartBefore(S.buf, end);
+  R->diag.eventStart = tv_markAt(R, tv_offsetOf(R, start));
+  R->diag.eventEnd = tv_offsetOf(R, end);
+}
+
+// The end of a tag's arguments: the token before the one last read.
+uint64_t tv_endBeforeLast(const Reader* R) {
+  const Scanner& S = R->scan;
+  if (!S.buf || !S.tokStart) return 0;
+  return tv_offsetOf(R, endBeforeLast(R));
+}
+
+// --- Syntax errors ---------------------------------------------------------------------------
+
+void tv_syntaxContext(Reader* R, int errKind, const unsigned char* kinds, int nkinds,
+                      const unsigned char* stackSyms, std::ptrdiff_t depth,
+                      const char* const* tnames) {
+  (void)errKind;
+  DiagState& D = R->diag;
+  D.syntaxKnown = true;
+  D.syntaxExpectedCount = 0;
+  bool hasDuration = false, hasEnd = false;
+  for (int i = 0; i < nkinds; ++i) {
+    const char* n = peopleName(tnames[kinds[i]]);
+    if (n == kKindNames[3].people) hasDuration = true;
+  }
+  for (int i = 0; i < nkinds && D.syntaxExpectedCount + 1 < kExpectedMax; ++i) {
+    const char* n = peopleName(tnames[kinds[i]]);
+    if (!n) continue;
+    if (std::strcmp(n, kEndOfInput) == 0) {
+      hasEnd = true;
+      continue;
+    }
+    if (hasDuration && n == kKindNames[2].people) continue;  // after '*', a number is one
+    bool dup = false;
+    for (std::size_t j = 0; j < D.syntaxExpectedCount; ++j) dup |= D.syntaxExpected[j] == n;
+    if (!dup) D.syntaxExpected[D.syntaxExpectedCount++] = n;
+  }
+  if (hasEnd) D.syntaxExpected[D.syntaxExpectedCount++] = kEndOfInput;
+  // The innermost bracket still open: the topmost opener on the stack.
+  D.syntaxOpener = 0;
+  D.syntaxOpenerIsSegment = false;
+  for (std::ptrdiff_t i = depth - 1; i >= 0; --i) {
+    const char* n = tnames[stackSyms[i]];
+    if (n[0] == '\'' && std::strchr("[{(<", n[1]) && n[2] == '\'') {
+      D.syntaxOpener = n[1];
+      D.syntaxOpenerIsSegment = n[1] == '{' && i == 0;
+      break;
+    }
+  }
+}
+
+namespace {
+
+// Adds a related place to the record being built.
+void addRelated(DiagState& D, const Mark& m, std::size_t length, const char* fmt,
+                const char* what) {
+  std::size_t i = D.last.related_count;
+  if (i >= kRelatedMax || m.line == 0) return;
+  std::size_t at = 0;
+  char* t = D.relatedText[i];
+  append(t, kRelatedTextMax, &at, fmt, what, static_cast<long long>(m.line),
+         static_cast<long long>(m.column));
+  D.related[i].span = spanOf(m, m.offset + length);
+  D.related[i].message = t;
+  D.last.related_count = i + 1;
+}
+
+// The innermost open bracket and the open comment, for an error that stops the parse.
+void addOpeners(Reader* R) {
+  DiagState& D = R->diag;
+  if (R->scan.cmnt_level > 0)
+    addRelated(D, D.cmntOpen, 2, "%s opened at %lld:%lld is not closed", "'(*'");
+  Mark m;
+  const char* what = nullptr;
+  switch (D.syntaxOpener) {
+    case '[': m = D.seqOpen; what = "'['"; break;
+    case '{': m = D.syntaxOpenerIsSegment ? D.segOpen : D.chordOpen; what = "'{'"; break;
+    case '<': m = D.argsOpen; what = "'<'"; break;
+    case '(': {
+      if (const tagStack* e = R->tags.tagStackTop) {
+        for (; e; e = e->next)
+          if (e->range) break;
+        if (e) m = e->open;
+      }
+      what = "'('";
+      break;
+    }
+    default: break;
+  }
+  if (what) addRelated(D, m, 1, "%s opened at %lld:%lld is not closed", what);
+}
+
+const char* closerOf(char opener) {
+  switch (opener) {
+    case '[': return "']'";
+    case '{': return "'}'";
+    case '(': return "')'";
+    case '<': return "'>'";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, int osError,
+                    bool call) {
+  DiagState& D = R->diag;
+  const Scanner& S = R->scan;
+  tav_error& e = D.last;
+  e = tav_error{};
+  e.size = sizeof(tav_error);
+  e.code = code;
+  e.message = msg;
+  e.line = S.lnr;
+  e.character = S.cnr;
+  e.offset = w.offset;
+  e.token_line = w.line;
+  e.token_column = w.column;
+  e.os_error = osError;
+  e.span.offset = static_cast<int64_t>(w.offset);
+  e.span.length = w.length;
+  e.span.line = w.line;
+  e.span.column = w.column;
+  e.text = D.text;
+  e.expected = D.expected;
+  e.related = D.related;
+  D.text[0] = 0;
+  D.hint[0] = 0;
+  std::size_t at = 0;
+  const std::size_t n = kTextMax;
+  switch (code) {
+    case TAV_ERR_NOT_OPENED: append(D.text, n, &at, "cannot open the file"); break;
+    case TAV_ERR_UNKNOWN_CHARACTER: {
+      unsigned char b = w.byte;
+      append(D.text, n, &at, "unknown character ");
+      appendByte(D.text, n, &at, b);
+      if (b == '"') {
+        append(D.text, n, &at, ": this string is not closed");
+        std::size_t hat = 0;
+        append(D.hint, n, &hat, "a string ends with '\"' before the end of the input");
+      } else if (b >= 'A' && b <= 'Z') {
+        std::size_t hat = 0;
+        append(D.hint, n, &hat, "note names are lower case: write '%c'", b - 'A' + 'a');
+      } else if (b == '(') {
+        std::size_t hat = 0;
+        append(D.hint, n, &hat, "'(' opens a range only after a tag; a comment is '(* ... *)'");
+      } else if (b >= 0x80) {
+        std::size_t hat = 0;
+        append(D.hint, n, &hat, "only strings and comments may hold bytes beyond ASCII");
+      }
+      break;
+    }
+    case TAV_ERR_COMMENT_MARKER:
+      append(D.text, n, &at, "byte 0x01 in a comment: the reader takes it for a missing '*)'");
+      break;
+    case TAV_ERR_UNKNOWN_NOTE_NAME: {
+      append(D.text, n, &at, "unknown note name '%s', replaced by a rest", D.unknownName);
+      char buf[kTextMax];
+      if (tv_noteNameHint(D.unknownName, std::strlen(D.unknownName), buf, sizeof buf)) {
+        std::size_t hat = 0;
+        append(D.hint, n, &hat, "%s", buf);
+      }
+      break;
+    }
+    case TAV_ERR_SYNTAX:
+      if (D.syntaxKnown && D.syntaxExpectedCount) {
+        for (std::size_t i = 0; i < D.syntaxExpectedCount; ++i) D.expected[i] = D.syntaxExpected[i];
+        e.expected_count = D.syntaxExpectedCount;
+        append(D.text, n, &at, "expected ");
+        appendList(D.text, n, &at, D.expected, e.expected_count);
+      } else {
+        append(D.text, n, &at, "syntax error");
+      }
+      break;
+    case TAV_ERR_STACK_OVERFLOW:
+      append(D.text, n, &at, "nesting too deep: the parser's stack holds 150 entries");
+      break;
+    case TAV_ERR_TOKEN_TOO_LONG:
+      append(D.text, n, &at, "token too long: the scanner holds at most %d bytes of one token",
+             kMatchLimit - 1);
+      break;
+    case TAV_ERR_OUT_OF_MEMORY: append(D.text, n, &at, "out of memory"); break;
+    case TAV_ERR_READ: append(D.text, n, &at, "cannot read the input"); break;
+  }
+  if (code == TAV_ERR_UNKNOWN_CHARACTER && w.byte == '"')
+    addRelated(D, D.quoteOpen, 1, "%s opened at %lld:%lld is not closed", "the string");
+  if (code == TAV_ERR_SYNTAX || code == TAV_ERR_STACK_OVERFLOW || code == TAV_ERR_TOKEN_TOO_LONG) {
+    if (code == TAV_ERR_TOKEN_TOO_LONG && D.quoteUnclosed)
+      addRelated(D, D.quoteOpen, 1, "%s opened at %lld:%lld is not closed", "the string");
+    addOpeners(R);
+  }
+  if (code == TAV_ERR_SYNTAX && !D.hint[0]) {
+    std::size_t hat = 0;
+    const char* closer = closerOf(D.syntaxOpener);
+    bool closerExpected = false;
+    for (std::size_t i = 0; i < e.expected_count; ++i)
+      closerExpected |= closer && std::strcmp(e.expected[i], closer) == 0;
+    bool atEnd = w.length == 0;
+    if (R->scan.cmnt_level > 0 && atEnd)
+      append(D.hint, n, &hat, "a comment runs to its '*)'; close it where it should end");
+    else if (w.byte == ',' && D.syntaxOpener == '[')
+      append(D.hint, n, &hat,
+             "notes of a sequence are separated by blanks; ',' separates the voices of a "
+             "chord and the sequences of a segment");
+    else if (closerExpected && atEnd)
+      append(D.hint, n, &hat, "add %s to close what is open", closer);
+  }
+  e.hint = D.hint[0] ? D.hint : nullptr;
+  D.syntaxKnown = false;
+  D.hasLast = true;
+  if (call && R->run.h.error) {
+    SpanOf saved = D.event;
+    D.event = SpanOf::error;
+    tv_notify(R, R->run.h.error, &e);
+    D.event = saved;
+  }
+}
+
+}  // namespace tav
