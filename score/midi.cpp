@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "vocabulary.h"
+
 namespace tav::score {
 
 namespace {
@@ -40,12 +42,84 @@ bool isIntensity(const Tag& t) {
   return t.name == "\\i" || t.name == "\\intens" || t.name == "\\intes";
 }
 
-// The velocity an intensity tag asks for, 0 when its argument is no number.
-int velocityOf(const Tag& t) {
-  const Arg* a = t.arg(0);
-  if (!a || !a->is_number() || std::isnan(a->number())) return 0;
-  double x = std::min(1.0, std::max(0.0, a->number()));
+int velocityOfLevel(double x) {
+  x = std::min(1.0, std::max(0.0, x));
   return std::max<int>(1, static_cast<int>(roundedHalfUp(127 * x)));
+}
+
+// The velocity an intensity tag asks for, 0 when its argument is no loudness.
+int velocityOf(const Tag& t) {
+  std::optional<double> x = loudness(t);
+  return x ? velocityOfLevel(*x) : 0;
+}
+
+// What the articulation and ornament tags do to a note: its sounding length as a share of
+// the written one, a velocity added, a key shift, silence.
+constexpr int kAccent = 20;           // velocity added by \accent
+constexpr int kMarcato = 30;          // and by \marcato
+constexpr int kHairpinStep = 32;      // a \cresc or \dim without a target: a quarter of 127
+constexpr int kRampSteps = 8;         // tempo steps of an \accel or \rit
+constexpr int64_t kGraceDen = 32;     // a grace note sounds at most a 32nd note
+
+struct Marks {
+  bool staccato = false, marcato = false, accent = false, grace = false, cue = false;
+  bool fermata = false;
+  double fermataBy = 1;
+  int octaves = 0;
+};
+
+// The notes (indices, document order) a tag applies to: those inside its range, or for a
+// point tag those of the next note or chord.
+std::vector<int32_t> notesOf(const Sequence& s, const Tag& g) {
+  std::vector<int32_t> r;
+  auto first = std::upper_bound(s.notes.begin(), s.notes.end(), g.order,
+                                [](uint64_t o, const Note& n) { return o < n.order; });
+  if (g.holds_events()) {
+    for (auto it = first; it != s.notes.end() && it->order < g.end_order; ++it)
+      r.push_back(static_cast<int32_t>(it - s.notes.begin()));
+    return r;
+  }
+  if (first == s.notes.end()) return r;
+  const Note& n = *first;
+  if (n.chord >= 0 && g.chord != n.chord) {
+    const Chord& c = s.chords[static_cast<std::size_t>(n.chord)];
+    for (int32_t k = 0; k < c.note_count; ++k) r.push_back(c.first_note + k);
+  } else {
+    r.push_back(static_cast<int32_t>(first - s.notes.begin()));
+  }
+  return r;
+}
+
+// The tag that ends a \crescBegin and the like: the first of that name after it.
+const Tag* endOf(const Sequence& s, std::size_t begin, const char* endName) {
+  for (std::size_t k = begin + 1; k < s.tags.size(); ++k)
+    if (s.tags[k].name == endName) return &s.tags[k];
+  return nullptr;
+}
+
+// The notes between a begin tag and its end tag (or the end of the sequence).
+std::vector<int32_t> notesBetween(const Sequence& s, const Tag& begin, const Tag* end) {
+  std::vector<int32_t> r;
+  for (std::size_t i = 0; i < s.notes.size(); ++i)
+    if (s.notes[i].order > begin.order && (!end || s.notes[i].order < end->order))
+      r.push_back(static_cast<int32_t>(i));
+  return r;
+}
+
+bool isHairpin(const Tag& t, int* direction, bool* pair) {
+  *pair = t.name == "\\crescBegin" || t.name == "\\dimBegin";
+  if (t.name == "\\cresc" || t.name == "\\crescBegin") *direction = 1;
+  else if (t.name == "\\dim" || t.name == "\\dimBegin") *direction = -1;
+  else return false;
+  return *pair || t.holds_events();
+}
+
+bool isTempoRamp(const Tag& t, bool* faster, bool* pair) {
+  *pair = t.name == "\\accelBegin" || t.name == "\\ritBegin";
+  if (t.name == "\\accel" || t.name == "\\accelBegin") *faster = true;
+  else if (t.name == "\\rit" || t.name == "\\ritBegin") *faster = false;
+  else return false;
+  return *pair || t.holds_events();
 }
 
 // --- Events of one track, ordered by tick, then note-offs, other events, note-ons.
@@ -177,6 +251,7 @@ struct Track {
   std::vector<Fraction> start, end;  // exact ticks of every note
   std::vector<Fraction> chordStart;  // exact ticks of every chord
   bool named = false;
+  std::size_t channel = 0;
   std::vector<Event> events;
   uint64_t serial = 0;
 
@@ -206,7 +281,20 @@ class Writer {
   void tagAt(Track& t, const Tag& g, Fraction tick);
   void velocities(const Track& t, std::vector<int>& v) const;
   void noteEvents(Track& t, std::size_t channel);
+  void marks(const Track& t, std::vector<Marks>& m) const;
+  void ties(const Track& t, std::vector<int32_t>& joinedTo) const;
+  void tempoRamps(const Track& t);
+  std::vector<Event> conductorTempos();
   int64_t roundTick(Fraction x);
+
+  // Stretches of time whose tempo is scaled (a fermata, an accelerando): from tick a to b
+  // the microseconds per quarter note are multiplied by factor, or ramped to it in steps.
+  struct Stretch {
+    int64_t a, b;
+    double factor;
+    bool ramp;
+  };
+  std::vector<Stretch> stretches_;
 
   const Document& doc_;
   const MidiOptions& opt_;
@@ -230,7 +318,8 @@ void Writer::prepare(Track& t, const Sequence& s) {
     t.items.push_back({Item::kChord, static_cast<int32_t>(i), s.chords[i].order});
   for (std::size_t i = 0; i < s.tags.size(); ++i) {
     const std::string& n = s.tags[i].name;
-    if (n == "\\tempo" || n == "\\meter" || n == "\\key" || n == "\\instr")
+    if (n == "\\tempo" || n == "\\meter" || n == "\\key" || n == "\\instr" ||
+        n == "\\title" || n == "\\composer" || n == "\\mark" || n == "\\text" || n == "\\t")
       t.items.push_back({Item::kTag, static_cast<int32_t>(i), s.tags[i].order});
   }
   std::sort(t.items.begin(), t.items.end(),
@@ -378,24 +467,71 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
     signatures_.push_back({tick, meta(0x59, d), serial_++});
   } else if (g.name == "\\instr") {
     const Arg* a = g.arg(0);
-    if (!a || a->type != TAV_ARG_STRING) return;
-    if (!t.named) {
-      t.named = true;
-      t.events.push_back({0, kMeta, t.serial++, meta(0x03, a->string_value)});
-    } else {
-      int64_t at = roundTick(tick);
-      if (at <= kMidiMaxTick)
+    int64_t at = roundTick(tick);
+    if (a && a->type == TAV_ARG_STRING) {
+      if (!t.named) {
+        t.named = true;
+        t.events.push_back({0, kMeta, t.serial++, meta(0x03, a->string_value)});
+      } else if (at <= kMidiMaxTick) {
         t.events.push_back({at, kMeta, t.serial++, meta(0x04, a->string_value)});
+      }
+    }
+    // A General MIDI instrument: its program, before the notes at the same tick.
+    if (std::optional<int> p = instrument_program(g); p && at <= kMidiMaxTick) {
+      std::string pc;
+      pc += static_cast<char>(0xC0 | t.channel);
+      pc += static_cast<char>(*p - 1);
+      t.events.push_back({at, kMeta, t.serial++, std::move(pc)});
+    }
+  } else if (g.name == "\\title" || g.name == "\\composer" || g.name == "\\mark" ||
+             g.name == "\\text" || g.name == "\\t") {
+    const Arg* a = g.arg(0);
+    if (!a || a->type != TAV_ARG_STRING) return;
+    int64_t at = g.name == "\\title" || g.name == "\\composer" ? 0 : roundTick(tick);
+    if (at > kMidiMaxTick) return;
+    if (g.name == "\\text" || g.name == "\\t") {
+      t.events.push_back({at, kMeta, t.serial++, meta(0x01, a->string_value)});
+    } else {
+      uint8_t type = g.name == "\\title" ? 0x03 : g.name == "\\mark" ? 0x06 : 0x01;
+      signatures_.push_back({Fraction(at), meta(type, a->string_value), serial_++});
     }
   }
 }
 
-// The velocity of every note of the track (0 for those that do not sound).
+// The velocity of every note of the track (0 for those that do not sound): the loudness
+// in force, ramped through a \\cresc or \\dim, raised by an accent.
 void Writer::velocities(const Track& t, std::vector<int>& v) const {
   const Sequence& s = *t.seq;
   v.assign(s.notes.size(), 0);
+  // A hairpin: the notes it ramps, from the velocity before it to its target.
+  struct Ramp {
+    uint64_t from, to;   // event orders: the notes between them are ramped
+    Fraction a, b;       // where it starts and ends
+    int direction;
+    double target;       // a level, or < 0: a step away
+    int v0 = 0, v1 = 0;
+    bool started = false;
+  };
+  std::vector<Ramp> ramps;
+  for (std::size_t k = 0; k < s.tags.size(); ++k) {
+    const Tag& g = s.tags[k];
+    int dir = 0;
+    bool pair = false;
+    if (!isHairpin(g, &dir, &pair)) continue;
+    const Tag* end = pair ? endOf(s, k, dir > 0 ? "\\crescEnd" : "\\dimEnd") : nullptr;
+    Ramp r;
+    r.from = g.order;
+    r.to = pair ? (end ? end->order : UINT64_MAX) : g.end_order;
+    r.a = g.start;
+    r.b = pair ? (end ? end->start : s.notes.empty() ? g.start : s.notes.back().end) : g.end;
+    r.direction = dir;
+    TagValues tv = read_args(g);
+    const Value* to = tv.get("to");
+    r.target = to && to->given ? to->number : -1;
+    ramps.push_back(r);
+  }
   int following = opt_.velocity;
-  std::size_t g = 0;
+  std::size_t g = 0, next = 0;
   for (std::size_t i = 0; i < s.notes.size(); ++i) {
     const Note& n = s.notes[i];
     for (; g < s.tags.size() && s.tags[g].order < n.order; ++g) {
@@ -404,7 +540,35 @@ void Writer::velocities(const Track& t, std::vector<int>& v) const {
         if (int vel = velocityOf(tag)) following = vel;
       }
     }
+    // Hairpins that have begun take the velocity in force; those that have ended leave
+    // their target in force.
+    for (; next < ramps.size() && ramps[next].from < n.order; ++next) {
+      Ramp& r = ramps[next];
+      r.v0 = following;
+      r.v1 = r.target >= 0 ? velocityOfLevel(r.target)
+                           : std::min(127, std::max(1, following + r.direction * kHairpinStep));
+      r.started = true;
+    }
+    const Ramp* in = nullptr;
+    for (std::size_t k = 0; k < next; ++k) {
+      Ramp& r = ramps[k];
+      if (!r.started) continue;
+      if (r.to < n.order) {
+        following = r.v1;
+        r.started = false;
+        continue;
+      }
+      in = &r;
+    }
     int vel = following;
+    if (in) {
+      Fraction len = in->b - in->a;
+      Fraction p = len.sign() > 0 ? (n.end - in->a) / len : Fraction(1);
+      p = min(Fraction(1), max(Fraction(), p));
+      // Between v0 and v1, both 1 to 127: never negative.
+      vel = static_cast<int>(roundedHalfUp(in->v0 + (in->v1 - in->v0) * p.to_double()));
+      vel = std::min(127, std::max(1, vel));
+    }
     for (int32_t k = n.tag; k >= 0; k = s.tags[k].parent) {
       const Tag& tag = s.tags[k];
       if (isIntensity(tag) && tag.holds_events()) {
@@ -420,6 +584,177 @@ void Writer::velocities(const Track& t, std::vector<int>& v) const {
     if (isIntensity(tag) && !velocityOf(tag)) ++rep_.ignored_tags;
 }
 
+// The articulations, ornaments, ottava lines and cues each note is marked with.
+void Writer::marks(const Track& t, std::vector<Marks>& m) const {
+  const Sequence& s = *t.seq;
+  m.assign(s.notes.size(), Marks());
+  for (const Tag& g : s.tags) {
+    const TagSpec* spec = find_tag(g.name);
+    if (!spec) continue;
+    std::string_view name = canonical(*spec).name;
+    bool known = name == "\\stacc" || name == "\\marcato" || name == "\\accent" ||
+                 name == "\\grace" || name == "\\cue" || name == "\\fermata" ||
+                 name == "\\oct";
+    if (!known) continue;
+    TagValues v = read_args(g);
+    for (int32_t k : notesOf(s, g)) {
+      Marks& x = m[static_cast<std::size_t>(k)];
+      if (name == "\\stacc") x.staccato = true;
+      else if (name == "\\marcato") x.marcato = true;
+      else if (name == "\\accent") x.accent = true;
+      else if (name == "\\grace") x.grace = true;
+      else if (name == "\\cue") x.cue = true;
+      else if (name == "\\fermata") {
+        x.fermata = true;
+        x.fermataBy = std::max(x.fermataBy, v.number("by", 2));
+      } else if (name == "\\oct") {
+        x.octaves += static_cast<int>(v.number("shift", 1));
+      }
+    }
+  }
+}
+
+// For each note, the note it is tied on to (-1 none): a point \\tie joins the notes of the
+// event before it to those of the same key in the event after it; a \\tie around notes
+// joins each event inside to the next.
+void Writer::ties(const Track& t, std::vector<int32_t>& joinedTo) const {
+  const Sequence& s = *t.seq;
+  joinedTo.assign(s.notes.size(), -1);
+  // The notes of an event: a note outside chords, or all of a chord's.
+  auto eventOf = [&](std::size_t i) {
+    std::vector<int32_t> r;
+    const Note& n = s.notes[i];
+    if (n.chord < 0) {
+      r.push_back(static_cast<int32_t>(i));
+    } else {
+      const Chord& c = s.chords[static_cast<std::size_t>(n.chord)];
+      for (int32_t k = 0; k < c.note_count; ++k) r.push_back(c.first_note + k);
+    }
+    return r;
+  };
+  auto join = [&](const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    for (int32_t x : a)
+      for (int32_t y : b) {
+        const Note &p = s.notes[static_cast<std::size_t>(x)], &q = s.notes[static_cast<std::size_t>(y)];
+        if (p.sounding() && q.sounding() && p.key() == q.key() && joinedTo[x] < 0) joinedTo[x] = y;
+      }
+  };
+  for (const Tag& g : s.tags) {
+    if (g.name != "\\tie" || !g.closed) continue;
+    if (!g.holds_events()) {
+      // The last note before it and the first after it.
+      auto after = std::upper_bound(s.notes.begin(), s.notes.end(), g.end_order,
+                                    [](uint64_t o, const Note& n) { return o < n.order; });
+      if (after == s.notes.begin() || after == s.notes.end()) continue;
+      std::size_t bi = static_cast<std::size_t>(after - s.notes.begin());
+      std::size_t ai = bi - 1;
+      if (s.notes[ai].order > g.order) continue;
+      std::vector<int32_t> a = eventOf(ai), b = eventOf(bi);
+      if (s.notes[ai].chord >= 0 && s.notes[ai].chord == s.notes[bi].chord) continue;
+      join(a, b);
+      continue;
+    }
+    std::vector<int32_t> inside = notesOf(s, g);
+    std::vector<int32_t> prev;
+    for (std::size_t k = 0; k < inside.size(); ++k) {
+      std::size_t i = static_cast<std::size_t>(inside[k]);
+      const Note& n = s.notes[i];
+      if (n.chord >= 0 && k > 0 && s.notes[static_cast<std::size_t>(inside[k - 1])].chord == n.chord)
+        continue;  // the rest of a chord already taken
+      std::vector<int32_t> cur = eventOf(i);
+      if (!prev.empty()) join(prev, cur);
+      prev = cur;
+    }
+  }
+}
+
+// The tempo ramps and fermatas of a track, as stretches of its ticks.
+void Writer::tempoRamps(const Track& t) {
+  const Sequence& s = *t.seq;
+  auto span = [&](const std::vector<int32_t>& notes, int64_t* a, int64_t* b) {
+    if (notes.empty()) return false;
+    Fraction lo = t.start[static_cast<std::size_t>(notes[0])], hi = lo;
+    for (int32_t k : notes) {
+      lo = min(lo, t.start[static_cast<std::size_t>(k)]);
+      hi = max(hi, t.end[static_cast<std::size_t>(k)]);
+    }
+    *a = std::max<int64_t>(0, lo.round());
+    *b = std::min(kMidiMaxTick, hi.round());
+    return *a < *b;
+  };
+  for (std::size_t k = 0; k < s.tags.size(); ++k) {
+    const Tag& g = s.tags[k];
+    bool faster = false, pair = false;
+    if (isTempoRamp(g, &faster, &pair)) {
+      const Tag* end = pair ? endOf(s, k, faster ? "\\accelEnd" : "\\ritEnd") : nullptr;
+      std::vector<int32_t> notes = pair ? notesBetween(s, g, end) : notesOf(s, g);
+      int64_t a, b;
+      if (!span(notes, &a, &b)) continue;
+      TagValues v = read_args(g);
+      // The factor on microseconds per quarter at the end: a target tempo is set against
+      // the tempo in force where the ramp starts (a negative factor says so).
+      const Value* to = v.get("to");
+      double factor = to && to->given ? -to->number : faster ? 1 / 1.25 : 1 / 0.8;
+      stretches_.push_back({a, b, factor, true});
+    } else if (g.name == "\\fermata") {
+      TagValues v = read_args(g);
+      int64_t a, b;
+      if (span(notesOf(s, g), &a, &b)) stretches_.push_back({a, b, v.number("by", 2), false});
+    }
+  }
+}
+
+// Track 0's tempo events: the tempo map, scaled where a fermata holds or a ramp runs.
+std::vector<Event> Writer::conductorTempos() {
+  std::map<int64_t, uint32_t> base;  // rounded tick -> microseconds per quarter
+  for (const auto& [tick, us] : tempo_.changes()) {
+    int64_t at = roundTick(tick);
+    if (at > kMidiMaxTick) {
+      ++rep_.beyond_limit;
+      continue;
+    }
+    base[at] = us;
+  }
+  auto baseAt = [&](int64_t tick) {
+    auto it = base.upper_bound(tick);
+    return it == base.begin() ? base.begin()->second : std::prev(it)->second;
+  };
+  // Every tick where the scaled tempo may change.
+  std::set<int64_t> ticks;
+  for (const auto& [at, us] : base) ticks.insert(at);
+  std::vector<std::pair<std::size_t, int>> steps;  // per stretch its step ticks
+  for (const Stretch& st : stretches_) {
+    ticks.insert(st.a);
+    ticks.insert(st.b);
+    if (st.ramp)
+      for (int k = 1; k < kRampSteps; ++k) ticks.insert(st.a + (st.b - st.a) * k / kRampSteps);
+  }
+  std::vector<Event> out;
+  uint32_t last = 0;
+  for (int64_t tick : ticks) {
+    double us = baseAt(tick);
+    for (const Stretch& st : stretches_) {
+      if (tick < st.a || tick >= st.b) continue;
+      if (!st.ramp) {
+        us *= st.factor;
+        continue;
+      }
+      double endFactor = st.factor;
+      if (endFactor < 0) endFactor = (60000000.0 / -endFactor) / baseAt(st.a);
+      // Step k of kRampSteps (the first at the start) reaches (k + 1) / kRampSteps of the way.
+      int64_t k = (tick - st.a) * kRampSteps / (st.b - st.a);
+      us *= 1 + (endFactor - 1) * static_cast<double>(k + 1) / kRampSteps;
+    }
+    uint32_t v = us >= kMaxTempo ? kMaxTempo : std::max<uint32_t>(1, roundedHalfUp(us));
+    if (v == last) continue;
+    last = v;
+    std::string d;
+    putBig(d, v, 3);
+    out.push_back({tick, kMeta, serial_++, meta(0x51, d)});
+  }
+  return out;
+}
+
 int64_t Writer::roundTick(Fraction x) {
   int64_t r = x.round();
   if (r < 0) {
@@ -433,11 +768,40 @@ void Writer::noteEvents(Track& t, std::size_t channel) {
   const Sequence& s = *t.seq;
   std::vector<int> vel;
   velocities(t, vel);
+  std::vector<Marks> mark;
+  marks(t, mark);
+  std::vector<int32_t> joinedTo;
+  ties(t, joinedTo);
+  std::vector<bool> joined(s.notes.size(), false);  // sounds as part of the note before
+  for (int32_t to : joinedTo)
+    if (to >= 0) joined[static_cast<std::size_t>(to)] = true;
+  // Where each note begins to sound: after grace notes, the note they ornament starts as
+  // soon as they have sounded.
+  std::vector<Fraction> from(t.start);
+  const Fraction graceLength = K_ / Fraction(kGraceDen);
+  for (std::size_t i = 0; i + 1 < s.notes.size(); ++i) {
+    if (!mark[i].grace || s.notes[i].chord >= 0) continue;
+    Fraction sounded = min(t.end[i], t.start[i] + graceLength);
+    std::size_t j = i + 1;
+    if (!mark[j].grace && s.notes[j].chord < 0 && t.start[j] == t.end[i]) from[j] = sounded;
+  }
   for (std::size_t i = 0; i < s.notes.size(); ++i) {
     const Note& n = s.notes[i];
-    if (!n.sounding()) continue;
-    if (n.key() < 0 || n.key() > 127) ++rep_.clamped_keys;
-    int64_t a = roundTick(t.start[i]), b = roundTick(t.end[i]);
+    if (!n.sounding() || joined[i]) continue;
+    const Marks& m = mark[i];
+    if (m.cue) continue;  // printed, not played
+    int64_t key64 = n.key() + 12 * int64_t{m.octaves};
+    if (key64 < 0 || key64 > 127) ++rep_.clamped_keys;
+    Fraction start = from[i], end = t.end[i];
+    // A tie carries the sound on to the end of the last note it joins.
+    for (int32_t k = joinedTo[i]; k >= 0; k = joinedTo[static_cast<std::size_t>(k)]) {
+      end = max(end, t.end[static_cast<std::size_t>(k)]);
+      ++rep_.tied;
+    }
+    if (m.grace) end = min(end, start + graceLength);
+    if (m.staccato) end = start + (end - start) * Fraction::of(1, 2);
+    else if (m.marcato) end = start + (end - start) * Fraction::of(3, 4);
+    int64_t a = roundTick(start), b = roundTick(end);
     if (a >= b) {
       ++rep_.zero_length;
       continue;
@@ -450,17 +814,20 @@ void Writer::noteEvents(Track& t, std::size_t channel) {
       ++rep_.beyond_limit;
       b = kMidiMaxTick;
     }
-    int key = midi_key(n);
+    int key = static_cast<int>(key64 < 0 ? 0 : key64 > 127 ? 127 : key64);
+    int v = vel[i] + (m.marcato ? kMarcato : m.accent ? kAccent : 0);
+    v = std::min(127, v);
     std::string on, off;
     on += static_cast<char>(0x90 | channel);
     on += static_cast<char>(key);
-    on += static_cast<char>(vel[i]);
+    on += static_cast<char>(v);
     off += static_cast<char>(0x80 | channel);
     off += static_cast<char>(key);
     off += static_cast<char>(64);
     t.events.push_back({a, kOn, t.serial++, std::move(on), key});
     t.events.push_back({b, kOff, t.serial++, std::move(off), key});
   }
+  tempoRamps(t);
   // Unisons: a key sounds from the first of its overlapping notes to the last.
   std::stable_sort(t.events.begin(), t.events.end(), before);
   int sounding[128] = {};
@@ -486,6 +853,9 @@ std::string Writer::run() {
   }
   tracks_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
+    std::size_t channel = i % 15;
+    if (channel >= kPercussionChannel) ++channel;
+    tracks_[i].channel = channel;
     prepare(tracks_[i], doc_.sequences[i]);
     if (!tracks_[i].done()) {
       tracks_[i].key = keyOf(tracks_[i]);
@@ -519,26 +889,14 @@ std::string Writer::run() {
   int64_t end = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Track& t = tracks_[i];
-    std::size_t channel = i % 15;
-    if (channel >= kPercussionChannel) ++channel;
-    noteEvents(t, channel);
+    noteEvents(t, t.channel);
     int64_t te = std::min(roundTick(t.T), kMidiMaxTick);
     for (const Event& e : t.events) te = std::max(te, e.tick);
     end = std::max(end, te);
     chunks.push_back(trackChunk(t.events, te));
   }
 
-  std::vector<Event> conductor;
-  for (const auto& [tick, us] : tempo_.changes()) {
-    int64_t at = roundTick(tick);
-    if (at > kMidiMaxTick) {
-      ++rep_.beyond_limit;
-      continue;
-    }
-    std::string d;
-    putBig(d, us, 3);
-    conductor.push_back({at, kMeta, serial_++, meta(0x51, d)});
-  }
+  std::vector<Event> conductor = conductorTempos();
   for (const Signature& s : signatures_) {
     int64_t at = roundTick(s.tick);
     if (at > kMidiMaxTick) {
@@ -563,6 +921,177 @@ std::string Writer::run() {
   return file;
 }
 
+// --- Repeats: a document in which each repeated passage is written out again.
+
+// One event of a sequence, to be played back into a collector.
+struct Step {
+  uint64_t order;
+  enum Kind : uint8_t { kNoteStep, kChordBegin, kChordEnd, kTagStart, kTagEnd } kind;
+  int32_t index;
+};
+
+bool narrow(Fraction f, tav_frac* out) {
+  if (f.num() < INT32_MIN || f.num() > INT32_MAX || f.den() > INT32_MAX) return false;
+  *out = {static_cast<int32_t>(f.num()), static_cast<int32_t>(f.den())};
+  return true;
+}
+
+class Repeater {
+ public:
+  explicit Repeater(uint64_t* passages) : passages_(passages) {}
+
+  // False when a shifted position does not fit the reader's fractions.
+  bool sequence(const Sequence& s) {
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i < s.notes.size(); ++i)
+      steps.push_back({s.notes[i].order, Step::kNoteStep, static_cast<int32_t>(i)});
+    for (std::size_t i = 0; i < s.chords.size(); ++i) {
+      steps.push_back({s.chords[i].order, Step::kChordBegin, static_cast<int32_t>(i)});
+      if (s.chords[i].closed)
+        steps.push_back({s.chords[i].end_order, Step::kChordEnd, static_cast<int32_t>(i)});
+    }
+    for (std::size_t i = 0; i < s.tags.size(); ++i) {
+      steps.push_back({s.tags[i].order, Step::kTagStart, static_cast<int32_t>(i)});
+      if (s.tags[i].closed)
+        steps.push_back({s.tags[i].end_order, Step::kTagEnd, static_cast<int32_t>(i)});
+    }
+    std::sort(steps.begin(), steps.end(),
+              [](const Step& a, const Step& b) { return a.order < b.order; });
+    c_(tav::sequence_begin{});
+    Fraction shift;
+    uint64_t passageFrom = 0;  // order after which the current passage begins
+    Fraction passageStart;
+    for (const Step& st : steps) {
+      if (!play(s, st, shift, 0)) return false;
+      if (st.kind != Step::kTagEnd) continue;
+      const Tag& g = s.tags[static_cast<std::size_t>(st.index)];
+      if (g.chord >= 0 || g.holds_events()) continue;
+      if (g.name == "\\repeatBegin") {
+        passageFrom = g.end_order;
+        passageStart = g.start;
+      } else if (g.name == "\\repeatEnd") {
+        TagValues v = read_args(g);
+        int times = static_cast<int>(v.number("times", 2));
+        Fraction length = g.start - passageStart;
+        for (int k = 1; k < times && length.sign() > 0; ++k) {
+          Fraction at = shift + length * Fraction(k);
+          ++*passages_;
+          for (const Step& p : steps)
+            if (p.order > passageFrom && p.order < g.order && inside(s, p, passageFrom, g.order))
+              if (!play(s, p, at, k)) return false;
+        }
+        if (length.sign() > 0) shift = shift + length * Fraction(times - 1);
+        passageFrom = g.end_order;
+        passageStart = g.start;
+      }
+    }
+    if (s.closed) c_(tav::sequence_end{});
+    return true;
+  }
+
+  Document take() {
+    c_.finish(tav::result::ok);
+    return c_.take();
+  }
+
+ private:
+  // A step of a passage copy: chords and tags only when they begin and end inside it.
+  static bool inside(const Sequence& s, const Step& p, uint64_t from, uint64_t to) {
+    auto within = [&](uint64_t o) { return o > from && o < to; };
+    if (p.kind == Step::kChordBegin || p.kind == Step::kChordEnd) {
+      const Chord& c = s.chords[static_cast<std::size_t>(p.index)];
+      return within(c.order) && c.closed && within(c.end_order);
+    }
+    if (p.kind == Step::kTagStart || p.kind == Step::kTagEnd) {
+      const Tag& g = s.tags[static_cast<std::size_t>(p.index)];
+      return within(g.order) && g.closed && within(g.end_order);
+    }
+    const Note& n = s.notes[static_cast<std::size_t>(p.index)];
+    return n.chord < 0 || inside(s, {0, Step::kChordBegin, n.chord}, from, to);
+  }
+
+  // Tag numbers of copies: below every number the reader gives, one apart per copy.
+  int32_t tagnoOf(const Tag& g, int copy) {
+    if (copy == 0) return g.tagno;
+    return -(copy * (int32_t{1} << 24)) - (g.tagno & 0xFFFFFF);
+  }
+
+  bool play(const Sequence& s, const Step& st, Fraction shift, int copy) {
+    tav_frac pos;
+    switch (st.kind) {
+      case Step::kNoteStep: {
+        const Note& n = s.notes[static_cast<std::size_t>(st.index)];
+        if (n.chord >= 0 && n.voice != voice_) {
+          c_(tav::chord_voice{});
+          voice_ = n.voice;
+        }
+        tav_note e{};
+        e.pitch_class = n.pitch_class;
+        e.octave = n.octave;
+        e.accidentals = n.accidentals;
+        e.dots = n.dots;
+        e.duration = n.written;
+        e.absolute = n.absolute ? 1 : 0;
+        if (!narrow(n.start + shift, &e.position)) return false;
+        c_(e);
+        return true;
+      }
+      case Step::kChordBegin:
+        if (!narrow(s.chords[static_cast<std::size_t>(st.index)].start + shift, &pos))
+          return false;
+        voice_ = -1;
+        c_(tav::chord_begin{pos});
+        return true;
+      case Step::kChordEnd: {
+        const Chord& ch = s.chords[static_cast<std::size_t>(st.index)];
+        tav_chord e{};
+        e.voices = ch.voices;
+        e.dots = ch.dots;
+        e.duration = ch.written;
+        if (!narrow(ch.start + shift, &e.position)) return false;
+        c_(e);
+        return true;
+      }
+      case Step::kTagStart: {
+        const Tag& g = s.tags[static_cast<std::size_t>(st.index)];
+        if (!narrow(g.start + shift, &pos)) return false;
+        int32_t no = tagnoOf(g, copy);
+        c_(tav::tag_start{g.name, g.number, no, pos});
+        std::vector<tav_arg> args(g.args.size());
+        for (std::size_t k = 0; k < g.args.size(); ++k) {
+          const Arg& a = g.args[k];
+          args[k] = tav_arg{a.type, a.name.c_str(), a.float_value, a.int_value,
+                            a.type == TAV_ARG_STRING ? a.string_value.c_str() : nullptr,
+                            a.unit.c_str()};
+        }
+        c_(tav::tag_add{no, args.data(), static_cast<int16_t>(args.size())});
+        return true;
+      }
+      case Step::kTagEnd: {
+        const Tag& g = s.tags[static_cast<std::size_t>(st.index)];
+        tav_tag_end e{};
+        e.tagno = tagnoOf(g, copy);
+        if (!narrow(g.end + shift, &e.position) || !narrow(g.before + shift, &e.before))
+          return false;
+        c_(e);
+        return true;
+      }
+    }
+    return true;
+  }
+
+  Collector c_;
+  int32_t voice_ = -1;
+  uint64_t* passages_;
+};
+
+bool hasRepeats(const Document& doc) {
+  for (const Sequence& s : doc.sequences)
+    for (const Tag& g : s.tags)
+      if (g.name == "\\repeatEnd" && g.closed) return true;
+  return false;
+}
+
 }  // namespace
 
 int midi_key(const Note& n) noexcept {
@@ -577,6 +1106,16 @@ std::string midi_file(const Document& doc, const MidiOptions& options, MidiRepor
   MidiReport local;
   MidiReport& r = report ? *report : local;
   r = MidiReport();
+  if (hasRepeats(doc)) {
+    Repeater rep(&r.repeated);
+    bool fits = true;
+    for (const Sequence& s : doc.sequences) fits = fits && rep.sequence(s);
+    if (fits) {
+      Document played = rep.take();
+      return Writer(played, o, r).run();
+    }
+    r.repeated = 0;  // a position beyond the reader's fractions: played as written
+  }
   return Writer(doc, o, r).run();
 }
 

@@ -31,6 +31,8 @@ struct MidiReport {
                                  // (or that last no time at all): left out
   uint64_t clamped_keys = 0;     // notes whose key lies outside 0..127, moved to the nearer end
   uint64_t merged_unisons = 0;   // notes that began while their key sounded in the same track
+  uint64_t tied = 0;             // notes joined by a \tie to the note before them
+  uint64_t repeated = 0;         // passages played again for a \repeatEnd
   uint64_t ignored_tags = 0;     // \tempo \meter \key \i with arguments the writer cannot use
   uint64_t before_start = 0;     // events before tick 0 (time can run backwards in a file
                                  // with negative durations), moved to tick 0

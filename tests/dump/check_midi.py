@@ -74,8 +74,93 @@ CASES = [
      [], []),
 ]
 
+# What the tags do in the file (docs/notation.md, "What the tags mean"). Velocities: 100
+# until an \i; \i<x> gives round(127 * x). A \cresc or \dim ramps from the velocity before
+# it to its target (without one: 32 away), each note at the share of the range it has
+# reached at its end, and the target holds after it.
+TAG_CASES = [
+    # General MIDI flute is program 74 of 1-128, 73 in the file.
+    ("instr", b'[ \\instr<"flute"> c d ]\n', 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1920)]},
+     [(1, 0, "program_change", {"program": 73, "channel": 0}),
+      (1, 0, "track_name", {"name": "flute"})], []),
+    ("instr-number", b"[ \\instr<41> c ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 960)]}, [(1, 0, "program_change", {"program": 40})], []),
+    # One note of 1/2 + 1/4 = 3/4 of a whole note, then d (inheriting /4).
+    ("tie", b"[ c/2 \\tie c/4 d ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 2880), (0, 62, 100, 2880, 3840)]}, [], []),
+    ("tie-range", b"[ \\tie( c/8 c c ) d ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 1440), (0, 62, 100, 1440, 1920)]}, [], []),
+    # Staccato: half the written length; marcato three quarters and 30 louder (at most 127).
+    ("stacc", b"[ c \\stacc( d ) e ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1440), (0, 64, 100, 1920, 2880)]}, [], []),
+    ("stacc-point-chord", b"[ \\stacc {c, e} g ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 480), (0, 64, 100, 0, 480), (0, 67, 100, 960, 1920)]}, [], []),
+    ("accent", b"[ c \\accent( d ) e ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 120, 960, 1920), (0, 64, 100, 1920, 2880)]}, [], []),
+    ("marcato", b"[ c \\marcato d ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 127, 960, 1680)]}, [], []),
+    ("ten", b"[ \\ten( c d ) ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1920)]}, [], []),
+    # 100 to 127: 106.75, 113.5, 120.25, 127.
+    ("cresc", b"[ \\cresc( c d e f ) ]\n", 0, "",
+     {1: [(0, 60, 107, 0, 960), (0, 62, 114, 960, 1920), (0, 64, 120, 1920, 2880),
+          (0, 65, 127, 2880, 3840)]}, [], []),
+    # \i<0.8> is 102, "p" 0.375: 48; c halfway (75), d at the target, which e keeps.
+    ("dim", b'[ \\i<0.8> \\dim<"p">( c d ) e ]\n', 0, "",
+     {1: [(0, 60, 75, 0, 960), (0, 62, 48, 960, 1920), (0, 64, 48, 1920, 2880)]}, [], []),
+    # \i<0.5> is 64 (63.5 rounded up), the target 96: c halfway to \crescEnd, d there.
+    ("cresc-begin-end", b"[ \\i<0.5> \\crescBegin c d \\crescEnd e ]\n", 0, "",
+     {1: [(0, 60, 80, 0, 960), (0, 62, 96, 960, 1920), (0, 64, 96, 1920, 2880)]}, [], []),
+    # The fermata doubles the microseconds per quarter while d lasts: d sounds one second.
+    ("fermata", b"[ c \\fermata d e ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1920), (0, 64, 100, 1920, 2880)]},
+     [(0, 960, "set_tempo", {"tempo": 1000000}), (0, 1920, "set_tempo", {"tempo": 500000})],
+     [(60, 0.0, 0.5), (62, 0.5, 1.5), (64, 1.5, 2.0)]),
+    # From 60 to 120 quarters per minute in 8 steps of 240 ticks: 10^6 * (1 - (k + 1) / 16)
+    # us each, 937500 first, 500000 last; c lasts 0.25 * (4 - 10 / 16) s, d the 4 steps
+    # after; the tempo before comes back for e.
+    ("accel", b"[ \\tempo<60> \\accel<to=120>( c d ) e ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1920), (0, 64, 100, 1920, 2880)]},
+     [(0, 0, "set_tempo", {"tempo": 937500}), (0, 1680, "set_tempo", {"tempo": 500000}),
+      (0, 1920, "set_tempo", {"tempo": 1000000})],
+     [(60, 0.0, 0.84375), (62, 0.84375, 1.4375), (64, 1.4375, 2.4375)]),
+    # Without a target a fifth slower: the microseconds rise to 500000 * 1.25.
+    ("rit", b"[ \\rit( c d ) e ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1920), (0, 64, 100, 1920, 2880)]},
+     [(0, 0, "set_tempo", {"tempo": 515625}), (0, 1680, "set_tempo", {"tempo": 625000}),
+      (0, 1920, "set_tempo", {"tempo": 500000})], []),
+    # d e twice, then f; with times=3 c three times.
+    ("repeat", b"[ c \\repeatBegin d e \\repeatEnd f ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1920), (0, 64, 100, 1920, 2880),
+          (0, 62, 100, 2880, 3840), (0, 64, 100, 3840, 4800), (0, 65, 100, 4800, 5760)]},
+     [], []),
+    ("repeat-times", b"[ c \\repeatEnd<3> d ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 60, 100, 960, 1920), (0, 60, 100, 1920, 2880),
+          (0, 62, 100, 2880, 3840)]}, [], []),
+    # The grace note sounds a 32nd (120 ticks) and e begins when it ends, keeping its end.
+    ("grace", b"[ c \\grace( d/8 ) e/4 ]\n", 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1080), (0, 64, 100, 1080, 2400)]}, [], []),
+    # An ottava line sounds an octave up; cue notes are silent.
+    ("oct-cue", b"[ \\oct( c ) \\cue( d ) e ]\n", 0, "",
+     {1: [(0, 72, 100, 0, 960), (0, 64, 100, 1920, 2880)]}, [], []),
+    ("texts", b'[ \\title<"Air"> \\mark<"A"> c \\text<"dolce"> d ]\n', 0, "",
+     {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1920)]},
+     [(0, 0, "track_name", {"name": "Air"}), (0, 0, "marker", {"text": "A"}),
+      (1, 960, "text", {"text": "dolce"})], []),
+]
+CASES += TAG_CASES
 
 
+def program_before_notes(outdir):
+    """The program change of \\instr comes before the first note-on of its track."""
+    _, tracks = tracks_of(os.path.join(outdir, "instr.mid"))
+    kinds = [m.type for _, m in tracks[1] if m.type in ("program_change", "note_on")]
+    if kinds[:1] != ["program_change"]:
+        print("FAIL instr: the first of program change and notes is %s" % kinds[:1])
+        return 1
+    print("ok   instr: program change first")
+    return 0
 
 
 def check_file(path, notes, metas, seconds):
@@ -200,6 +285,7 @@ def main():
     os.makedirs(outdir, exist_ok=True)
     failures = table(dump, intro, outdir)
     failures += others(dump, intro, outdir)
+    failures += program_before_notes(outdir)
     return 1 if failures else 0
 
 

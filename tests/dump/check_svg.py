@@ -20,18 +20,18 @@ from score_files import classes, svg_root  # noqa: E402
 # count: {class: number of elements}, text: texts the picture must hold,
 # errors: [(line, column, code)] of the error marks, in order.
 CASES = [
-    # c 1/4, d/8, e/8, f#2 3/8 dotted (9/16: to 17/16), the chord c2 e&2 g2 of 1/2, a and
-    # b (= h) in octave 2; the rest at the end is a gap. One bar line, three other tags.
+    # c/16, d and e of 1/16, f#2 3/8 dotted (9/16: to 3/4), the chord c2 e&2 g2 of 1/4, a/8
+    # and b (= h) in octave 2; the rest at the end is a gap. One bar line, three other tags.
     ("examples", "intro.tav", 0, "",
-     {"notes": {("0", "60", "0", "1/4", None, None, None),
-                ("0", "62", "1/4", "3/8", None, None, None),
-                ("0", "64", "3/8", "1/2", None, None, None),
-                ("0", "78", "1/2", "17/16", None, None, None),
-                ("0", "72", "17/16", "25/16", "0", "0", None),
-                ("0", "75", "17/16", "25/16", "0", "1", None),
-                ("0", "79", "17/16", "25/16", "0", "2", None),
-                ("0", "81", "25/16", "33/16", None, None, None),
-                ("0", "83", "33/16", "41/16", None, None, None)},
+     {"notes": {("0", "60", "0", "1/16", None, None, None),
+                ("0", "62", "1/16", "1/8", None, None, None),
+                ("0", "64", "1/8", "3/16", None, None, None),
+                ("0", "78", "3/16", "3/4", None, None, None),
+                ("0", "72", "3/4", "1", "0", "0", None),
+                ("0", "75", "3/4", "1", "0", "1", None),
+                ("0", "79", "3/4", "1", "0", "2", None),
+                ("0", "81", "1", "9/8", None, None, None),
+                ("0", "83", "9/8", "5/4", None, None, None)},
       "count": {"lane": 1, "chord": 1, "bar": 1, "tag": 3, "error": 0},
       "text": ["intro.tav"],
       "errors": []}),

@@ -21,13 +21,13 @@ constexpr const char* kIntro = R"(
 seq
 t \clef s:treble
 t \meter i:3 i:4
-n c ; n d 1/8 ; n e ; n f#2 3/8.
+n c 1/16 ; n d ; n e ; n f#2 3/8.
 |
-{ ; n c 1/2 ; , ; n e& ; , ; n g ; }
+{ ; n c 1/4 ; , ; n e& ; , ; n g ; }
 t( \slur dir=s:up f:1.5@mm
-n a ; n h
+n a 1/8 ; n h
 )
-n rest
+n rest 1/4
 endseq
 )";
 
@@ -45,12 +45,12 @@ TEST(ScoreDocument, RecordsNotesChordsAndTagsOfIntro) {
     Fraction start, end;
     int chord, voice, tag;
   } notes[] = {
-      {0, 1, 0, 0, F(0), F(1, 4), -1, -1, -1},        {2, 1, 0, 0, F(1, 4), F(3, 8), -1, -1, -1},
-      {4, 1, 0, 0, F(3, 8), F(1, 2), -1, -1, -1},
-      {5, 2, 1, 1, F(1, 2), F(17, 16), -1, -1, -1},   // 3/8 dotted: 9/16
-      {0, 2, 0, 0, F(17, 16), F(25, 16), 0, 0, -1},   {4, 2, -1, 0, F(17, 16), F(25, 16), 0, 1, -1},
-      {7, 2, 0, 0, F(17, 16), F(25, 16), 0, 2, -1},   {9, 2, 0, 0, F(25, 16), F(33, 16), -1, -1, 3},
-      {11, 2, 0, 0, F(33, 16), F(41, 16), -1, -1, 3}, {-1, 2, 0, 0, F(41, 16), F(49, 16), -1, -1, -1},
+      {0, 1, 0, 0, F(0), F(1, 16), -1, -1, -1},       {2, 1, 0, 0, F(1, 16), F(1, 8), -1, -1, -1},
+      {4, 1, 0, 0, F(1, 8), F(3, 16), -1, -1, -1},
+      {5, 2, 1, 1, F(3, 16), F(3, 4), -1, -1, -1},    // 3/8 dotted: 9/16
+      {0, 2, 0, 0, F(3, 4), F(1), 0, 0, -1},          {4, 2, -1, 0, F(3, 4), F(1), 0, 1, -1},
+      {7, 2, 0, 0, F(3, 4), F(1), 0, 2, -1},          {9, 2, 0, 0, F(1), F(9, 8), -1, -1, 3},
+      {11, 2, 0, 0, F(9, 8), F(5, 4), -1, -1, 3},     {-1, 2, 0, 0, F(5, 4), F(3, 2), -1, -1, -1},
   };
   ASSERT_EQ(s.notes.size(), std::size(notes));
   for (std::size_t i = 0; i < s.notes.size(); ++i) {
@@ -72,8 +72,8 @@ TEST(ScoreDocument, RecordsNotesChordsAndTagsOfIntro) {
   EXPECT_EQ(s.notes[5].key(), 75);
 
   ASSERT_EQ(s.chords.size(), 1u);
-  EXPECT_EQ(s.chords[0].start, F(17, 16));
-  EXPECT_EQ(s.chords[0].end, F(25, 16));
+  EXPECT_EQ(s.chords[0].start, F(3, 4));
+  EXPECT_EQ(s.chords[0].end, F(1));
   EXPECT_EQ(s.chords[0].voices, 3);
   EXPECT_EQ(s.chords[0].first_note, 4);
   EXPECT_EQ(s.chords[0].note_count, 3);
@@ -92,9 +92,9 @@ TEST(ScoreDocument, RecordsNotesChordsAndTagsOfIntro) {
   EXPECT_EQ(s.tags[0].args[0].string_value, "treble");
   EXPECT_EQ(s.tags[1].args[1].int_value, 4);
   const Tag& slur = s.tags[3];
-  EXPECT_EQ(slur.start, F(25, 16));
-  EXPECT_EQ(slur.end, F(41, 16));
-  EXPECT_EQ(slur.before, F(33, 16));
+  EXPECT_EQ(slur.start, F(1));
+  EXPECT_EQ(slur.end, F(5, 4));
+  EXPECT_EQ(slur.before, F(9, 8));
   EXPECT_TRUE(slur.holds_events());
   EXPECT_FALSE(s.tags[1].holds_events());
   ASSERT_EQ(slur.args.size(), 2u);
@@ -104,7 +104,7 @@ TEST(ScoreDocument, RecordsNotesChordsAndTagsOfIntro) {
   EXPECT_EQ(slur.args[1].float_value, 1.5);
   EXPECT_EQ(slur.args[1].unit, "mm");
   ASSERT_EQ(s.bars.size(), 1u);
-  EXPECT_EQ(s.bars[0].position, F(17, 16));
+  EXPECT_EQ(s.bars[0].position, F(3, 4));
   EXPECT_EQ(s.bars[0].tag, 2);
 }
 

@@ -94,7 +94,7 @@ TEST(ScoreIntegration, IntroBecomesItsScript) {
   ASSERT_EQ(layout.sequences.size(), 1u);
   EXPECT_TRUE(layout.sequences[0].notes.empty());
   ASSERT_EQ(layout.sequences[0].bars.size(), 1u);
-  EXPECT_EQ(layout.sequences[0].bars[0].position, tav::score::Fraction::of(17, 16));
+  EXPECT_EQ(layout.sequences[0].bars[0].position, tav::score::Fraction::of(3, 4));
 }
 
 TEST(ScoreIntegration, EveryGoldenInputThroughEveryWriter) {

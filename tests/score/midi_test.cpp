@@ -37,17 +37,17 @@ TEST(ScoreMidi, FileStructureOfIntro) {
   MidiReport r;
   Smf f = write(R"(seq
 t \clef s:treble ; t \meter i:3 i:4
-n c ; n d 1/8 ; n e ; n f#2 3/8. ; |
-{ ; n c 1/2 ; , ; n e& ; , ; n g ; }
-t( \slur dir=s:up f:1.5@mm ; n a ; n h ; )
-n rest
+n c 1/16 ; n d ; n e ; n f#2 3/8. ; |
+{ ; n c 1/4 ; , ; n e& ; , ; n g ; }
+t( \slur dir=s:up f:1.5@mm ; n a 1/8 ; n h ; )
+n rest 1/4
 endseq)",
                 &r);
   EXPECT_EQ(f.format, 1);
   EXPECT_EQ(f.division, 960);
   ASSERT_EQ(f.tracks.size(), 2u);
   // Track 0: 3/4 (clocks per click 24, 8 32nds), the default tempo 500000 us, ending with
-  // the longest track at 49/16 whole notes.
+  // the longest track at 3/2 whole notes.
   auto ts = metas(f.tracks[0], 0x58);
   ASSERT_EQ(ts.size(), 1u);
   EXPECT_EQ(ts[0].tick, 0);
@@ -55,15 +55,15 @@ endseq)",
   auto tempo = metas(f.tracks[0], 0x51);
   ASSERT_EQ(tempo.size(), 1u);
   EXPECT_EQ(tempo[0].data, bytes({0x07, 0xA1, 0x20}));
-  EXPECT_EQ(f.tracks[0].back().tick, 49 * 240);
-  EXPECT_EQ(f.tracks[1].back().tick, 49 * 240);
-  EXPECT_EQ(r.end_tick, 49 * 240);
+  EXPECT_EQ(f.tracks[0].back().tick, 24 * 240);
+  EXPECT_EQ(f.tracks[1].back().tick, 24 * 240);
+  EXPECT_EQ(r.end_tick, 24 * 240);
 
-  // 1/16 whole note is 240 ticks; f#2 3/8 dotted lasts 9/16.
+  // 1/16 whole note is 240 ticks; f#2 3/8 dotted lasts 9/16, to the bar line at 3/4.
   std::vector<Played> expected = {
-      {0, 60, 100, 0, 960},        {0, 62, 100, 960, 1440},     {0, 64, 100, 1440, 1920},
-      {0, 78, 100, 1920, 4080},    {0, 72, 100, 4080, 6000},    {0, 75, 100, 4080, 6000},
-      {0, 79, 100, 4080, 6000},    {0, 81, 100, 6000, 7920},    {0, 83, 100, 7920, 9840},
+      {0, 60, 100, 0, 240},        {0, 62, 100, 240, 480},      {0, 64, 100, 480, 720},
+      {0, 78, 100, 720, 2880},     {0, 72, 100, 2880, 3840},    {0, 75, 100, 2880, 3840},
+      {0, 79, 100, 2880, 3840},    {0, 81, 100, 3840, 4320},    {0, 83, 100, 4320, 4800},
   };
   EXPECT_EQ(notes(f.tracks[1]), expected);
   EXPECT_EQ(r.notes, 9u);
@@ -177,6 +177,11 @@ endseq)",
   EXPECT_EQ(ks[0].data, bytes({0xFD, 0}));
   EXPECT_EQ(ks[1].tick, 3 * kQuarter);
   EXPECT_EQ(ks[1].data, bytes({2, 1}));
+  // "Piano" and "Organ" are General MIDI programs 1 and 20: 0 and 19 in the file.
+  std::vector<std::pair<int64_t, int>> programs;
+  for (const auto& e : f.tracks[1])
+    if ((e.status & 0xF0) == 0xC0) programs.push_back({e.tick, static_cast<uint8_t>(e.data[0])});
+  EXPECT_EQ(programs, (std::vector<std::pair<int64_t, int>>{{0, 0}, {3 * kQuarter, 19}}));
   auto name = metas(f.tracks[1], 0x03), instrument = metas(f.tracks[1], 0x04);
   ASSERT_EQ(name.size(), 1u);
   EXPECT_EQ(name[0].tick, 0);

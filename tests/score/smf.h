@@ -83,6 +83,11 @@ inline Smf read(const std::string& b) {
         e.data = b.substr(p, 2);
         if ((e.data[0] | e.data[1]) & 0x80) throw std::runtime_error("data byte above 127");
         p += 2;
+      } else if ((e.status & 0xF0) == 0xC0) {  // a program change: one data byte
+        if (p + 1 > end) throw std::runtime_error("program change cut");
+        e.data = b.substr(p, 1);
+        if (e.data[0] & 0x80) throw std::runtime_error("data byte above 127");
+        p += 1;
       } else {
         throw std::runtime_error("unexpected status byte");
       }

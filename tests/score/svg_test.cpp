@@ -24,10 +24,10 @@ bool has(const std::string& s, const std::string& what) { return s.find(what) !=
 
 constexpr const char* kIntro = R"(seq
 t \clef s:treble ; t \meter i:3 i:4
-n c ; n d 1/8 ; n e ; n f#2 3/8. ; |
-{ ; n c 1/2 ; , ; n e& ; , ; n g ; }
-t( \slur dir=s:up f:1.5@mm ; n a ; n h ; )
-n rest
+n c 1/16 ; n d ; n e ; n f#2 3/8. ; |
+{ ; n c 1/4 ; , ; n e& ; , ; n g ; }
+t( \slur dir=s:up f:1.5@mm ; n a 1/8 ; n h ; )
+n rest 1/4
 endseq)";
 
 }  // namespace
@@ -37,14 +37,14 @@ TEST(ScoreSvg, ElementsOfIntro) {
   EXPECT_EQ(s.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
   EXPECT_EQ(count(s, "<rect class=\"note\""), 9u);  // the rest is a gap
   EXPECT_EQ(count(s, "class=\"note-cont\""), 0u);
-  EXPECT_TRUE(has(s, "data-key=\"78\" data-start=\"1/2\" data-end=\"17/16\""));
-  EXPECT_TRUE(has(s, "data-key=\"75\" data-start=\"17/16\" data-end=\"25/16\" data-chord=\"0\" "
+  EXPECT_TRUE(has(s, "data-key=\"78\" data-start=\"3/16\" data-end=\"3/4\""));
+  EXPECT_TRUE(has(s, "data-key=\"75\" data-start=\"3/4\" data-end=\"1\" data-chord=\"0\" "
                      "data-voice=\"1\""));
-  EXPECT_EQ(count(s, "<line class=\"chord\" data-seq=\"0\" data-start=\"17/16\""), 1u);
-  EXPECT_EQ(count(s, "<line class=\"bar\" data-seq=\"0\" data-pos=\"17/16\""), 1u);
+  EXPECT_EQ(count(s, "<line class=\"chord\" data-seq=\"0\" data-start=\"3/4\""), 1u);
+  EXPECT_EQ(count(s, "<line class=\"bar\" data-seq=\"0\" data-pos=\"3/4\""), 1u);
   EXPECT_EQ(count(s, "class=\"meter-bar\""), 0u);  // written bar lines win
   EXPECT_TRUE(has(s, "<g class=\"tag\" data-seq=\"0\" data-name=\"\\slur\" data-tagno=\"4\" "
-                     "data-start=\"25/16\" data-end=\"41/16\">"));
+                     "data-start=\"1\" data-end=\"5/4\">"));
   EXPECT_TRUE(has(s, ">\\slur&lt;dir=&quot;up&quot;, 1.5mm&gt;</text>"));
   EXPECT_TRUE(has(s, "data-name=\"\\clef\""));
   EXPECT_FALSE(has(s, "data-name=\"\\bar\""));  // bar lines are lines, not brackets

@@ -11,26 +11,27 @@ NS = "{http://www.w3.org/2000/svg}"
 # argument, a rest.
 INTRO_SCRIPT = """seq
 t \\clef s:treble ; t \\meter i:3 i:4
-n c ; n d 1/8 ; n e ; n f#2 3/8. ; |
-{ ; n c 1/2 ; , ; n e& ; , ; n g ; }
-t( \\slur dir=s:up f:1.5@mm ; n a ; n h ; )
-n rest
+n c 1/16 ; n d ; n e ; n f#2 3/8. ; |
+{ ; n c 1/4 ; , ; n e& ; , ; n g ; }
+t( \\slur dir=s:up f:1.5@mm ; n a 1/8 ; n h ; )
+n rest 1/4
 endseq"""
 
 # What the MIDI writers make of that document, and of examples/intro.tav, which holds the
-# same: c 1/4, d/8 and e/8, f#2 3/8 dotted (9/16 = 2160 ticks, key 12 * 6 + 5 + 1), a bar
-# line, the chord c2 e&2 g2 of 1/2, a and b (= h) in octave 2 under a slur, a rest of 1/2.
+# same: c, d and e of 1/16 each (240 ticks), f#2 3/8 dotted (9/16 = 2160 ticks, key
+# 12 * 6 + 5 + 1) to the bar line at 3/4, the chord c2 e&2 g2 of 1/4, a and b (= h) of 1/8
+# in octave 2 under a slur, a rest of 1/4: two bars of 3/4, 5760 ticks.
 # Notes per track (channel, key, velocity, on and off tick), the meta events (track, tick,
 # type, attributes), and some notes' seconds (key, start, end): 120 quarter notes per minute
 # until a \tempo, a quarter is 0.5 s.
-INTRO_NOTES = {1: [(0, 60, 100, 0, 960), (0, 62, 100, 960, 1440), (0, 64, 100, 1440, 1920),
-                   (0, 78, 100, 1920, 4080), (0, 72, 100, 4080, 6000), (0, 75, 100, 4080, 6000),
-                   (0, 79, 100, 4080, 6000), (0, 81, 100, 6000, 7920),
-                   (0, 83, 100, 7920, 9840)]}
+INTRO_NOTES = {1: [(0, 60, 100, 0, 240), (0, 62, 100, 240, 480), (0, 64, 100, 480, 720),
+                   (0, 78, 100, 720, 2880), (0, 72, 100, 2880, 3840), (0, 75, 100, 2880, 3840),
+                   (0, 79, 100, 2880, 3840), (0, 81, 100, 3840, 4320),
+                   (0, 83, 100, 4320, 4800)]}
 INTRO_METAS = [(0, 0, "time_signature", {"numerator": 3, "denominator": 4}),
                (0, 0, "set_tempo", {"tempo": 500000}),
-               (0, 11760, "end_of_track", {}), (1, 11760, "end_of_track", {})]
-INTRO_SECONDS = [(60, 0.0, 0.5), (78, 1.0, 2.125), (83, 4.125, 5.125)]
+               (0, 5760, "end_of_track", {}), (1, 5760, "end_of_track", {})]
+INTRO_SECONDS = [(60, 0.0, 0.125), (78, 0.375, 1.5), (83, 2.25, 2.5)]
 
 
 def need_mido():

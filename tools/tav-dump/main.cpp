@@ -17,6 +17,7 @@
 #include "input.h"
 #include "jsonl.h"
 #include "output.h"
+#include "score/warnings.h"
 #include "tav/reader.h"
 
 #ifndef TAV_VERSION
@@ -27,7 +28,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: tav-dump [--mode N] [--format trace|jsonl] [FILE]...\n"
-    "       tav-dump --check [--format text|json] [FILE]...\n"
+    "       tav-dump --check [--strict] [--warn=no-CODE]... [--format text|json] [FILE]...\n"
     "       tav-dump --stats [--format text|json] [FILE]...\n"
     "       tav-dump --format midi --output OUT.mid [FILE]\n"
     "       tav-dump --format svg [--output OUT.svg] [FILE]\n"
@@ -44,7 +45,17 @@ const char kUsage[] =
     "  --check        print only the errors, on standard error, one per line:\n"
     "                   FILE:LINE:COLUMN: MESSAGE [CODE]\n"
     "                 LINE and COLUMN from 1, at the start of the offending token\n"
-    "                 (a column is a byte); nothing for a clean file\n"
+    "                 (a column is a byte); then the musical warnings (a bar that\n"
+    "                 does not fit its meter, a tag argument out of range, a misspelt\n"
+    "                 tag, a tie between different pitches ...):\n"
+    "                   FILE: warning: MESSAGE (sequence N, at POSITION) [CODE]\n"
+    "                   FILE: hint: HINT\n"
+    "                 nothing for a clean file; docs/notation.md, \"What the tags\n"
+    "                 mean\", lists the codes\n"
+    "  --strict       with --check: a warning fails the exit status as an error does\n"
+    "  --warn=no-CODE with --check: do not report the warnings of CODE (bar-length,\n"
+    "                 tag-argument, unknown-tag, tag-form, tie, zero-denominator,\n"
+    "                 note-range, unpaired, position-overflow); may be repeated\n"
     "  --stats        per file, and in total for several: notes, rests, chords, tags\n"
     "                 by name, each sequence's length in whole notes, pitch range;\n"
     "                 errors that stop a parse are reported as --check reports them\n"
@@ -66,7 +77,8 @@ const char kUsage[] =
     "and what was read is written all the same.\n"
     "\n"
     "Exit status: 0 when every file was parsed to its end (with --check, midi and\n"
-    "svg: without any error at all); 1 when a file could not be opened or read, a\n"
+    "svg: without any error at all; warnings count only with --strict); 1 when a\n"
+    "file could not be opened or read, a\n"
     "parse stopped at a syntax error, at too deep a nesting or at a token too long,\n"
     "the output could not be written, or (with --check, midi and svg) a file had\n"
     "any error; 2 for a usage error.\n";
@@ -80,6 +92,8 @@ enum class FormatName { none, trace, jsonl, text, json, midi, svg };
 struct Options {
   int16_t mode = 0;
   bool check = false, stats = false;
+  dump::WarningPolicy warnings;     // --strict, --warn=no-CODE
+  const char* warningOption = nullptr;  // the first of them, for messages
   FormatName format = FormatName::none;
   const char* formatText = nullptr;  // as written, for messages
   const char* output = nullptr;
@@ -184,8 +198,21 @@ int parseOptions(int argc, char** argv, Options* o) {
       o->stats = true;
       continue;
     }
+    if (!std::strcmp(arg, "--strict")) {
+      o->warnings.strict = true;
+      if (!o->warningOption) o->warningOption = arg;
+      continue;
+    }
     const char* value = nullptr;
-    int found = optionValue("--mode", argc, argv, &i, &value);
+    int found = optionValue("--warn", argc, argv, &i, &value);
+    if (found == 1) {
+      if (std::strncmp(value, "no-", 3) != 0 || !tav::score::is_warning_code(value + 3))
+        return usageError("invalid warning (--warn=no-CODE with a warning code)", value);
+      o->warnings.silenced.emplace_back(value + 3);
+      if (!o->warningOption) o->warningOption = arg;
+      continue;
+    }
+    if (found == 0) found = optionValue("--mode", argc, argv, &i, &value);
     if (found == 1) {
       if (!parseMode(value, &o->mode)) return usageError("invalid mode", value);
       continue;
@@ -212,6 +239,8 @@ int parseOptions(int argc, char** argv, Options* o) {
 // exit status.
 int validate(Options* o) {
   if (o->check && o->stats) return usageProblem("--check and --stats exclude each other");
+  if (o->warningOption && !o->check)
+    return usageError("--check is needed for option", o->warningOption);
   bool report = o->check || o->stats;
   const char* flag = o->check ? "--check" : "--stats";
   switch (o->format) {
@@ -310,7 +339,7 @@ int checkAll(const Options& o) {
   } release{reader};
   dump::ProblemWriter problems(style);
   bool clean = true;
-  for (const char* name : o.files) clean = dump::checkOne(reader, name, o.mode, problems) && clean;
+  for (const char* name : o.files) clean = dump::checkOne(reader, name, o.mode, problems, o.warnings) && clean;
   if (!problems.flush()) {
     std::fprintf(stderr, "tav-dump: write error: %s\n", std::strerror(errno));
     return 1;

@@ -1,0 +1,186 @@
+// score/vocabulary.h - what the known tags mean: for each tag name its arguments (names,
+// types, units, defaults, ranges), whether it is written as a point or around a range, and
+// what it asks of the music; the reading and checking of a tag's arguments, done here once
+// for every tool (MIDI, statistics, pictures, warnings, MusicXML, the editor).
+#ifndef TAV_SCORE_VOCABULARY_H
+#define TAV_SCORE_VOCABULARY_H
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <tav/reader.h>
+
+namespace tav::score {
+
+struct Arg;
+struct Tag;
+
+// --- The table ---------------------------------------------------------------------------
+
+// What a tag argument holds.
+enum class ArgType : uint8_t {
+  integer,  // a whole number without a unit: 3
+  number,   // an integer or a real without a unit: 120, 92.5
+  string,   // a quoted text: "treble"; `choices`, when set, lists the words allowed
+  length,   // a number with a unit (m cm mm in pt pc hs rl): 1.5mm; without one, in `unit`
+  level,    // a loudness: a number from 0 to 1, or one of ppp pp p mp mf f ff fff
+  program,  // an instrument: a General MIDI number 1-128 or a name ("flute", "violin")
+};
+
+// How a tag is written.
+enum class TagForm : uint8_t {
+  point,   // \tag<...> alone: it stands at one place (\meter, \bar, \tie, \repeatBegin)
+  range,   // \tag<...>( notes ): it means something for the notes inside (\cresc, \slur)
+  either,  // both: as a point it applies to the next note or chord (\stacc d, \stacc( d e ))
+};
+
+// Which of the reader's parse modes reports the tag: the mode lists 2, 11 and 13; 0 for the
+// tags that are in no list and are reported in mode 0 only (\tempo, \intens, \doubleBar...).
+using TagList = int16_t;
+
+struct ArgSpec {
+  const char* name;        // "bpm"; a named argument ("dir=...") is matched by it
+  ArgType type;
+  bool required;
+  double min, max;         // the range of a number, both ends allowed (integer, number,
+                           // length, level and program)
+  double default_number;   // when it is not written (numbers)
+  const char* default_text;  // when it is not written (strings); "" when none
+  const char* unit;        // the unit meant: "quarter notes per minute", or for a length
+                           // the unit taken when none is written ("mm")
+  const char* const* choices;  // the words a string may be, ending in nullptr; nullptr: any
+  const char* meaning;     // one line for people
+};
+
+struct TagSpec {
+  const char* name;        // with its backslash: "\\tempo"
+  TagForm form;
+  TagList list;            // 2, 11, 13 or 0
+  const char* alias_of;    // the tag this name is another spelling of ("\\sl": "\\slur"), or
+                           // nullptr
+  const ArgSpec* args;     // the arguments, in the order they are written without names
+  std::size_t arg_count;
+  const char* signature;   // how it is written: "\\tempo<bpm>"; alternatives joined by " | "
+  const char* meaning;     // what it means, one or two sentences
+  const char* example;     // a short notation fragment using it
+  const char* midi;        // what the MIDI writer does with it ("nothing" when nothing)
+};
+
+// Every known tag, in a fixed order (by family: layout, meter and key, tempo, loudness,
+// instruments, articulations, ornaments, repeats, beams and stems, texts).
+const TagSpec* known_tags(std::size_t* count) noexcept;
+
+// The tag named so, byte for byte (backslash included); nullptr for a name that is not known.
+const TagSpec* find_tag(std::string_view name) noexcept;
+
+// For an unknown name, the known tag it is most likely a misspelling of (\slru: \slur,
+// \Slur: \slur, \fermatta: \fermata); nullptr for a known name or one that is close to none.
+// Close means: the same letters in another case, or one letter added, left out, changed
+// or two neighbours swapped (two of these for names of six letters or more); names of
+// fewer than three letters are never guessed at.
+const TagSpec* near_tag(std::string_view name) noexcept;
+
+// The canonical spec of a spec: the one it is an alias of, or itself.
+const TagSpec& canonical(const TagSpec& spec) noexcept;
+
+// --- Reading arguments -----------------------------------------------------------------------
+
+// One argument slot of a tag as read: the written value or the default.
+struct Value {
+  const ArgSpec* spec = nullptr;
+  bool given = false;      // written (false: the default, or nothing when required)
+  int32_t integer = 0;     // integer; program: the General MIDI number 1-128
+  double number = 0.0;     // integer, number, length (in its unit), level (0 to 1), program
+  std::string text;        // string; level and program: the word written, if one was
+  std::string unit;        // length: the unit written, or the spec's default unit
+};
+
+// What is wrong with a tag's arguments.
+struct ArgProblem {
+  enum class Kind : uint8_t {
+    missing,       // a required argument is not written
+    wrong_type,    // \tempo<"fast">, \key<1.5>
+    out_of_range,  // \tempo<0>, \key<9>, \meter<3,0>
+    bad_unit,      // a unit where none belongs, or an unknown one
+    bad_choice,    // a word that is not one of the choices: \clef<"trebel">
+    unknown_name,  // a named argument the tag does not have
+    too_many,      // more arguments than the tag takes
+  };
+  Kind kind;
+  int32_t arg = -1;        // the written argument it concerns, from 0; -1 for a missing one
+  std::string message;     // "\\tempo: bpm must be greater than 0, not 0"
+  std::string hint;        // "write a number of quarter notes per minute, e.g. \\tempo<96>"
+};
+
+// The arguments of one tag occurrence, read against its spec.
+struct TagValues {
+  const TagSpec* spec = nullptr;        // nullptr for an unknown tag (nothing is read)
+  std::vector<Value> values;            // one per ArgSpec, in the spec's order
+  std::vector<ArgProblem> problems;     // empty when everything is as the spec says
+
+  bool ok() const noexcept { return spec && problems.empty(); }
+  // The slot of that name, nullptr when the spec has none.
+  const Value* get(std::string_view name) const noexcept;
+  // Its number when the slot exists and was written or has a default, else `fallback`.
+  double number(std::string_view name, double fallback = 0.0) const noexcept;
+};
+
+// Reads the arguments of a tag named `name` (exact name; aliases are read as their tag).
+// Named arguments go to their slots; each unnamed one goes to the first remaining slot whose
+// type takes it (\slur<1.5mm> is the height), or else to the first remaining slot.
+// A value with a problem keeps its default (given stays false).
+TagValues read_args(std::string_view name, const Arg* args, std::size_t count);
+TagValues read_args(const Tag& tag);
+// The same for arguments as the reader hands them over (a tag_add event).
+TagValues read_args(std::string_view name, const tav_arg* args, std::size_t count);
+
+// --- What the tools take from it ---------------------------------------------------------
+
+// \meter<n,d>, \meter<"n/d">, \meter<"C"> (4/4), \meter<"C/"> (2/2): beats and beat unit,
+// both positive (meter_of in document.h reads the same).
+struct TimeSignature {
+  int32_t beats = 4, unit = 4;
+};
+std::optional<TimeSignature> time_signature(const Tag& t);
+
+// \key<fifths> or \key<fifths, "minor">: -7 to 7 (flats negative).
+struct KeySignature {
+  int32_t fifths = 0;
+  bool minor = false;
+};
+std::optional<KeySignature> key_signature(const Tag& t);
+
+// \tempo<bpm>: quarter notes per minute.
+std::optional<double> tempo_bpm(const Tag& t);
+
+// \i, \intens, \intes: a loudness from 0 to 1 (a number, clamped, or a dynamic word).
+std::optional<double> loudness(const Tag& t);
+
+// \instr: the General MIDI program, 1 to 128, when the tag names or numbers one.
+std::optional<int> instrument_program(const Tag& t);
+
+// The General MIDI programs: 1 "acoustic grand piano" to 128 "gunshot", lower case as the
+// General MIDI list has them; nullptr outside 1-128.
+const char* gm_program_name(int program) noexcept;
+// The program of a name: any case, with spaces, '-', '_' and parentheses alike ("Acoustic
+// Guitar (nylon)", "acoustic_guitar_nylon"); a few short names too ("piano" 1, "organ" 20,
+// "guitar" 25, "bass" 33, "strings" 49, "choir" 53, "sax" 66, "horn" 61).
+// 0 when the name is none of them.
+int gm_program(std::string_view name);
+
+// The level of a dynamic word: ppp 0.125, pp 0.25, p 0.375, mp 0.5, mf 0.625, f 0.75,
+// ff 0.875, fff 1; a negative number for any other word.
+double dynamic_level(std::string_view word) noexcept;
+
+// The names of the form and of the argument types, for people ("point", "range",
+// "point or range"; "integer", "number", ...).
+const char* form_name(TagForm f) noexcept;
+const char* arg_type_name(ArgType t) noexcept;
+
+}  // namespace tav::score
+
+#endif  // TAV_SCORE_VOCABULARY_H

@@ -1,0 +1,356 @@
+// score/warnings.cpp - the musical warnings, found event by event: bars against the meter,
+// tag arguments against the vocabulary, near names, ties, durations, keys, unpaired
+// begin/end tags and positions beyond 32 bits.
+#include "warnings.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "document.h"
+#include "vocabulary.h"
+
+namespace tav::score {
+
+namespace {
+
+const WarningCode kCodes[] = {
+    {"bar-length", "a bar longer or shorter than the meter in force (a first bar may be "
+                   "shorter: a pickup; the last may be short)"},
+    {"tag-argument", "a tag argument of the wrong type, unit or word, out of range, missing "
+                     "or one too many"},
+    {"unknown-tag", "an unknown tag name close to a known one (\\slru: \\slur)"},
+    {"tag-form", "a range tag around nothing (\\cresc without notes in parentheses), or a "
+                 "point tag around notes"},
+    {"tie", "a tie between notes of different pitch, or with no note before or after it"},
+    {"zero-denominator", "a duration with a zero denominator (c/0): the note takes no time"},
+    {"note-range", "a note outside the MIDI range, c-4 (key 0) to g6 (key 127)"},
+    {"unpaired", "\\crescBegin without \\crescEnd, an end without its begin, and the like"},
+    {"position-overflow", "a time position beyond the reader's 32-bit fractions"},
+};
+
+struct BeginEnd {
+  const char* begin;
+  const char* end;
+  bool endAlone;  // the end may stand without a begin (a repeat from the start)
+};
+const BeginEnd kPairs[] = {
+    {"\\crescBegin", "\\crescEnd", false}, {"\\dimBegin", "\\dimEnd", false},
+    {"\\accelBegin", "\\accelEnd", false}, {"\\ritBegin", "\\ritEnd", false},
+    {"\\repeatBegin", "\\repeatEnd", true},
+};
+
+int64_t keyOf(const tav_note& n) {
+  return 12 * (int64_t{n.octave} + 4) + n.pitch_class + n.accidentals;
+}
+
+Fraction effectiveLength(const tav_note& n, bool* exact) {
+  static constexpr int64_t kNum[3] = {1, 3, 7}, kDen[3] = {1, 2, 4};
+  int k = n.dots >= 0 && n.dots <= 2 ? n.dots : 0;
+  return Fraction::of(kNum[k] * n.duration.num, kDen[k] * int64_t{n.duration.den}, exact);
+}
+
+std::string keysText(const std::vector<int64_t>& keys) {
+  std::string r;
+  for (int64_t k : keys) r += (r.empty() ? "" : " ") + key_name(k);
+  return keys.size() > 1 ? "{" + r + "}" : r;
+}
+
+// A length in beats of the meter's unit when it is a whole number of them ("4/4"), else in
+// whole notes ("7/8").
+std::string lengthText(Fraction len, int32_t unit) {
+  Fraction beats = len * Fraction(unit);
+  if (beats.is_integer()) return std::to_string(beats.num()) + "/" + std::to_string(unit);
+  return len.str();
+}
+
+bool commonKey(const std::vector<int64_t>& a, const std::vector<int64_t>& b) {
+  for (int64_t x : a)
+    if (std::find(b.begin(), b.end(), x) != b.end()) return true;
+  return false;
+}
+
+}  // namespace
+
+const WarningCode* warning_codes(std::size_t* count) noexcept {
+  *count = sizeof kCodes / sizeof *kCodes;
+  return kCodes;
+}
+
+bool is_warning_code(std::string_view code) noexcept {
+  for (const WarningCode& c : kCodes)
+    if (code == c.code) return true;
+  return false;
+}
+
+WarningChecker::WarningChecker(Locate locate) : locate_(std::move(locate)) {}
+
+void WarningChecker::warn(const char* code, const Span& span, Fraction position,
+                          std::string message, std::string hint) {
+  if (warnings_.size() >= kMaxWarnings) {
+    ++dropped_;
+    return;
+  }
+  Warning w;
+  w.code = code;
+  w.span = span;
+  w.message = std::move(message);
+  w.hint = std::move(hint);
+  w.sequence = inSequence_ ? sequence_ : -1;
+  w.position = position;
+  warnings_.push_back(std::move(w));
+}
+
+void WarningChecker::operator()(const tav::sequence_begin&) {
+  ++sequence_;
+  inSequence_ = true;
+  position_ = barStart_ = Fraction();
+  exact_ = true;
+  overflowWarned_ = false;
+  bars_ = 0;
+  events_ = 0;
+  chord_ = -1;
+  chords_ = 0;
+  haveLast_ = false;
+  lastKeys_.clear();
+  ties_.clear();
+  open_.clear();
+  pairs_.clear();
+  // The meter holds on from one sequence to the next (voices of one piece).
+}
+
+void WarningChecker::operator()(const tav::sequence_end&) {
+  if (!inSequence_) return;
+  endSequence(here());
+  inSequence_ = false;
+}
+
+void WarningChecker::finish() {
+  // A sequence left open was stopped by an error, which is reported: nothing more of it.
+  inSequence_ = false;
+}
+
+void WarningChecker::endSequence(const Span& span) {
+  for (const Tie& t : ties_)
+    warn("tie", t.span, t.position, "\\tie with no note after it",
+         "a tie joins a note to the next note of the same pitch");
+  ties_.clear();
+  for (const Pair& p : pairs_)
+    warn("unpaired", p.span, p.position,
+         std::string(p.begin) + " without " + p.end + " in its sequence",
+         std::string("end it with ") + p.end + ", or write the range form around the notes");
+  pairs_.clear();
+  if (bars_ > 0 && barLength_.sign() > 0 && position_ - barStart_ > barLength_) {
+    Fraction len = position_ - barStart_;
+    warn("bar-length", span, barStart_,
+         "the last bar (bar " + std::to_string(bars_ + 1) + ") holds " +
+             lengthText(len, meterUnit_) + ", more than the meter " +
+             std::to_string(meterBeats_) + "/" + std::to_string(meterUnit_),
+         "the last bar may be shorter than the meter, never longer; it is " +
+             lengthText(len - barLength_, meterUnit_) + " too long");
+  }
+}
+
+void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, const Span& span,
+                           Fraction at) {
+  (void)span;
+  ++events_;
+  for (std::size_t i = 0; i < ties_.size();) {
+    Tie& t = ties_[i];
+    if (t.chord >= 0 && t.chord == chord_) {  // the chord it stands in is ending
+      t.chord = -1;
+      ++i;
+      continue;
+    }
+    if (rest)
+      warn("tie", t.span, t.position, "\\tie to a rest",
+           "a tie joins a note to the next note of the same pitch; leave it out before a rest");
+    else if (!t.keys.empty() && !commonKey(t.keys, keys))
+      warn("tie", t.span, t.position,
+           "\\tie between different pitches, " + keysText(t.keys) + " and " + keysText(keys),
+           "a tie joins notes of the same pitch; for different pitches write a slur: "
+           "\\slur( " + keysText(t.keys) + " " + keysText(keys) + " )");
+    ties_.erase(ties_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  // A \tie around notes ties each of them to the next.
+  for (OpenTag& o : open_) {
+    if (o.name != "\\tie" || o.chord >= 0) continue;
+    if (!o.keys.empty() && !rest && !commonKey(o.keys, keys))
+      warn("tie", o.span, at,
+           "\\tie( ) between different pitches, " + keysText(o.keys) + " and " + keysText(keys),
+           "a tie joins notes of the same pitch; for different pitches write a slur");
+    o.keys = rest ? std::vector<int64_t>() : keys;
+  }
+}
+
+void WarningChecker::operator()(const tav::note& n) {
+  if (!inSequence_) (*this)(tav::sequence_begin{});
+  Span span = here();
+  Fraction start = Fraction::of(n.position);
+  if (n.duration.den == 0)
+    warn("zero-denominator", span, start,
+         "duration " + std::to_string(n.duration.num) + "/0 has a zero denominator",
+         "the note takes no time; write a duration such as /4 or *3/8");
+  bool sounding = n.pitch_class >= 0;
+  int64_t key = keyOf(n);
+  if (sounding && (key < 0 || key > 127))
+    warn("note-range", span, start,
+         key_name(key) + " (key " + std::to_string(key) +
+             ") is outside the MIDI range, c-4 (0) to g6 (127)",
+         "the MIDI file plays it at the nearer end of the range");
+  bool exact = true;
+  Fraction len = effectiveLength(n, &exact);
+  if (chord_ >= 0) {
+    if (sounding) chordKeys_.push_back(key);
+    chordSounds_ = chordSounds_ || sounding;
+    if (len.sign() > 0) chordEnd_ = max(chordEnd_, Fraction::add(chordStart_, len));
+  } else {
+    if (exact_ && !overflowWarned_ && (n.position.den <= 0 || start != position_)) {
+      overflowWarned_ = true;
+      warn("position-overflow", span, position_,
+           "position overflows the 32-bit range",
+           "the reader reports this note at " + std::to_string(n.position.num) + "/" +
+               std::to_string(n.position.den) + " where it starts at " + position_.str() +
+               "; use durations with smaller denominators");
+    }
+    std::vector<int64_t> keys;
+    if (sounding) keys.push_back(key);
+    event(keys, !sounding, span, start);
+    position_ = Fraction::add(start, len, &exact);
+    exact_ = exact && !n.absolute && n.position.den > 0;
+  }
+  lastKeys_.assign(1, key);
+  lastRest_ = !sounding;
+  haveLast_ = true;
+}
+
+void WarningChecker::operator()(const tav::chord_begin& c) {
+  if (!inSequence_) (*this)(tav::sequence_begin{});
+  chord_ = chords_++;
+  chordStart_ = chordEnd_ = Fraction::of(c.position);
+  chordKeys_.clear();
+  chordSounds_ = false;
+  chordSpan_ = here();
+}
+
+void WarningChecker::operator()(const tav::chord_end&) {
+  if (chord_ < 0) return;
+  event(chordKeys_, !chordSounds_, chordSpan_, chordStart_);
+  chord_ = -1;
+  position_ = chordEnd_;
+  exact_ = false;  // how the reader ends a chord is its own; the next note is taken as it is
+  lastKeys_ = chordKeys_;
+  lastRest_ = !chordSounds_;
+  haveLast_ = true;
+}
+
+void WarningChecker::barLine(const Span& span, Fraction at) {
+  Fraction len = at - barStart_;
+  ++bars_;
+  if (barLength_.sign() > 0 && !len.is_zero()) {
+    std::string meter = std::to_string(meterBeats_) + "/" + std::to_string(meterUnit_);
+    std::string held = lengthText(len, meterUnit_), wanted = lengthText(barLength_, meterUnit_);
+    if (bars_ == 1 && len > barLength_)
+      warn("bar-length", span, barStart_,
+           "bar 1 holds " + held + ", more than the meter " + meter,
+           "a first bar may be shorter than the meter (a pickup), never longer; it is " +
+               lengthText(len - barLength_, meterUnit_) + " too long");
+    else if (bars_ > 1 && len != barLength_)
+      warn("bar-length", span, barStart_,
+           "bar " + std::to_string(bars_) + " holds " + held + " where the meter " + meter +
+               " asks for " + wanted,
+           len > barLength_ ? "it is " + lengthText(len - barLength_, meterUnit_) + " too long"
+                            : "it is " + lengthText(barLength_ - len, meterUnit_) +
+                                  " short");
+  }
+  barStart_ = at;
+}
+
+void WarningChecker::operator()(const tav::tag_start& t) {
+  if (!inSequence_) (*this)(tav::sequence_begin{});
+  Span span = here();
+  Fraction at = Fraction::of(t.position);
+  const TagSpec* spec = find_tag(t.name);
+  if (!spec) {
+    if (const TagSpec* near = near_tag(t.name))
+      warn("unknown-tag", span, at, "unknown tag " + std::string(t.name),
+           std::string("did you mean ") + near->name + "? (" + near->signature + ")");
+  }
+  OpenTag o{std::string(t.name), t.tagno, span, at, events_, chord_, {}};
+  for (const BeginEnd& p : kPairs) {
+    if (o.name == p.begin) pairs_.push_back({p.begin, p.end, span, at});
+    if (o.name == p.end) {
+      auto it = std::find_if(pairs_.rbegin(), pairs_.rend(),
+                             [&](const Pair& q) { return o.name == q.end; });
+      if (it != pairs_.rend())
+        pairs_.erase(std::next(it).base());
+      else if (!p.endAlone)
+        warn("unpaired", span, at, o.name + " without " + p.begin + " before it",
+             std::string("start the passage with ") + p.begin);
+    }
+  }
+  if ((o.name == "\\bar" || o.name == "\\doubleBar") && chord_ < 0) barLine(span, at);
+  open_.push_back(std::move(o));
+}
+
+void WarningChecker::operator()(const tav::tag_add& a) {
+  auto it = std::find_if(open_.rbegin(), open_.rend(),
+                         [&](const OpenTag& o) { return o.tagno == a.tagno; });
+  if (it == open_.rend()) return;
+  const TagSpec* spec = find_tag(it->name);
+  if (!spec) return;
+  TagValues v = read_args(it->name, a.args, static_cast<std::size_t>(a.count < 0 ? 0 : a.count));
+  for (ArgProblem& p : v.problems)
+    warn("tag-argument", it->span, it->start, std::move(p.message), std::move(p.hint));
+  if (it->name == "\\meter") {
+    if (v.values[0].given && v.values[1].given) {
+      meterBeats_ = v.values[0].integer;
+      meterUnit_ = v.values[1].integer;
+      barLength_ = Fraction::of(meterBeats_, meterUnit_);
+    } else {
+      barLength_ = Fraction();  // no bars are checked against a meter that cannot be read
+    }
+  }
+}
+
+void WarningChecker::operator()(const tav::tag_end& e) {
+  auto it = std::find_if(open_.rbegin(), open_.rend(),
+                         [&](const OpenTag& o) { return o.tagno == e.tagno; });
+  if (it == open_.rend()) return;
+  OpenTag o = std::move(*it);
+  open_.erase(std::next(it).base());
+  const TagSpec* spec = find_tag(o.name);
+  if (!spec) return;
+  // Events it holds: notes and chords of the sequence, or notes of the chord it stands in.
+  bool holds = events_ > o.events_at_start;
+  if (o.chord >= 0) holds = false;  // inside a chord a range holds at most a voice's note
+  if (spec->form == TagForm::range && !holds && o.chord < 0)
+    warn("tag-form", o.span, o.start, o.name + " holds no notes",
+         std::string("it means something for the notes around which it is written: ") +
+             spec->example);
+  else if (spec->form == TagForm::point && holds)
+    warn("tag-form", o.span, o.start, o.name + " stands at a point; the notes in its range "
+                                                "get nothing from it",
+         std::string("write it without the parentheses: ") + spec->example);
+  if (o.name == "\\tie" && !holds) {
+    if (!haveLast_ || lastRest_) {
+      warn("tie", o.span, o.start,
+           haveLast_ ? "\\tie after a rest" : "\\tie with no note before it",
+           "a tie joins a note to the next note of the same pitch: c/2 \\tie c/4");
+    } else {
+      ties_.push_back({lastKeys_, false, o.span, o.start, o.chord});
+    }
+  }
+}
+
+std::vector<Warning> check_buffer(tav::reader& r, std::string_view data) {
+  WarningChecker c;
+  r.parse_buffer(data, c, TAV_MODE_ALL);
+  c.finish();
+  return c.take();
+}
+
+std::string warning_line(const Warning& w) {
+  return "warning: " + w.message + " [" + w.code + "]";
+}
+
+}  // namespace tav::score

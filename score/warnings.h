@@ -1,0 +1,152 @@
+// score/warnings.h - musical warnings: what a file says that parses but is likely not what
+// was meant (a bar longer than its meter, a tempo of 0, a misspelt tag, a tie between
+// different pitches), found as the events of a parse go by, with a code, a place, a message
+// and a hint. What is known of the tags comes from the vocabulary (score/vocabulary.h).
+#ifndef TAV_SCORE_WARNINGS_H
+#define TAV_SCORE_WARNINGS_H
+
+#include <tav/reader.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fraction.h"
+
+namespace tav::score {
+
+// Where in the source a warning points: the bytes of the event it concerns. A line of 0
+// means the place is not known (the warning still names its sequence and position).
+struct Span {
+  uint64_t offset = 0;  // from the start of the input, in bytes
+  uint64_t length = 0;
+  int64_t line = 0;     // from 1
+  int64_t column = 0;   // from 1, in bytes
+};
+
+struct Warning {
+  const char* code = "";   // one of warning_codes(): "bar-length", "tag-argument", ...
+  Span span;
+  std::string message;     // "bar 1 holds 4/4, the meter 3/4"
+  std::string hint;        // what to write instead, or where to look; may be empty
+  int32_t sequence = -1;   // the sequence it is in, from 0; -1 outside sequences
+  Fraction position;       // the time position it concerns, in whole notes
+};
+
+// The codes, each with what it is about; --warn=no-CODE silences one.
+struct WarningCode {
+  const char* code;
+  const char* about;
+};
+const WarningCode* warning_codes(std::size_t* count) noexcept;
+bool is_warning_code(std::string_view code) noexcept;
+
+// A handler for tav::reader (alone, or called by another handler with every event) that
+// collects the warnings of one parse. Memory stays bounded by the nesting of the file and
+// kMaxWarnings, whatever its length.
+class WarningChecker {
+ public:
+  // Asked at each event for the place of that event in the source; without it every span
+  // is left unknown.
+  using Locate = std::function<Span()>;
+
+  // Warnings kept per parse; those beyond are counted (dropped()). A file with more
+  // warnings than this is not one a person reads them all of.
+  static constexpr std::size_t kMaxWarnings = 10000;
+
+  explicit WarningChecker(Locate locate = {});
+
+  void operator()(const tav::segment_begin&) {}
+  void operator()(const tav::segment_end&) {}
+  void operator()(const tav::sequence_begin&);
+  void operator()(const tav::sequence_end&);
+  void operator()(const tav::note& n);
+  void operator()(const tav::chord_begin& c);
+  void operator()(const tav::chord_voice&) {}
+  void operator()(const tav::chord_end& c);
+  void operator()(const tav::tag_start& t);
+  void operator()(const tav::tag_add& a);
+  void operator()(const tav::tag_end& e);
+  void operator()(const tav::error&) {}
+  void operator()(const tav::stray&) {}
+
+  // The end of the input: what is still open is warned about.
+  void finish();
+
+  const std::vector<Warning>& warnings() const noexcept { return warnings_; }
+  std::vector<Warning> take() { return std::move(warnings_); }
+  uint64_t dropped() const noexcept { return dropped_; }
+
+ private:
+  struct OpenTag {
+    std::string name;
+    int32_t tagno;
+    Span span;
+    Fraction start;
+    uint64_t events_at_start;  // notes and chords seen before it started
+    int32_t chord;             // the chord it stands in, -1 none
+    std::vector<int64_t> keys; // for a range \tie: the keys of the note before, in it
+  };
+  struct Tie {
+    std::vector<int64_t> keys;  // of the note or chord before it; empty: none
+    bool rest = false;          // that event was a rest
+    Span span;
+    Fraction position;
+    int32_t chord;              // the chord it stands in, -1 none
+  };
+  struct Pair {                 // a \crescBegin and the like waiting for its end
+    const char* begin;
+    const char* end;
+    Span span;
+    Fraction position;
+  };
+
+  void warn(const char* code, const Span& span, Fraction position, std::string message,
+            std::string hint);
+  Span here() const { return locate_ ? locate_() : Span{}; }
+  void event(const std::vector<int64_t>& keys, bool rest, const Span& span, Fraction at);
+  void barLine(const Span& span, Fraction at);
+  void endSequence(const Span& span);
+
+  Locate locate_;
+  std::vector<Warning> warnings_;
+  uint64_t dropped_ = 0;
+  int32_t sequence_ = -1;
+  bool inSequence_ = false;
+  // Time
+  Fraction position_;            // the running position after the last note or chord
+  bool exact_ = false;           // position_ is the exact sum, to compare with the reader's
+  bool overflowWarned_ = false;  // once per sequence
+  // Bars
+  Fraction barLength_;           // of the meter in force; 0 when none
+  int32_t meterBeats_ = 0, meterUnit_ = 0;
+  Fraction barStart_;
+  int32_t bars_ = 0;             // bar lines seen in the sequence
+  // Events
+  uint64_t events_ = 0;          // notes outside chords and chords seen in the sequence
+  int32_t chord_ = -1;           // the open chord's number in the sequence, -1 none
+  int32_t chords_ = 0;
+  Fraction chordStart_, chordEnd_;
+  std::vector<int64_t> chordKeys_;
+  bool chordSounds_ = false;
+  Span chordSpan_;
+  std::vector<int64_t> lastKeys_;  // of the last note (in a chord: of its last note)
+  bool lastRest_ = false;
+  bool haveLast_ = false;
+  std::vector<Tie> ties_;        // point ties waiting for the next note or chord
+  std::vector<OpenTag> open_;
+  std::vector<Pair> pairs_;
+};
+
+// The warnings of a file or of bytes in memory, parsed in mode 0.
+std::vector<Warning> check_buffer(tav::reader& r, std::string_view data);
+
+// "bar-length" etc. and the message as one line for people: "warning: MESSAGE [CODE]".
+std::string warning_line(const Warning& w);
+
+}  // namespace tav::score
+
+#endif  // TAV_SCORE_WARNINGS_H

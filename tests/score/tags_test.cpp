@@ -1,0 +1,279 @@
+// tags_test.cpp - the tag vocabulary and the musical warnings on real parses: every name of
+// the reader's mode lists is known, arguments are read and checked as the table says, near
+// names are found, and tables of small files give exactly the warnings expected.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "score/document.h"
+#include "score/vocabulary.h"
+#include "score/warnings.h"
+
+using tav::score::ArgProblem;
+using tav::score::Document;
+using tav::score::TagValues;
+
+namespace {
+
+// The first tag of a one-sequence file.
+tav::score::Tag firstTag(const std::string& source) {
+  tav::reader r;
+  Document d = tav::score::read_buffer(r, source);
+  EXPECT_FALSE(d.sequences.empty() || d.sequences[0].tags.empty()) << source;
+  if (d.sequences.empty() || d.sequences[0].tags.empty()) return {};
+  return d.sequences[0].tags[0];
+}
+
+std::vector<std::string> codesOf(const std::string& source) {
+  tav::reader r;
+  std::vector<std::string> codes;
+  for (const auto& w : tav::score::check_buffer(r, source)) codes.push_back(w.code);
+  return codes;
+}
+
+}  // namespace
+
+TEST(TagVocabulary, KnowsEveryNameOfTheModeLists) {
+  for (int16_t mode : {TAV_MODE_LAYOUT, TAV_MODE_CLEF_KEY, TAV_MODE_NOTES}) {
+    std::size_t n = 0;
+    const char* const* names = tav_mode_tags(mode, &n);
+    ASSERT_GT(n, 0u);
+    for (std::size_t i = 0; i < n; ++i) {
+      const tav::score::TagSpec* spec = tav::score::find_tag(names[i]);
+      ASSERT_NE(spec, nullptr) << names[i];
+      EXPECT_EQ(spec->list, mode) << names[i];
+    }
+  }
+  for (const char* name : {"\\tempo", "\\intens"}) {
+    ASSERT_NE(tav::score::find_tag(name), nullptr) << name;
+    EXPECT_EQ(tav::score::find_tag(name)->list, 0) << name;
+  }
+  EXPECT_EQ(tav::score::find_tag("\\Slur"), nullptr);  // names are exact
+  EXPECT_EQ(tav::score::find_tag("slur"), nullptr);
+  std::size_t count = 0;
+  const tav::score::TagSpec* all = tav::score::known_tags(&count);
+  for (std::size_t i = 0; i < count; ++i) {
+    EXPECT_TRUE(all[i].meaning && *all[i].meaning) << all[i].name;
+    EXPECT_TRUE(all[i].example && *all[i].example) << all[i].name;
+    EXPECT_TRUE(all[i].midi && *all[i].midi) << all[i].name;
+    EXPECT_EQ(tav::score::find_tag(all[i].name), &all[i]) << "twice: " << all[i].name;
+    if (all[i].alias_of) {
+      EXPECT_NE(tav::score::find_tag(all[i].alias_of), nullptr);
+    }
+  }
+  EXPECT_STREQ(tav::score::canonical(*tav::score::find_tag("\\sl")).name, "\\slur");
+}
+
+TEST(TagVocabulary, ReadsArgumentsAndSaysWhatIsWrong) {
+  using K = ArgProblem::Kind;
+  struct Case {
+    const char* source;
+    const char* slot;     // the slot looked at
+    bool given;
+    double number;        // its number when given
+    const char* text;     // its text when given, nullptr: not compared
+    std::vector<K> problems;
+  } cases[] = {
+      {"[ \\tempo<96> ]", "bpm", true, 96, nullptr, {}},
+      {"[ \\tempo<92.5> ]", "bpm", true, 92.5, nullptr, {}},
+      {"[ \\tempo<0> ]", "bpm", false, 0, nullptr, {K::out_of_range}},
+      {"[ \\tempo<\"fast\"> ]", "bpm", false, 0, nullptr, {K::wrong_type}},
+      {"[ \\tempo ]", "bpm", false, 0, nullptr, {K::missing}},
+      {"[ \\tempo<96, 2> ]", "bpm", true, 96, nullptr, {K::too_many}},
+      {"[ \\tempo<96mm> ]", "bpm", false, 0, nullptr, {K::bad_unit}},
+      {"[ \\key<9> ]", "fifths", false, 0, nullptr, {K::out_of_range}},
+      {"[ \\key<-3, \"minor\"> ]", "mode", true, 0, "minor", {}},
+      {"[ \\key<2, 1> ]", "mode", true, 0, "minor", {}},
+      {"[ \\key<1.5> ]", "fifths", false, 0, nullptr, {K::wrong_type}},
+      {"[ \\meter<3,0> ]", "unit", false, 0, nullptr, {K::out_of_range}},
+      {"[ \\meter<3,6> ]", "unit", false, 0, nullptr, {K::out_of_range}},  // no power of two
+      {"[ \\meter<\"6/8\"> ]", "beats", true, 6, nullptr, {}},
+      {"[ \\meter<\"C/\"> ]", "unit", true, 2, nullptr, {}},
+      {"[ \\meter<\"6-8\"> ]", "beats", false, 0, nullptr, {K::wrong_type}},
+      {"[ \\i<\"mf\"> ]", "level", true, 0.625, "mf", {}},
+      {"[ \\i<1.5> ]", "level", false, 0, nullptr, {K::out_of_range}},
+      {"[ \\i<\"loud\"> ]", "level", false, 0, nullptr, {K::bad_choice}},
+      {"[ \\instr<\"Flute\"> ]", "instrument", true, 74, nullptr, {}},
+      {"[ \\instr<\"acoustic_guitar (NYLON)\"> ]", "instrument", true, 25, nullptr, {}},
+      {"[ \\instr<\"kazoo\"> ]", "instrument", false, 0, nullptr, {K::bad_choice}},
+      {"[ \\instr<129> ]", "instrument", false, 0, nullptr, {K::out_of_range}},
+      // Named arguments find their slot; unnamed ones fill the rest in order.
+      {"[ \\slur<dir=\"up\", 1.5mm>( c ) ]", "height", true, 1.5, nullptr, {}},
+      {"[ \\slur<2, dir=\"down\">( c ) ]", "dir", true, 0, "down", {}},
+      {"[ \\slur<2>( c ) ]", "height", true, 2, nullptr, {}},  // the first slot it fits
+      {"[ \\key<\"minor\", 2> ]", "mode", true, 0, "minor", {}},
+      {"[ \\slur<dri=\"up\">( c ) ]", "dir", false, 0, nullptr, {K::unknown_name}},
+      {"[ \\clef<\"trebel\"> ]", "kind", false, 0, nullptr, {K::bad_choice}},
+      {"[ \\clef ]", "kind", false, 0, nullptr, {}},  // treble by default
+      {"[ \\fermata<3> c ]", "by", true, 3, nullptr, {}},
+      {"[ \\repeatEnd<1> ]", "times", false, 0, nullptr, {K::out_of_range}},
+      {"[ \\staffFormat<lines=1> ]", "lines", true, 1, nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    TagValues v = tav::score::read_args(firstTag(c.source));
+    ASSERT_NE(v.spec, nullptr) << c.source;
+    const tav::score::Value* slot = v.get(c.slot);
+    ASSERT_NE(slot, nullptr) << c.source;
+    EXPECT_EQ(slot->given, c.given) << c.source;
+    if (c.given && !c.text) {
+      EXPECT_DOUBLE_EQ(slot->number, c.number) << c.source;
+    }
+    if (c.given && c.text) {
+      EXPECT_EQ(slot->text, c.text) << c.source;
+    }
+    std::vector<K> kinds;
+    for (const ArgProblem& p : v.problems) {
+      kinds.push_back(p.kind);
+      EXPECT_FALSE(p.message.empty()) << c.source;
+      EXPECT_FALSE(p.hint.empty()) << c.source;
+    }
+    EXPECT_EQ(kinds, c.problems) << c.source;
+  }
+  // A value with a problem keeps the default.
+  TagValues t = tav::score::read_args(firstTag("[ \\tempo<0> ]"));
+  EXPECT_EQ(t.number("bpm", -1), -1);  // required: no default
+  TagValues f = tav::score::read_args(firstTag("[ \\fermata<99> c ]"));
+  EXPECT_EQ(f.number("by"), 2);
+  // Unknown tags have no spec and nothing is read.
+  EXPECT_EQ(tav::score::read_args(firstTag("[ \\whatever<1> ]")).spec, nullptr);
+}
+
+TEST(TagVocabulary, FindsNearNames) {
+  struct Case {
+    const char* name;
+    const char* near;  // nullptr: none
+  } cases[] = {
+      {"\\slru", "\\slur"},       {"\\Slur", "\\slur"},       {"\\fermatta", "\\fermata"},
+      {"\\stac", "\\stacc"},      {"\\crescbegin", "\\crescBegin"},
+      {"\\tmepo", "\\tempo"},     {"\\repeatBgein", "\\repeatBegin"},
+      {"\\slur", nullptr},        // known
+      {"\\x", nullptr},           // too short to guess at
+      {"\\ab", nullptr},          {"\\zebra", nullptr},       {"\\myOwnTag", nullptr},
+      {"slru", nullptr},          // no backslash: no tag name
+  };
+  for (const Case& c : cases) {
+    const tav::score::TagSpec* n = tav::score::near_tag(c.name);
+    if (c.near) {
+      ASSERT_NE(n, nullptr) << c.name;
+      EXPECT_STREQ(n->name, c.near) << c.name;
+    } else {
+      EXPECT_EQ(n, nullptr) << c.name << " -> " << (n ? n->name : "");
+    }
+  }
+}
+
+TEST(TagVocabulary, GeneralMidiPrograms) {
+  EXPECT_EQ(tav::score::gm_program("flute"), 74);
+  EXPECT_EQ(tav::score::gm_program("piano"), 1);
+  EXPECT_EQ(tav::score::gm_program("Violin"), 41);
+  EXPECT_EQ(tav::score::gm_program("church-organ"), 20);
+  EXPECT_EQ(tav::score::gm_program("gunshot"), 128);
+  EXPECT_EQ(tav::score::gm_program(""), 0);
+  EXPECT_EQ(tav::score::gm_program("kazoo"), 0);
+  for (int p = 1; p <= 128; ++p)
+    EXPECT_EQ(tav::score::gm_program(tav::score::gm_program_name(p)), p) << p;
+  EXPECT_EQ(tav::score::gm_program_name(0), nullptr);
+  EXPECT_EQ(tav::score::gm_program_name(129), nullptr);
+}
+
+TEST(MusicalWarnings, TableOfFiles) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* source;
+    V codes;  // in the order reported
+  } cases[] = {
+      // The file: the first bar, the tempo, the key, the misspelt slur, the tie, and
+      // the last bar (5/4 in 3/4).
+      {"[ \\meter<3,4> c d e f | g a h | \\tempo<0> c \\key<9> d \\slru( e ) f \\tie g ]",
+       {"bar-length", "tag-argument", "tag-argument", "unknown-tag", "tie", "bar-length"}},
+      // Bars: a pickup, full bars, a short last bar: nothing; a short middle bar warns.
+      {"[ \\meter<3,4> c | d e f | g a h | c ]", {}},
+      {"[ \\meter<3,4> c d e | f g | a h c ]", {"bar-length"}},
+      {"[ \\meter<\"6/8\"> c/8 d e f g a | h c d e f g ]", {}},
+      {"[ \\meter<2,4> {c, e} d | e/2 \\doubleBar f/4 g ]", {}},
+      // A meter change after a bar line holds for the bar after it.
+      {"[ \\meter<3,4> c d e | \\meter<2,4> f g | a h ]", {}},
+      // No meter, no bar check; bar lines without a meter are just lines.
+      {"[ c d e | f ]", {}},
+      // The meter holds on into the next sequence.
+      {"{ [ \\meter<2,4> c d | e f ], [ c d e | f ] }", {"bar-length"}},
+      // An unreadable meter stops the bar checks, and is warned about itself.
+      {"[ \\meter<3,0> c d e f | g ]", {"tag-argument"}},
+      // Ties: same pitch through a chord; a rest; no note before or after.
+      {"[ c/2 \\tie c/4 {c, e} \\tie {c, g} ]", {}},
+      {"[ c \\tie _ ]", {"tie"}},
+      {"[ \\tie c ]", {"tie"}},
+      {"[ c \\tie ]", {"tie"}},
+      {"[ \\tie( c c d ) ]", {"tie"}},
+      // Durations and keys.
+      {"[ c/0 d/4 ]", {"zero-denominator"}},
+      {"[ c/0 d ]", {"zero-denominator", "zero-denominator"}},  // d inherits /0
+      {"[ c-5 g6 a6 ]", {"note-range", "note-range"}},
+      // Begin and end tags.
+      {"[ \\crescBegin c d \\crescEnd e \\ritBegin f \\ritEnd ]", {}},
+      {"[ \\dimBegin c d ]", {"unpaired"}},
+      {"[ c \\accelEnd d ]", {"unpaired"}},
+      {"[ c d \\repeatEnd e ]", {}},  // a repeat from the start
+      {"[ \\repeatBegin c d ]", {"unpaired"}},
+      // Forms: a range tag around nothing, a point tag around notes.
+      {"[ \\cresc c d ]", {"tag-form"}},
+      {"[ \\meter<3,4>( c d e ) ]", {"tag-form"}},
+      {"[ \\stacc c \\stacc( d ) ]", {}},
+      // Unknown names: silent unless close to a known one.
+      {"[ \\myOwnTag<1> c \\x d ]", {}},
+      {"[ \\fermatta c ]", {"unknown-tag"}},
+      // Positions beyond 32 bits: once, at the note where it happens.
+      {"[ c*2147483647/2147483646 d*2147483647/2147483645 e*2147483647/2147483643 f ]",
+       {"position-overflow"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(codesOf(c.source), c.codes) << c.source;
+}
+
+TEST(MusicalWarnings, SayWhereAndWhat) {
+  tav::reader r;
+  auto w = tav::score::check_buffer(
+      r, "{ [ c d ], [ \\meter<3,4> c d e f | g a h | \\slru( c ) d \\tie e ] }");
+  ASSERT_EQ(w.size(), 3u);
+  EXPECT_STREQ(w[0].code, "bar-length");
+  EXPECT_EQ(w[0].sequence, 1);
+  EXPECT_EQ(w[0].position, tav::score::Fraction());
+  EXPECT_EQ(w[0].message, "bar 1 holds 4/4, more than the meter 3/4");
+  EXPECT_STREQ(w[1].code, "unknown-tag");
+  EXPECT_EQ(w[1].position, tav::score::Fraction::of(7, 4));
+  EXPECT_EQ(w[1].message, "unknown tag \\slru");
+  EXPECT_NE(w[1].hint.find("did you mean \\slur?"), std::string::npos) << w[1].hint;
+  EXPECT_STREQ(w[2].code, "tie");
+  EXPECT_EQ(w[2].message, "\\tie between different pitches, d1 and e1");
+  EXPECT_EQ(tav::score::warning_line(w[2]),
+            "warning: \\tie between different pitches, d1 and e1 [tie]");
+  EXPECT_EQ(w[0].span.line, 0);  // no place is known without a locator
+
+  // A locator is asked at each event for the place of the one being reported.
+  tav::score::Span at{5, 4, 2, 3};
+  tav::score::WarningChecker c([&] { return at; });
+  r.parse_buffer("[ \\tempo<0> c ]", c);
+  c.finish();
+  ASSERT_EQ(c.warnings().size(), 1u);
+  EXPECT_EQ(c.warnings()[0].span.offset, 5u);
+  EXPECT_EQ(c.warnings()[0].span.line, 2);
+
+  std::size_t n = 0;
+  const tav::score::WarningCode* codes = tav::score::warning_codes(&n);
+  EXPECT_EQ(n, 9u);
+  for (std::size_t i = 0; i < n; ++i) EXPECT_TRUE(tav::score::is_warning_code(codes[i].code));
+  EXPECT_FALSE(tav::score::is_warning_code("no-tie"));
+}
+
+TEST(MusicalWarnings, KeepAtMostTheirLimit) {
+  std::string many = "[ ";
+  for (std::size_t i = 0; i < tav::score::WarningChecker::kMaxWarnings + 5; ++i)
+    many += "\\tempo<0> ";
+  many += "]";
+  tav::reader r;
+  tav::score::WarningChecker c;
+  r.parse_buffer(many, c);
+  c.finish();
+  EXPECT_EQ(c.warnings().size(), tav::score::WarningChecker::kMaxWarnings);
+  EXPECT_EQ(c.dropped(), 5u);
+}
