@@ -22,12 +22,13 @@ test("Neovim shows the diagnostics where they stand, a hover, and clears them", 
   });
   const r = JSON.parse(readFileSync(out, "utf8"));
   assert.equal(r.failure, undefined);
-  const rows = r.diagnostics.map((d) => [d.lnum, d.col, d.end_lnum, d.end_col, d.message]);
+  const rows = r.diagnostics.map((d) => [d.lnum, d.col, d.end_lnum, d.end_col,
+    d.message.split("\n")[0]]);
   rows.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
   // Neovim's columns are bytes: "?" is the twelfth byte of line 2, after "é"'s two.
   assert.deepEqual(rows, [
-    [0, 4, 0, 5, "Unknown notename, replaced by rest."],
-    [1, 11, 1, 12, "Unknown character"],
+    [0, 4, 0, 5, "unknown note name 'x', replaced by a rest"],
+    [1, 11, 1, 12, "unknown character '?'"],
   ]);
   assert.equal(r.diagnostics[0].severity, 1);
   assert.match(r.hover.contents.value, /\*\*d\*\*: note d, octave 1/);

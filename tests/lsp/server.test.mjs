@@ -23,7 +23,12 @@ test("the first file: an unknown note name and a misspelt tag, a hover, completi
     const note = d.diagnostics.find((x) => x.code === "unknown_note_name");
     assert.deepEqual(note.range, range(0, 4, 0, 5));
     assert.equal(note.severity, 1);
-    assert.equal(note.message, "Unknown notename, replaced by rest.");
+    assert.match(note.message, /^unknown note name 'x', replaced by a rest\n/);
+    const tag = d.diagnostics.find((x) => x.code === "unknown-tag");
+    assert.deepEqual(tag.range, range(1, 0, 1, 5));
+    assert.equal(tag.severity, 2);
+    assert.match(tag.message, /did you mean \\slur\?/);
+    assert.equal(d.diagnostics.length, 2);
     const h = await s.conn.sendRequest("textDocument/hover",
       { textDocument: { uri }, position: { line: 0, character: 6 } });
     assert.deepEqual(h.range, range(0, 6, 0, 7));
@@ -244,6 +249,44 @@ test("definition: a range tag's name and its closing parenthesis lead to each ot
     assert.equal(await def(1, 20), null);  // \tie has no range
     assert.equal(await s.stop(), 0);
   });
+
+test("code actions: the near tag name, the spelling of a note, a lower-case letter",
+  async () => {
+    const s = await start();
+    await s.open(uri, "[ es \\slru( d ) C ]");
+    const d = await s.diagnostics(uri, 1);
+    assert.deepEqual(d.diagnostics.map((x) => [x.code, x.range]), [
+      ["unknown_note_name", range(0, 2, 0, 4)],
+      ["unknown-tag", range(0, 5, 0, 10)],
+      ["unknown_character", range(0, 16, 0, 17)],
+    ]);
+    const fixes = [];
+    for (const x of d.diagnostics) {
+      const a = await s.conn.sendRequest("textDocument/codeAction",
+        { textDocument: { uri }, range: x.range, context: { diagnostics: [x] } });
+      for (const f of a)
+        fixes.push([f.title, f.kind, f.edit.changes[uri][0].range, f.edit.changes[uri][0].newText]);
+    }
+    assert.deepEqual(fixes, [
+      ["Write 'e&'", "quickfix", range(0, 2, 0, 4), "e&"],
+      ["Write \\slur", "quickfix", range(0, 5, 0, 10), "\\slur"],
+      ["Write 'c'", "quickfix", range(0, 16, 0, 17), "c"],
+    ]);
+    assert.equal(await s.stop(), 0);
+  });
+
+test("a bracket left open is named in the syntax error's related information", async () => {
+  const s = await start();
+  await s.open(uri, "[ c\n  \\slur( d e");
+  const [e] = (await s.diagnostics(uri, 1)).diagnostics;
+  assert.equal(e.code, "syntax");
+  assert.deepEqual(e.range, range(1, 12, 1, 12));  // the end of the input
+  assert.match(e.message, /^expected .*'\)'/);
+  assert.deepEqual(e.relatedInformation.map((r) => [r.location.uri, r.location.range]),
+    [[uri, range(1, 7, 1, 8)]]);
+  assert.match(e.relatedInformation[0].message, /'\(' opened at 2:8 is not closed/);
+  assert.equal(await s.stop(), 0);
+});
 
 test("code actions answer for a range; none where nothing is wrong", async () => {
   const s = await start();

@@ -10,6 +10,8 @@
 
 #include "score/document.h"
 #include "score/fraction.h"
+#include "score/vocabulary.h"
+#include "score/warnings.h"
 #include "text.h"
 
 namespace tav::lsp {
@@ -37,97 +39,155 @@ bool run(std::string_view in, const tav_handlers& h, void* user, tav_result* res
   return true;
 }
 
-// The token that holds offset `at`, or the one that ends there; nothing in a blank.
-std::optional<Token> token_at(std::string_view in, std::size_t at) {
-  std::optional<Token> found;
-  lex(in, [&](const Token& t) {
-    if (t.offset > at) return false;
-    if (at < t.end()) {
-      found = t;
-      return false;
-    }
-    if (at == t.end()) found = t;  // kept unless a later token holds `at`
-    return true;
-  });
-  return found;
-}
-
 }  // namespace
 
 // --- Problems ----------------------------------------------------------------------------------
 
 namespace {
 
-struct ErrorRecord {
-  tav_error_code code;
-  const char* message;
-  uint64_t offset;
-};
-
+// The errors and warnings of one parse. Errors are copied out of the reader's record (its
+// span, full text, related places and hint); every event goes on to the warning checker,
+// which asks the reader for the span of the event at hand.
 struct Collect {
-  std::vector<ErrorRecord> errors;
+  tav_reader* reader = nullptr;
+  std::vector<Problem> errors;
   std::size_t total = 0;
   std::size_t limit = 0;
+  score::WarningChecker warnings;
+  std::string_view in;
+  explicit Collect(std::string_view input)
+      : warnings([this] {
+          tav_span s = tav_reader_span(reader);
+          return score::Span{static_cast<uint64_t>(s.offset), static_cast<uint64_t>(s.length),
+                             s.line, s.column};
+        }),
+        in(input) {}
 };
+
+Span span_of(const tav_span& s) {
+  return Span{static_cast<std::size_t>(s.offset), static_cast<std::size_t>(s.length)};
+}
+
+// The first quoted text of a hint ("did you mean 'd'?", "write a flat as 'e&': ..."), the
+// spelling it suggests.
+std::string quoted(const char* hint) {
+  if (!hint) return {};
+  const char* a = std::strchr(hint, '\'');
+  const char* b = a ? std::strchr(a + 1, '\'') : nullptr;
+  return b ? std::string(a + 1, b) : std::string();
+}
 
 int on_error(void* user, const tav_error* e) {
   auto* c = static_cast<Collect*>(user);
+  Problem p;
+  p.code = tav_error_code_name(e->code);
+  p.message = e->message;
+  p.span = Span{static_cast<std::size_t>(e->offset), 0};
+  if (TAV_ERROR_HAS(e, hint)) {
+    p.span = span_of(e->span);
+    if (e->text && *e->text) p.message = e->text;
+    if (e->hint) p.message += std::string("\n") + e->hint;
+    for (std::size_t i = 0; i < e->related_count; ++i)
+      p.related.push_back({span_of(e->related[i].span), e->related[i].message});
+    // The spelling a hint suggests, as a quick fix: for an unknown note name any, for an
+    // unknown character a lower-case letter.
+    std::string fix = quoted(e->hint);
+    bool note_like = !fix.empty() && fix.find_first_not_of("abcdefghijklmnopqrstuvwxyz_#&") ==
+                                         std::string::npos;
+    if (note_like && (e->code == TAV_ERR_UNKNOWN_NOTE_NAME ||
+                      (e->code == TAV_ERR_UNKNOWN_CHARACTER && fix.size() == 1)))
+      p.fixes.push_back({"Write '" + fix + "'", p.span, fix});
+  }
+  // The other bytes of one unknown character are the same problem.
+  if (!c->errors.empty() && e->code == TAV_ERR_UNKNOWN_CHARACTER &&
+      c->errors.back().code == p.code && p.span.offset < c->errors.back().span.end())
+    return TAV_CONTINUE;
+  if (e->code == TAV_ERR_UNKNOWN_CHARACTER && p.span.length <= 1) {
+    auto* b = reinterpret_cast<const unsigned char*>(c->in.data());
+    std::size_t at = std::min(p.span.offset, c->in.size());
+    p.span.length = char_length(b + at, c->in.size() - at);
+  }
   ++c->total;
-  if (c->errors.size() < c->limit) c->errors.push_back({e->code, e->message, e->offset});
+  if (c->errors.size() < c->limit) c->errors.push_back(std::move(p));
   return TAV_CONTINUE;
 }
 
-// What an error's span covers: the unknown character (one UTF-8 character, which the reader
-// reports byte by byte), the unknown name, or the token that could not be taken.
-Span error_span(std::string_view in, const ErrorRecord& e) {
-  std::size_t at = std::min<std::size_t>(e.offset, in.size());
-  auto* s = reinterpret_cast<const unsigned char*>(in.data());
-  switch (e.code) {
-    case TAV_ERR_UNKNOWN_CHARACTER:
-    case TAV_ERR_COMMENT_MARKER:
-      return Span{at, char_length(s + at, in.size() - at)};
-    case TAV_ERR_UNKNOWN_NOTE_NAME: {
-      std::size_t q = at;
-      while (q < in.size() && lexdetail::is_note(s[q])) ++q;
-      return Span{at, q - at};
-    }
-    default: {
-      if (at >= in.size()) return Span{in.size(), 0};
-      auto t = token_at(in, at);
-      if (t && t->offset == at) return Span{at, std::max<std::size_t>(t->length, 1)};
-      return Span{at, char_length(s + at, in.size() - at)};
-    }
+// Every event goes to the warning checker.
+Collect* co(void* u) { return static_cast<Collect*>(u); }
+int w_sequence_begin(void* u) { co(u)->warnings(tav::sequence_begin{}); return TAV_CONTINUE; }
+int w_sequence_end(void* u) { co(u)->warnings(tav::sequence_end{}); return TAV_CONTINUE; }
+int w_note(void* u, const tav_note* n) { co(u)->warnings(*n); return TAV_CONTINUE; }
+int w_chord_begin(void* u, tav_frac p) {
+  co(u)->warnings(tav::chord_begin{p});
+  return TAV_CONTINUE;
+}
+int w_chord_end(void* u, const tav_chord* c) { co(u)->warnings(*c); return TAV_CONTINUE; }
+int w_tag_start(void* u, const tav_tag* t) {
+  co(u)->warnings(tav::tag_start{t->name, t->number, t->tagno, t->position});
+  return TAV_CONTINUE;
+}
+int w_tag_add(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) {
+  co(u)->warnings(tav::tag_add{tagno, args, nargs});
+  return TAV_CONTINUE;
+}
+int w_tag_end(void* u, const tav_tag_end* e) { co(u)->warnings(*e); return TAV_CONTINUE; }
+
+// A warning as a problem; a misspelt tag gets the known name as its fix.
+Problem warning_problem(std::string_view in, const score::Warning& w) {
+  Problem p;
+  p.severity = Severity::warning;
+  p.code = w.code;
+  p.message = w.message;
+  if (!w.hint.empty()) p.message += "\n" + w.hint;
+  p.span = Span{static_cast<std::size_t>(w.span.offset), static_cast<std::size_t>(w.span.length)};
+  if (p.code == "unknown-tag" && p.span.offset < in.size()) {
+    std::size_t q = p.span.offset + 1;
+    while (q < in.size() && lexdetail::is_word(static_cast<unsigned char>(in[q]))) ++q;
+    std::string_view name = in.substr(p.span.offset, q - p.span.offset);
+    if (const score::TagSpec* near = score::near_tag(name))
+      p.fixes.push_back({std::string("Write ") + near->name,
+                         Span{p.span.offset, name.size()}, near->name});
   }
+  return p;
 }
 
 }  // namespace
 
 std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_t* total) {
-  Collect c;
+  Collect c(in);
   c.limit = limit;
-  tav_handlers h{};
+  tav_handlers h = TAV_HANDLERS_INIT;
   h.error = on_error;
-  std::vector<Problem> out;
-  if (!run(in, h, &c)) {
+  h.sequence_begin = w_sequence_begin;
+  h.sequence_end = w_sequence_end;
+  h.note = w_note;
+  h.chord_begin = w_chord_begin;
+  h.chord_end = w_chord_end;
+  h.tag_start = w_tag_start;
+  h.tag_add = w_tag_add;
+  h.tag_end = w_tag_end;
+  ReaderPtr r(tav_reader_create());
+  if (!r) {
     if (total) *total = 1;
-    out.push_back({Severity::error, "out_of_memory", "No memory left for a reader", {}, {}, {}});
-    return out;
-  }
-  for (std::size_t i = 0; i < c.errors.size(); ++i) {
-    const ErrorRecord& e = c.errors[i];
     Problem p;
-    p.code = tav_error_code_name(e.code);
-    p.message = e.message;
-    p.span = error_span(in, e);
-    // The other bytes of one unknown character are the same problem.
-    while (e.code == TAV_ERR_UNKNOWN_CHARACTER && i + 1 < c.errors.size() &&
-           c.errors[i + 1].code == e.code && c.errors[i + 1].offset < p.span.end()) {
-      ++i;
-      --c.total;
-    }
-    out.push_back(std::move(p));
+    p.code = "out_of_memory";
+    p.message = "no memory left for a reader";
+    return {p};
   }
-  if (total) *total = c.total;
+  c.reader = r.get();
+  tav_reader_set_handlers(r.get(), &h, &c);
+  tav_parse_buffer(r.get(), in.data(), in.size(), TAV_MODE_ALL);
+  c.warnings.finish();
+  std::vector<Problem> out = std::move(c.errors);
+  std::size_t all = c.total + c.warnings.warnings().size() + c.warnings.dropped();
+  for (const score::Warning& w : c.warnings.warnings()) {
+    if (out.size() >= limit) break;
+    out.push_back(warning_problem(in, w));
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Problem& a, const Problem& b) {
+    return a.span.offset < b.span.offset;
+  });
+  if (total) *total = all;
   return out;
 }
 
@@ -296,22 +356,41 @@ std::string arg_text(const tav_arg& a) {
   return s;
 }
 
+// The parse that looks for a note or a tag and follows a tag to its end.
+struct OpenTag {
+  int32_t tagno;
+  std::string name;
+  int32_t number;
+  Fraction start;
+  Span span;
+  std::string args;
+  score::TagValues values;
+};
+
+// The note or tag looked for is the one the lexer found at the offset (owner_at): the k-th
+// note event, or the tag of that number. The reader's spans give where the tag's start and
+// end stand.
 struct Find {
-  Owner::Kind kind = Owner::nothing;
-  std::size_t index = 0;
+  tav_reader* reader = nullptr;
+  std::size_t target_note = 0;  // from 1; 0 when a tag is looked for
   std::size_t notes = 0;
-  bool found = false, ended = false;
+  bool found = false, is_note = false, ended = false;
   tav_note note{};
+  Span span;               // of the event found
   std::vector<MeterAt> meters;
   int32_t meter_tag = 0;
   Fraction meter_pos;
-  // the tag looked for
-  std::string tag_name;
-  int32_t tag_number = 0;
-  Fraction tag_start, tag_end;
-  std::string args;
-  tav_reader* reader = nullptr;
+  std::vector<OpenTag> open;  // tags whose end has not come, inner last
+  int32_t target = 0;         // the tag looked for
+  OpenTag tag;
+  Fraction tag_end;
+  Span end_span;
 };
+
+Span here(const Find* f) {
+  tav_span s = tav_reader_span(f->reader);
+  return Span{static_cast<std::size_t>(s.offset), static_cast<std::size_t>(s.length)};
+}
 
 int find_sequence_begin(void* u) {
   auto* f = static_cast<Find*>(u);
@@ -320,9 +399,9 @@ int find_sequence_begin(void* u) {
 }
 int find_note(void* u, const tav_note* n) {
   auto* f = static_cast<Find*>(u);
-  if (f->kind == Owner::note && ++f->notes == f->index) {
+  if (f->target_note && ++f->notes == f->target_note) {
     f->note = *n;
-    f->found = true;
+    f->found = f->is_note = true;
     return TAV_STOP;
   }
   return TAV_CONTINUE;
@@ -333,11 +412,9 @@ int find_tag_start(void* u, const tav_tag* t) {
     f->meter_tag = t->tagno;
     f->meter_pos = Fraction::of(t->position);
   }
-  if (f->kind == Owner::tag && static_cast<std::size_t>(t->tagno) == f->index) {
+  if (!f->target_note && t->tagno == f->target) {
+    f->open.push_back({t->tagno, t->name, t->number, Fraction::of(t->position), here(f), {}, {}});
     f->found = true;
-    f->tag_name = t->name;
-    f->tag_number = t->number;
-    f->tag_start = Fraction::of(t->position);
   }
   return TAV_CONTINUE;
 }
@@ -359,28 +436,63 @@ int find_tag_add(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) {
     if (auto m = score::meter_of(t)) f->meters.push_back({f->meter_pos, *m});
     f->meter_tag = 0;
   }
-  if (f->kind == Owner::tag && static_cast<std::size_t>(tagno) == f->index) {
+  if (!f->open.empty() && f->open.front().tagno == tagno) {
+    OpenTag& o = f->open.front();
     for (int16_t i = 0; i < nargs; ++i) {
-      if (i) f->args += ", ";
-      f->args += arg_text(args[i]);
+      if (i) o.args += ", ";
+      o.args += arg_text(args[i]);
     }
+    if (tagno == f->target) o.values = score::read_args(o.name, args, static_cast<std::size_t>(nargs));
   }
   return TAV_CONTINUE;
 }
 int find_tag_end(void* u, const tav_tag_end* e) {
   auto* f = static_cast<Find*>(u);
-  if (f->kind == Owner::tag && static_cast<std::size_t>(e->tagno) == f->index) {
-    f->tag_end = Fraction::of(e->position);
-    f->ended = true;
-    return TAV_STOP;
-  }
-  return TAV_CONTINUE;
+  if (e->tagno != f->target || f->open.empty()) return TAV_CONTINUE;
+  f->tag = std::move(f->open.front());
+  f->tag_end = Fraction::of(e->position);
+  f->end_span = here(f);
+  f->ended = true;
+  return TAV_STOP;
 }
 
-const TagInfo* tag_info(std::string_view name) {
-  for (const TagInfo& t : known_tags())
-    if (t.name == name) return &t;
-  return nullptr;
+// The arguments as the vocabulary reads them: "bpm=96, unit=...".
+std::string values_text(const score::TagValues& v) {
+  std::string s;
+  for (const score::Value& x : v.values) {
+    if (!x.given || !x.spec) continue;
+    if (!s.empty()) s += ", ";
+    s += std::string(x.spec->name) + " = ";
+    if (x.spec->type == score::ArgType::string) {
+      s += "\"" + x.text + "\"";
+    } else {
+      std::string n = std::to_string(x.number);
+      while (n.size() > 1 && n.back() == '0') n.pop_back();
+      if (!n.empty() && n.back() == '.') n.pop_back();
+      s += n;
+      if (!x.unit.empty()) s += " " + x.unit;
+    }
+  }
+  return s;
+}
+
+// Runs the search; false when no reader could be made.
+bool find_at(std::string_view in, const Owner& o, Find& f) {
+  tav_handlers h = TAV_HANDLERS_INIT;
+  h.sequence_begin = find_sequence_begin;
+  h.note = find_note;
+  h.tag_start = find_tag_start;
+  h.tag_add = find_tag_add;
+  h.tag_end = find_tag_end;
+  ReaderPtr r(tav_reader_create());
+  if (!r) return false;
+  f.reader = r.get();
+  if (o.kind == Owner::note) f.target_note = o.index;
+  else f.target = static_cast<int32_t>(o.index);
+  tav_reader_set_handlers(r.get(), &h, &f);
+  tav_parse_buffer(r.get(), in.data(), in.size(), TAV_MODE_ALL);
+  f.reader = nullptr;
+  return true;
 }
 
 }  // namespace
@@ -389,26 +501,18 @@ std::optional<Hover> hover(std::string_view in, std::size_t at) {
   Owner o = owner_at(in, at);
   if (o.kind == Owner::nothing) return std::nullopt;
   Find f;
-  f.kind = o.kind;
-  f.index = o.index;
-  tav_handlers h{};
-  h.sequence_begin = find_sequence_begin;
-  h.note = find_note;
-  h.tag_start = find_tag_start;
-  h.tag_add = find_tag_add;
-  h.tag_end = find_tag_end;
-  if (!run(in, h, &f)) return std::nullopt;
-  std::string_view written = in.substr(o.name.offset, o.name.length);
+  if (!find_at(in, o, f)) return std::nullopt;
+  if (!f.found) {
+    std::string_view w = in.substr(o.name.offset, o.name.length);
+    return Hover{"`" + std::string(w) + "`: not read; the reader stopped at an error before it",
+                 o.span};
+  }
   Hover out;
   out.span = o.span;
-  if (!f.found) {
-    out.markdown = "`" + std::string(written) +
-                   "`: not read; the reader stopped at an error before it";
-    return out;
-  }
   std::string md;
-  if (o.kind == Owner::note) {
+  if (f.is_note) {
     const tav_note& n = f.note;
+    std::string_view written = in.substr(o.name.offset, o.name.length);
     Fraction pos = Fraction::of(n.position);
     md = "**" + std::string(written) + "**: ";
     if (n.pitch_class >= 0) {
@@ -440,22 +544,30 @@ std::optional<Hover> hover(std::string_view in, std::size_t at) {
     }
     md += "position " + frac_text(pos) + " of a whole note; " + bar_and_beat(pos, f.meters);
   } else {
-    md = "**" + f.tag_name + "**";
-    if (f.tag_number) md += ":" + std::to_string(f.tag_number);
-    md += " (tag " + std::to_string(o.index) + ")";
-    if (const TagInfo* t = tag_info(f.tag_name)) {
-      if (!t->meaning.empty()) md += ": " + t->meaning;
-      if (t->signature != t->name) md += "\n\n`" + t->signature + "`";
+    const OpenTag& t = f.ended ? f.tag : f.open.front();
+    md = "**" + t.name + "**";
+    if (t.number) md += ":" + std::to_string(t.number);
+    md += " (tag " + std::to_string(t.tagno) + ")";
+    if (const score::TagSpec* spec = score::find_tag(t.name)) {
+      const score::TagSpec& c = score::canonical(*spec);
+      if (spec != &c) md += std::string(", another spelling of ") + c.name;
+      md += std::string(": ") + c.meaning + "\n\n`" + c.signature + "` (" +
+            score::form_name(c.form) + ")";
+    } else if (const score::TagSpec* near = score::near_tag(t.name)) {
+      md += std::string(": not a known tag; did you mean ") + near->name + "?";
     } else {
       md += ": not a known tag";
     }
-    md += "\n\narguments: " + (f.args.empty() ? std::string("none") : f.args);
+    md += "\n\narguments: " + (t.args.empty() ? std::string("none") : t.args);
+    std::string read = values_text(t.values);
+    if (!read.empty()) md += "; read as " + read;
+    for (const score::ArgProblem& p : t.values.problems) md += "\n\n" + p.message;
     if (!f.ended)
-      md += "\n\nstarts at " + frac_text(f.tag_start) + "; its end was not read";
-    else if (Fraction::compare(f.tag_start, f.tag_end) == 0)
-      md += "\n\nat " + frac_text(f.tag_start) + " of a whole note";
+      md += "\n\nstarts at " + frac_text(t.start) + "; its end was not read";
+    else if (f.end_span.offset == t.span.offset)
+      md += "\n\nat " + frac_text(t.start) + " of a whole note";
     else
-      md += "\n\nrange from " + frac_text(f.tag_start) + " to " + frac_text(f.tag_end) +
+      md += "\n\nrange from " + frac_text(t.start) + " to " + frac_text(f.tag_end) +
             " of a whole note";
   }
   out.markdown = std::move(md);
@@ -521,15 +633,27 @@ void brackets(std::string_view in, Pair&& pair) {
 
 }  // namespace
 
-std::optional<Span> partner(std::string_view in, std::size_t at) {
+namespace {
+std::optional<Span> lexical_partner(std::string_view in, std::size_t at) {
   std::optional<Span> found;
-  brackets(in, [&](Span open, Span close, char what, Span tag) {
+  brackets(in, [&](Span, Span close, char what, Span tag) {
     if (what != '(' || tag.length == 0 || found) return;
     if (at >= tag.offset && at <= tag.end()) found = close;
     else if (at >= close.offset && at <= close.end()) found = tag;
-    (void)open;
   });
   return found;
+}
+}  // namespace
+
+std::optional<Span> partner(std::string_view in, std::size_t at) {
+  Owner o = owner_at(in, at);
+  if (o.kind != Owner::tag) return std::nullopt;
+  Find f;
+  if (!find_at(in, o, f)) return std::nullopt;
+  // After the point where the reader stopped, the brackets as written.
+  if (!f.ended) return f.found ? std::nullopt : lexical_partner(in, at);
+  if (f.end_span.offset == f.tag.span.offset) return std::nullopt;  // no range
+  return in[o.span.offset] == ')' ? f.tag.span : f.end_span;
 }
 
 std::vector<Fold> folds(std::string_view in) {
@@ -657,7 +781,7 @@ std::vector<Symbol> symbols(std::string_view in) {
   });
   Outline o;
   for (const TagAt& t : tags) o.wanted.push_back(t.tagno);
-  tav_handlers h{};
+  tav_handlers h = TAV_HANDLERS_INIT;
   h.sequence_begin = outline_sequence;
   h.tag_add = outline_tag_add;
   run(in, h, &o);
@@ -705,14 +829,14 @@ std::vector<Symbol> symbols(std::string_view in) {
 const std::vector<TagInfo>& known_tags() {
   static const std::vector<TagInfo> tags = [] {
     std::vector<TagInfo> v;
-    for (int16_t mode : {TAV_MODE_NOTES, TAV_MODE_LAYOUT, TAV_MODE_CLEF_KEY}) {
-      std::size_t n = 0;
-      const char* const* names = tav_mode_tags(mode, &n);
-      for (std::size_t i = 0; i < n; ++i) {
-        bool seen = false;
-        for (const TagInfo& t : v) seen = seen || t.name == names[i];
-        if (!seen) v.push_back({names[i], names[i], ""});
-      }
+    std::size_t n = 0;
+    const score::TagSpec* specs = score::known_tags(&n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const score::TagSpec& t = specs[i];
+      std::string meaning = t.meaning ? t.meaning : "";
+      if (t.alias_of) meaning = std::string("Another spelling of ") + t.alias_of + ". " +
+                                score::canonical(t).meaning;
+      v.push_back({t.name, t.signature ? t.signature : t.name, meaning});
     }
     return v;
   }();
