@@ -5,7 +5,9 @@
 // Opens FILE, then makes CHANGES edits (default 20) one at a time in the middle of it, each
 // waited for: an unknown character put in, then taken out. Prints the latency of each kind of
 // step (median and worst, in milliseconds) and the server's resident memory (VmRSS, VmHWM)
-// before the file was opened and at the end.
+// before the file was opened and at the end. On a file this large the server publishes the
+// errors first and its full check (with the musical warnings) when no message waits; the
+// last change is followed to that too.
 import { readFileSync } from "node:fs";
 import { start } from "../tests/lsp/client.mjs";
 
@@ -45,6 +47,18 @@ for (let i = 0; i < Number(count); ++i) {
     times.push(ms(process.hrtime.bigint() - t0));
   }
 }
+// One more change, followed to its full check (errors and the musical warnings).
+++version;
+t0 = process.hrtime.bigint();
+await s.conn.sendNotification("textDocument/didChange", {
+  textDocument: { uri, version },
+  contentChanges: [{ range: { start: { line: mid, character: 0 }, end: { line: mid, character: 0 } },
+    text: "X" }],
+});
+await s.diagnostics(uri, version);
+const quickMs = ms(process.hrtime.bigint() - t0);
+const full = await s.diagnostics(uri, version);
+const fullMs = ms(process.hrtime.bigint() - t0);
 const end = rss(s.child.pid);
 const mb = text.length / 1048576;
 console.log(`file ${file}: ${(text.length / 1024).toFixed(0)} KB, ${lines.length} lines`);
@@ -52,6 +66,8 @@ console.log(`open to diagnostics: ${openMs.toFixed(1)} ms`);
 console.log(`change to diagnostics (debounce 10 ms included), ${count} of each:`);
 console.log(`  insert: median ${median(insert).toFixed(1)} ms, worst ${Math.max(...insert).toFixed(1)} ms`);
 console.log(`  remove: median ${median(remove).toFixed(1)} ms, worst ${Math.max(...remove).toFixed(1)} ms`);
+console.log(`one change followed to its full check: errors after ${quickMs.toFixed(1)} ms, ` +
+  `errors and warnings (${full.diagnostics.length}) after ${fullMs.toFixed(1)} ms`);
 console.log(`server memory: ${before.rss.toFixed(1)} MB before opening; at the end ` +
   `${end.rss.toFixed(1)} MB resident, ${end.hwm.toFixed(1)} MB peak`);
 console.log(`  growth over the document: ${((end.rss - before.rss) / mb).toFixed(2)}x resident, ` +

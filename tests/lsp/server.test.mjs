@@ -101,6 +101,43 @@ test("a burst of changes is read once, after the quiet time", async () => {
   assert.equal(await s.stop(), 0);
 });
 
+test("a large file: errors first, the warnings moved along, then the full check", async () => {
+  const s = await start();
+  // 160 KB of bars on one line, a misspelt tag at its end.
+  const bars = "c d e f | ".repeat(16384);
+  const text = "[ " + bars + "\\slru( e ) ]";
+  const col = 2 + bars.length;
+  await s.open(uri, text);
+  const quick = await s.diagnostics(uri, 1);
+  assert.deepEqual(quick.diagnostics, []);  // the errors: none
+  const full = await s.diagnostics(uri, 1);
+  assert.deepEqual(full.diagnostics.map((x) => [x.code, x.range]),
+    [["unknown-tag", range(0, col, 0, col + 5)]]);
+  // An unknown character before it: at once the error, and the warning two columns on.
+  await s.conn.sendNotification("textDocument/didChange", {
+    textDocument: { uri, version: 2 },
+    contentChanges: [{ range: range(0, 2, 0, 2), text: "X " }],
+  });
+  const moved = await s.diagnostics(uri, 2);
+  assert.deepEqual(moved.diagnostics.map((x) => [x.code, x.range]), [
+    ["unknown_character", range(0, 2, 0, 3)],
+    ["unknown-tag", range(0, col + 2, 0, col + 7)],
+  ]);
+  assert.deepEqual(moved.diagnostics[1].message, full.diagnostics[0].message);
+  const again = await s.diagnostics(uri, 2);
+  assert.deepEqual(again.diagnostics, moved.diagnostics);
+  // An edit over the tag takes its warning away until the full check says otherwise.
+  await s.conn.sendNotification("textDocument/didChange", {
+    textDocument: { uri, version: 3 },
+    contentChanges: [{ range: range(0, col + 3, 0, col + 7), text: "slur" }],
+  });
+  assert.deepEqual((await s.diagnostics(uri, 3)).diagnostics.map((x) => x.code),
+    ["unknown_character"]);
+  assert.deepEqual((await s.diagnostics(uri, 3)).diagnostics.map((x) => x.code),
+    ["unknown_character"]);
+  assert.equal(await s.stop(), 0);
+});
+
 // "[ (* 𝄞 *) X ]": the X after a character beyond the BMP, in each encoding.
 const clefLine = "[ (* 𝄞 *) X ]";
 for (const [encodings, legacy, name, at] of [

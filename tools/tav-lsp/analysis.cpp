@@ -50,6 +50,8 @@ namespace {
 // which asks the reader for the span of the event at hand.
 struct Collect {
   tav_reader* reader = nullptr;
+  const std::atomic<bool>* interrupt = nullptr;
+  bool interrupted = false;
   std::vector<Problem> errors;
   std::size_t total = 0;
   std::size_t limit = 0;
@@ -112,25 +114,33 @@ int on_error(void* user, const tav_error* e) {
   return TAV_CONTINUE;
 }
 
-// Every event goes to the warning checker.
+// Every event goes to the warning checker; a set interrupt flag stops the parse there.
 Collect* co(void* u) { return static_cast<Collect*>(u); }
-int w_sequence_begin(void* u) { co(u)->warnings(tav::sequence_begin{}); return TAV_CONTINUE; }
-int w_sequence_end(void* u) { co(u)->warnings(tav::sequence_end{}); return TAV_CONTINUE; }
-int w_note(void* u, const tav_note* n) { co(u)->warnings(*n); return TAV_CONTINUE; }
-int w_chord_begin(void* u, tav_frac p) {
-  co(u)->warnings(tav::chord_begin{p});
+int go_on(void* u) {
+  Collect* c = co(u);
+  if (c->interrupt && c->interrupt->load(std::memory_order_relaxed)) {
+    c->interrupted = true;
+    return TAV_STOP;
+  }
   return TAV_CONTINUE;
 }
-int w_chord_end(void* u, const tav_chord* c) { co(u)->warnings(*c); return TAV_CONTINUE; }
+int w_sequence_begin(void* u) { co(u)->warnings(tav::sequence_begin{}); return go_on(u); }
+int w_sequence_end(void* u) { co(u)->warnings(tav::sequence_end{}); return go_on(u); }
+int w_note(void* u, const tav_note* n) { co(u)->warnings(*n); return go_on(u); }
+int w_chord_begin(void* u, tav_frac p) {
+  co(u)->warnings(tav::chord_begin{p});
+  return go_on(u);
+}
+int w_chord_end(void* u, const tav_chord* c) { co(u)->warnings(*c); return go_on(u); }
 int w_tag_start(void* u, const tav_tag* t) {
   co(u)->warnings(tav::tag_start{t->name, t->number, t->tagno, t->position});
-  return TAV_CONTINUE;
+  return go_on(u);
 }
 int w_tag_add(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) {
   co(u)->warnings(tav::tag_add{tagno, args, nargs});
-  return TAV_CONTINUE;
+  return go_on(u);
 }
-int w_tag_end(void* u, const tav_tag_end* e) { co(u)->warnings(*e); return TAV_CONTINUE; }
+int w_tag_end(void* u, const tav_tag_end* e) { co(u)->warnings(*e); return go_on(u); }
 
 // A warning as a problem; a misspelt tag gets the known name as its fix.
 Problem warning_problem(std::string_view in, const score::Warning& w) {
@@ -153,19 +163,24 @@ Problem warning_problem(std::string_view in, const score::Warning& w) {
 
 }  // namespace
 
-std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_t* total) {
+std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_t* total,
+                              Checks checks, bool* finished) {
   Collect c(in);
   c.limit = limit;
+  c.interrupt = checks.interrupt;
+  if (finished) *finished = true;
   tav_handlers h = TAV_HANDLERS_INIT;
   h.error = on_error;
-  h.sequence_begin = w_sequence_begin;
-  h.sequence_end = w_sequence_end;
-  h.note = w_note;
-  h.chord_begin = w_chord_begin;
-  h.chord_end = w_chord_end;
-  h.tag_start = w_tag_start;
-  h.tag_add = w_tag_add;
-  h.tag_end = w_tag_end;
+  if (checks.warnings) {
+    h.sequence_begin = w_sequence_begin;
+    h.sequence_end = w_sequence_end;
+    h.note = w_note;
+    h.chord_begin = w_chord_begin;
+    h.chord_end = w_chord_end;
+    h.tag_start = w_tag_start;
+    h.tag_add = w_tag_add;
+    h.tag_end = w_tag_end;
+  }
   ReaderPtr r(tav_reader_create());
   if (!r) {
     if (total) *total = 1;
@@ -177,7 +192,11 @@ std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_
   c.reader = r.get();
   tav_reader_set_handlers(r.get(), &h, &c);
   tav_parse_buffer(r.get(), in.data(), in.size(), TAV_MODE_ALL);
-  c.warnings.finish();
+  if (c.interrupted) {
+    if (finished) *finished = false;
+    return {};
+  }
+  if (checks.warnings) c.warnings.finish();
   std::vector<Problem> out = std::move(c.errors);
   std::size_t all = c.total + c.warnings.warnings().size() + c.warnings.dropped();
   for (const score::Warning& w : c.warnings.warnings()) {

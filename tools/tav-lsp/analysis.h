@@ -5,6 +5,7 @@
 #ifndef TAV_LSP_ANALYSIS_H
 #define TAV_LSP_ANALYSIS_H
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -43,9 +44,17 @@ struct Problem {
   std::vector<Fix> fixes;
 };
 
-// The first `limit` problems of the input in order (errors of the reader, then the tag
-// warnings), and how many there are in all.
-std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_t* total);
+// What a diagnosis looks for: the reader's errors always, the musical warnings on request
+// (they cost several times the parse); a set flag stops it (it then says it did not finish).
+struct Checks {
+  bool warnings = true;
+  const std::atomic<bool>* interrupt = nullptr;
+};
+
+// The first `limit` problems of the input in order, and how many there are in all; false in
+// *finished when the interrupt flag stopped it.
+std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_t* total,
+                              Checks checks = {}, bool* finished = nullptr);
 
 // A hover's text (Markdown) and the span it is about, for the note or tag at an offset.
 struct Hover {

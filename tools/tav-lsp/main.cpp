@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,7 @@ struct Inbox {
   std::condition_variable cv;
   std::deque<std::string> bodies;
   bool closed = false;
+  std::atomic<bool> waiting{false};  // a message or the end is there: long work gives way
 };
 
 void read_loop(Inbox* box) {
@@ -33,6 +35,7 @@ void read_loop(Inbox* box) {
     tav::lsp::ReadStatus s = tav::lsp::read_message(STDIN_FILENO, body);
     if (s == tav::lsp::ReadStatus::skipped) continue;
     std::lock_guard<std::mutex> lock(box->m);
+    box->waiting = true;
     if (s == tav::lsp::ReadStatus::end) {
       box->closed = true;
       box->cv.notify_one();
@@ -94,6 +97,18 @@ int main(int argc, char** argv) {
         continue;
       }
       auto ready = [&] { return !box.bodies.empty() || box.closed; };
+      if (!ready()) {
+        // Nothing to answer: the full checks still pending, given up when a message comes.
+        lock.unlock();
+        bool done = server.check_pending(out, box.waiting);
+        if (!out.empty() && !send(out)) return 1;
+#ifdef __GLIBC__
+        if (!out.empty()) malloc_trim(0);  // what the check held goes back at once
+#endif
+        out.clear();
+        lock.lock();
+        if (!done || ready()) continue;
+      }
       if (pending)
         box.cv.wait_until(lock, next, ready);
       else
@@ -101,6 +116,7 @@ int main(int argc, char** argv) {
       if (!box.bodies.empty()) {
         body = std::move(box.bodies.front());
         box.bodies.pop_front();
+        if (box.bodies.empty() && !box.closed) box.waiting = false;
         have = true;
       } else {
         closed = box.closed;

@@ -159,8 +159,10 @@ void Server::notification(const std::string& method, json& params, std::vector<j
         std::size_t from = offset(*d, c["range"].at("start"));
         std::size_t to = offset(*d, c["range"].at("end"));
         d->text.replace(from, std::max(from, to), with);
+        d->edited(from, std::max(from, to), with.size());
       } else {
         d->text.assign(std::string(with));
+        d->warnings.clear();
       }
     }
     d->version = params.at("textDocument").value("version", d->version + 1);
@@ -220,18 +222,55 @@ json Server::initialize(const json& params) {
 
 // --- Diagnostics -------------------------------------------------------------------------------
 
-json Server::diagnostics(const std::string& uri, Document& d) {
+void Document::edited(std::size_t from, std::size_t to, std::size_t length) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < warnings.size(); ++i) {
+    KeptWarning& w = warnings[i];
+    if (w.to > from && w.from < to) continue;  // the edit touches it
+    if (w.from >= to) {
+      w.from = w.from - to + from + length;
+      w.to = w.to - to + from + length;
+    }
+    if (kept != i) warnings[kept] = std::move(w);
+    ++kept;
+  }
+  warnings.resize(kept);
+}
+
+namespace {
+json problem_json(const Problem& p) {
+  return json{{"severity", static_cast<int>(p.severity)},
+              {"code", p.code},
+              {"source", "tav"},
+              {"message", p.message}};
+}
+}  // namespace
+
+json Server::kept(const Document& d, const KeptWarning& w) const {
+  return {{"severity", static_cast<int>(Severity::warning)},
+          {"code", w.code},
+          {"source", "tav"},
+          {"message", w.message},
+          {"range", {{"start", position(d, w.from)}, {"end", position(d, w.to)}}}};
+}
+
+// The publication for a document: a full check (errors and warnings), or its errors with the
+// kept warnings; null when an interrupted full check has nothing to say yet.
+json Server::diagnostics(const std::string& uri, Document& d, bool full,
+                         const std::atomic<bool>* waiting) {
   ReaderInput in(d.text.bytes());
   std::size_t total = 0;
-  d.problems = diagnose(in.view(), kMaxDiagnostics, &total);
-  d.problems_version = d.version;
+  bool finished = true;
+  Checks checks;
+  checks.warnings = full;
+  checks.interrupt = waiting;
+  std::vector<Problem> problems =
+      diagnose(in.view(), kMaxDiagnostics, &total, checks, &finished);
+  if (!finished) return nullptr;
   json list = json::array();
-  for (const Problem& p : d.problems) {
-    json diag = {{"range", range(d, in, p.span)},
-                 {"severity", static_cast<int>(p.severity)},
-                 {"code", p.code},
-                 {"source", "tav"},
-                 {"message", p.message}};
+  auto add = [&](const Problem& p) {
+    json diag = problem_json(p);
+    diag["range"] = range(d, in, p.span);
     if (!p.related.empty()) {
       json rel = json::array();
       for (const Related& r : p.related)
@@ -240,12 +279,41 @@ json Server::diagnostics(const std::string& uri, Document& d) {
       diag["relatedInformation"] = std::move(rel);
     }
     list.push_back(std::move(diag));
+  };
+  if (full) {
+    d.warnings.clear();
+    for (const Problem& p : problems) {
+      add(p);
+      if (p.severity == Severity::warning)
+        d.warnings.push_back({in.to_doc(p.span.offset),
+                              p.span.length ? in.to_doc_end(p.span.end()) : in.to_doc(p.span.offset),
+                              p.code, p.message});
+    }
+    d.problems.clear();
+    for (Problem& p : problems)
+      if (!p.fixes.empty()) d.problems.push_back(std::move(p));
+    d.problems_version = d.version;
+  } else {
+    // The errors, and the warnings as they were, each in document order.
+    std::size_t w = 0;
+    for (const Problem& p : problems) {
+      std::size_t at = in.to_doc(p.span.offset);
+      for (; w < d.warnings.size() && d.warnings[w].from < at && list.size() < kMaxDiagnostics;
+           ++w) {
+        list.push_back(kept(d, d.warnings[w]));
+      }
+      add(p);
+    }
+    for (; w < d.warnings.size() && list.size() < kMaxDiagnostics; ++w) {
+      list.push_back(kept(d, d.warnings[w]));
+    }
+    total = std::max(total + d.warnings.size(), list.size());
   }
-  if (total > d.problems.size() && !d.problems.empty()) {
+  if (total > list.size() && !list.empty()) {
     json more = list.back();
     more["severity"] = static_cast<int>(Severity::information);
     more["code"] = "more";
-    more["message"] = std::to_string(total - d.problems.size()) + " more problems not shown";
+    more["message"] = std::to_string(total - list.size()) + " more problems not shown";
     more.erase("relatedInformation");
     list.push_back(std::move(more));
   }
@@ -260,14 +328,27 @@ bool Server::publish_due(std::vector<json>& out, Clock::time_point* next) {
   for (auto& [uri, d] : docs_) {
     if (!d.dirty) continue;
     if (d.due <= now) {
-      out.push_back(diagnostics(uri, d));
+      bool quick = d.text.size() >= kQuickCheckBytes;
+      out.push_back(diagnostics(uri, d, !quick));
       d.dirty = false;
+      d.full_pending = quick;
     } else if (!any || d.due < *next) {
       *next = d.due;
       any = true;
     }
   }
   return any;
+}
+
+bool Server::check_pending(std::vector<json>& out, const std::atomic<bool>& waiting) {
+  for (auto& [uri, d] : docs_) {
+    if (!d.full_pending || d.dirty) continue;
+    json msg = diagnostics(uri, d, true, &waiting);
+    if (msg.is_null()) return false;  // a message came first
+    out.push_back(std::move(msg));
+    d.full_pending = false;
+  }
+  return true;
 }
 
 // --- Requests ----------------------------------------------------------------------------------
@@ -412,8 +493,10 @@ json Server::code_action(const json& params) {
   if (!d) return json::array();
   std::string uri = params["textDocument"]["uri"];
   ReaderInput in(d->text.bytes());
-  if (d->problems_version != d->version || d->dirty) {
-    d->problems = diagnose(in.view(), kMaxDiagnostics, nullptr);
+  if (d->problems_version != d->version) {
+    d->problems.clear();
+    for (Problem& p : diagnose(in.view(), kMaxDiagnostics, nullptr))
+      if (!p.fixes.empty()) d->problems.push_back(std::move(p));
     d->problems_version = d->version;
   }
   std::size_t from = offset(*d, params.at("range").at("start"));
