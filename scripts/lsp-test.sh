@@ -36,16 +36,19 @@ node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)
 # The server, configured again so that a build made before nlohmann-json was there has it.
 sh scripts/deps.sh
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target tav-lsp
+cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target tav-lsp tav-lsp-spans
 [ -x "$build/tools/tav-lsp/tav-lsp" ] || { echo "lsp-test.sh: tav-lsp was not built" >&2; exit 1; }
+# The benchmarks' file generator, for the grammar test's generated files.
+mkdir -p "$build/lsp"
+c++ -std=c++17 -O2 bench/tav-gen.cpp -o "$build/lsp/tav-gen"
 
 (cd tests/lsp && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 (cd editors/vscode && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 
-TAV_LSP="$build/tools/tav-lsp/tav-lsp" node --test tests/lsp/*.test.mjs
+TAV_LSP="$build/tools/tav-lsp/tav-lsp" TAV_LSP_SPANS="$build/tools/tav-lsp/tav-lsp-spans" \
+  TAV_GEN="$build/lsp/tav-gen" node --test tests/lsp/*.test.mjs
 
 # The extension as users install it; vsce checks the manifest on the way.
-mkdir -p "$build/lsp"
 version=$(node -p 'require("./editors/vscode/package.json").version')
 (cd editors/vscode &&
   npx --no-install vsce package --skip-license --out "../../$build/lsp/tav-notation-$version.vsix" \

@@ -1,9 +1,13 @@
 // tests/lsp/spans.cpp - the reader's spans of a file's notes, tags (start and end) and
 // sequences, one JSON object a line ({"event":"note","offset":4,"length":3}), for the test of
-// the TextMate grammar: its tokens must stand where these spans say.
+// the TextMate grammar: its tokens must stand where these spans say. The file is parsed from
+// memory, as the language server parses its documents.
 #include <tav/reader.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -39,7 +43,15 @@ int main(int argc, char** argv) {
   Out out{tav_reader_create()};
   if (!out.reader) return 1;
   tav_reader_set_handlers(out.reader, &h, &out);
-  tav_result r = tav_parse_file(out.reader, argv[1], TAV_MODE_ALL);
+  // The whole file in memory, as the language server hands documents to the reader.
+  std::ifstream f(argv[1], std::ios::binary);
+  if (!f) {
+    std::fprintf(stderr, "tav-lsp-spans: cannot open %s\n", argv[1]);
+    tav_reader_destroy(out.reader);
+    return 1;
+  }
+  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  tav_parse_buffer(out.reader, bytes.data(), bytes.size(), TAV_MODE_ALL);
   tav_reader_destroy(out.reader);
-  return r == TAV_NOT_OPENED ? 1 : 0;
+  return 0;
 }
