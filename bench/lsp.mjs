@@ -52,8 +52,8 @@ for (let i = 0; i < Number(count); ++i) {
 t0 = process.hrtime.bigint();
 await s.conn.sendNotification("textDocument/didChange", {
   textDocument: { uri, version },
-  contentChanges: [{ range: { start: { line: mid, character: 0 }, end: { line: mid, character: 0 } },
-    text: "X" }],
+  contentChanges: [{ range: { start: { line: mid, character: 0 },
+    end: { line: mid, character: 0 } }, text: "X" }],
 });
 await s.diagnostics(uri, version);
 const quickMs = ms(process.hrtime.bigint() - t0);
@@ -64,8 +64,10 @@ const mb = text.length / 1048576;
 console.log(`file ${file}: ${(text.length / 1024).toFixed(0)} KB, ${lines.length} lines`);
 console.log(`open to diagnostics: ${openMs.toFixed(1)} ms`);
 console.log(`change to diagnostics (debounce 10 ms included), ${count} of each:`);
-console.log(`  insert: median ${median(insert).toFixed(1)} ms, worst ${Math.max(...insert).toFixed(1)} ms`);
-console.log(`  remove: median ${median(remove).toFixed(1)} ms, worst ${Math.max(...remove).toFixed(1)} ms`);
+const figures = (t) =>
+  `median ${median(t).toFixed(1)} ms, worst ${Math.max(...t).toFixed(1)} ms`;
+console.log(`  insert: ${figures(insert)}`);
+console.log(`  remove: ${figures(remove)}`);
 console.log(`one change followed to its full check: errors after ${quickMs.toFixed(1)} ms, ` +
   `errors and warnings (${full.diagnostics.length}) after ${fullMs.toFixed(1)} ms`);
 console.log(`server memory: ${before.rss.toFixed(1)} MB before opening; at the end ` +

@@ -50,9 +50,9 @@ TAV_LSP="$build/tools/tav-lsp/tav-lsp" TAV_LSP_SPANS="$build/tools/tav-lsp/tav-l
 
 # The extension as users install it; vsce checks the manifest on the way.
 version=$(node -p 'require("./editors/vscode/package.json").version')
-(cd editors/vscode &&
-  npx --no-install vsce package --skip-license --out "../../$build/lsp/tav-notation-$version.vsix" \
-    >/dev/null)
-unzip -l "$build/lsp/tav-notation-$version.vsix" | grep -q 'extension/syntaxes/tav.tmLanguage.json'
-unzip -l "$build/lsp/tav-notation-$version.vsix" | grep -q 'extension/node_modules/vscode-languageclient/'
-echo "lsp-test.sh: packaged $build/lsp/tav-notation-$version.vsix"
+case $build in /*) out=$build/lsp ;; *) out=$(pwd)/$build/lsp ;; esac
+vsix="$out/tav-notation-$version.vsix"
+(cd editors/vscode && npx --no-install vsce package --skip-license --out "$vsix" >/dev/null)
+python3 -m zipfile -l "$vsix" | grep -q 'extension/syntaxes/tav.tmLanguage.json'
+python3 -m zipfile -l "$vsix" | grep -q 'extension/node_modules/vscode-languageclient/'
+echo "lsp-test.sh: packaged $vsix"

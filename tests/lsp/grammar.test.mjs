@@ -18,6 +18,7 @@ import oniguruma from "vscode-oniguruma";
 const require = createRequire(import.meta.url);
 const spansTool = process.env.TAV_LSP_SPANS ?? "build/tools/tav-lsp/tav-lsp-spans";
 const tavGen = process.env.TAV_GEN;
+const gen = (...args) => execFileSync(tavGen, args, { encoding: "utf8" });
 const dir = mkdtempSync(join(tmpdir(), "tav-grammar-"));
 
 async function loadGrammar() {
@@ -88,7 +89,8 @@ function check(grammar, name, text) {
       tagStarts.add(e.offset);
       const i = startsAt.get(e.offset);
       assert.ok(i !== undefined && has(tokens[i], "entity.name.tag"), `tag: ${where(e.offset)}`);
-      const nameEnd = e.offset + (/^(\\[A-Za-z_$][A-Za-z0-9_]*|\|)/.exec(text.slice(e.offset))[0].length);
+      const name = /^(\\[A-Za-z_$][A-Za-z0-9_]*|\|)/.exec(text.slice(e.offset))[0];
+      const nameEnd = e.offset + name.length;
       assert.equal(tokens[i][1], nameEnd, `tag name: ${where(e.offset)}`);
       assert.ok(boundaries.has(e.offset + e.length), `tag end: ${where(e.offset)}`);
     } else if (e.event === "tag_end" && !tagStarts.has(e.offset)) {
@@ -133,10 +135,10 @@ test("the grammar's tokens stand where the reader's spans say", async () => {
   // start, length 0).
   if (tavGen) {
     for (const seed of ["1", "2", "3", "4", "5", "6"])
-      inputs.push([`generated-${seed}.tav`, execFileSync(tavGen, ["7K", seed], { encoding: "utf8" })]);
-    const shapes = execFileSync(tavGen, ["--shapes"], { encoding: "utf8" }).split("\n").filter(Boolean);
+      inputs.push([`generated-${seed}.tav`, gen("7K", seed)]);
+    const shapes = gen("--shapes").split("\n").filter(Boolean);
     for (const s of shapes.filter((x) => x !== "crlf"))
-      inputs.push([`shape-${s}.tav`, execFileSync(tavGen, ["--shape", s, "7K", "3"], { encoding: "utf8" })]);
+      inputs.push([`shape-${s}.tav`, gen("--shape", s, "7K", "3")]);
   }
   const total = { notes: 0, tags: 0, ranges: 0, comments: 0 };
   for (const [name, text] of inputs) {

@@ -15,7 +15,8 @@ test("Neovim shows the diagnostics where they stand, a hover, and clears them", 
   // Line 2 holds a two-byte character (one UTF-16 unit) in a comment before the bad byte.
   writeFileSync(file, "[ c x d\n  (* é *) ? e ]\n");
   const out = join(dir, "out.json");
-  execFileSync("nvim", ["--headless", "--clean", "-c", `luafile ${resolve("tests/lsp/nvim.lua")}`], {
+  const script = resolve("tests/lsp/nvim.lua");
+  execFileSync("nvim", ["--headless", "--clean", "-c", `luafile ${script}`], {
     env: { ...process.env, TAV_LSP: resolve(server), TAV_FILE: file, TAV_NVIM_OUT: out },
     timeout: 30000,
     stdio: ["ignore", "ignore", "inherit"],

@@ -70,7 +70,10 @@ test("incremental changes: ranges in UTF-16, several in one notification, versio
     // A change inside the first line's comment, counted in UTF-16 past the clef.
     await s.conn.sendNotification("textDocument/didChange", {
       textDocument: { uri, version: 3 },
-      contentChanges: [{ range: range(0, 2, 0, 4), text: "G" }, { range: range(1, 4, 1, 6), text: "" }],
+      contentChanges: [
+        { range: range(0, 2, 0, 4), text: "G" },
+        { range: range(1, 4, 1, 6), text: "" },
+      ],
     });
     const d3 = await s.diagnostics(uri, 3);
     assert.deepEqual(d3.diagnostics.map((x) => [x.code, x.range]),
@@ -147,7 +150,8 @@ for (const [encodings, legacy, name, at] of [
   [undefined, ["utf-8"], "utf-8", 13],
   [undefined, undefined, "utf-16", 11],
 ]) {
-  test(`positions in ${name} (${encodings ? "positionEncodings" : legacy ? "offsetEncoding" : "no choice"})`,
+  const how = encodings ? "positionEncodings" : legacy ? "offsetEncoding" : "no choice";
+  test(`positions in ${name} (${how})`,
     async () => {
       const s = await start({ encodings, legacy });
       if (legacy) assert.equal(s.init.offsetEncoding, name);

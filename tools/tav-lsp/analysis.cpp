@@ -461,7 +461,8 @@ int find_tag_add(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) {
       if (i) o.args += ", ";
       o.args += arg_text(args[i]);
     }
-    if (tagno == f->target) o.values = score::read_args(o.name, args, static_cast<std::size_t>(nargs));
+    if (tagno == f->target)
+      o.values = score::read_args(o.name, args, static_cast<std::size_t>(nargs));
   }
   return TAV_CONTINUE;
 }

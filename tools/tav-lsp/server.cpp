@@ -284,10 +284,11 @@ json Server::diagnostics(const std::string& uri, Document& d, bool full,
     d.warnings.clear();
     for (const Problem& p : problems) {
       add(p);
-      if (p.severity == Severity::warning)
-        d.warnings.push_back({in.to_doc(p.span.offset),
-                              p.span.length ? in.to_doc_end(p.span.end()) : in.to_doc(p.span.offset),
-                              p.code, p.message});
+      if (p.severity == Severity::warning) {
+        std::size_t from = in.to_doc(p.span.offset);
+        std::size_t to = p.span.length ? in.to_doc_end(p.span.end()) : from;
+        d.warnings.push_back({from, to, p.code, p.message});
+      }
     }
     d.problems.clear();
     for (Problem& p : problems)

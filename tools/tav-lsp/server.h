@@ -54,7 +54,8 @@ struct Document {
 
 class Server {
  public:
-  // Handles one message (a document's text is moved out of it); returns the messages to send (responses and notifications).
+  // Handles one message (a document's text is moved out of it); returns the messages to send
+  // (responses and notifications).
   void handle(json& msg, std::vector<json>& out);
   // Publishes the diagnostics that are due; the time of the next one, if any.
   bool publish_due(std::vector<json>& out, Clock::time_point* next);
