@@ -1,9 +1,9 @@
 // natavro.cpp - the existing interface: entry points, argument getters and the fifteen
 // link-time callbacks, as a thin layer over one default reader. It keeps that interface's
-// ways: the process ends on a token too long or a failed allocation, stray argument-list bytes
-// go to standard output, the last event start carries over from one parse to the next, and
-// one parse runs at a time. It is its own object file, so that a program using only the reader
-// object's interface links without any of the callbacks.
+// ways: the process ends on a token too long or a failed allocation, a read error is the end
+// of the input, stray argument-list bytes go to standard output, the last event start carries
+// over from one parse to the next, and one parse runs at a time. It is its own object file, so
+// that a program using only the reader object's interface links without any of the callbacks.
 #include "tav/natavro.h"
 
 #include <atomic>
@@ -50,6 +50,7 @@ Reader* defaultReader() {
     auto* r = reinterpret_cast<Reader*>(storage);
     tav::tv_readerInit(r, tav::tv_defaultAllocator());
     r->run.carryLastEvent = true;
+    r->run.readErrorEndsInput = true;
     return r;
   }();
   return R;

@@ -31,6 +31,12 @@ bool yy_more(Reader* R, char*& tok, char*& q) {
     return false;
   }
   if (S.ended) return false;
+  // A parse that has ended reads nothing more; a stop asked for from another thread is taken
+  // up before the read and after it, so that a read that waited long ends the parse.
+  if (R->run.status != TAV_OK || tv_stopAsked(R)) {
+    S.ended = true;
+    return false;
+  }
   // Keep the unfinished match, move it to the front, read the next block behind it.
   S.bufBase += static_cast<uint64_t>(tok - S.buf);
   if (tok != S.buf) std::memmove(S.buf, tok, held);
@@ -38,12 +44,19 @@ bool yy_more(Reader* R, char*& tok, char*& q) {
   q = tok + held;
   int room = kMatchLimit - static_cast<int>(held);
   int n = tv_inputRead(S.yyin, q, room < kReadBlock ? room : kReadBlock);
+  if (tv_stopAsked(R)) n = 0;  // what the read gave, or its failure, is not looked at
   setEnd(S, q + n);
   if (n > 0) return true;
   S.ended = true;
   if (int e = S.yyin->error) {
     S.yyin->error = 0;
-    tv_error(R, TAV_ERR_READ, kReadFailed, tv_whereOf(R, tok), e);
+    if (R->run.status != TAV_OK) return false;
+    // The reader object's interface ends the parse here; the existing one reads on as though
+    // the input had ended.
+    if (R->run.readErrorEndsInput)
+      tv_error(R, TAV_ERR_READ, kReadFailed, tv_whereOf(R, tok), e);
+    else
+      tv_fatal(R, TAV_READ_ERROR, TAV_ERR_READ, kReadFailed, tv_whereOf(R, tok), e);
   }
   return false;
 }

@@ -27,10 +27,20 @@ struct tav_reader {
 
 namespace tav {
 
-// Calls the handler f of this parse, if it is set; a non-zero return stops the parse.
+// Takes up a stop that tav_reader_stop asked for, from any thread: true when there was one,
+// and the parse is stopped now.
+inline bool tv_stopAsked(Reader* R) {
+  if (!R->run.stopAsked.load(std::memory_order_relaxed)) return false;
+  tv_stop(R);
+  return true;
+}
+
+// Calls the handler f of this parse, if it is set; a non-zero return stops the parse, and so
+// does a stop asked for meanwhile, before the call.
 template <class F, class... A>
 [[gnu::always_inline]] inline void tv_notify(Reader* R, F f, A... a) {
-  if (f && f(R->run.user, a...)) tv_stop(R);
+  if (f && (R->run.stopAsked.load(std::memory_order_relaxed) || f(R->run.user, a...)))
+    tv_stop(R);
 }
 
 // A token string of size bytes (its terminator included); null when no memory is left.
@@ -72,7 +82,7 @@ template <class F, class... A>
 [[gnu::always_inline]] inline void tv_notifyAs(Reader* R, SpanOf k, F f, A... a) {
   if (f) {
     R->diag.event = k;
-    if (f(R->run.user, a...)) tv_stop(R);
+    if (R->run.stopAsked.load(std::memory_order_relaxed) || f(R->run.user, a...)) tv_stop(R);
   }
 }
 

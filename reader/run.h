@@ -2,6 +2,7 @@
 #ifndef TAV_RUN_H
 #define TAV_RUN_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "tav/reader.h"
@@ -33,6 +34,11 @@ struct RunState {
   // the result of the parse whatever the parser returns, and every handler is off.
   tav_result status = TAV_OK;
   bool parsing = false;
+  // A stop asked for by tav_reader_stop, from any thread: taken up before each handler call
+  // and around each read. Dropped when a parse starts.
+  std::atomic<bool> stopAsked{false};
+  // tav_reader_destroy was called from a handler: the reader goes once the parse returns.
+  bool destroyAsked = false;
   // Tags are reported only when their name is in this list (modes 2, 11 and 13), and some tag
   // handler is set; null: every tag is reported (mode 0) or none.
   const strlist* tagList = nullptr;
@@ -40,6 +46,9 @@ struct RunState {
   // The existing interface carries the start of the last event over from one parse to the
   // next; parses of the reader object's interface each start from 0/1.
   bool carryLastEvent = false;
+  // The existing interface takes a read error as the end of the input; for the reader
+  // object's interface it ends the parse with TAV_READ_ERROR.
+  bool readErrorEndsInput = false;
 };
 
 // Reports an error found at w with the scanner's counters as they stand.
@@ -47,7 +56,9 @@ void tv_error(Reader* R, tav_error_code code, const char* msg, Where w, int osEr
 // The parser's error hook: "parse error" or "parser stack overflow" at the last token read.
 int16_t yyerror(Reader* R, const char* s);
 // Ends the parse after an error it cannot go on from: reported at w, status set, handlers off.
-void tv_fatal(Reader* R, tav_result status, tav_error_code code, const char* msg, Where w);
+// What the error handler returns changes nothing.
+void tv_fatal(Reader* R, tav_result status, tav_error_code code, const char* msg, Where w,
+              int osError = 0);
 // An allocation failed: the out-of-memory end of the parse, reported with msg ("out of
 // dynamic memory in ...").
 void tv_outOfMemory(Reader* R, const char* msg);

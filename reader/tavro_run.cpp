@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "reader.h"
 #include "tav/reader.h"
@@ -12,6 +13,7 @@
 namespace tav {
 
 int yyparse(Reader* R);
+void tv_readerTrim(Reader* R);
 
 namespace {
 
@@ -58,6 +60,7 @@ void beginRun(Reader* R, int16_t mode) {
   RunState& run = R->run;
   run.parse_mode = mode;
   run.status = TAV_OK;
+  run.stopAsked.store(false, std::memory_order_relaxed);
   Scanner& S = R->scan;
   S.lnr = 1;
   S.cnr = 0;
@@ -100,10 +103,23 @@ tav_result runParser(Reader* R) {
   tv_tagArgsRelease(R);
   run.h = tav_handlers{};
   R->diag.event = SpanOf::none;
+  // A stop asked for after the last handler call, which no check took up: a parse that ended
+  // at an error keeps that error's result.
+  if (run.status == TAV_OK && result == 0 && run.stopAsked.load(std::memory_order_relaxed))
+    run.status = TAV_STOPPED;
   return run.status != TAV_OK ? run.status : static_cast<tav_result>(result);
 }
 
-// Around every parse: a reader parses one input at a time.
+// Releases the reader and everything it holds.
+void releaseReader(Reader* R) {
+  tv_readerTrim(R);
+  tav_allocator a = R->mem.a;
+  R->~tav_reader();
+  a.free(a.ctx, R);
+}
+
+// Around every parse: a reader parses one input at a time, and a reader destroyed by one of
+// its handlers goes once its parse is over.
 template <class Parse>
 tav_result guarded(tav_reader* R, Parse parse) {
   if (!R) return TAV_INVALID_ARGUMENT;
@@ -112,7 +128,35 @@ tav_result guarded(tav_reader* R, Parse parse) {
   tav_result r = parse();
   R->input = tv_input{};
   R->run.parsing = false;
+  if (R->run.destroyAsked) {
+    releaseReader(R);
+    return TAV_STOPPED;
+  }
   return r;
+}
+
+// Makes the error record (kept for tav_reader_last_error whether or not there is a handler)
+// and calls the error handler with it, unless a stop was asked for meanwhile (which stops the
+// parse instead); the handler's verdict, TAV_CONTINUE when there is no handler.
+int report(Reader* R, tav_error_code code, const char* msg, Where w, int osError) {
+  tv_reportError(R, code, msg, w, osError, false);
+  if (!R->run.h.error) return TAV_CONTINUE;
+  if (tv_stopAsked(R)) return TAV_STOP;
+  DiagState& D = R->diag;
+  SpanOf saved = D.event;
+  D.event = SpanOf::error;
+  int verdict = R->run.h.error(R->run.user, &D.last);
+  D.event = saved;
+  return verdict;
+}
+
+// The value of an enumeration as the integer it is stored as: a caller in C may pass any
+// value of that type, which C++ must not read as the enumeration itself.
+template <class E>
+std::underlying_type_t<E> valueOf(const E& e) {
+  std::underlying_type_t<E> v;
+  std::memcpy(&v, &e, sizeof v);
+  return v;
 }
 
 }  // namespace
@@ -135,24 +179,23 @@ void tv_readerTrim(Reader* R) {
 // --- The error path ----------------------------------------------------------------------------
 
 void tv_error(Reader* R, tav_error_code code, const char* msg, Where w, int osError) {
-  tv_reportError(R, code, msg, w, osError, true);
+  if (report(R, code, msg, w, osError) != TAV_CONTINUE) tv_stop(R);
 }
 
+// A syntax error ends the parse, whatever its handler returns.
 int16_t yyerror(Reader* R, const char* s) {
   if (R->run.status != TAV_OK) return 0;  // the parse ended already and was reported
   bool overflow = std::strcmp(s, "parser stack overflow") == 0;
-  tv_error(R, overflow ? TAV_ERR_STACK_OVERFLOW : TAV_ERR_SYNTAX, s, tv_lastTokenWhere(R));
+  report(R, overflow ? TAV_ERR_STACK_OVERFLOW : TAV_ERR_SYNTAX, s, tv_lastTokenWhere(R), 0);
   return 0;
 }
 
-void tv_fatal(Reader* R, tav_result status, tav_error_code code, const char* msg, Where w) {
+void tv_fatal(Reader* R, tav_result status, tav_error_code code, const char* msg, Where w,
+              int osError) {
   RunState& run = R->run;
   if (run.status != TAV_OK) return;
-  tv_reportError(R, code, msg, w, 0, false);
-  if (run.h.error) {
-    R->diag.event = SpanOf::error;
-    run.h.error(run.user, &R->diag.last);
-  }
+  report(R, code, msg, w, osError);
+  if (run.status != TAV_OK) return;  // a stop asked for from outside came first
   run.status = status;
   run.h = tav_handlers{};
   R->scan.yy_init = 1;  // the scanner's next call abandons the parse
@@ -189,11 +232,13 @@ tav_reader* tav_reader_create_with(const tav_allocator* a) {
 }
 
 void tav_reader_destroy(tav_reader* R) {
-  if (!R) return;
-  tav::tv_readerTrim(R);
-  tav_allocator a = R->mem.a;
-  R->~tav_reader();
-  a.free(a.ctx, R);
+  if (!R || R->run.destroyAsked) return;
+  if (R->run.parsing) {  // called by a handler: the parse stops, and the reader goes after it
+    R->run.destroyAsked = true;
+    tav::tv_stop(R);
+    return;
+  }
+  tav::releaseReader(R);
 }
 
 tav_result tav_reader_set_handlers(tav_reader* R, const tav_handlers* h, void* user) {
@@ -221,7 +266,7 @@ const tav_error* tav_reader_last_error(const tav_reader* R) {
 }
 
 void tav_reader_stop(tav_reader* R) {
-  if (R && R->run.parsing) tav::tv_stop(R);
+  if (R) R->run.stopAsked.store(true, std::memory_order_relaxed);
 }
 
 tav_result tav_parse_file(tav_reader* R, const char* path, int16_t mode) {
@@ -234,9 +279,10 @@ tav_result tav_parse_file(tav_reader* R, const char* path, int16_t mode) {
       R->run.h = tav_handlers{};
       R->run.h.error = R->run.given.error;
       R->run.user = R->run.givenUser;
-      tav::tv_error(R, TAV_ERR_NOT_OPENED, "Could not open file", tav::Where{0, 1, 1}, e);
+      // Nothing follows the report, whatever its handler returns.
+      tav::report(R, TAV_ERR_NOT_OPENED, "Could not open file", tav::Where{0, 1, 1}, e);
       R->run.h = tav_handlers{};
-      return TAV_NOT_OPENED;
+      return R->run.status == TAV_STOPPED ? TAV_STOPPED : TAV_NOT_OPENED;
     }
     R->input.file = f;
     tav_result r = tav::runParser(R);
@@ -270,7 +316,7 @@ const char* tav_version(void) { return TAV_VERSION_STRING; }
 int tav_version_number(void) { return TAV_VERSION_NUMBER; }
 
 const char* tav_result_name(tav_result r) {
-  switch (r) {
+  switch (tav::valueOf(r)) {
     case TAV_NOT_OPENED: return "not opened";
     case TAV_OK: return "ok";
     case TAV_SYNTAX_ERROR: return "syntax error";
@@ -280,12 +326,13 @@ const char* tav_result_name(tav_result r) {
     case TAV_STOPPED: return "stopped";
     case TAV_BUSY: return "busy";
     case TAV_INVALID_ARGUMENT: return "invalid argument";
+    case TAV_READ_ERROR: return "read error";
   }
   return "unknown";
 }
 
 const char* tav_error_code_name(tav_error_code c) {
-  switch (c) {
+  switch (tav::valueOf(c)) {
     case TAV_ERR_NOT_OPENED: return "not_opened";
     case TAV_ERR_UNKNOWN_CHARACTER: return "unknown_character";
     case TAV_ERR_COMMENT_MARKER: return "comment_marker";

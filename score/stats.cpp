@@ -123,6 +123,7 @@ const char* result_name(tav::result r) noexcept {
     case tav::result::stopped: return "stopped";
     case tav::result::busy: return "busy";
     case tav::result::invalid_argument: return "invalid_argument";
+    case tav::result::read_error: return "read_error";
   }
   return "unknown";
 }

@@ -44,7 +44,8 @@ typedef enum tav_result {
   TAV_OUT_OF_MEMORY = 4,    /* stopped: an allocation failed; everything was released */
   TAV_STOPPED = 5,          /* stopped by a handler (its return value or tav_reader_stop) */
   TAV_BUSY = 6,             /* refused: this reader is already parsing (a handler called it) */
-  TAV_INVALID_ARGUMENT = 7  /* refused: a null reader, read function or data pointer */
+  TAV_INVALID_ARGUMENT = 7, /* refused: a null reader, read function or data pointer */
+  TAV_READ_ERROR = 8        /* stopped: reading the input failed (error TAV_ERR_READ) */
 } tav_result;
 
 /* --- Parse modes: which events are reported --------------------------------------------- */
@@ -149,7 +150,7 @@ typedef enum tav_error_code {
   TAV_ERR_STACK_OVERFLOW = 6,    /* "parser stack overflow" (stops) */
   TAV_ERR_TOKEN_TOO_LONG = 7,    /* "fatal error - scanner input buffer overflow" (stops) */
   TAV_ERR_OUT_OF_MEMORY = 8,     /* "out of dynamic memory in ..." (stops) */
-  TAV_ERR_READ = 9               /* "Could not read input": taken as the end of the input */
+  TAV_ERR_READ = 9               /* "Could not read input" (stops) */
 } tav_error_code;
 
 /* A place that bears on an error, such as the bracket that is still open. */
@@ -197,7 +198,9 @@ typedef struct tav_error {
 /* --- Handlers ----------------------------------------------------------------------------- */
 
 /* What a handler returns: TAV_CONTINUE, or anything else to stop the parse. After a stop no
- * handler is called again and the parse returns TAV_STOPPED. */
+ * handler is called again and the parse returns TAV_STOPPED. The report of an error that ends
+ * the parse (every result but TAV_OK and TAV_STOPPED has one) is the last call in any case:
+ * what its handler returns changes nothing, and the parse returns that error's result. */
 #define TAV_CONTINUE 0
 #define TAV_STOP 1
 
@@ -245,7 +248,9 @@ typedef struct tav_allocator {
 TAV_API tav_reader* tav_reader_create(void);
 /* The same, taking all of its memory from the given functions (copied into the reader). */
 TAV_API tav_reader* tav_reader_create_with(const tav_allocator* allocator);
-/* Releases the reader and all it holds; NULL is allowed. Not from inside its own handler. */
+/* Releases the reader and all it holds; NULL is allowed. From inside one of its own handlers
+ * it stops the parse as tav_reader_stop does, and the reader is released when the parse
+ * returns, which it does with TAV_STOPPED. */
 TAV_API void tav_reader_destroy(tav_reader* reader);
 
 /* Copies the table (NULL: no handlers) and remembers user for the handlers. Only the first
@@ -255,8 +260,11 @@ TAV_API void tav_reader_destroy(tav_reader* reader);
 TAV_API tav_result tav_reader_set_handlers(tav_reader* reader, const tav_handlers* handlers,
                                            void* user);
 
-/* Stops the running parse from inside one of this reader's handlers: no further handler is
- * called and the parse returns TAV_STOPPED. Outside a parse it does nothing. */
+/* Stops the running parse: no further handler is called and the parse returns TAV_STOPPED.
+ * It may be called from any thread (the reader must stay alive meanwhile): the request is
+ * taken up before the next handler call and before and after each read, so a parse whose
+ * read waits stops when that read returns. From one of the reader's handlers no handler is
+ * called after it. A stop asked for while no parse runs is dropped when the next one starts.*/
 TAV_API void tav_reader_stop(tav_reader* reader);
 
 /* Where the input holds what the event being reported stands for; valid only inside a
@@ -290,8 +298,9 @@ TAV_API tav_result tav_parse_buffer(tav_reader* reader, const void* data, size_t
                                     int16_t mode);
 
 /* Reads up to size bytes into buffer: returns how many (at least 1), 0 at the end of the
- * input, or a negative value for a read error (reported as TAV_ERR_READ, then taken as
- * the end of the input). Called only while the parse runs, from the thread that parses. */
+ * input, or a negative value for a read error (reported as TAV_ERR_READ with errno, and the
+ * parse returns TAV_READ_ERROR). Called only while the parse runs, from the thread that
+ * parses. */
 typedef ptrdiff_t (*tav_read_fn)(void* read_user, char* buffer, size_t size);
 
 /* Parses what read delivers, block by block, as it arrives: the whole input is never
@@ -305,9 +314,10 @@ TAV_API tav_result tav_parse_stream(tav_reader* reader, tav_read_fn read, void* 
 TAV_API const char* tav_version(void);
 TAV_API int tav_version_number(void);
 
-/* Short English names: "ok", "syntax error", ...; "unknown" for other values. */
+/* Short English names: "ok", "syntax error", ...; "unknown" for any other value. */
 TAV_API const char* tav_result_name(tav_result result);
-/* The names of the codes, lower case with underscores: "unknown_character", ... */
+/* The names of the codes, lower case with underscores: "unknown_character", ...; "unknown"
+ * for any other value. */
 TAV_API const char* tav_error_code_name(tav_error_code code);
 
 /* 1 when the mode reports notes and chords, else 0. */

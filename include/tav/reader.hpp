@@ -26,6 +26,7 @@ enum class result : int {
   stopped = TAV_STOPPED,
   busy = TAV_BUSY,
   invalid_argument = TAV_INVALID_ARGUMENT,
+  read_error = TAV_READ_ERROR,
 };
 
 enum class error_code : int {
@@ -203,19 +204,39 @@ constexpr tav_handlers makeTable() noexcept {
 template <class H>
 inline constexpr tav_handlers table = makeTable<H>();
 
+// What parse_stream carries through the C layer for its read callable: the callable, and the
+// exception it threw, which stops the parse and is rethrown once the C call has returned.
+template <class Read>
+struct read_context {
+  Read* read;
+  tav_reader* reader;
+  std::exception_ptr thrown;
+};
+
 template <class Read>
 ptrdiff_t readThrough(void* user, char* buffer, size_t size) noexcept {
+  auto* c = static_cast<read_context<Read>*>(user);
   try {
-    return (*static_cast<Read*>(user))(buffer, size);
+    return (*c->read)(buffer, size);
   } catch (...) {
+    c->thrown = std::current_exception();
+    tav_reader_stop(c->reader);  // taken up as the read returns: no read error is reported
     return -1;
   }
 }
 
+// A parse that a reader runs: set when a handler destroyed the reader (or moved another into
+// it) meanwhile, so that nothing of the wrapper is touched once the parse has returned.
+struct running {
+  bool gone = false;
+};
+
 }  // namespace detail
 
 // An owning reader. Construction throws std::bad_alloc when no memory is left; nothing else
-// throws but what a handler throws, which stops the parse and is rethrown from parse_*.
+// throws but what a handler (or parse_stream's read callable) throws, which stops the parse
+// and is rethrown from parse_*. A handler may destroy the reader, or assign another to it: the
+// parse stops and returns result::stopped.
 class reader {
  public:
   reader() : r_(tav_reader_create()) {
@@ -224,10 +245,16 @@ class reader {
   explicit reader(const tav_allocator& a) : r_(tav_reader_create_with(&a)) {
     if (!r_) throw std::bad_alloc();
   }
-  ~reader() { tav_reader_destroy(r_); }
+  ~reader() {
+    if (running_) running_->gone = true;
+    tav_reader_destroy(r_);
+  }
+  // A reader moved away during its parse stays with that parse until it returns.
   reader(reader&& o) noexcept : r_(std::exchange(o.r_, nullptr)) {}
   reader& operator=(reader&& o) noexcept {
     if (this != &o) {
+      if (running_) running_->gone = true;
+      running_ = nullptr;
       tav_reader_destroy(r_);
       r_ = std::exchange(o.r_, nullptr);
     }
@@ -244,17 +271,19 @@ class reader {
   result parse_buffer(std::string_view data, H&& handler, int16_t mode = TAV_MODE_ALL) {
     return run(handler, [&] { return tav_parse_buffer(r_, data.data(), data.size(), mode); });
   }
-  // read(char* buffer, size_t size) returns a count, 0 at the end or a negative value on error.
+  // read(char* buffer, size_t size) returns a count, 0 at the end or a negative value on error
+  // (result::read_error). An exception it throws stops the parse and is rethrown here.
   template <class Read, class H>
   result parse_stream(Read&& read, H&& handler, int16_t mode = TAV_MODE_ALL) {
     using R = std::remove_reference_t<Read>;
-    return run(handler, [&] {
-      return tav_parse_stream(r_, detail::readThrough<R>, const_cast<void*>(
-                                  static_cast<const void*>(&read)), mode);
-    });
+    detail::read_context<R> c{&read, r_, nullptr};
+    result r =
+        run(handler, [&] { return tav_parse_stream(r_, detail::readThrough<R>, &c, mode); });
+    if (c.thrown) std::rethrow_exception(c.thrown);
+    return r;
   }
 
-  // From inside a handler: stop the parse (it returns result::stopped).
+  // From a handler or from any other thread: stop the parse (it returns result::stopped).
   void stop() noexcept { tav_reader_stop(r_); }
   // From inside a handler: where the event being reported stands.
   span current_span() const noexcept { return tav_reader_span(r_); }
@@ -268,14 +297,20 @@ class reader {
   result run(H& handler, Call call) {
     using Plain = std::remove_reference_t<H>;
     detail::context<Plain> c{&handler, r_, nullptr};
+    detail::running self;
     tav_reader_set_handlers(r_, &detail::table<Plain>, &c);
+    running_ = &self;
     tav_result r = call();
-    tav_reader_set_handlers(r_, nullptr, nullptr);
+    if (!self.gone) {
+      running_ = nullptr;
+      tav_reader_set_handlers(r_, nullptr, nullptr);
+    }
     if (c.thrown) std::rethrow_exception(c.thrown);
     return static_cast<result>(r);
   }
 
   tav_reader* r_;
+  detail::running* running_ = nullptr;  // the parse in progress, if any
 };
 
 // The effective duration of a note: its written duration with the dots applied, in lowest

@@ -423,8 +423,8 @@ TEST_F(Hostile, OddFilesAndNames) {
        {"segmInit", "seqInit", "note 0 1 0 1/4 0 @0/1", "seqExit", "segmExit"}},
       {"only 0x1A", files::write("hostile-eot.tav", "\x1a"), 1, empty},
       {"0x1A before a sequence", files::write("hostile-eot-seq.tav", "\x1a\x1a[c]"), 1, empty},
-      {"a directory", TAV_TEST_TMP, 1,  // it opens, and reading it fails: reported, the end
-       {"error 1 0 Could not read input", "segmInit", "error 1 0 parse error"}},
+      {"a directory", TAV_TEST_TMP, 8,  // it opens, and reading it fails: reported, the end
+       {"error 1 0 Could not read input"}},
       {"an empty name", "", -1, {"error 1 0 Could not open file"}},
   };
   for (const Case& c : cases) {

@@ -6,8 +6,12 @@
 #include <tav/reader.h>
 #include <tav/reader.hpp>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,6 +27,10 @@ Events events(std::initializer_list<const char*> list) { return Events(list.begi
 
 }  // namespace
 
+// Calls made the way a C program makes them (support/c_values.c).
+extern "C" const char* tav_test_result_name(int value);
+extern "C" const char* tav_test_error_code_name(int value);
+
 TEST(ParseRun, Results) {
   rec::Recorder r;
   EXPECT_EQ(r.parseFile(files::write("ok.tav", "[c]")), tav::result::ok);
@@ -31,7 +39,19 @@ TEST(ParseRun, Results) {
             tav::result::syntax_error);
   EXPECT_EQ(r.parse("[" + std::string(16382, 'c')), tav::result::token_too_long);
   EXPECT_STREQ(tav_result_name(TAV_TOO_DEEP), "nesting too deep");
+  EXPECT_STREQ(tav_result_name(TAV_READ_ERROR), "read error");
   EXPECT_STREQ(tav_error_code_name(TAV_ERR_COMMENT_MARKER), "comment_marker");
+}
+
+// A C program may pass any int as a result or a code: a value without a name is "unknown",
+// and reading it is no undefined behaviour (the sanitizer build checks that).
+TEST(ParseRun, NamesOfValuesThatAreNone) {
+  for (int v : {-2, 9, 99, 1 << 20, INT_MIN, INT_MAX})
+    EXPECT_STREQ(tav_test_result_name(v), "unknown") << v;
+  for (int v : {-1, 0, 10, 99, INT_MIN, INT_MAX})
+    EXPECT_STREQ(tav_test_error_code_name(v), "unknown") << v;
+  EXPECT_STREQ(tav_test_result_name(-1), "not opened");
+  EXPECT_STREQ(tav_test_error_code_name(9), "read");
 }
 
 TEST(ParseRun, FileThatCannotBeOpened) {
@@ -133,6 +153,14 @@ TEST(ParseRun, StoppedByAHandler) {
   };
   tav_reader_set_handlers(R, &h, R);
   EXPECT_EQ(tav_parse_buffer(R, "[c d e]", 7, 0), TAV_STOPPED);
+  h = tav_handlers TAV_HANDLERS_INIT;  // at the last event, after which no handler would be
+                                       // called anyway
+  h.segment_end = [](void* u) {
+    tav_reader_stop(static_cast<tav_reader*>(u));
+    return TAV_CONTINUE;
+  };
+  tav_reader_set_handlers(R, &h, R);
+  EXPECT_EQ(tav_parse_buffer(R, "[c d e]", 7, 0), TAV_STOPPED);
   h = tav_handlers TAV_HANDLERS_INIT;
   h.error = [](void*, const tav_error*) { return TAV_STOP; };
   h.sequence_end = [](void*) { return TAV_STOP; };  // never reached
@@ -142,6 +170,277 @@ TEST(ParseRun, StoppedByAHandler) {
   tav_reader_set_handlers(R, nullptr, nullptr);
   EXPECT_EQ(tav_parse_buffer(R, "[c]", 3, 0), TAV_OK);
   tav_reader_destroy(R);
+}
+
+namespace {
+
+// A C handler table whose handlers record what they get and do one thing at a chosen call:
+// return TAV_STOP, call tav_reader_stop, or destroy the reader.
+struct Scripted {
+  enum Act { kReturnStop, kCallStop, kDestroy };
+  tav_reader* reader = nullptr;
+  std::string at;  // the handler, "note", "error", ...
+  int nth = 1;     // its call that acts, from 1
+  Act act = kReturnStop;
+  int calls = 0;
+  bool acted = false;
+  int after = 0;  // handler calls after the act
+  std::vector<std::string> seen;
+
+  static int hit(void* u, const char* name) {
+    auto* s = static_cast<Scripted*>(u);
+    if (s->acted) {
+      ++s->after;
+      return TAV_CONTINUE;
+    }
+    s->seen.push_back(name);
+    if (s->at != name || ++s->calls != s->nth) return TAV_CONTINUE;
+    s->acted = true;
+    if (s->act == kReturnStop) return TAV_STOP;
+    if (s->act == kCallStop)
+      tav_reader_stop(s->reader);
+    else
+      tav_reader_destroy(s->reader);
+    return TAV_CONTINUE;
+  }
+  static tav_handlers table() {
+    tav_handlers h = TAV_HANDLERS_INIT;
+    h.segment_begin = [](void* u) { return hit(u, "segment_begin"); };
+    h.segment_end = [](void* u) { return hit(u, "segment_end"); };
+    h.sequence_begin = [](void* u) { return hit(u, "sequence_begin"); };
+    h.sequence_end = [](void* u) { return hit(u, "sequence_end"); };
+    h.note = [](void* u, const tav_note*) { return hit(u, "note"); };
+    h.tag_start = [](void* u, const tav_tag*) { return hit(u, "tag_start"); };
+    h.tag_add = [](void* u, int32_t, const tav_arg*, int16_t) { return hit(u, "tag_add"); };
+    h.tag_end = [](void* u, const tav_tag_end*) { return hit(u, "tag_end"); };
+    h.error = [](void* u, const tav_error*) { return hit(u, "error"); };
+    h.stray = [](void* u, const char*, size_t) { return hit(u, "stray"); };
+    return h;
+  }
+};
+
+// A read function over a text that fails (EIO) once the text is out.
+struct ThenFail {
+  std::string text;
+  std::size_t pos = 0;
+  static ptrdiff_t read(void* user, char* buffer, size_t size) {
+    auto* f = static_cast<ThenFail*>(user);
+    std::size_t n = std::min(size, f->text.size() - f->pos);
+    if (n == 0) {
+      errno = EIO;
+      return -1;
+    }
+    std::memcpy(buffer, f->text.data() + f->pos, n);
+    f->pos += n;
+    return static_cast<ptrdiff_t>(n);
+  }
+};
+
+// An allocator that counts the blocks it has out and fails its k-th allocation (0: none).
+struct Counted {
+  long live = 0, calls = 0, failAt = 0;
+  static void* malloc(void* c, size_t n) {
+    auto* a = static_cast<Counted*>(c);
+    if (++a->calls == a->failAt) return nullptr;
+    ++a->live;
+    return std::malloc(n);
+  }
+  static void* realloc(void* c, void* p, size_t n) {
+    auto* a = static_cast<Counted*>(c);
+    if (++a->calls == a->failAt) return nullptr;
+    if (!p) ++a->live;
+    return std::realloc(p, n);
+  }
+  static void free(void* c, void* p) {
+    if (p) --static_cast<Counted*>(c)->live;
+    std::free(p);
+  }
+  tav_allocator allocator() { return tav_allocator{malloc, realloc, free, this}; }
+};
+
+}  // namespace
+
+// A read that fails makes the result TAV_READ_ERROR whatever handlers are set: none at all,
+// some that hear of no error, an error handler that goes on, one that asks to stop. The
+// report is the parse's last call.
+TEST(ParseRun, AReadErrorIsTheResultWhateverTheHandlers) {
+  const tav_handlers all = Scripted::table();
+  tav_handlers notesOnly = TAV_HANDLERS_INIT;
+  notesOnly.note = all.note;
+  tav_handlers errorOnly = TAV_HANDLERS_INIT;
+  errorOnly.error = all.error;
+  struct Case {
+    const char* what;
+    const tav_handlers* handlers;
+    bool stopAtError;
+  } cases[] = {{"no handlers", nullptr, false},
+               {"a note handler", &notesOnly, false},
+               {"an error handler that goes on", &errorOnly, false},
+               {"an error handler that stops", &errorOnly, true},
+               {"every handler", &all, false}};
+  for (const Case& c : cases)
+    for (const char* text : {"[ c d ]", "", "{[c], [d", "[c \\t<1,"}) {
+      tav_reader* R = tav_reader_create();
+      Scripted s;
+      s.at = c.stopAtError ? "error" : "none";
+      tav_reader_set_handlers(R, c.handlers, &s);
+      ThenFail source{text};
+      EXPECT_EQ(tav_parse_stream(R, ThenFail::read, &source, 0), TAV_READ_ERROR)
+          << c.what << ", " << text;
+      if (c.handlers && c.handlers->error) {
+        ASSERT_FALSE(s.seen.empty()) << c.what << ", " << text;
+        EXPECT_EQ(s.seen.back(), "error") << c.what << ", " << text;
+        EXPECT_EQ(s.after, 0) << c.what << ", " << text;
+      }
+      // A file that opens but cannot be read, the same way.
+      EXPECT_EQ(tav_parse_file(R, TAV_TEST_TMP, 0), TAV_READ_ERROR) << c.what;
+      tav_reader_destroy(R);
+    }
+}
+
+// The exception of parse_stream's read callable stops the parse and comes out of it, as one
+// of a handler does; no read error is reported for it.
+TEST(ParseRun, AnExceptionOfTheReadCallableComesThrough) {
+  tav::reader reader;
+  rec::Recorder r;
+  int reads = 0;
+  auto read = [&](char* buffer, size_t size) -> ptrdiff_t {
+    if (++reads == 2) throw std::runtime_error("the disk went away");
+    const std::size_t n = std::min<std::size_t>(size, 5);
+    std::memcpy(buffer, "[c d]", n);
+    return static_cast<ptrdiff_t>(n);
+  };
+  EXPECT_THROW(reader.parse_stream(read, r), std::runtime_error);
+  EXPECT_EQ(reads, 2);
+  EXPECT_TRUE(r.errors.empty());
+  // The segment ends with its "]"; the read that throws is the one for what follows it.
+  EXPECT_EQ(r.events, events({"segmInit", "seqInit", "note 0 1 0 1/4 0 @0/1",
+                              "note 2 1 0 1/4 0 @1/4", "seqExit", "segmExit"}));
+  EXPECT_EQ(reader.parse_buffer("[c]", r), tav::result::ok);  // the reader is fine
+}
+
+namespace {
+
+// A sequence of n nested ranges around one note, unclosed: 36 is one more than the parser's
+// stack holds.
+std::string ranges(int n) {
+  std::string s = "[ ";
+  for (int i = 0; i < n; ++i) s += "\\s(";
+  return s + "c";
+}
+
+}  // namespace
+
+// An error that ends the parse is its last call whatever its handler does: a stop asked for
+// there changes nothing, and the result is that error's. At an error the parse goes on from,
+// the stop is a stop.
+TEST(ParseRun, AStopAtTheErrorThatEndsTheParse) {
+  struct Case {
+    const char* what;
+    std::string text;  // parsed from a stream that fails after it, or a file name
+    bool file, readFails;
+    long failAt;  // the allocation that fails, 0 for none (the reader itself is the first)
+    tav_result result;
+  } cases[] = {
+      {"a syntax error", "[c", false, false, 0, TAV_SYNTAX_ERROR},
+      {"too deep a nesting", ranges(36), false, false, 0, TAV_TOO_DEEP},
+      {"a token too long", "[c " + std::string(16382, 'a') + " d]", false, false, 0,
+       TAV_TOKEN_TOO_LONG},
+      {"no memory for the buffer", "[c]", false, false, 2, TAV_OUT_OF_MEMORY},
+      {"a file that cannot be opened", TAV_TEST_TMP "/no-such-file.tav", true, false, 0,
+       TAV_NOT_OPENED},
+      {"a read error", "[c d", false, true, 0, TAV_READ_ERROR},
+      {"an unknown character", "[c X d]", false, false, 0, TAV_STOPPED},
+  };
+  for (const Case& c : cases)
+    for (Scripted::Act act : {Scripted::kReturnStop, Scripted::kCallStop}) {
+      Counted memory;
+      memory.failAt = c.failAt;
+      tav_allocator a = memory.allocator();
+      tav_reader* R = tav_reader_create_with(&a);
+      ASSERT_NE(R, nullptr);
+      Scripted s;
+      s.reader = R;
+      s.at = "error";
+      s.act = act;
+      tav_handlers h = Scripted::table();
+      tav_reader_set_handlers(R, &h, &s);
+      ThenFail source{c.text};
+      tav_result r = c.file        ? tav_parse_file(R, c.text.c_str(), 0)
+                     : c.readFails ? tav_parse_stream(R, ThenFail::read, &source, 0)
+                                   : tav_parse_buffer(R, c.text.data(), c.text.size(), 0);
+      EXPECT_EQ(r, c.result) << c.what << ", act " << act;
+      EXPECT_TRUE(s.acted) << c.what;
+      EXPECT_EQ(s.after, 0) << c.what << ", act " << act;
+      tav_reader_destroy(R);
+      EXPECT_EQ(memory.live, 0) << c.what;
+    }
+}
+
+// A handler may destroy its own reader: the parse stops there, no handler is called after
+// it, and the reader goes, all its memory with it, when the parse returns TAV_STOPPED.
+TEST(ParseRun, AHandlerDestroysItsReader) {
+  const std::string text = "[c \\t<1, \"s\" ;>(d {e, g}) X \\u f]";
+  struct Case {
+    const char* at;
+    int nth;
+    int source;  // 0 bytes in memory, 1 a stream, 2 a file
+  } cases[] = {{"segment_begin", 1, 0}, {"note", 2, 0},      {"tag_start", 1, 0},
+               {"tag_add", 2, 1},       {"stray", 1, 0},     {"error", 1, 1},
+               {"tag_end", 2, 2},       {"sequence_end", 1, 0}, {"segment_end", 1, 2},
+               {"error", 1, 3}};
+  const std::string path = files::write("destroyed.tav", text);
+  for (const Case& c : cases) {
+    Counted memory;
+    tav_allocator a = memory.allocator();
+    tav_reader* R = tav_reader_create_with(&a);
+    ASSERT_NE(R, nullptr);
+    Scripted s;
+    s.reader = R;
+    s.at = c.at;
+    s.nth = c.nth;
+    s.act = Scripted::kDestroy;
+    tav_handlers h = Scripted::table();
+    tav_reader_set_handlers(R, &h, &s);
+    ThenFail source{text};
+    tav_result r = c.source == 0   ? tav_parse_buffer(R, text.data(), text.size(), 0)
+                   : c.source == 1 ? tav_parse_stream(R, ThenFail::read, &source, 0)
+                   : c.source == 2 ? tav_parse_file(R, path.c_str(), 0)
+                                   : tav_parse_file(R, "", 0);  // the error it cannot open
+    EXPECT_EQ(r, TAV_STOPPED) << c.at << " " << c.nth;
+    EXPECT_TRUE(s.acted) << c.at << " " << c.nth;
+    EXPECT_EQ(s.after, 0) << c.at << " " << c.nth;
+    EXPECT_EQ(memory.live, 0) << c.at << " " << c.nth;
+  }
+}
+
+// The same through the C++ wrapper: a handler that destroys its tav::reader, or assigns
+// another to it, stops the parse, which returns result::stopped and touches neither.
+TEST(ParseRun, AHandlerDestroysItsCxxReader) {
+  auto owned = std::make_unique<tav::reader>();
+  int notes = 0, after = 0;
+  auto destroying = [&](const tav::note&) {
+    if (!owned) {
+      ++after;
+      return;
+    }
+    if (++notes == 2) owned.reset();
+  };
+  tav::reader* raw = owned.get();
+  EXPECT_EQ(raw->parse_buffer("[c d e f]", destroying), tav::result::stopped);
+  EXPECT_EQ(notes, 2);
+  EXPECT_EQ(after, 0);
+
+  tav::reader reader;
+  bool replaced = false;
+  auto replacing = [&](const tav::note&) {
+    EXPECT_FALSE(replaced);
+    reader = tav::reader();
+    replaced = true;
+  };
+  EXPECT_EQ(reader.parse_buffer("[c d e f]", replacing), tav::result::stopped);
+  rec::Recorder r;
+  EXPECT_EQ(reader.parse_buffer("[c]", r), tav::result::ok);  // the new reader
 }
 
 TEST(ParseRun, AnExceptionOfAHandlerStopsTheParseAndComesThrough) {
@@ -216,14 +515,12 @@ TEST(ParseRun, StreamsGiveTheEventsOfTheSameBytes) {
     EXPECT_EQ(reader.parse_stream(Feed{text, piece}, r), tav::result::ok) << piece;
     EXPECT_EQ(r.events, whole.events) << piece;
   }
-  // A read error is reported and taken as the end of the input.
+  // A read error is reported and ends the parse. It comes while the look-ahead after d is
+  // read, before c is taken (a note is reported once the token after it is known).
   rec::Recorder r;
   tav::reader reader;
-  EXPECT_EQ(reader.parse_stream(Feed{"[c d e]", 3, 4}, r), tav::result::syntax_error);
-  // The error comes while the look-ahead after c is read, before c is taken.
-  EXPECT_EQ(r.events, events({"segmInit", "seqInit", "error 1 3 Could not read input",
-                              "note 0 1 0 1/4 0 @0/1", "note 2 1 0 1/4 0 @1/4",
-                              "error 1 4 parse error"}));
+  EXPECT_EQ(reader.parse_stream(Feed{"[c d e]", 3, 4}, r), tav::result::read_error);
+  EXPECT_EQ(r.events, events({"segmInit", "seqInit", "error 1 3 Could not read input"}));
   EXPECT_EQ(r.errors[0].code, tav::error_code::read);
   EXPECT_EQ(r.errors[0].os_error, EIO);
 }
@@ -234,10 +531,9 @@ TEST(ParseRun, AFileReadsLikeItsBytes) {
   EXPECT_EQ(file.parseFile(files::write("bytes.tav", text)), tav::result::ok);
   EXPECT_EQ(buffer.parse(text), tav::result::ok);
   EXPECT_EQ(file.events, buffer.events);
-  // A directory opens but cannot be read: reported, then read as empty input.
-  EXPECT_EQ(file.parseFile(TAV_TEST_TMP), tav::result::syntax_error);
-  EXPECT_EQ(file.events, events({"error 1 0 Could not read input", "segmInit",
-                                 "error 1 0 parse error"}));
+  // A directory opens but cannot be read: reported, and the parse ends there.
+  EXPECT_EQ(file.parseFile(TAV_TEST_TMP), tav::result::read_error);
+  EXPECT_EQ(file.events, events({"error 1 0 Could not read input"}));
   EXPECT_EQ(file.errors[0].os_error, EISDIR);
 }
 

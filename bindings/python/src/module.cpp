@@ -129,13 +129,18 @@ PyObject* core_parse(PyObject*, PyObject* args, PyObject* kwargs) {
 
 // --- EventStream -------------------------------------------------------------------------------
 
+// An event stream keeps this many of the Error events it hands out, the first ones, and counts
+// all of them: an input full of errors streams in bounded memory too.
+constexpr Py_ssize_t kErrorsKept = 1000;
+
 struct StreamObject {
   PyObject_HEAD
   Run* run;
   Converter* converter;
   PyObject* pending;  // the events of the current block
   Py_ssize_t next;    // the first of them not yet handed out
-  PyObject* errors;   // every Error handed out so far
+  PyObject* errors;   // the first kErrorsKept Error events handed out
+  unsigned long long error_count;  // all of them
   PyObject* result;   // a Result once the stream has ended, else None
   bool busy;          // __next__ or close is running (and may have released the interpreter)
   // The exception that ends the stream once pending is out.
@@ -263,10 +268,14 @@ bool stream_fill(StreamObject* s) {
   }
 }
 
-// The next pending event, kept in errors too when it is one.
+// The next pending event, counted when it is an Error, and kept among the first ones.
 PyObject* hand_out(StreamObject* s) {
   PyObject* e = PyList_GET_ITEM(s->pending, s->next++);
-  if (is_error(e) && PyList_Append(s->errors, e) < 0) return nullptr;
+  if (is_error(e)) {
+    if (PyList_GET_SIZE(s->errors) < kErrorsKept && PyList_Append(s->errors, e) < 0)
+      return nullptr;
+    ++s->error_count;
+  }
   Py_INCREF(e);
   return e;
 }
@@ -326,6 +335,10 @@ PyObject* stream_errors(PyObject* self, void*) {
   return r;
 }
 
+PyObject* stream_error_count(PyObject* self, void*) {
+  return PyLong_FromUnsignedLongLong(reinterpret_cast<StreamObject*>(self)->error_count);
+}
+
 PyObject* stream_closed(PyObject* self, void*) {
   return PyBool_FromLong(reinterpret_cast<StreamObject*>(self)->run == nullptr);
 }
@@ -342,7 +355,10 @@ PyMethodDef stream_methods[] = {
 PyGetSetDef stream_getset[] = {
     {"result", stream_result, nullptr,
      "The Result once the stream has ended or was closed, None before.", nullptr},
-    {"errors", stream_errors, nullptr, "The Error events handed out so far.", nullptr},
+    {"errors", stream_errors, nullptr,
+     "The Error events handed out so far, the first 1000 of them (see error_count).", nullptr},
+    {"error_count", stream_error_count, nullptr,
+     "How many Error events were handed out so far, all of them.", nullptr},
     {"closed", stream_closed, nullptr, "True once the parse has ended or was stopped.",
      nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -373,7 +389,7 @@ bool add_stream_type(PyObject* module) {
     Py_DECREF(&t);
     return false;
   }
-  return true;
+  return PyModule_AddIntConstant(module, "ERRORS_KEPT", kErrorsKept) == 0;
 }
 
 // --- The library's names ---------------------------------------------------------------------

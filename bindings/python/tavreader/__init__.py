@@ -55,6 +55,7 @@ __all__ = [
     "Error",
     "ErrorCode",
     "Event",
+    "ERRORS_KEPT",
     "EventStream",
     "Mode",
     "Note",
@@ -80,6 +81,8 @@ __all__ = [
 ]
 
 __version__ = _core.version()  #: the version of the package and of its reader library
+#: How many Error events an EventStream (and a parse with a handler) keeps: the first ones.
+ERRORS_KEPT = _core.ERRORS_KEPT
 
 
 #: Any event object.
@@ -102,6 +105,7 @@ class Result(_enum.IntEnum):
     STOPPED = 5  #: stopped early: a handler returned False, or the stream was closed
     BUSY = 6  #: refused: the reader was already parsing (does not happen here)
     INVALID_ARGUMENT = 7  #: refused: a bad argument (does not happen here)
+    READ_ERROR = 8  #: stopped: reading failed (raised as OSError by this package)
 
 
 class ErrorCode(_enum.IntEnum):
@@ -142,14 +146,19 @@ mode_tags = _core.mode_tags
 
 
 class Document:
-    """The outcome of :func:`parse`: ``result``, ``ok``, ``errors`` and ``events``."""
+    """The outcome of :func:`parse`: ``result``, ``ok``, ``errors``, ``error_count`` and
+    ``events``."""
 
-    __slots__ = ("result", "events", "errors")
+    __slots__ = ("result", "events", "errors", "error_count")
 
-    def __init__(self, result: Result, events: _List[Event], errors: _List[Error]):
+    def __init__(self, result: Result, events: _List[Event], errors: _List[Error],
+                 error_count: _Optional[int] = None):
         self.result = result  #: a Result
         self.events = events  #: the events in order, errors included (list)
-        self.errors = errors  #: the Error events (list)
+        #: the Error events (list); with a handler, the first ``ERRORS_KEPT`` of them
+        self.errors = errors
+        #: how many Error events the parse gave, all of them
+        self.error_count = len(errors) if error_count is None else error_count
 
     @property
     def ok(self) -> bool:
@@ -160,7 +169,7 @@ class Document:
         return "<tavreader.Document %s: %d events, %d errors>" % (
             self.result.name,
             len(self.events),
-            len(self.errors),
+            self.error_count,
         )
 
 
@@ -192,7 +201,8 @@ def parse(source: Source, mode: int = 0, *, handler: _Optional[_Any] = None) -> 
     passed to the method of ``obj`` named after it as it comes (``segment_begin``,
     ``segment_end``, ``sequence_begin``, ``sequence_end``, ``note``, ``chord_begin``,
     ``chord_voice``, ``chord_end``, ``tag_start``, ``tag_add``, ``tag_end``, ``error``,
-    ``stray``; a missing method skips that event) and the document's ``events`` stays empty.
+    ``stray``; a missing method skips that event), the document's ``events`` stays empty and
+    its ``errors`` holds the first ``ERRORS_KEPT`` (1000) errors, so that memory stays bounded.
     A method that returns ``False`` stops the parse (result ``Result.STOPPED``); an exception
     it raises stops the parse and propagates.
 
@@ -211,7 +221,7 @@ def parse(source: Source, mode: int = 0, *, handler: _Optional[_Any] = None) -> 
             if method is not None and method(event) is False:
                 stream.close()
                 break
-    return Document(stream.result, [], stream.errors)
+    return Document(stream.result, [], stream.errors, stream.error_count)
 
 
 def iter_events(source: Source, mode: int = 0) -> EventStream:
@@ -219,7 +229,8 @@ def iter_events(source: Source, mode: int = 0) -> EventStream:
 
     Memory stays bounded whatever the size of the input: the parse runs on a thread of its
     own at most a few blocks of events ahead of the consumer. Once the stream is exhausted,
-    its ``result`` is the :class:`Result` and its ``errors`` the Error events it gave.
+    its ``result`` is the :class:`Result`, its ``errors`` the first ``ERRORS_KEPT`` (1000)
+    Error events it gave and its ``error_count`` the number of all of them.
     ``close()``, or leaving a ``with`` block, stops the parse early. Opening errors raise
     here at once; a read error raises where it happened in the stream.
     """

@@ -134,6 +134,28 @@ def test_bounded_memory(tmp_path):
     assert peak < 8 << 20
 
 
+def test_bounded_memory_on_errors():
+    # 300 000 unknown characters: each is an Error event, and a stream keeps the first
+    # ERRORS_KEPT of them, counting the others. All of them kept would be over 40 MB.
+    count = 300_000
+    data = b"[ c " + b"X" * count + b" d ]"
+    tracemalloc.start()
+    try:
+        stream = tav.iter_events(data)
+        seen = sum(1 for event in stream if isinstance(event, tav.Error))
+        peak = tracemalloc.get_traced_memory()[1]
+    finally:
+        tracemalloc.stop()
+    assert seen == count and stream.result is R.OK
+    assert stream.error_count == count and len(stream.errors) == tav.ERRORS_KEPT == 1000
+    assert stream.errors == tav.parse(data[:4 + 1000] + b" ]").errors
+    assert peak < 8 << 20
+    # The same with a handler: the document keeps the first ones and counts them all.
+    doc = tav.parse(data, handler=object())
+    assert doc.result is R.OK and doc.error_count == count and doc.errors == stream.errors
+    assert repr(doc) == "<tavreader.Document OK: 0 events, 300000 errors>"
+
+
 @pytest.mark.parametrize("how", ["close", "with", "del"])
 def test_early_end(how):
     start = threads()
