@@ -28,6 +28,7 @@ let t0 = process.hrtime.bigint();
 await s.open(uri, text);
 await s.diagnostics(uri, 1);
 const openMs = ms(process.hrtime.bigint() - t0);
+const opened = rss(s.child.pid);
 // The middle of the file, at the start of a line.
 const lines = text.split("\n");
 const mid = Math.floor(lines.length / 2);
@@ -70,8 +71,10 @@ console.log(`  insert: ${figures(insert)}`);
 console.log(`  remove: ${figures(remove)}`);
 console.log(`one change followed to its full check: errors after ${quickMs.toFixed(1)} ms, ` +
   `errors and warnings (${full.diagnostics.length}) after ${fullMs.toFixed(1)} ms`);
-console.log(`server memory: ${before.rss.toFixed(1)} MB before opening; at the end ` +
+console.log(`server memory: ${before.rss.toFixed(1)} MB before opening; ` +
+  `${opened.rss.toFixed(1)} MB resident and ${opened.hwm.toFixed(1)} MB peak once open; at the end ` +
   `${end.rss.toFixed(1)} MB resident, ${end.hwm.toFixed(1)} MB peak`);
-console.log(`  growth over the document: ${((end.rss - before.rss) / mb).toFixed(2)}x resident, ` +
+console.log(`  growth over the document: once open ${((opened.hwm - before.rss) / mb).toFixed(2)}x ` +
+  `at the peak; at the end ${((end.rss - before.rss) / mb).toFixed(2)}x resident, ` +
   `${((end.hwm - before.rss) / mb).toFixed(2)}x at the peak`);
 await s.stop();

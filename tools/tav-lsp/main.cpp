@@ -46,6 +46,68 @@ void read_loop(Inbox* box) {
   }
 }
 
+// Builds a message's value from nlohmann-json's SAX events as its own DOM parser does, but
+// takes the parser's strings over instead of copying them, so that a document's text is held
+// once, not twice, while its message is read.
+class MovingBuilder {
+ public:
+  explicit MovingBuilder(json& root) : root_(root) {}
+  bool null() { return put(nullptr); }
+  bool boolean(bool v) { return put(v); }
+  bool number_integer(json::number_integer_t v) { return put(v); }
+  bool number_unsigned(json::number_unsigned_t v) { return put(v); }
+  bool number_float(json::number_float_t v, const json::string_t&) { return put(v); }
+  bool string(json::string_t& v) { return put(std::move(v)); }
+  bool binary(json::binary_t& v) { return put(json::binary(std::move(v))); }
+  bool start_object(std::size_t) {
+    open_.push_back(place(json::object()));
+    return true;
+  }
+  bool key(json::string_t& k) {
+    key_ = &(*open_.back())[std::move(k)];
+    return true;
+  }
+  bool end_object() {
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) {
+    open_.push_back(place(json::array()));
+    return true;
+  }
+  bool end_array() {
+    open_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+ private:
+  // Puts a value where the open container wants the next one; only the containers still
+  // open are pointed at, and nothing is added to their parents while they are.
+  json* place(json&& v) {
+    if (open_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    json& top = *open_.back();
+    if (top.is_array()) {
+      top.push_back(std::move(v));
+      return &top.back();
+    }
+    *key_ = std::move(v);
+    return key_;
+  }
+  bool put(json v) {
+    place(std::move(v));
+    return true;
+  }
+  json& root_;
+  std::vector<json*> open_;
+  json* key_ = nullptr;
+};
+
 bool send(const std::vector<json>& out) {
   for (const json& m : out)
     if (!tav::lsp::write_message(STDOUT_FILENO, m.dump(-1, ' ', false,
@@ -125,8 +187,11 @@ int main(int argc, char** argv) {
     if (closed) return 1;  // the input ended without "exit"
     if (!have) continue;
     out.clear();
-    json msg = json::parse(body, nullptr, false);
-    if (msg.is_discarded()) {
+    json msg;
+    MovingBuilder builder(msg);
+    bool parsed = json::sax_parse(body, &builder, json::input_format_t::json, false);
+    std::string().swap(body);  // the message's bytes are not needed any more
+    if (!parsed) {
       out.push_back({{"jsonrpc", "2.0"},
                      {"id", nullptr},
                      {"error", {{"code", -32700}, {"message", "not JSON"}}}});
