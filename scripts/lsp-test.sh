@@ -52,7 +52,8 @@ TAV_LSP="$build/tools/tav-lsp/tav-lsp" TAV_LSP_SPANS="$build/tools/tav-lsp/tav-l
 version=$(node -p 'require("./editors/vscode/package.json").version')
 case $build in /*) out=$build/lsp ;; *) out=$(pwd)/$build/lsp ;; esac
 vsix="$out/tav-notation-$version.vsix"
-(cd editors/vscode && npx --no-install vsce package --skip-license --out "$vsix" >/dev/null)
+(cd editors/vscode &&
+  npx --no-install vsce package --skip-license --allow-missing-repository --out "$vsix" >/dev/null)
 python3 -m zipfile -l "$vsix" | grep -q 'extension/syntaxes/tav.tmLanguage.json'
 python3 -m zipfile -l "$vsix" | grep -q 'extension/node_modules/vscode-languageclient/'
 echo "lsp-test.sh: packaged $vsix"
