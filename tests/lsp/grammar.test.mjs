@@ -54,7 +54,7 @@ function tokenize(grammar, text) {
 }
 
 function spans(file) {
-  return execFileSync(spansTool, [file], { encoding: "utf8" })
+  return execFileSync(spansTool, [file], { encoding: "utf8", maxBuffer: 1 << 28 })
     .split("\n").filter(Boolean).map((l) => JSON.parse(l));
 }
 
@@ -130,15 +130,14 @@ test("the grammar's tokens stand where the reader's spans say", async () => {
   for (const m of guide.matchAll(/```tav[^\n]*\n([\s\S]*?)```\n\n```trace\n([\s\S]*?)```/g))
     if (!m[2].includes("ERROR:") && !m[1].includes("␁")) inputs.push([`guide-${++k}.tav`, m[1]]);
   assert.ok(k > 20, `only ${k} examples from the guide`);
-  // Generated files stay within the reader's first 8 KB read: the spans of events that begin
-  // in an earlier read than the one in progress are not yet right (offset at the read's
-  // start, length 0).
+  // Generated files of several sizes, most of them over the reader's 8 KB reads, so that
+  // events begin in one read and are reported in the next.
   if (tavGen) {
-    for (const seed of ["1", "2", "3", "4", "5", "6"])
-      inputs.push([`generated-${seed}.tav`, gen("7K", seed)]);
+    const sizes = ["3K", "7K", "15K", "40K", "90K", "20K"];
+    sizes.forEach((size, i) => inputs.push([`generated-${i + 1}.tav`, gen(size, `${i + 1}`)]));
     const shapes = gen("--shapes").split("\n").filter(Boolean);
     for (const s of shapes.filter((x) => x !== "crlf"))
-      inputs.push([`shape-${s}.tav`, gen("--shape", s, "7K", "3")]);
+      inputs.push([`shape-${s}.tav`, gen("--shape", s, "30K", "3")]);
   }
   const total = { notes: 0, tags: 0, ranges: 0, comments: 0 };
   for (const [name, text] of inputs) {

@@ -215,6 +215,25 @@ test("hover on a note: written and effective durations, dots, accidentals, octav
     assert.equal(await s.stop(), 0);
   });
 
+test("hover on a note found by its span: after unknown characters, and reads after its start",
+  async () => {
+    const s = await start();
+    // c d e f are quarters at 0, 1/4, 1/2, 3/4; the comment puts f's octave three 8 KB reads
+    // after its name, and g (at 1) on the next line.
+    const text = "[ c d ? e f (*" + "x".repeat(20000) + "*) 3\n  g ]";
+    await s.open(uri, text);
+    await s.diagnostics(uri, 1);
+    const hover = async (line, ch) => hoverText(await s.conn.sendRequest("textDocument/hover",
+      { textDocument: { uri }, position: { line, character: ch } }));
+    assert.match(await hover(0, 4), /\*\*d\*\*: note d, octave 1[\s\S]*position 1\/4 of a/);
+    assert.match(await hover(0, 8), /\*\*e\*\*: note e, octave 1[\s\S]*position 1\/2 of a/);
+    assert.match(await hover(0, 10), /\*\*f\*\*: note f, octave 3[\s\S]*position 3\/4 of a/);
+    assert.match(await hover(0, 20017), /\*\*f\*\*: note f, octave 3/);  // on its octave
+    assert.match(await hover(1, 2), /\*\*g\*\*: note g, octave 3[\s\S]*position 1 of a/);
+    assert.equal(await hover(0, 6), "");  // the unknown character belongs to no note
+    assert.equal(await s.stop(), 0);
+  });
+
 test("outline: segment, sequences, the structuring tags with their arguments", async () => {
   const s = await start();
   const text = "{ [ \\title<\"Air\"> \\meter<3,4> c | \\mark<\"A\"> d ],\n" +

@@ -214,11 +214,11 @@ std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_
 
 namespace {
 
-// The note or tag that owns the token at an offset, found by counting: the reader reports
-// the k-th note name as its k-th note event and numbers the k-th tag k.
+// Whether the token at an offset belongs to a note or a tag, and for a tag its number: the
+// reader numbers the k-th tag k. The note is then found by the reader's spans.
 struct Owner {
   enum Kind { nothing, note, tag } kind = nothing;
-  std::size_t index = 0;  // the note's count from 1, or the tag's number
+  std::size_t index = 0;  // the note's count from 1 (unused), or the tag's number
   Span span;              // the token's span
   Span name;              // the note's or tag's name
 };
@@ -386,14 +386,17 @@ struct OpenTag {
   score::TagValues values;
 };
 
-// The note or tag looked for is the one the lexer found at the offset (owner_at): the k-th
-// note event, or the tag of that number. The reader's spans give where the tag's start and
-// end stand.
+// The note or tag looked for: the note event whose span holds the offset (one that starts
+// there before one that ends there), or the tag of the number the lexer found at the offset
+// (owner_at). The reader's spans give where the tag's start and end stand.
 struct Find {
   tav_reader* reader = nullptr;
-  std::size_t target_note = 0;  // from 1; 0 when a tag is looked for
-  std::size_t notes = 0;
+  bool want_note = false;  // false when a tag is looked for
+  std::size_t at = 0;      // the offset of the note looked for
   bool found = false, is_note = false, ended = false;
+  bool touching = false;   // a note that ends at the offset was seen: the note, unless one
+  tav_note touching_note{};  // starts there
+  Span touching_span;
   tav_note note{};
   Span span;               // of the event found
   std::vector<MeterAt> meters;
@@ -418,10 +421,19 @@ int find_sequence_begin(void* u) {
 }
 int find_note(void* u, const tav_note* n) {
   auto* f = static_cast<Find*>(u);
-  if (f->target_note && ++f->notes == f->target_note) {
+  if (!f->want_note) return TAV_CONTINUE;
+  Span s = here(f);
+  if (s.offset > f->at) return TAV_STOP;  // notes come in the order written
+  if (f->at < s.offset + s.length) {
     f->note = *n;
+    f->span = s;
     f->found = f->is_note = true;
     return TAV_STOP;
+  }
+  if (f->at == s.offset + s.length) {
+    f->touching = true;
+    f->touching_note = *n;
+    f->touching_span = s;
   }
   return TAV_CONTINUE;
 }
@@ -431,7 +443,7 @@ int find_tag_start(void* u, const tav_tag* t) {
     f->meter_tag = t->tagno;
     f->meter_pos = Fraction::of(t->position);
   }
-  if (!f->target_note && t->tagno == f->target) {
+  if (!f->want_note && t->tagno == f->target) {
     f->open.push_back({t->tagno, t->name, t->number, Fraction::of(t->position), here(f), {}, {}});
     f->found = true;
   }
@@ -496,8 +508,8 @@ std::string values_text(const score::TagValues& v) {
   return s;
 }
 
-// Runs the search; false when no reader could be made.
-bool find_at(std::string_view in, const Owner& o, Find& f) {
+// Runs the search for what owns the token at offset at; false when no reader could be made.
+bool find_at(std::string_view in, const Owner& o, std::size_t at, Find& f) {
   tav_handlers h = TAV_HANDLERS_INIT;
   h.sequence_begin = find_sequence_begin;
   h.note = find_note;
@@ -507,11 +519,17 @@ bool find_at(std::string_view in, const Owner& o, Find& f) {
   ReaderPtr r(tav_reader_create());
   if (!r) return false;
   f.reader = r.get();
-  if (o.kind == Owner::note) f.target_note = o.index;
+  if (o.kind == Owner::note) f.want_note = true;
   else f.target = static_cast<int32_t>(o.index);
+  f.at = at;
   tav_reader_set_handlers(r.get(), &h, &f);
   tav_parse_buffer(r.get(), in.data(), in.size(), TAV_MODE_ALL);
   f.reader = nullptr;
+  if (f.want_note && !f.found && f.touching) {
+    f.note = f.touching_note;
+    f.span = f.touching_span;
+    f.found = f.is_note = true;
+  }
   return true;
 }
 
@@ -521,7 +539,7 @@ std::optional<Hover> hover(std::string_view in, std::size_t at) {
   Owner o = owner_at(in, at);
   if (o.kind == Owner::nothing) return std::nullopt;
   Find f;
-  if (!find_at(in, o, f)) return std::nullopt;
+  if (!find_at(in, o, at, f)) return std::nullopt;
   if (!f.found) {
     std::string_view w = in.substr(o.name.offset, o.name.length);
     return Hover{"`" + std::string(w) + "`: not read; the reader stopped at an error before it",
@@ -532,7 +550,12 @@ std::optional<Hover> hover(std::string_view in, std::size_t at) {
   std::string md;
   if (f.is_note) {
     const tav_note& n = f.note;
-    std::string_view written = in.substr(o.name.offset, o.name.length);
+    // The name the note's span starts with.
+    std::size_t name_end = f.span.offset;
+    while (name_end < in.size() &&
+           (in[name_end] == '_' || (in[name_end] >= 'a' && in[name_end] <= 'z')))
+      ++name_end;
+    std::string_view written = in.substr(f.span.offset, name_end - f.span.offset);
     Fraction pos = Fraction::of(n.position);
     md = "**" + std::string(written) + "**: ";
     if (n.pitch_class >= 0) {
@@ -669,7 +692,7 @@ std::optional<Span> partner(std::string_view in, std::size_t at) {
   Owner o = owner_at(in, at);
   if (o.kind != Owner::tag) return std::nullopt;
   Find f;
-  if (!find_at(in, o, f)) return std::nullopt;
+  if (!find_at(in, o, at, f)) return std::nullopt;
   // After the point where the reader stopped, the brackets as written.
   if (!f.ended) return f.found ? std::nullopt : lexical_partner(in, at);
   if (f.end_span.offset == f.tag.span.offset) return std::nullopt;  // no range
