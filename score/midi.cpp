@@ -350,7 +350,7 @@ class Writer {
   };
   std::vector<Stretch> stretches_;
   // The vocabulary's entry of each tag name met so far (nullptr for an unknown name).
-  mutable std::unordered_map<std::string_view, const TagSpec*> specs_;
+  mutable std::unordered_map<std::string_view, const TagInfo*> infos_;
 
   const Document& doc_;
   const MidiOptions& opt_;
@@ -665,11 +665,11 @@ void Writer::marks(const Track& t, std::vector<Marks>& m) const {
   const Sequence& s = *t.seq;
   m.assign(s.notes.size(), Marks());
   for (const Tag& g : s.tags) {
-    auto [cached, fresh] = specs_.try_emplace(g.name, nullptr);
+    auto [cached, fresh] = infos_.try_emplace(g.name, nullptr);
     if (fresh) cached->second = find_tag(g.name);
-    const TagSpec* spec = cached->second;
-    if (!spec) continue;
-    std::string_view name = canonical(*spec).name;
+    const TagInfo* info = cached->second;
+    if (!info) continue;
+    std::string_view name = canonical(*info).name;
     bool known = name == "\\stacc"sv || name == "\\marcato"sv || name == "\\accent"sv ||
                  name == "\\grace"sv || name == "\\cue"sv || name == "\\fermata"sv ||
                  name == "\\oct"sv;

@@ -231,7 +231,7 @@ TAVWEB_EXPORT const char* tavweb_vocabulary() {
   if (!json.empty()) return json.c_str();
   try {
     std::size_t count = 0;
-    const tav::score::TagSpec* tags = tav::score::known_tags(&count);
+    const tav::score::TagInfo* tags = tav::score::known_tags(&count);
     auto field = [](std::string& out, const char* key, const char* value) {
       out += '"';
       out += key;

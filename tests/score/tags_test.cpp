@@ -42,9 +42,9 @@ TEST(TagVocabulary, KnowsEveryNameOfTheModeLists) {
     const char* const* names = tav_mode_tags(mode, &n);
     ASSERT_GT(n, 0u);
     for (std::size_t i = 0; i < n; ++i) {
-      const tav::score::TagSpec* spec = tav::score::find_tag(names[i]);
-      ASSERT_NE(spec, nullptr) << names[i];
-      EXPECT_EQ(spec->list, mode) << names[i];
+      const tav::score::TagInfo* info = tav::score::find_tag(names[i]);
+      ASSERT_NE(info, nullptr) << names[i];
+      EXPECT_EQ(info->list, mode) << names[i];
     }
   }
   for (const char* name : {"\\tempo", "\\intens"}) {
@@ -54,7 +54,7 @@ TEST(TagVocabulary, KnowsEveryNameOfTheModeLists) {
   EXPECT_EQ(tav::score::find_tag("\\Slur"), nullptr);  // names are exact
   EXPECT_EQ(tav::score::find_tag("slur"), nullptr);
   std::size_t count = 0;
-  const tav::score::TagSpec* all = tav::score::known_tags(&count);
+  const tav::score::TagInfo* all = tav::score::known_tags(&count);
   for (std::size_t i = 0; i < count; ++i) {
     EXPECT_TRUE(all[i].meaning && *all[i].meaning) << all[i].name;
     EXPECT_TRUE(all[i].example && *all[i].example) << all[i].name;
@@ -114,7 +114,7 @@ TEST(TagVocabulary, ReadsArgumentsAndSaysWhatIsWrong) {
   };
   for (const Case& c : cases) {
     TagValues v = tav::score::read_args(firstTag(c.source));
-    ASSERT_NE(v.spec, nullptr) << c.source;
+    ASSERT_NE(v.info, nullptr) << c.source;
     const tav::score::Value* slot = v.get(c.slot);
     ASSERT_NE(slot, nullptr) << c.source;
     EXPECT_EQ(slot->given, c.given) << c.source;
@@ -138,7 +138,7 @@ TEST(TagVocabulary, ReadsArgumentsAndSaysWhatIsWrong) {
   TagValues f = tav::score::read_args(firstTag("[ \\fermata<99> c ]"));
   EXPECT_EQ(f.number("by"), 2);
   // Unknown tags have no entry and nothing is read.
-  EXPECT_EQ(tav::score::read_args(firstTag("[ \\whatever<1> ]")).spec, nullptr);
+  EXPECT_EQ(tav::score::read_args(firstTag("[ \\whatever<1> ]")).info, nullptr);
 }
 
 TEST(TagVocabulary, FindsNearNames) {
@@ -155,7 +155,7 @@ TEST(TagVocabulary, FindsNearNames) {
       {"slru", nullptr},          // no backslash: no tag name
   };
   for (const Case& c : cases) {
-    const tav::score::TagSpec* n = tav::score::near_tag(c.name);
+    const tav::score::TagInfo* n = tav::score::near_tag(c.name);
     if (c.near) {
       ASSERT_NE(n, nullptr) << c.name;
       EXPECT_STREQ(n->name, c.near) << c.name;
@@ -306,7 +306,7 @@ TEST(TagVocabulary, TheGuideSaysWhatTheTableSays) {
     return r;
   };
   std::size_t count = 0;
-  const tav::score::TagSpec* all = tav::score::known_tags(&count);
+  const tav::score::TagInfo* all = tav::score::known_tags(&count);
   for (std::size_t i = 0; i < count; ++i) {
     std::string row = "\n| `" + cell(all[i].name) + "` | " + tav::score::form_name(all[i].form) +
                       " | ";
@@ -326,7 +326,7 @@ TEST(TagVocabulary, TheGuideSaysWhatTheTableSays) {
 // Every tag's example, as a sequence of its own, parses without an error or a warning.
 TEST(TagVocabulary, ExamplesAreClean) {
   std::size_t count = 0;
-  const tav::score::TagSpec* all = tav::score::known_tags(&count);
+  const tav::score::TagInfo* all = tav::score::known_tags(&count);
   tav::reader r;
   for (std::size_t i = 0; i < count; ++i) {
     std::string source = std::string("[ ") + all[i].example + " ]";
