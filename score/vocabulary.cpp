@@ -167,7 +167,9 @@ const TagInfo kTags[] = {
     // Tempo
     {"\\tempo", P, 0, nullptr, TAV_ARGS(kTempo), "\\tempo<bpm>",
      "The tempo from here on, in quarter notes per minute.", "\\tempo<72> c d e",
-     "a tempo event in track 0"},
+     "a tempo event in track 0; a tempo outside 1 to 1000 is warned about and still played "
+     "(MIDI holds about 3.6 to 60 million quarter notes per minute; slower ones play at the "
+     "slowest)"},
     {"\\accel", R, 2, nullptr, TAV_ARGS(kTempoChange), "\\accel<to=bpm>( ... )",
      "Accelerando: the tempo rises over the range.", "\\accel( c d e f ) g",
      "tempo events in track 0 rising step by step over the range; the tempo before it comes "
@@ -851,8 +853,15 @@ std::optional<KeySignature> key_signature(const Tag& t) {
 std::optional<double> tempo_bpm(const Tag& t) {
   if (t.name != "\\tempo") return std::nullopt;
   TagValues v = read_args(t);
-  if (!v.values[0].given) return std::nullopt;
-  return v.values[0].number;
+  if (v.values[0].given) return v.values[0].number;
+  // Beyond the usual range a tempo is warned about and still played: any positive number of
+  // quarter notes per minute is one.
+  for (const ArgProblem& p : v.problems) {
+    if (p.kind != ArgProblem::Kind::out_of_range || p.arg < 0) continue;
+    const Arg& a = t.args[static_cast<std::size_t>(p.arg)];
+    if (a.is_number() && a.number() > 0 && std::isfinite(a.number())) return a.number();
+  }
+  return std::nullopt;
 }
 
 std::optional<double> loudness(const Tag& t) {

@@ -154,7 +154,8 @@ struct KeySignature {
 };
 std::optional<KeySignature> key_signature(const Tag& t);
 
-// \tempo<bpm>: quarter notes per minute.
+// \tempo<bpm>: quarter notes per minute. Any positive number is a tempo; one outside 1 to
+// 1000 is warned about (an argument out of range) and still given here.
 std::optional<double> tempo_bpm(const Tag& t);
 
 // \i, \intens, \intes: a loudness from 0 to 1 (a number, clamped, or a dynamic word).
