@@ -109,8 +109,8 @@ class SpanCollector {
 Bars barsOf(const tav::score::Sequence& s) {
   Bars b;
   for (const auto& t : s.tags) {
-    if (auto m = tav::score::meter_of(t)) {
-      b.meter = *m;
+    if (auto m = tav::score::time_signature(t)) {
+      b.meter = tav::score::Meter{m->beats, m->unit};
       break;
     }
   }

@@ -141,6 +141,48 @@ TEST(TagVocabulary, ReadsArgumentsAndSaysWhatIsWrong) {
   EXPECT_EQ(tav::score::read_args(firstTag("[ \\whatever<1> ]")).info, nullptr);
 }
 
+// What MIDI, MusicXML and the timeline take from a tag: the typed readings. -1 says none.
+TEST(TagVocabulary, TypedReadingsForTheTools) {
+  struct Case {
+    const char* source;
+    double a, b;  // meter beats and unit; key fifths and minor (1); tempo bpm; program
+  } cases[] = {
+      {"[ \\meter<3,4> ]", 3, 4},
+      {"[ \\meter<unit=8, beats=6> ]", 6, 8},
+      {"[ \\meter<\"C/\"> ]", 2, 2},
+      {"[ \\meter<\"12/128\"> ]", 12, 128},
+      {"[ \\meter<3,256> ]", -1, -1},
+      {"[ \\meter<\"3/6\"> ]", -1, -1},
+      {"[ \\meter<0,4> ]", -1, -1},
+      {"[ \\key<-3, \"minor\"> ]", -3, 1},
+      {"[ \\key<mode=1, fifths=7> ]", 7, 1},
+      {"[ \\key<2, \"dorian\"> ]", 2, 0},
+      {"[ \\key<-8> ]", -1, -1},
+      {"[ \\tempo<96.5> ]", 96.5, -1},
+      {"[ \\tempo<bpm=60> ]", 60, -1},
+      {"[ \\tempo<2000> ]", 2000, -1},  // warned about, and still a tempo
+      {"[ \\tempo<0.25> ]", 0.25, -1},
+      {"[ \\tempo<0> ]", -1, -1},
+      {"[ \\tempo<-60> ]", -1, -1},
+      {"[ \\tempo<60mm> ]", -1, -1},
+      {"[ \\tempo<\"fast\"> ]", -1, -1},
+      {"[ \\instr<\"Flute\"> ]", 74, -1},
+      {"[ \\instr<instrument=41> ]", 41, -1},
+      {"[ \\instr<129> ]", -1, -1},
+      {"[ \\instr<\"kazoo\"> ]", -1, -1},
+  };
+  for (const Case& c : cases) {
+    tav::score::Tag t = firstTag(c.source);
+    double a = -1, b = -1;
+    if (auto m = tav::score::time_signature(t)) a = m->beats, b = m->unit;
+    if (auto k = tav::score::key_signature(t)) a = k->fifths, b = k->minor ? 1 : 0;
+    if (auto bpm = tav::score::tempo_bpm(t)) a = *bpm;
+    if (auto p = tav::score::instrument_program(t)) a = *p;
+    EXPECT_EQ(a, c.a) << c.source;
+    EXPECT_EQ(b, c.b) << c.source;
+  }
+}
+
 TEST(TagVocabulary, FindsNearNames) {
   struct Case {
     const char* name;
