@@ -109,8 +109,8 @@ class SpanCollector {
 Bars barsOf(const tav::score::Sequence& s) {
   Bars b;
   for (const auto& t : s.tags) {
-    if (auto m = tav::score::meter_of(t)) {
-      b.meter = *m;
+    if (auto m = tav::score::time_signature(t)) {
+      b.meter = tav::score::Meter{m->beats, m->unit};
       break;
     }
   }
@@ -231,7 +231,7 @@ TAVWEB_EXPORT const char* tavweb_vocabulary() {
   if (!json.empty()) return json.c_str();
   try {
     std::size_t count = 0;
-    const tav::score::TagSpec* tags = tav::score::known_tags(&count);
+    const tav::score::TagInfo* tags = tav::score::known_tags(&count);
     auto field = [](std::string& out, const char* key, const char* value) {
       out += '"';
       out += key;

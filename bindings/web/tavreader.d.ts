@@ -151,7 +151,7 @@ export function toMusicXML(text: string | Uint8Array,
 /** The MIDI file of a text, as tav-dump --format midi writes it. */
 export function toMIDI(text: string | Uint8Array, options?: { mode?: number }): Uint8Array;
 
-export interface TagSpec {
+export interface TagInfo {
   form: string;
   signature: string;
   meaning: string;
@@ -161,4 +161,4 @@ export interface TagSpec {
   args: { name: string; type: string; meaning: string }[];
 }
 /** The tag vocabulary of the score library, by tag name with its backslash. */
-export function vocabulary(): Record<string, TagSpec>;
+export function vocabulary(): Record<string, TagInfo>;
