@@ -51,7 +51,8 @@ const worker = new Worker(new URL('./worker.js', import.meta.url), { type: 'modu
 const engraver = new Worker(new URL('./engrave.js', import.meta.url), { type: 'module' });
 
 const editor = new NotationEditor($('editor'), {
-  onChange: () => {
+  onChange: (changes, before) => {
+    followWarnings(changes, before);
     $('editor-info').textContent = plural(editor.view.state.doc.lines, 'line');
     schedule();
     store();
@@ -132,7 +133,7 @@ worker.onmessage = ({ data }) => {
   if (data.kind === 'score') {
     if (!data.skipped && data.id === state.nextId - 1) {
       state.warnings = data.warnings ?? [];
-      if (state.answer) show(state.answer);
+      if (state.answer) showProblems(state.answer);
       showScore(data);
     }
     if (data.id === state.nextId - 1 || data.skipped) {
@@ -199,6 +200,22 @@ function show(a) {
     output.setBytes(a.bytes, a.lines, a.longest);
     $('output-info').textContent = plural(output.lines, 'line');
   }
+  showProblems(a);
+}
+
+// The warnings of the last score follow the edits until the next score comes; a text put in
+// whole (a file opened, an example chosen) has none of them.
+function followWarnings(changes, before) {
+  let whole = false;
+  changes.iterChangedRanges((fromA, toA) => { whole ||= fromA === 0 && toA === before; });
+  state.warnings = whole ? [] : state.warnings.map((w) => {
+    const index = changes.mapPos(w.index, 1);
+    return { ...w, index, end: Math.max(index, changes.mapPos(w.end, -1)) };
+  });
+}
+
+// The errors of a parse and the warnings of the last score in the editor and the list.
+function showProblems(a) {
   // The errors in the order of their places in the text (the reader reports an unknown
   // note name only after the token that follows it), with the warnings of the last score
   // (until the next score comes, at their places in the text it was made of, kept within

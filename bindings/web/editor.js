@@ -124,7 +124,8 @@ function paragraphs(markdown) {
 }
 
 export class NotationEditor {
-  // parent: the element; onChange(): after every change of the text; hover(pos): the hover
+  // parent: the element; onChange(changes, lengthBefore): after every change of the text (a
+  // ChangeSet and the length of the text it changed); hover(pos): the hover
   // at a position (a promise of {markdown, from, to}, or of null for none); onSelect(pos): the
   // cursor moved.
   constructor(parent, { onChange, hover, onSelect }) {
@@ -154,7 +155,7 @@ export class NotationEditor {
             };
           }, { hoverTime: 300 }),
           EditorView.updateListener.of((u) => {
-            if (u.docChanged) onChange();
+            if (u.docChanged) onChange(u.changes, u.startState.doc.length);
             if (u.selectionSet) onSelect(u.state.selection.main.head);
           }),
           EditorView.theme({ '&': { height: '100%' }, '.cm-scroller': { overflow: 'auto' } }),
