@@ -191,6 +191,18 @@ int on_tag_add(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) {
   }
   for (auto it = f->open.rbegin(); it != f->open.rend(); ++it) {
     if (it->tagno != tagno) continue;
+    // The arguments belong to the tag: its place grows over them.
+    const Place p = here(f);
+    if (p.length && p.offset + p.length > it->span.offset + it->span.length &&
+        p.offset >= it->span.offset)
+      it->span.length = p.offset + p.length - it->span.offset;
+    if (f->target == 0 && it->span.holds(f->at)) {
+      f->target = tagno;
+      f->span = it->span;
+      f->found = true;
+    } else if (f->target == tagno) {
+      f->span = it->span;
+    }
     for (int16_t i = 0; i < nargs; ++i) {
       if (!it->args.empty()) it->args += ", ";
       it->args += arg_text(args[i]);
