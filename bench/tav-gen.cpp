@@ -3,6 +3,7 @@
 // Usage: tav-gen SIZE [SEED] > file.tav                a realistic score
 //        tav-gen --shape NAME SIZE [SEED] > file.tav   a file of one input shape
 //        tav-gen --shapes                             the shapes' names, one a line
+//        tav-gen --metered SIZE [SEED] > file.tav     music whose bars fit their meter
 // SIZE is in bytes, or with a K, M or G suffix. The same arguments always give the same
 // bytes, on every platform: the random numbers come from our own generator, not from the
 // standard distributions. Every file parses with result 0 and no error report.
@@ -398,6 +399,163 @@ void strings(Rng& r, std::string& o) {
   o += ']';
 }
 
+// --- Metered music: sequences side by side whose bars all fit one meter (the tests of the
+// score writers engrave and play them): notes, rests, dotted notes, chords of one length,
+// triplets, ties over the bar, slurs, accents, dynamics, key, clef and tempo.
+
+struct MeterChoice {
+  const char* text;
+  unsigned sixteenths;  // of one bar
+};
+const MeterChoice kMetered[] = {{"3,4", 12}, {"4,4", 16}, {"2,4", 8}, {"6,8", 12}};
+const char* const kMeteredKeys[] = {"-3", "-2", "-1", "0", "1", "2", "3", "4"};
+
+class MeteredWriter {
+ public:
+  MeteredWriter(Rng& r, std::string& out, const MeterChoice& m, unsigned bars, bool first)
+      : r_(r), o_(out), meter_(m), bars_(bars), first_(first) {}
+
+  void sequence() {
+    o_ += "[\\clef<\"";
+    bool bass = r_.below(3) == 0;
+    o_ += bass ? "bass" : "treble";
+    o_ += "\"> \\meter<";
+    o_ += meter_.text;
+    o_ += "> \\key<";
+    o_ += r_.pick(kMeteredKeys);
+    o_ += '>';
+    if (first_ && r_.permille(300)) {
+      o_ += " \\tempo<";
+      o_ += std::to_string(60 + 4 * r_.below(30));
+      o_ += '>';
+      tempoWritten() = true;
+    }
+    o_ += ' ';
+    octave_ = bass ? "0" : "1";
+    for (unsigned b = 0; b < bars_; ++b) {
+      bar(b + 1 == bars_);
+      o_ += b + 1 == bars_ ? "]" : b % 4 == 3 ? "|\n" : "| ";
+    }
+  }
+
+ private:
+  // Pitches within a ninth of the clef's middle: names without octaves but now and then one.
+  void pitch() {
+    o_ += r_.pick(kNames);
+    if (r_.permille(80)) o_ += r_.below(2) ? '#' : '&';
+    o_ += octave_;  // the first note's, which the others inherit
+    octave_ = "";
+  }
+
+  // Sixteenths written: 1 /16, 2 /8, 3 /8., 4 /4, 6 /4., 8 /2, 12 /2., 16 *1/1.
+  static const char* duration(unsigned sixteenths) {
+    switch (sixteenths) {
+      case 1: return "/16";
+      case 2: return "/8";
+      case 3: return "/8.";
+      case 4: return "/4";
+      case 6: return "/4.";
+      case 8: return "/2";
+      case 12: return "/2.";
+      default: return "*1";
+    }
+  }
+
+  void bar(bool last) {
+    unsigned left = meter_.sixteenths;
+    if (!tied_.empty()) {  // the second half of a note tied over the bar line
+      o_ += tied_ + "/8 ";
+      tied_.clear();
+      left -= 2;
+    }
+    while (left > 0) {
+      unsigned k = r_.below(1000);
+      // A triplet of eighths on a quarter's room, under a slur now and then.
+      if (k < 60 && left >= 4 && left % 4 == 0) {
+        bool slur = r_.below(2);
+        if (slur) o_ += "\\slur(";
+        for (int i = 0; i < 3; ++i) {
+          pitch();
+          if (i == 0) o_ += "/12";
+          if (i < 2) o_ += ' ';
+        }
+        o_ += slur ? ") " : " ";
+        left -= 4;
+        continue;
+      }
+      static const unsigned kLengths[] = {1, 2, 2, 3, 4, 4, 4, 6, 8, 12, 16};
+      unsigned n = r_.pick(kLengths);
+      while (n > left) n = n == 3 ? 2 : n == 6 ? 4 : n == 12 ? 8 : n / 2;
+      const char* d = duration(n);
+      if (k < 120) {  // a rest
+        o_ += '_';
+        o_ += d;
+      } else if (k < 220) {  // a chord of one length
+        // Thirds upwards from a root: notes of different pitch.
+        static const char* const kSteps[] = {"c", "d", "e", "f", "g", "a", "h"};
+        unsigned root = r_.below(7);
+        o_ += '{';
+        for (unsigned v = 0, voices = 2 + r_.below(2); v < voices; ++v) {
+          o_ += kSteps[(root + 2 * v) % 7];
+          o_ += octave_;
+          octave_ = "";
+          if (v == 0) o_ += d;  // the voices after the first inherit it
+          if (v + 1 < voices) o_ += ',';
+        }
+        o_ += '}';
+      } else if (k < 300 && !last && n == left && n >= 2) {  // tied over the bar line
+        std::size_t from = o_.size();
+        pitch();
+        tied_ = o_.substr(from);
+        o_ += d;
+        o_ += " \\tie";
+      } else if (k < 360 && n >= 2) {
+        o_ += "\\accent(";
+        pitch();
+        o_ += d;
+        o_ += ')';
+      } else if (k < 380) {
+        static const char* const kLevels[] = {"0.3", "0.5", "0.7", "0.9"};
+        o_ += "\\i<";
+        o_ += r_.pick(kLevels);
+        o_ += "> ";
+        pitch();
+        o_ += d;
+      } else if (k < 385 && !tempoWritten() && n == 2) {
+        pitch();
+        o_ += "*250ms";  // an eighth at the tempo of 120 quarters that a file has by default
+      } else {
+        pitch();
+        o_ += d;
+      }
+      o_ += ' ';
+      left -= n;
+    }
+  }
+
+  Rng& r_;
+  std::string& o_;
+  const MeterChoice& meter_;
+  unsigned bars_;
+  bool first_;
+  // Whether the piece has a \tempo: notes in milliseconds only at the tempo of 120 it has
+  // without one, where they are whole eighths.
+  static bool& tempoWritten() {
+    static bool written = false;
+    return written;
+  }
+  const char* octave_ = "";
+  std::string tied_;  // the pitch the next bar opens with, tied to the last note of this one
+};
+// Sequences of one meter and number of bars, chosen at the first: the parts of one piece.
+void metered(Rng& r, std::string& o) {
+  static const MeterChoice& m = r.pick(kMetered);
+  static const unsigned bars = 4 + r.below(9);
+  static bool first = true;
+  MeteredWriter(r, o, m, bars, first).sequence();
+  first = false;
+}
+
 struct Shape {
   const char* name;
   SequenceFn sequence;
@@ -470,7 +628,8 @@ void usage() {
   std::fprintf(stderr,
                "usage: tav-gen SIZE[K|M|G] [SEED] > file.tav\n"
                "       tav-gen --shape NAME SIZE[K|M|G] [SEED] > file.tav\n"
-               "       tav-gen --shapes\n");
+               "       tav-gen --shapes\n"
+               "       tav-gen --metered SIZE[K|M|G] [SEED] > file.tav\n");
 }
 
 }  // namespace
@@ -481,8 +640,12 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   const Shape* shape = findShape("typical");
+  static const Shape kMeteredShape = {"metered", metered};
   int a = 1;
-  if (argc > 1 && std::strcmp(argv[1], "--shape") == 0) {
+  if (argc > 1 && std::strcmp(argv[1], "--metered") == 0) {
+    shape = &kMeteredShape;
+    a = 2;
+  } else if (argc > 1 && std::strcmp(argv[1], "--shape") == 0) {
     if (argc < 3 || !(shape = findShape(argv[2]))) {
       std::fprintf(stderr, "tav-gen: unknown shape '%s' (tav-gen --shapes lists them)\n",
                    argc < 3 ? "" : argv[2]);

@@ -73,6 +73,11 @@ void Collector::operator()(const tav::sequence_end&) {
   Sequence& s = doc_.sequences.back();
   s.closed = true;
   s.end_order = doc_.events++;
+  // A complete sequence grows no more: the room its arrays kept for growth is given back.
+  s.notes.shrink_to_fit();
+  s.chords.shrink_to_fit();
+  s.tags.shrink_to_fit();
+  s.bars.shrink_to_fit();
   inSequence_ = false;
   chord_ = voice_ = -1;
   open_.clear();

@@ -213,9 +213,7 @@ Fraction Fraction::div(Fraction a, Fraction b, bool* exact) noexcept {
                   wide(static_cast<uint64_t>(a.den_), magnitude(b.num_)), exact);
 }
 
-int Fraction::compare(Fraction a, Fraction b) noexcept {
-  if (a.sign() != b.sign()) return a.sign() < b.sign() ? -1 : 1;
-  if (a.den_ == b.den_) return a.num_ < b.num_ ? -1 : a.num_ > b.num_ ? 1 : 0;
+int Fraction::compareCross(Fraction a, Fraction b) noexcept {
   uint64_t an = magnitude(a.num_), bn = magnitude(b.num_);
   if (an < kSmall && bn < kSmall && static_cast<uint64_t>(a.den_) < kSmall &&
       static_cast<uint64_t>(b.den_) < kSmall) {  // products below 2^62

@@ -35,7 +35,13 @@ class Fraction {
   static Fraction mul(Fraction a, Fraction b, bool* exact = nullptr) noexcept;
   // a / b; division by zero gives 0 (and *exact false).
   static Fraction div(Fraction a, Fraction b, bool* exact = nullptr) noexcept;
-  static int compare(Fraction a, Fraction b) noexcept;  // -1, 0 or 1
+  // -1, 0 or 1. Signs and a common denominator are settled here, the cross products out of
+  // line: the ordered containers of the writers compare often.
+  static int compare(Fraction a, Fraction b) noexcept {
+    if (a.sign() != b.sign()) return a.sign() < b.sign() ? -1 : 1;
+    if (a.den_ == b.den_) return a.num_ < b.num_ ? -1 : a.num_ > b.num_ ? 1 : 0;
+    return compareCross(a, b);
+  }
 
   int64_t floor() const noexcept;
   int64_t round() const noexcept;  // to the nearest integer, halves upwards
@@ -61,6 +67,7 @@ class Fraction {
   friend bool operator>=(Fraction a, Fraction b) noexcept { return compare(a, b) >= 0; }
 
  private:
+  static int compareCross(Fraction a, Fraction b) noexcept;  // of the same sign
   static constexpr Fraction raw(int64_t n, int64_t d) noexcept {
     Fraction f;
     f.num_ = n;

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <queue>
 #include <set>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,8 @@
 namespace tav::score {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr uint32_t kMaxDelta = 0x0FFFFFFF;   // the largest variable-length quantity
 constexpr uint32_t kMaxTempo = 0xFFFFFF;     // microseconds per quarter note: 24 bits
@@ -39,7 +44,7 @@ uint32_t tempoOf(double bpm) {
 }
 
 bool isIntensity(const Tag& t) {
-  return t.name == "\\i" || t.name == "\\intens" || t.name == "\\intes";
+  return t.name == "\\i"sv || t.name == "\\intens"sv || t.name == "\\intes"sv;
 }
 
 int velocityOfLevel(double x) {
@@ -91,7 +96,7 @@ std::vector<int32_t> notesOf(const Sequence& s, const Tag& g) {
 }
 
 // The tag that ends a \crescBegin and the like: the first of that name after it.
-const Tag* endOf(const Sequence& s, std::size_t begin, const char* endName) {
+const Tag* endOf(const Sequence& s, std::size_t begin, std::string_view endName) {
   for (std::size_t k = begin + 1; k < s.tags.size(); ++k)
     if (s.tags[k].name == endName) return &s.tags[k];
   return nullptr;
@@ -107,17 +112,17 @@ std::vector<int32_t> notesBetween(const Sequence& s, const Tag& begin, const Tag
 }
 
 bool isHairpin(const Tag& t, int* direction, bool* pair) {
-  *pair = t.name == "\\crescBegin" || t.name == "\\dimBegin";
-  if (t.name == "\\cresc" || t.name == "\\crescBegin") *direction = 1;
-  else if (t.name == "\\dim" || t.name == "\\dimBegin") *direction = -1;
+  *pair = t.name == "\\crescBegin"sv || t.name == "\\dimBegin"sv;
+  if (t.name == "\\cresc"sv || t.name == "\\crescBegin"sv) *direction = 1;
+  else if (t.name == "\\dim"sv || t.name == "\\dimBegin"sv) *direction = -1;
   else return false;
   return *pair || t.holds_events();
 }
 
 bool isTempoRamp(const Tag& t, bool* faster, bool* pair) {
-  *pair = t.name == "\\accelBegin" || t.name == "\\ritBegin";
-  if (t.name == "\\accel" || t.name == "\\accelBegin") *faster = true;
-  else if (t.name == "\\rit" || t.name == "\\ritBegin") *faster = false;
+  *pair = t.name == "\\accelBegin"sv || t.name == "\\ritBegin"sv;
+  if (t.name == "\\accel"sv || t.name == "\\accelBegin"sv) *faster = true;
+  else if (t.name == "\\rit"sv || t.name == "\\ritBegin"sv) *faster = false;
   else return false;
   return *pair || t.holds_events();
 }
@@ -126,18 +131,53 @@ bool isTempoRamp(const Tag& t, bool* faster, bool* pair) {
 
 enum Class : uint8_t { kOff = 0, kMeta = 1, kOn = 2 };
 
+// A channel event's two or three bytes are held in the event; a meta event's bytes in the
+// list of its owner (Track::metas, Writer::metas_), by index.
 struct Event {
   int64_t tick;
-  Class cls;
-  uint64_t serial;     // keeps the order in which they were made
-  std::string bytes;   // the event without its delta time
-  int key = -1;        // for note-ons and note-offs
+  uint64_t order;      // the class in the top two bits, below it the serial number that
+                       // keeps the order in which they were made (unique in a track)
+  uint32_t meta = 0;   // the index of a meta event's bytes
+  char bytes[3] = {};  // a channel event's bytes
+  uint8_t size = 0;    // how many of them; 0 for a meta event
+  int16_t key = -1;    // for note-ons and note-offs
+
+  Class cls() const noexcept { return static_cast<Class>(order >> 62); }
 };
 
+constexpr uint64_t kSerialMask = (uint64_t{1} << 62) - 1;
+
+Event metaEvent(int64_t tick, Class cls, uint64_t serial, std::vector<std::string>& metas,
+                std::string bytes) {
+  Event e{tick, (uint64_t{cls} << 62) | (serial & kSerialMask)};
+  e.meta = static_cast<uint32_t>(metas.size());
+  metas.push_back(std::move(bytes));
+  return e;
+}
+
+Event channelEvent(int64_t tick, Class cls, uint64_t serial, uint8_t status, int data1,
+                   int data2 = -1, int key = -1) {
+  Event e{tick, (uint64_t{cls} << 62) | (serial & kSerialMask)};
+  e.bytes[0] = static_cast<char>(status);
+  e.bytes[1] = static_cast<char>(data1);
+  e.size = 2;
+  if (data2 >= 0) {
+    e.bytes[2] = static_cast<char>(data2);
+    e.size = 3;
+  }
+  e.key = static_cast<int16_t>(key);
+  return e;
+}
+
+std::string_view bytesOf(const Event& e, const std::vector<std::string>& metas) {
+  return e.size ? std::string_view(e.bytes, e.size) : std::string_view(metas[e.meta]);
+}
+
+// By tick, then class, then the order they were made in; the serial numbers are unique, so
+// this order is total and an unstable sort gives the same sequence as a stable one.
 bool before(const Event& a, const Event& b) {
   if (a.tick != b.tick) return a.tick < b.tick;
-  if (a.cls != b.cls) return a.cls < b.cls;
-  return a.serial < b.serial;
+  return a.order < b.order;
 }
 
 void putVarLen(std::string& out, uint32_t v) {  // v <= kMaxDelta
@@ -163,33 +203,45 @@ std::string meta(uint8_t type, std::string_view data) {
   return m;
 }
 
-// A chunk of events, sorted; deltas beyond one quantity are bridged by empty text events.
-std::string trackChunk(std::vector<Event>& events, int64_t endTick) {
-  std::stable_sort(events.begin(), events.end(), before);
-  std::string body;
+// Appends a chunk of events, already in order, to out; deltas beyond one quantity are bridged
+// by empty text events.
+void trackChunk(std::string& out, const std::vector<Event>& events,
+                const std::vector<std::string>& metas, int64_t endTick) {
+  out += "MTrk";
+  std::size_t lengthAt = out.size();
+  putBig(out, 0, 4);
+  std::size_t bodyAt = out.size();
+  out.reserve(out.size() + 8 * events.size() + 16);
   int64_t last = 0;
   auto delta = [&](int64_t tick) {
     uint64_t d = static_cast<uint64_t>(tick - last);
     while (d > kMaxDelta) {
-      putVarLen(body, kMaxDelta);
-      body += "\xFF\x01";
-      body += '\0';
+      putVarLen(out, kMaxDelta);
+      out += "\xFF\x01";
+      out += '\0';
       d -= kMaxDelta;
     }
-    putVarLen(body, static_cast<uint32_t>(d));
+    putVarLen(out, static_cast<uint32_t>(d));
     last = tick;
   };
   for (const Event& e : events) {
+    uint64_t d = static_cast<uint64_t>(e.tick - last);
+    if (e.size && d < 0x80) {  // the common case: a one-byte delta and a channel event
+      char b[4] = {static_cast<char>(d), e.bytes[0], e.bytes[1], e.bytes[2]};
+      out.append(b, 1 + e.size);
+      last = e.tick;
+      continue;
+    }
     delta(e.tick);
-    body += e.bytes;
+    out += bytesOf(e, metas);
   }
   delta(std::max(endTick, last));
-  body += "\xFF\x2F";
-  body += '\0';
-  if (body.size() > kMaxChunk) throw std::length_error("MIDI track longer than 4 GiB");
-  std::string chunk = "MTrk";
-  putBig(chunk, body.size(), 4);
-  return chunk + body;
+  out += "\xFF\x2F";
+  out += '\0';
+  uint64_t length = out.size() - bodyAt;
+  if (length > kMaxChunk) throw std::length_error("MIDI track longer than 4 GiB");
+  for (int i = 0; i < 4; ++i)
+    out[lengthAt + i] = static_cast<char>((length >> (8 * (3 - i))) & 0xFF);
 }
 
 // --- The tempo map: exact tick -> microseconds per quarter note.
@@ -248,11 +300,13 @@ struct Track {
   Fraction plainEnd;    // where its notes that do not last real time end
   std::vector<Timer> timers;
   Fraction key;         // its place in the queue
+  uint64_t generation = 0;  // of its entry in the queue; older entries are stale
   std::vector<Fraction> start, end;  // exact ticks of every note
   std::vector<Fraction> chordStart;  // exact ticks of every chord
   bool named = false;
   std::size_t channel = 0;
   std::vector<Event> events;
+  std::vector<std::string> metas;  // the bytes of its meta events
   uint64_t serial = 0;
 
   bool done() const { return !waiting && next >= items.size(); }
@@ -284,7 +338,7 @@ class Writer {
   void marks(const Track& t, std::vector<Marks>& m) const;
   void ties(const Track& t, std::vector<int32_t>& joinedTo) const;
   void tempoRamps(const Track& t);
-  std::vector<Event> conductorTempos();
+  std::vector<Event> conductorTempos(std::vector<std::string>& metas);
   int64_t roundTick(Fraction x);
 
   // Stretches of time whose tempo is scaled (a fermata, an accelerando): from tick a to b
@@ -295,6 +349,8 @@ class Writer {
     bool ramp;
   };
   std::vector<Stretch> stretches_;
+  // The vocabulary's entry of each tag name met so far (nullptr for an unknown name).
+  mutable std::unordered_map<std::string_view, const TagSpec*> specs_;
 
   const Document& doc_;
   const MidiOptions& opt_;
@@ -302,7 +358,25 @@ class Writer {
   Fraction K_;  // ticks per whole note
   TempoMap tempo_;
   std::vector<Track> tracks_;
-  std::set<std::pair<Fraction, std::size_t>> queue_;
+  // The tracks by the tick of their next step (then by number), the earliest on top. A track
+  // whose key changes is entered again; its older entry, of an older generation, is skipped.
+  struct Queued {
+    Fraction key;
+    std::size_t track;
+    uint64_t generation;
+  };
+  struct Later {
+    bool operator()(const Queued& a, const Queued& b) const noexcept {
+      int c = Fraction::compare(a.key, b.key);
+      return c != 0 ? c > 0 : a.track > b.track;
+    }
+  };
+  std::priority_queue<Queued, std::vector<Queued>, Later> queue_;
+  void enqueue(std::size_t i) {
+    Track& t = tracks_[i];
+    t.key = keyOf(t);
+    queue_.push({t.key, i, ++t.generation});
+  }
   std::set<std::size_t> waiting_;
   std::size_t current_ = SIZE_MAX;
   std::vector<Signature> signatures_;
@@ -311,19 +385,26 @@ class Writer {
 
 void Writer::prepare(Track& t, const Sequence& s) {
   t.seq = &s;
+  // Notes, chords and tags each come in document order: merged, not sorted.
+  std::vector<Item> notes, chords, tags;
   for (std::size_t i = 0; i < s.notes.size(); ++i)
     if (s.notes[i].chord < 0)
-      t.items.push_back({Item::kNote, static_cast<int32_t>(i), s.notes[i].order});
+      notes.push_back({Item::kNote, static_cast<int32_t>(i), s.notes[i].order});
+  chords.reserve(s.chords.size());
   for (std::size_t i = 0; i < s.chords.size(); ++i)
-    t.items.push_back({Item::kChord, static_cast<int32_t>(i), s.chords[i].order});
+    chords.push_back({Item::kChord, static_cast<int32_t>(i), s.chords[i].order});
   for (std::size_t i = 0; i < s.tags.size(); ++i) {
-    const std::string& n = s.tags[i].name;
-    if (n == "\\tempo" || n == "\\meter" || n == "\\key" || n == "\\instr" ||
-        n == "\\title" || n == "\\composer" || n == "\\mark" || n == "\\text" || n == "\\t")
-      t.items.push_back({Item::kTag, static_cast<int32_t>(i), s.tags[i].order});
+    std::string_view n = s.tags[i].name;
+    if (n == "\\tempo"sv || n == "\\meter"sv || n == "\\key"sv || n == "\\instr"sv ||
+        n == "\\title"sv || n == "\\composer"sv || n == "\\mark"sv || n == "\\text"sv ||
+        n == "\\t"sv)
+      tags.push_back({Item::kTag, static_cast<int32_t>(i), s.tags[i].order});
   }
-  std::sort(t.items.begin(), t.items.end(),
-            [](const Item& a, const Item& b) { return a.order < b.order; });
+  auto earlier = [](const Item& x, const Item& y) { return x.order < y.order; };
+  std::vector<Item> events(notes.size() + chords.size());
+  std::merge(notes.begin(), notes.end(), chords.begin(), chords.end(), events.begin(), earlier);
+  t.items.resize(events.size() + tags.size());
+  std::merge(events.begin(), events.end(), tags.begin(), tags.end(), t.items.begin(), earlier);
   t.start.assign(s.notes.size(), Fraction());
   t.end.assign(s.notes.size(), Fraction());
   t.chordStart.assign(s.chords.size(), Fraction());
@@ -420,7 +501,7 @@ void Writer::step(std::size_t i) {
 }
 
 void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
-  if (g.name == "\\tempo") {
+  if (g.name == "\\tempo"sv) {
     const Arg* a = g.arg(0);
     uint32_t us = a && a->is_number() ? tempoOf(a->number()) : 0;
     if (!us) {
@@ -431,12 +512,9 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
     // Whatever lasts real time in the other tracks now ends elsewhere.
     for (std::size_t w : waiting_) {
       if (w == current_) continue;
-      Track& o = tracks_[w];
-      queue_.erase({o.key, w});
-      o.key = keyOf(o);
-      queue_.insert({o.key, w});
+      enqueue(w);
     }
-  } else if (g.name == "\\meter") {
+  } else if (g.name == "\\meter"sv) {
     std::optional<Meter> m = meter_of(g);
     int dd = -1;
     if (m && m->num <= 255)
@@ -452,7 +530,7 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
     d += static_cast<char>(std::max(1, 96 >> std::min(dd, 7)));
     d += static_cast<char>(8);
     signatures_.push_back({tick, meta(0x58, d), serial_++});
-  } else if (g.name == "\\key") {
+  } else if (g.name == "\\key"sv) {
     const Arg* a = g.arg(0);
     if (!a || a->type != TAV_ARG_INT || a->int_value < -7 || a->int_value > 7) {
       ++rep_.ignored_tags;
@@ -465,34 +543,32 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
     d += static_cast<char>(static_cast<int8_t>(a->int_value));
     d += static_cast<char>(minor ? 1 : 0);
     signatures_.push_back({tick, meta(0x59, d), serial_++});
-  } else if (g.name == "\\instr") {
+  } else if (g.name == "\\instr"sv) {
     const Arg* a = g.arg(0);
     int64_t at = roundTick(tick);
     if (a && a->type == TAV_ARG_STRING) {
       if (!t.named) {
         t.named = true;
-        t.events.push_back({0, kMeta, t.serial++, meta(0x03, a->string_value)});
+        t.events.push_back(metaEvent(0, kMeta, t.serial++, t.metas, meta(0x03, a->string_value)));
       } else if (at <= kMidiMaxTick) {
-        t.events.push_back({at, kMeta, t.serial++, meta(0x04, a->string_value)});
+        t.events.push_back(metaEvent(at, kMeta, t.serial++, t.metas, meta(0x04, a->string_value)));
       }
     }
     // A General MIDI instrument: its program, before the notes at the same tick.
     if (std::optional<int> p = instrument_program(g); p && at <= kMidiMaxTick) {
-      std::string pc;
-      pc += static_cast<char>(0xC0 | t.channel);
-      pc += static_cast<char>(*p - 1);
-      t.events.push_back({at, kMeta, t.serial++, std::move(pc)});
+      t.events.push_back(
+          channelEvent(at, kMeta, t.serial++, static_cast<uint8_t>(0xC0 | t.channel), *p - 1));
     }
-  } else if (g.name == "\\title" || g.name == "\\composer" || g.name == "\\mark" ||
-             g.name == "\\text" || g.name == "\\t") {
+  } else if (g.name == "\\title"sv || g.name == "\\composer"sv || g.name == "\\mark"sv ||
+             g.name == "\\text"sv || g.name == "\\t"sv) {
     const Arg* a = g.arg(0);
     if (!a || a->type != TAV_ARG_STRING) return;
-    int64_t at = g.name == "\\title" || g.name == "\\composer" ? 0 : roundTick(tick);
+    int64_t at = g.name == "\\title"sv || g.name == "\\composer"sv ? 0 : roundTick(tick);
     if (at > kMidiMaxTick) return;
-    if (g.name == "\\text" || g.name == "\\t") {
-      t.events.push_back({at, kMeta, t.serial++, meta(0x01, a->string_value)});
+    if (g.name == "\\text"sv || g.name == "\\t"sv) {
+      t.events.push_back(metaEvent(at, kMeta, t.serial++, t.metas, meta(0x01, a->string_value)));
     } else {
-      uint8_t type = g.name == "\\title" ? 0x03 : g.name == "\\mark" ? 0x06 : 0x01;
+      uint8_t type = g.name == "\\title"sv ? 0x03 : g.name == "\\mark"sv ? 0x06 : 0x01;
       signatures_.push_back({Fraction(at), meta(type, a->string_value), serial_++});
     }
   }
@@ -589,25 +665,27 @@ void Writer::marks(const Track& t, std::vector<Marks>& m) const {
   const Sequence& s = *t.seq;
   m.assign(s.notes.size(), Marks());
   for (const Tag& g : s.tags) {
-    const TagSpec* spec = find_tag(g.name);
+    auto [cached, fresh] = specs_.try_emplace(g.name, nullptr);
+    if (fresh) cached->second = find_tag(g.name);
+    const TagSpec* spec = cached->second;
     if (!spec) continue;
     std::string_view name = canonical(*spec).name;
-    bool known = name == "\\stacc" || name == "\\marcato" || name == "\\accent" ||
-                 name == "\\grace" || name == "\\cue" || name == "\\fermata" ||
-                 name == "\\oct";
+    bool known = name == "\\stacc"sv || name == "\\marcato"sv || name == "\\accent"sv ||
+                 name == "\\grace"sv || name == "\\cue"sv || name == "\\fermata"sv ||
+                 name == "\\oct"sv;
     if (!known) continue;
     TagValues v = read_args(g);
     for (int32_t k : notesOf(s, g)) {
       Marks& x = m[static_cast<std::size_t>(k)];
-      if (name == "\\stacc") x.staccato = true;
-      else if (name == "\\marcato") x.marcato = true;
-      else if (name == "\\accent") x.accent = true;
-      else if (name == "\\grace") x.grace = true;
-      else if (name == "\\cue") x.cue = true;
-      else if (name == "\\fermata") {
+      if (name == "\\stacc"sv) x.staccato = true;
+      else if (name == "\\marcato"sv) x.marcato = true;
+      else if (name == "\\accent"sv) x.accent = true;
+      else if (name == "\\grace"sv) x.grace = true;
+      else if (name == "\\cue"sv) x.cue = true;
+      else if (name == "\\fermata"sv) {
         x.fermata = true;
         x.fermataBy = std::max(x.fermataBy, v.number("by", 2));
-      } else if (name == "\\oct") {
+      } else if (name == "\\oct"sv) {
         x.octaves += static_cast<int>(v.number("shift", 1));
       }
     }
@@ -641,7 +719,7 @@ void Writer::ties(const Track& t, std::vector<int32_t>& joinedTo) const {
       }
   };
   for (const Tag& g : s.tags) {
-    if (g.name != "\\tie" || !g.closed) continue;
+    if (g.name != "\\tie"sv || !g.closed) continue;
     if (!g.holds_events()) {
       // The last note before it and the first after it.
       auto after = std::upper_bound(s.notes.begin(), s.notes.end(), g.end_order,
@@ -706,7 +784,7 @@ void Writer::tempoRamps(const Track& t) {
       const Value* to = v.get("to");
       double factor = to && to->given ? -to->number : faster ? 1 / 1.25 : 1 / 0.8;
       stretches_.push_back({a, b, factor, true});
-    } else if (g.name == "\\fermata") {
+    } else if (g.name == "\\fermata"sv) {
       TagValues v = read_args(g);
       int64_t a, b;
       if (span(notesOf(s, g), &a, &b)) stretches_.push_back({a, b, v.number("by", 2), false});
@@ -715,7 +793,7 @@ void Writer::tempoRamps(const Track& t) {
 }
 
 // Track 0's tempo events: the tempo map, scaled where a fermata holds or a ramp runs.
-std::vector<Event> Writer::conductorTempos() {
+std::vector<Event> Writer::conductorTempos(std::vector<std::string>& metas) {
   std::map<int64_t, uint32_t> base;  // rounded tick -> microseconds per quarter
   for (const auto& [tick, us] : tempo_.changes()) {
     int64_t at = roundTick(tick);
@@ -767,7 +845,7 @@ std::vector<Event> Writer::conductorTempos() {
     last = v;
     std::string d;
     putBig(d, v, 3);
-    out.push_back({tick, kMeta, serial_++, meta(0x51, d)});
+    out.push_back(metaEvent(tick, kMeta, serial_++, metas, meta(0x51, d)));
   }
   return out;
 }
@@ -802,6 +880,9 @@ void Writer::noteEvents(Track& t, std::size_t channel) {
     std::size_t j = i + 1;
     if (!mark[j].grace && s.notes[j].chord < 0 && t.start[j] == t.end[i]) from[j] = sounded;
   }
+  std::vector<Event> ons, offs;
+  ons.reserve(s.notes.size());
+  offs.reserve(s.notes.size());
   for (std::size_t i = 0; i < s.notes.size(); ++i) {
     const Note& n = s.notes[i];
     if (!n.sounding() || joined[i]) continue;
@@ -837,32 +918,38 @@ void Writer::noteEvents(Track& t, std::size_t channel) {
     int key = static_cast<int>(key64 < 0 ? 0 : key64 > 127 ? 127 : key64);
     int v = vel[i] + (m.marcato ? kMarcato : m.accent ? kAccent : 0);
     v = std::min(127, v);
-    std::string on, off;
-    on += static_cast<char>(0x90 | channel);
-    on += static_cast<char>(key);
-    on += static_cast<char>(v);
-    off += static_cast<char>(0x80 | channel);
-    off += static_cast<char>(key);
-    off += static_cast<char>(64);
-    t.events.push_back({a, kOn, t.serial++, std::move(on), key});
-    t.events.push_back({b, kOff, t.serial++, std::move(off), key});
+    ons.push_back(
+        channelEvent(a, kOn, t.serial++, static_cast<uint8_t>(0x90 | channel), key, v, key));
+    offs.push_back(
+        channelEvent(b, kOff, t.serial++, static_cast<uint8_t>(0x80 | channel), key, 64, key));
   }
   tempoRamps(t);
   // Unisons: a key sounds from the first of its overlapping notes to the last.
-  std::stable_sort(t.events.begin(), t.events.end(), before);
+  // The meta events, the note-ons and the note-offs each come nearly in order: each sorted
+  // (where it is not), then merged; the order is total, so this is the order of one sort.
+  for (std::vector<Event>* v : {&t.events, &ons, &offs})
+    if (!std::is_sorted(v->begin(), v->end(), before)) std::sort(v->begin(), v->end(), before);
+  std::vector<Event> notes(ons.size() + offs.size());
+  std::merge(ons.begin(), ons.end(), offs.begin(), offs.end(), notes.begin(), before);
+  std::vector<Event>().swap(ons);
+  std::vector<Event>().swap(offs);
+  std::vector<Event> all(t.events.size() + notes.size());
+  std::merge(t.events.begin(), t.events.end(), notes.begin(), notes.end(), all.begin(), before);
+  t.events = std::move(all);
+  std::vector<Event>().swap(notes);
   int sounding[128] = {};
-  std::vector<Event> kept;
-  kept.reserve(t.events.size());
-  for (Event& e : t.events) {
-    if (e.cls == kOn && sounding[e.key]++ > 0) {
+  std::size_t kept = 0;
+  for (const Event& e : t.events) {
+    Class cls = e.cls();
+    if (cls == kOn && sounding[e.key]++ > 0) {
       ++rep_.merged_unisons;
       continue;
     }
-    if (e.cls == kOff && --sounding[e.key] > 0) continue;
-    if (e.cls == kOn) ++rep_.notes;
-    kept.push_back(std::move(e));
+    if (cls == kOff && --sounding[e.key] > 0) continue;
+    if (cls == kOn) ++rep_.notes;
+    t.events[kept++] = e;
   }
-  t.events = std::move(kept);
+  t.events.resize(kept);
 }
 
 std::string Writer::run() {
@@ -878,34 +965,28 @@ std::string Writer::run() {
     tracks_[i].channel = channel;
     prepare(tracks_[i], doc_.sequences[i]);
     if (!tracks_[i].done()) {
-      tracks_[i].key = keyOf(tracks_[i]);
-      queue_.insert({tracks_[i].key, i});
+      enqueue(i);
     }
   }
   // Time order across the tracks: a tempo is known before anything that lasts real time
   // passes it (only a track whose time runs backwards can bring one late).
   while (!queue_.empty()) {
-    std::size_t i = queue_.begin()->second;
-    queue_.erase(queue_.begin());
+    Queued q = queue_.top();
+    queue_.pop();
+    std::size_t i = q.track;
+    Track& t = tracks_[i];
+    if (q.generation != t.generation) continue;
+    bool wasWaiting = t.waiting;
     current_ = i;
     step(i);
     current_ = SIZE_MAX;
-    Track& t = tracks_[i];
     if (t.waiting) waiting_.insert(i);
-    else waiting_.erase(i);
-    if (!t.done()) {
-      t.key = keyOf(t);
-      queue_.insert({t.key, i});
-    }
+    else if (wasWaiting) waiting_.erase(i);
+    if (!t.done()) enqueue(i);
   }
 
-  std::string file = "MThd";
-  putBig(file, 6, 4);
-  putBig(file, 1, 2);
-  putBig(file, count + 1, 2);
-  putBig(file, static_cast<uint64_t>(opt_.ppqn), 2);
-
-  std::vector<std::string> chunks;
+  // The tracks' chunks, each made and its track's memory given back before the next.
+  std::string tracks;
   int64_t end = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Track& t = tracks_[i];
@@ -913,32 +994,40 @@ std::string Writer::run() {
     int64_t te = std::min(roundTick(t.T), kMidiMaxTick);
     for (const Event& e : t.events) te = std::max(te, e.tick);
     end = std::max(end, te);
-    chunks.push_back(trackChunk(t.events, te));
+    trackChunk(tracks, t.events, t.metas, te);
+    t = Track();
   }
 
-  std::vector<Event> conductor = conductorTempos();
-  for (const Signature& s : signatures_) {
+  std::vector<std::string> metas;
+  std::vector<Event> conductor = conductorTempos(metas);
+  for (Signature& s : signatures_) {
     int64_t at = roundTick(s.tick);
     if (at > kMidiMaxTick) {
       ++rep_.beyond_limit;
       continue;
     }
-    conductor.push_back({at, kMeta, s.serial, s.bytes});
+    conductor.push_back(metaEvent(at, kMeta, s.serial, metas, std::move(s.bytes)));
   }
-  std::stable_sort(conductor.begin(), conductor.end(), before);
+  std::sort(conductor.begin(), conductor.end(), before);
   // The same signature at the same tick, from several sequences, once.
   std::vector<Event> unique;
-  for (Event& e : conductor) {
+  for (const Event& e : conductor) {
     bool seen = false;
     for (auto it = unique.rbegin(); it != unique.rend() && it->tick == e.tick; ++it)
-      if (it->bytes == e.bytes) seen = true;
-    if (!seen) unique.push_back(std::move(e));
+      if (bytesOf(*it, metas) == bytesOf(e, metas)) seen = true;
+    if (!seen) unique.push_back(e);
   }
   for (const Event& e : unique) end = std::max(end, e.tick);
   rep_.end_tick = end;
-  file += trackChunk(unique, end);
-  for (const std::string& c : chunks) file += c;
-  return file;
+
+  std::string head = "MThd";
+  putBig(head, 6, 4);
+  putBig(head, 1, 2);
+  putBig(head, count + 1, 2);
+  putBig(head, static_cast<uint64_t>(opt_.ppqn), 2);
+  trackChunk(head, unique, metas, end);
+  tracks.insert(0, head);
+  return tracks;
 }
 
 // --- Repeats: a document in which each repeated passage is written out again.
@@ -986,10 +1075,10 @@ class Repeater {
       if (st.kind != Step::kTagEnd) continue;
       const Tag& g = s.tags[static_cast<std::size_t>(st.index)];
       if (g.chord >= 0 || g.holds_events()) continue;
-      if (g.name == "\\repeatBegin") {
+      if (g.name == "\\repeatBegin"sv) {
         passageFrom = g.end_order;
         passageStart = g.start;
-      } else if (g.name == "\\repeatEnd") {
+      } else if (g.name == "\\repeatEnd"sv) {
         TagValues v = read_args(g);
         int times = static_cast<int>(v.number("times", 2));
         Fraction length = g.start - passageStart;
@@ -1108,7 +1197,7 @@ class Repeater {
 bool hasRepeats(const Document& doc) {
   for (const Sequence& s : doc.sequences)
     for (const Tag& g : s.tags)
-      if (g.name == "\\repeatEnd" && g.closed) return true;
+      if (g.name == "\\repeatEnd"sv && g.closed) return true;
   return false;
 }
 

@@ -5,12 +5,15 @@
 #include "musicxml.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "text.h"
+#include "vocabulary.h"
 
 namespace tav::score {
 
@@ -23,12 +26,75 @@ constexpr int64_t kMaxMeasureWholes = 64;  // a meter or a measure longer than t
                                            // notes is not one (it would be written in pieces
                                            // of breves, without end)
 constexpr int kMaxSlurNumber = 6;          // MusicXML's number-level
+constexpr std::size_t kFlushBytes = std::size_t{1} << 20;  // handed to a sink at a time
 constexpr int kMaxTypeExponent = 1;        // the longest piece written: a breve (2^1 wholes)
 constexpr int kMinTypeExponent = -10;      // the shortest: a 1024th
 
 // --- Numbers and text ------------------------------------------------------------------------
 
-void putInt(std::string& out, int64_t v) {
+// The text being written: bytes appended at a cursor, the room checked once per piece.
+class Buffer {
+ public:
+  std::size_t size() const noexcept { return len_; }
+  bool empty() const noexcept { return len_ == 0; }
+  void clear() noexcept { len_ = 0; }
+  std::string_view view() const noexcept { return std::string_view(s_.data(), len_); }
+  __attribute__((always_inline)) void reserve(std::size_t n) {
+    if (__builtin_expect(s_.size() - len_ < n, 0)) grow(n);
+  }
+  __attribute__((always_inline)) void append(const char* p, std::size_t n) {
+    reserve(n);
+    std::memcpy(&s_[len_], p, n);
+    len_ += n;
+  }
+  Buffer& operator+=(char c) {
+    reserve(1);
+    s_[len_++] = c;
+    return *this;
+  }
+  Buffer& operator+=(const char* p) {
+    append(p, std::strlen(p));
+    return *this;
+  }
+  Buffer& operator+=(const std::string& t) {
+    append(t.data(), t.size());
+    return *this;
+  }
+  std::string take() {
+    s_.resize(len_);
+    len_ = 0;
+    return std::move(s_);
+  }
+
+ private:
+  __attribute__((noinline)) void grow(std::size_t n) {
+    s_.resize(std::max(2 * s_.size(), len_ + n + 4096));
+  }
+  std::string s_;
+  std::size_t len_ = 0;
+};
+
+// A literal, its length known when compiled.
+template <std::size_t N>
+__attribute__((always_inline)) inline void put(Buffer& out, const char (&s)[N]) {
+  out.append(s, N - 1);
+}
+
+// Text of any bytes and reals, through the shared helpers.
+void putXmlText(Buffer& out, std::string_view bytes) {
+  thread_local std::string scratch;
+  scratch.clear();
+  text::append_xml_text(scratch, bytes);
+  out += scratch;
+}
+
+void putReal(Buffer& out, double v, int decimals) {
+  std::string scratch;
+  text::append_real(scratch, v, decimals);
+  out += scratch;
+}
+
+void putInt(Buffer& out, int64_t v) {
   char buf[24];
   char* p = buf + sizeof buf;
   uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
@@ -59,18 +125,29 @@ int64_t roundedHalfUp(double x) {
 
 // --- What the tags mean --------------------------------------------------------------------
 
-struct KeySig {
-  int fifths = 0;
-  bool minor = false;
-};
+// What each tag means comes from the vocabulary (score/vocabulary.h); here is only what
+// MusicXML makes of it.
 
-std::optional<KeySig> keyOf(const Tag& t) {
-  const Arg* a = t.arg(0);
-  if (!a || a->type != TAV_ARG_INT || a->int_value < -7 || a->int_value > 7) return std::nullopt;
-  const Arg* b = t.arg(1);
-  bool minor = b && ((b->type == TAV_ARG_STRING && b->string_value == "minor") ||
-                     (b->type == TAV_ARG_INT && b->int_value == 1));
-  return KeySig{a->int_value, minor};
+using KeySig = KeySignature;
+
+// The canonical name of a known tag (\sl is \slur, \t is \text), else the name itself.
+// The vocabulary's lookup goes through its table; a document has few names, each looked up
+// once here (per thread, for a writer may run on several).
+std::string_view nameOf(const Tag& t) {
+  thread_local std::unordered_map<std::string, std::string_view> known;
+  thread_local std::string last;
+  thread_local std::string_view lastName;
+  if (!last.empty() && t.name == last) return lastName.empty() ? std::string_view(t.name) : lastName;
+  auto it = known.find(t.name);
+  if (it == known.end()) {
+    const TagSpec* spec = find_tag(t.name);
+    std::string_view name = spec ? std::string_view(canonical(*spec).name) : std::string_view();
+    if (known.size() < 4096) it = known.emplace(t.name, name).first;
+    else return spec ? name : std::string_view(t.name);
+  }
+  last = t.name;
+  lastName = it->second;
+  return it->second.empty() ? std::string_view(t.name) : it->second;
 }
 
 struct Clef {
@@ -80,77 +157,47 @@ struct Clef {
 };
 
 std::optional<Clef> clefOf(const Tag& t) {
-  const Arg* a = t.arg(0);
-  if (!a || a->type != TAV_ARG_STRING) return std::nullopt;
+  TagValues v = read_args(t);
+  if (!v.ok()) return std::nullopt;
+  const Value* kind = v.get("kind");
+  std::string_view k = kind ? std::string_view(kind->text) : "treble";
+  if (k.empty()) k = "treble";
   static const struct {
     const char* name;
     Clef clef;
   } kClefs[] = {
-      {"treble", {"G", 2, 0}},       {"g", {"G", 2, 0}},           {"violin", {"G", 2, 0}},
-      {"treble8vb", {"G", 2, -1}},   {"treble_8", {"G", 2, -1}},   {"tenorG", {"G", 2, -1}},
-      {"treble8va", {"G", 2, 1}},    {"treble^8", {"G", 2, 1}},    {"french", {"G", 1, 0}},
-      {"bass", {"F", 4, 0}},         {"f", {"F", 4, 0}},           {"bass8vb", {"F", 4, -1}},
-      {"bass_8", {"F", 4, -1}},      {"baritone", {"F", 3, 0}},    {"subbass", {"F", 5, 0}},
-      {"alto", {"C", 3, 0}},         {"c", {"C", 3, 0}},           {"tenor", {"C", 4, 0}},
-      {"soprano", {"C", 1, 0}},      {"mezzosoprano", {"C", 2, 0}},
+      {"treble", {"G", 2, 0}},  {"g", {"G", 2, 0}},     {"treble8", {"G", 2, -1}},
+      {"bass", {"F", 4, 0}},    {"f", {"F", 4, 0}},     {"baritone", {"F", 3, 0}},
+      {"alto", {"C", 3, 0}},    {"c", {"C", 3, 0}},     {"tenor", {"C", 4, 0}},
+      {"soprano", {"C", 1, 0}}, {"mezzosoprano", {"C", 2, 0}},
       {"percussion", {"percussion", 0, 0}},
   };
   for (const auto& c : kClefs)
-    if (a->string_value == c.name) return c.clef;
+    if (k == c.name) return c.clef;
   return std::nullopt;
 }
 
-// Quarter notes per minute.
-std::optional<double> tempoOf(const Tag& t) {
-  const Arg* a = t.arg(0);
-  if (!a || !a->is_number()) return std::nullopt;
-  double bpm = a->number();
-  if (!(bpm > 0) || !(bpm <= 100000)) return std::nullopt;
-  return bpm;
-}
-
-// The General MIDI program (1-128) of an instrument name, 1 (piano) for names not known.
-int programOf(const std::string& name) {
-  static const struct {
-    const char* name;
-    int program;
-  } kPrograms[] = {
-      {"piano", 1},      {"harpsichord", 7}, {"organ", 20},    {"guitar", 25},
-      {"bass", 33},      {"violin", 41},     {"viola", 42},    {"cello", 43},
-      {"contrabass", 44}, {"harp", 47},      {"strings", 49},  {"choir", 53},
-      {"voice", 54},     {"trumpet", 57},    {"trombone", 58}, {"tuba", 59},
-      {"horn", 61},      {"saxophone", 66},  {"oboe", 69},     {"bassoon", 71},
-      {"clarinet", 72},  {"piccolo", 73},    {"flute", 74},    {"recorder", 75},
-  };
-  for (const auto& p : kPrograms)
-    if (name == p.name) return p.program;
-  return 1;
-}
+std::optional<double> tempoOf(const Tag& t) { return tempo_bpm(t); }
 
 bool isBarTag(const Tag& t) { return t.closed && (is_bar(t) || t.name == "\\doubleBar"); }
 
-bool isIntensity(const Tag& t) {
-  return t.name == "\\i" || t.name == "\\intens" || t.name == "\\intes";
+// The kind of a bar line: "|", "||", "|.", ".|:", ":|", ":|:" ("||" for \doubleBar).
+std::string barKind(const Tag& t) {
+  if (t.name == "\\doubleBar") return "||";
+  if (t.args.empty()) return "|";
+  TagValues v = read_args(t);
+  const Value* kind = v.ok() ? v.get("kind") : nullptr;
+  return kind && kind->given ? kind->text : "|";
 }
 
-// The dynamic mark nearest to an intensity of 0 to 1 (velocities as MuseScore plays them).
-const char* dynamicOf(double x) {
-  static const struct {
-    const char* mark;
-    int velocity;
-  } kMarks[] = {{"ppp", 16}, {"pp", 33}, {"p", 49},  {"mp", 64},
-                {"mf", 80},  {"f", 96},  {"ff", 112}, {"fff", 126}};
-  double v = 127 * std::min(1.0, std::max(0.0, x));
-  const char* best = kMarks[0].mark;
-  double gap = 1e9;
-  for (const auto& m : kMarks) {
-    double d = v > m.velocity ? v - m.velocity : m.velocity - v;
-    if (d < gap) {
-      gap = d;
-      best = m.mark;
-    }
-  }
-  return best;
+// The dynamic mark of a loudness: the word written, else the nearest of ppp (1/8) to fff (1).
+std::string dynamicOf(const Tag& t, double level) {
+  TagValues v = read_args(t);
+  const Value* w = v.ok() ? v.get("level") : nullptr;
+  if (w && !w->text.empty() && dynamic_level(w->text) >= 0) return w->text;
+  static const char* const kMarks[] = {"ppp", "pp", "p", "mp", "mf", "f", "ff", "fff"};
+  int k = static_cast<int>(level * 8 + 0.5);
+  return kMarks[std::min(8, std::max(1, k)) - 1];
 }
 
 // Articulations and ornaments: a bit each, the element and the element it goes in.
@@ -166,7 +213,7 @@ enum Mark : uint32_t {
   kTremolo = 1u << 8,
 };
 
-uint32_t markOf(const std::string& name) {
+uint32_t markOf(std::string_view name) {
   if (name == "\\stacc") return kStaccato;
   if (name == "\\accent") return kAccent;
   if (name == "\\ten") return kTenuto;
@@ -179,7 +226,7 @@ uint32_t markOf(const std::string& name) {
   return 0;
 }
 
-bool isSlur(const Tag& t) { return t.name == "\\slur" || t.name == "\\sl"; }
+
 
 // --- The time line of a sequence -------------------------------------------------------------
 
@@ -191,10 +238,12 @@ struct Shift {
 
 struct Timeline {
   std::vector<Fraction> start, length;  // of every note; length 0: not written
+  std::vector<bool> grace;              // a grace note: written, but it takes no time
   std::vector<Shift> shifts;            // by order, the first at order 0
   Fraction end;
 
   Fraction at(uint64_t order, Fraction readerPosition) const {
+    if (shifts.size() == 1) return readerPosition;  // nothing moved: the reader's time
     auto it = std::upper_bound(shifts.begin(), shifts.end(), order,
                                [](uint64_t o, const Shift& s) { return o < s.order; });
     return it == shifts.begin() ? readerPosition : readerPosition + std::prev(it)->delta;
@@ -223,18 +272,20 @@ struct Measure {
   int64_t s = 0, e = 0;  // in divisions
   TimeSig sig;           // shown when it differs from the one before
   bool pickup = false;
-  bool doubleBar = false, repeatForward = false, repeatBackward = false;
+  const char* endStyle = nullptr;  // "light-light" after a double bar, "light-heavy" at an end
+  bool repeatForward = false, repeatBackward = false;
+  int times = 2;                   // of a backward repeat
 };
 
 std::optional<MeterAt> meterAt(const Tag& t, Fraction position) {
-  std::optional<Meter> m = meter_of(t);
+  std::optional<TimeSignature> m = time_signature(t);
   if (!m) return std::nullopt;
   MeterAt r;
   r.position = position;
-  r.length = Fraction::of(m->num, m->den);
+  r.length = Fraction::of(m->beats, m->unit);
   if (r.length > Fraction(kMaxMeasureWholes)) return std::nullopt;
-  r.sig.beats = m->num;
-  r.sig.beatType = m->den;
+  r.sig.beats = m->beats;
+  r.sig.beatType = m->unit;
   const Arg* a = t.arg(0);
   if (a->type == TAV_ARG_STRING) {
     if (a->string_value == "C") r.sig.symbol = "common";
@@ -266,15 +317,19 @@ struct Item {
   int32_t note;      // index in Sequence::notes
   int16_t voice;     // 1 the sequence's line, 2 and more the shorter notes of chords
   bool member;       // a further note of a chord (<chord/>)
+  bool grace = false;
 };
 
 struct NoteMarks {
   uint32_t marks = 0;
+  int8_t octave = 0;                    // \oct: sounds this many octaves above its writing
   uint8_t slurStart = 0, slurStop = 0;  // bit n-1 for number n
   bool tieStart = false, tieStop = false;
 };
 
-enum class DirKind : uint8_t { tempo, dynamic, wedgeStart, wedgeStop, words, attributes };
+enum class DirKind : uint8_t {
+  tempo, dynamic, wedgeStart, wedgeStop, words, rehearsal, octaveStart, octaveStop, attributes
+};
 
 struct Direction {
   Fraction position;
@@ -287,6 +342,14 @@ struct Direction {
   std::optional<KeySig> key;
   std::optional<Clef> clef;
   int64_t at = 0;           // in divisions
+  bool done = false;        // written with the measure's first attributes
+};
+
+// One note value of the pieces of a length: its divisions, type, dots and tuplet ratio.
+struct Shape {
+  int64_t length;
+  int typeExp, dots;
+  int64_t actual, normal;
 };
 
 // A piece of a note: one <note> element.
@@ -300,12 +363,14 @@ struct Piece {
   int64_t actual = 1, normal = 1;
   int tuplet = 0;    // 1 start, 2 stop, 3 both
   bool wholeRest = false;
+  bool grace = false;
 };
 
 class Writer {
  public:
-  Writer(const Document& doc, const MusicXmlOptions& o, MusicXmlReport& r)
-      : doc_(doc), opt_(o), rep_(r) {}
+  Writer(const Document& doc, const MusicXmlOptions& o, MusicXmlReport& r,
+         const MusicXmlSink* sink)
+      : doc_(doc), opt_(o), rep_(r), sink_(sink) {}
   std::string run();
 
  private:
@@ -321,6 +386,8 @@ class Writer {
                     std::vector<Direction>& dirs, std::size_t& nextDir);
   void pieces(int64_t s, int64_t e, int32_t note, bool member, bool first, bool last,
               std::vector<Piece>& out);
+  const std::vector<Shape>& shapesOf(int64_t divisions);
+  void flush(bool all);
   void writePiece(std::size_t p, const Piece& pc, int voice, const std::vector<NoteMarks>& marks);
   void writeDirection(const Direction& d, int64_t offset);
   void writeAttributes(const std::optional<KeySig>& key, const TimeSig* sig,
@@ -337,14 +404,33 @@ class Writer {
   int64_t D_ = 1;         // divisions per quarter
   bool exactGrid_ = true;
   double initialTempo_ = 120;
-  std::string out_;
+  Buffer out_;
+  const MusicXmlSink* sink_ = nullptr;   // takes out_ in pieces; nullptr: keep it all
+  std::unordered_map<int64_t, std::vector<Shape>> shapes_;
   // The part being written.
   KeySig key_;
+  int tremolo_ = 3;                             // strokes of the tremolo marks
   int8_t keyAlter_[7] = {};                     // by step, from the key signature
   std::vector<std::pair<int32_t, int64_t>> measureAlter_;  // (step * 16 + octave, alter)
 };
 
+// Hands what is written to the sink once there is enough of it (all of it at the end).
+void Writer::flush(bool all) {
+  if (!sink_ || (!all && out_.size() < kFlushBytes) || out_.empty()) return;
+  (*sink_)(out_.view());
+  out_.clear();
+}
+
 int64_t Writer::div(Fraction t, bool* exact) const {
+  // Most times are whole in the divisions, and small: no fraction to reduce.
+  int64_t q = 4 * D_;
+  if (q % t.den() == 0) {
+    int64_t k = q / t.den(), v;
+    if (!__builtin_mul_overflow(t.num(), k, &v)) {
+      if (exact) *exact = true;
+      return v;
+    }
+  }
   Fraction x = t * Fraction(4 * D_);
   if (exact) *exact = x.is_integer();
   return x.is_integer() ? x.num() : x.round();
@@ -357,11 +443,29 @@ void Writer::timeline(std::size_t p) {
   Timeline& t = times_[p];
   t.start.assign(s.notes.size(), Fraction());
   t.length.assign(s.notes.size(), Fraction());
+  t.grace.assign(s.notes.size(), false);
   t.shifts.push_back({0, Fraction()});
+  // Grace notes: those of a \grace range, or the next note or chord after a point \grace.
+  for (const Tag& g : s.tags) {
+    if (nameOf(g) != "\\grace") continue;
+    auto first = std::lower_bound(s.notes.begin(), s.notes.end(), g.order + 1,
+                                  [](const Note& n, uint64_t o) { return n.order < o; });
+    if (g.holds_events()) {
+      for (auto it = first; it != s.notes.end() && it->order < g.end_order; ++it)
+        t.grace[static_cast<std::size_t>(it - s.notes.begin())] = true;
+    } else if (first != s.notes.end()) {
+      int32_t chord = first->chord;
+      for (auto it = first; it != s.notes.end(); ++it) {
+        if (it != first && (chord < 0 || it->chord != chord)) break;
+        t.grace[static_cast<std::size_t>(it - s.notes.begin())] = true;
+      }
+    }
+  }
   Fraction delta;
   double tempo = initialTempo_;
   std::size_t g = 0;
   auto lengthOf = [&](const Note& n) {
+    if (t.grace[static_cast<std::size_t>(&n - s.notes.data())]) return Fraction();
     if (!n.absolute) return n.length.sign() > 0 ? n.length : Fraction();
     Fraction ms = n.milliseconds();
     if (ms.sign() <= 0) return Fraction();
@@ -371,26 +475,28 @@ void Writer::timeline(std::size_t p) {
   };
   auto tempoBefore = [&](uint64_t order) {
     for (; g < s.tags.size() && s.tags[g].order < order; ++g)
-      if (s.tags[g].name == "\\tempo")
-        if (std::optional<double> bpm = tempoOf(s.tags[g])) tempo = *bpm;
+      if (std::optional<double> bpm = tempoOf(s.tags[g])) tempo = *bpm;
   };
   for (std::size_t i = 0; i < s.notes.size();) {
     const Note& n = s.notes[i];
     tempoBefore(n.order);
     if (n.chord < 0) {
-      t.start[i] = n.start + delta;
+      t.start[i] = delta.is_zero() ? n.start : n.start + delta;
       t.length[i] = lengthOf(n);
       Fraction moved = n.length;
       if (t.length[i] != moved) {
         delta += t.length[i] - moved;
         t.shifts.push_back({n.order + 1, delta});
       }
-      t.end = max(t.end, t.start[i] + t.length[i]);
+      Fraction end = delta.is_zero() && n.end_exact && t.length[i] == n.length
+                         ? n.end
+                         : t.start[i] + t.length[i];
+      if (end > t.end) t.end = end;
       ++i;
       continue;
     }
     const Chord& c = s.chords[static_cast<std::size_t>(n.chord)];
-    Fraction start = c.start + delta, longest;
+    Fraction start = delta.is_zero() ? c.start : c.start + delta, longest;
     std::size_t last = std::min(s.notes.size(), static_cast<std::size_t>(c.first_note) +
                                                     static_cast<std::size_t>(c.note_count));
     for (std::size_t k = i; k < last; ++k) {
@@ -399,12 +505,12 @@ void Writer::timeline(std::size_t p) {
       t.length[k] = lengthOf(s.notes[k]);
       longest = max(longest, t.length[k]);
     }
-    Fraction moved = c.end - c.start;
-    if (longest != moved) {
-      delta += longest - moved;
+    Fraction end = start + longest;
+    if (delta.is_zero() ? end != c.end : longest != c.end - c.start) {
+      delta += longest - (c.end - c.start);
       t.shifts.push_back({c.closed ? c.end_order : s.notes[last - 1].order + 1, delta});
     }
-    t.end = max(t.end, start + longest);
+    if (end > t.end) t.end = end;
     i = std::max(last, i + 1);
   }
 }
@@ -453,7 +559,7 @@ void Writer::measures() {
 
   struct Point {
     Fraction position;
-    int bar;  // 0 none (a meter or the end), 1 a bar line, 2 a double bar
+    int bar;  // 0 none (a meter or the end), 1 a bar line
   };
   std::vector<Point> points{{Fraction(), 0}, {end_, 0}};
   for (const MeterAt& m : meters)
@@ -463,7 +569,7 @@ void Writer::measures() {
     for (const Tag& g : s.tags) {
       if (!isBarTag(g)) continue;
       Fraction at = times_[barSeq].at(g.order, g.start);
-      if (at.sign() > 0 && at <= end_) points.push_back({at, g.name == "\\doubleBar" ? 2 : 1});
+      if (at.sign() > 0 && at <= end_) points.push_back({at, 1});
     }
   }
   std::stable_sort(points.begin(), points.end(),
@@ -478,8 +584,11 @@ void Writer::measures() {
   }
 
   measures_.clear();
+  uint64_t notes = 0;
+  for (const Sequence& s : doc_.sequences) notes += s.notes.size();
+  const uint64_t maxMeasures = kMusicXmlMeasuresFree + kMusicXmlMeasuresPerNote * notes;
   auto add = [&](Fraction start, Fraction length, const MeterAt& m) {
-    if (measures_.size() >= kMusicXmlMaxMeasures) {
+    if (measures_.size() >= maxMeasures) {
       rep_.cut = true;
       return false;
     }
@@ -504,7 +613,6 @@ void Writer::measures() {
       for (Fraction x = a; x < b && ok; x += m.length) ok = add(x, min(m.length, b - x), m);
       if (!ok) break;
     }
-    if (unique[k + 1].bar == 2 && !measures_.empty()) measures_.back().doubleBar = true;
   }
   if (measures_.empty()) {
     Measure x;
@@ -534,7 +642,7 @@ void Writer::divisions() {
   bool over = false;
   auto need = [&](Fraction t) {
     if (over) return;
-    int64_t q = Fraction::mul(t, Fraction(4)).den();
+    int64_t q = t.den() / gcd64(t.den(), 4);  // the denominator of t in quarter notes
     int64_t g = gcd64(d, q);
     if (d / g > kMaxDivisions / q) {
       over = true;
@@ -567,11 +675,6 @@ const Tag* firstTag(const Document& doc, const char* name) {
   return nullptr;
 }
 
-const Tag* firstTagOf(const Sequence& s, const char* name) {
-  for (const Tag& g : s.tags)
-    if (g.name == name && g.arg(0) && g.arg(0)->type == TAV_ARG_STRING) return &g;
-  return nullptr;
-}
 
 void Writer::writeHeader() {
   out_ +=
@@ -580,56 +683,61 @@ void Writer::writeHeader() {
       "\"http://www.musicxml.org/dtds/partwise.dtd\">\n"
       "<score-partwise version=\"4.0\">\n";
   if (const Tag* t = firstTag(doc_, "\\title")) {
-    out_ += "  <work>\n    <work-title>";
-    text::append_xml_text(out_, t->args[0].string_value);
-    out_ += "</work-title>\n  </work>\n  <movement-title>";
-    text::append_xml_text(out_, t->args[0].string_value);
-    out_ += "</movement-title>\n";
+    put(out_, "  <work>\n    <work-title>");
+    putXmlText(out_, t->args[0].string_value);
+    put(out_, "</work-title>\n  </work>\n");
   }
   const Tag* composer = firstTag(doc_, "\\composer");
   if (composer || !opt_.software.empty()) {
-    out_ += "  <identification>\n";
+    put(out_, "  <identification>\n");
     if (composer) {
-      out_ += "    <creator type=\"composer\">";
-      text::append_xml_text(out_, composer->args[0].string_value);
-      out_ += "</creator>\n";
+      put(out_, "    <creator type=\"composer\">");
+      putXmlText(out_, composer->args[0].string_value);
+      put(out_, "</creator>\n");
     }
     if (!opt_.software.empty()) {
-      out_ += "    <encoding>\n      <software>";
-      text::append_xml_text(out_, opt_.software);
-      out_ += "</software>\n    </encoding>\n";
+      put(out_, "    <encoding>\n      <software>");
+      putXmlText(out_, opt_.software);
+      put(out_, "</software>\n    </encoding>\n");
     }
-    out_ += "  </identification>\n";
+    put(out_, "  </identification>\n");
   }
-  out_ += "  <part-list>\n";
+  put(out_, "  <part-list>\n");
   std::size_t parts = std::max<std::size_t>(1, doc_.sequences.size());
   for (std::size_t p = 0; p < parts; ++p) {
     std::string id = "P" + std::to_string(p + 1);
-    const Tag* instr = p < doc_.sequences.size() ? firstTagOf(doc_.sequences[p], "\\instr")
-                                                 : nullptr;
+    // The first \instr names the part: its words, or the General MIDI name of its number.
+    std::string name;
+    int program = 1;
+    if (p < doc_.sequences.size())
+      for (const Tag& g : doc_.sequences[p].tags) {
+        if (g.name != "\\instr") continue;
+        if (std::optional<int> prog = instrument_program(g)) program = *prog;
+        const Arg* a = g.arg(0);
+        if (a && a->type == TAV_ARG_STRING) name = a->string_value;
+        else if (gm_program_name(program)) name = gm_program_name(program);
+        break;
+      }
     out_ += "    <score-part id=\"" + id + "\">\n";
-    if (instr) {
-      out_ += "      <part-name>";
-      text::append_xml_text(out_, instr->args[0].string_value);
-      out_ += "</part-name>\n      <score-instrument id=\"" + id + "-I1\">\n";
-      out_ += "        <instrument-name>";
-      text::append_xml_text(out_, instr->args[0].string_value);
-      out_ += "</instrument-name>\n      </score-instrument>\n";
+    if (!name.empty()) {
+      put(out_, "      <part-name>");
+      putXmlText(out_, name);
+      put(out_, "</part-name>\n");
     } else {
-      out_ += "      <part-name print-object=\"no\">Part " + std::to_string(p + 1) +
-              "</part-name>\n      <score-instrument id=\"" + id +
-              "-I1\">\n        <instrument-name>Piano</instrument-name>\n"
-              "      </score-instrument>\n";
+      put(out_, "      <part-name print-object=\"no\"></part-name>\n");
     }
+    out_ += "      <score-instrument id=\"" + id + "-I1\">\n        <instrument-name>";
+    putXmlText(out_, name.empty() ? std::string("Piano") : name);
+    put(out_, "</instrument-name>\n      </score-instrument>\n");
     // The channel of the part's track in midi_file: 1 to 16, the percussion channel skipped.
     std::size_t channel = p % 15;
     if (channel >= 9) ++channel;
     out_ += "      <midi-instrument id=\"" + id + "-I1\">\n        <midi-channel>" +
             std::to_string(channel + 1) + "</midi-channel>\n        <midi-program>" +
-            std::to_string(instr ? programOf(instr->args[0].string_value) : 1) +
-            "</midi-program>\n      </midi-instrument>\n    </score-part>\n";
+            std::to_string(program) + "</midi-program>\n      </midi-instrument>\n"
+            "    </score-part>\n";
   }
-  out_ += "  </part-list>\n";
+  put(out_, "  </part-list>\n");
 }
 
 // --- A part ------------------------------------------------------------------------------------
@@ -642,10 +750,23 @@ void Writer::collectItems(std::size_t p, std::vector<std::vector<Item>>& voices)
   std::vector<std::pair<Fraction, int32_t>> byLength;
   for (std::size_t i = 0; i < s.notes.size();) {
     const Note& n = s.notes[i];
+    if (t.grace[i]) {
+      // Grace notes stand where the note they lead to starts, in the line.
+      if (n.sounding()) {
+        int64_t a = div(t.start[i]);
+        bool member = n.chord >= 0 && i > 0 && s.notes[i - 1].chord == n.chord && t.grace[i - 1];
+        Item it{a, a, static_cast<int32_t>(i), 1, member};
+        it.grace = true;
+        voices[0].push_back(it);
+      }
+      ++i;
+      continue;
+    }
     if (n.chord < 0) {
       if (t.length[i].sign() > 0) {
         bool exact1, exact2;
-        int64_t a = div(t.start[i], &exact1), b = div(t.start[i] + t.length[i], &exact2);
+        int64_t a = div(t.start[i], &exact1), b = a + div(t.length[i], &exact2);
+        if (!exact1 || !exact2) b = div(t.start[i] + t.length[i], &exact2);
         if (!exact1 || !exact2) ++rep_.rounded;
         if (a < b) voices[0].push_back({a, b, static_cast<int32_t>(i), 1, false});
         else ++rep_.left_out;
@@ -677,7 +798,8 @@ void Writer::collectItems(std::size_t p, std::vector<std::vector<Item>>& voices)
       int32_t idx = byLength[k].second;
       bool exact1, exact2;
       int64_t a = div(t.start[static_cast<std::size_t>(idx)], &exact1);
-      int64_t b = div(t.start[static_cast<std::size_t>(idx)] + byLength[k].first, &exact2);
+      int64_t b = a + div(byLength[k].first, &exact2);
+      if (!exact1 || !exact2) b = div(t.start[static_cast<std::size_t>(idx)] + byLength[k].first, &exact2);
       if (!exact1 || !exact2) ++rep_.rounded;
       if (a >= b) {
         ++rep_.left_out;
@@ -724,10 +846,11 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
   std::vector<std::pair<std::string, int>> openWedges;  // \crescBegin ... \crescEnd
   for (const Tag& g : s.tags) {
     Fraction at = t.at(g.order, g.start);
-    Fraction endAt = g.closed ? t.at(g.end_order, g.end) : at;
+    Fraction beforeAt = g.closed ? t.at(g.end_order, g.before) : at;
     auto first = firstAfter(g.order + 1);
     auto stop = g.closed ? firstAfter(g.end_order) : first;
     bool range = g.holds_events() && first != stop;
+    std::string_view name = nameOf(g);
     auto add = [&](DirKind kind, Fraction pos, bool atEnd) -> Direction& {
       Direction d;
       d.position = pos;
@@ -737,33 +860,40 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
       dirs.push_back(std::move(d));
       return dirs.back();
     };
-    if (uint32_t m = markOf(g.name)) {
+    // The notes a mark applies to: those of its range, or as a point the next note or chord
+    // (in a chord, the note of its voice after it).
+    auto marked = [&](auto&& apply) {
       if (range) {
-        for (auto it = first; it != stop; ++it) marks[static_cast<std::size_t>(*it)].marks |= m;
-      } else if (first != written.begin()) {
-        // A point tag marks the note or chord before it, or in a chord the note after it.
-        auto it = g.chord >= 0 && first != written.end() &&
-                          s.notes[static_cast<std::size_t>(*first)].chord == g.chord &&
-                          s.notes[static_cast<std::size_t>(*first)].start == g.start
-                      ? first
-                      : std::prev(first);
-        marks[static_cast<std::size_t>(*it)].marks |= m;
+        for (auto it = first; it != stop; ++it) apply(*it);
+      } else if (first != written.end()) {
+        eventOf(*first, after);
+        if (g.chord >= 0 && s.notes[static_cast<std::size_t>(*first)].chord == g.chord)
+          after.assign(1, *first);
+        for (int32_t i : after) apply(i);
       }
-    } else if (isSlur(g)) {
+    };
+    auto tie = [&](int32_t a, int32_t b) {
+      if (s.notes[static_cast<std::size_t>(a)].key() == s.notes[static_cast<std::size_t>(b)].key()) {
+        marks[static_cast<std::size_t>(a)].tieStart = true;
+        marks[static_cast<std::size_t>(b)].tieStop = true;
+      }
+    };
+    if (uint32_t m = markOf(name)) {
+      marked([&](int32_t i) { marks[static_cast<std::size_t>(i)].marks |= m; });
+      if (m == kTremolo) {
+        TagValues v = read_args(g);
+        tremolo_ = static_cast<int>(v.number("strokes", 3));
+      }
+    } else if (name == "\\slur") {
       if (range && std::next(first) != stop) slurs.push_back({*first, *std::prev(stop)});
-    } else if (g.name == "\\tie") {
+    } else if (name == "\\tie") {
       if (range) {
         for (auto it = first; std::next(it) != stop; ++it) {
           eventOf(*it, before);
           eventOf(*std::next(it), after);
           if (before == after) continue;
-          for (int32_t a : before)
-            for (int32_t b : after)
-              if (s.notes[static_cast<std::size_t>(a)].key() ==
-                  s.notes[static_cast<std::size_t>(b)].key()) {
-                marks[static_cast<std::size_t>(a)].tieStart = true;
-                marks[static_cast<std::size_t>(b)].tieStop = true;
-              }
+          for (int32_t x : before)
+            for (int32_t y : after) tie(x, y);
         }
       } else if (first != written.begin()) {
         int32_t prev = *std::prev(first);
@@ -776,73 +906,96 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
           ++next;
         if (next != written.end()) {
           eventOf(*next, after);
-          for (int32_t a : before)
-            for (int32_t b : after)
-              if (s.notes[static_cast<std::size_t>(a)].key() ==
-                  s.notes[static_cast<std::size_t>(b)].key()) {
-                marks[static_cast<std::size_t>(a)].tieStart = true;
-                marks[static_cast<std::size_t>(b)].tieStop = true;
-              }
+          for (int32_t x : before)
+            for (int32_t y : after) tie(x, y);
         }
       }
-    } else if (g.name == "\\tempo") {
+    } else if (name == "\\tempo") {
       if (std::optional<double> bpm = tempoOf(g)) add(DirKind::tempo, at, false).number = *bpm;
       else ++rep_.ignored_tags;
-    } else if (isIntensity(g)) {
-      const Arg* a = g.arg(0);
-      if (a && a->is_number() && !std::isnan(a->number())) {
+    } else if (name == "\\i") {
+      if (std::optional<double> level = loudness(g)) {
         Direction& d = add(DirKind::dynamic, at, false);
-        d.text = dynamicOf(a->number());
-        d.number = std::min(1.0, std::max(0.0, a->number()));
+        d.text = dynamicOf(g, *level);
+        d.number = *level;
       } else {
         ++rep_.ignored_tags;
       }
-    } else if (g.name == "\\cresc" || g.name == "\\dim") {
-      int kind = g.name == "\\cresc" ? 1 : 2;
+    } else if (name == "\\cresc" || name == "\\dim") {
+      int kind = name == "\\cresc" ? 1 : 2;
       if (g.holds_events()) {
         int number = 1 + (wedgeNumber++ % kMaxSlurNumber);
         Direction& d = add(DirKind::wedgeStart, at, false);
         d.wedge = kind;
         d.number = number;
-        Direction& e = add(DirKind::wedgeStop, endAt, true);
+        // Readers end a hairpin at a note: at the start of the range's last one.
+        Direction& e = add(DirKind::wedgeStop, beforeAt, false);
+        e.order = g.end_order;
         e.number = number;
       } else {
         add(DirKind::words, at, false).text = kind == 1 ? "cresc." : "dim.";
       }
-    } else if (g.name == "\\crescBegin" || g.name == "\\dimBegin") {
+    } else if (name == "\\crescBegin" || name == "\\dimBegin") {
       int number = 1 + (wedgeNumber++ % kMaxSlurNumber);
       Direction& d = add(DirKind::wedgeStart, at, false);
-      d.wedge = g.name == "\\crescBegin" ? 1 : 2;
+      d.wedge = name == "\\crescBegin" ? 1 : 2;
       d.number = number;
-      openWedges.push_back({g.name == "\\crescBegin" ? "\\crescEnd" : "\\dimEnd", number});
-    } else if (g.name == "\\crescEnd" || g.name == "\\dimEnd") {
+      openWedges.push_back({name == "\\crescBegin" ? "\\crescEnd" : "\\dimEnd", number});
+    } else if (name == "\\crescEnd" || name == "\\dimEnd") {
       for (auto it = openWedges.rbegin(); it != openWedges.rend(); ++it)
-        if (it->first == g.name) {
-          add(DirKind::wedgeStop, at, true).number = it->second;
+        if (it->first == name) {
+          add(DirKind::wedgeStop, t.at(g.order, g.before), false).number = it->second;
           openWedges.erase(std::next(it).base());
           break;
         }
-    } else if (g.name == "\\accel" || g.name == "\\accelBegin" || g.name == "\\rit" ||
-               g.name == "\\ritBegin") {
+    } else if (name == "\\accel" || name == "\\accelBegin" || name == "\\rit" ||
+               name == "\\ritBegin") {
       add(DirKind::words, at, false).text =
-          g.name == "\\accel" || g.name == "\\accelBegin" ? "accel." : "rit.";
-    } else if (g.name == "\\text" || g.name == "\\t") {
-      const Arg* a = g.arg(0);
-      if (a && a->type == TAV_ARG_STRING) add(DirKind::words, at, false).text = a->string_value;
+          name == "\\accel" || name == "\\accelBegin" ? "accel." : "rit.";
+    } else if (name == "\\text" || name == "\\mark") {
+      TagValues v = read_args(g);
+      const Value* w = v.get("text");
+      if (v.ok() && w) {
+        Direction& d = add(name == "\\mark" ? DirKind::rehearsal : DirKind::words, at, false);
+        d.text = w->text;
+      } else {
+        ++rep_.ignored_tags;
+      }
+    } else if (name == "\\oct") {
+      TagValues v = read_args(g);
+      int shift = static_cast<int>(v.number("shift", 1));
+      if (!v.ok() || shift == 0) {
+        ++rep_.ignored_tags;
+        continue;
+      }
+      int32_t last = -1;
+      marked([&](int32_t i) {
+        marks[static_cast<std::size_t>(i)].octave = static_cast<int8_t>(shift);
+        last = i;
+      });
+      if (last < 0) continue;
+      Direction& d = add(DirKind::octaveStart, at, false);
+      d.number = shift;
+      const Note& n = s.notes[static_cast<std::size_t>(last)];
+      // The line ends after its last note, which it still holds.
+      Direction& e = add(DirKind::octaveStop,
+                         t.start[static_cast<std::size_t>(last)] +
+                             t.length[static_cast<std::size_t>(last)],
+                         true);
+      e.order = n.order;
+      e.number = shift;
+    } else if (name == "\\key") {
+      if (std::optional<KeySig> k = key_signature(g)) add(DirKind::attributes, at, false).key = k;
       else ++rep_.ignored_tags;
-    } else if (g.name == "\\key") {
-      if (std::optional<KeySig> k = keyOf(g)) add(DirKind::attributes, at, false).key = k;
-      else ++rep_.ignored_tags;
-    } else if (g.name == "\\clef") {
+    } else if (name == "\\clef") {
       if (std::optional<Clef> c = clefOf(g)) add(DirKind::attributes, at, false).clef = c;
       else ++rep_.ignored_tags;
     }
   }
-  // Unclosed wedges end with the part.
+  // Unclosed wedges end at the part's last note.
   for (const auto& w : openWedges) {
     Direction d;
-    d.position = t.end;
-    d.atEnd = true;
+    d.position = written.empty() ? Fraction() : t.start[static_cast<std::size_t>(written.back())];
     d.kind = DirKind::wedgeStop;
     d.order = UINT64_MAX;
     d.number = w.second;
@@ -873,18 +1026,20 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
   for (Direction& d : dirs) d.at = div(d.position);
 }
 
-// The pieces that show a stretch of one note (or a rest when note < 0) of divisions [s, e).
-void Writer::pieces(int64_t s, int64_t e, int32_t note, bool member, bool first, bool last,
-                    std::vector<Piece>& out) {
-  Fraction length = Fraction::of(e - s, 4 * D_);
+// The note values that show a length of divisions: the same for every note of that length,
+// so each length is worked out once.
+const std::vector<Shape>& Writer::shapesOf(int64_t divisions) {
+  auto found = shapes_.find(divisions);
+  if (found != shapes_.end()) return found->second;
+  std::vector<Shape>& out = shapes_[divisions];
+  Fraction length = Fraction::of(divisions, 4 * D_);
   int64_t m = length.den();
   while (m % 2 == 0) m /= 2;
   int64_t n = 1;
   while (m > 1 && n * 2 < m) n *= 2;
   // The value shown: the length times m / n, a fraction whose denominator is a power of two.
   Fraction shown = length * Fraction::of(m, n);
-  std::size_t begin = out.size();
-  int64_t at = s;
+  int64_t at = 0;
   auto power = [](int exp) {
     return exp >= 0 ? Fraction(int64_t{1} << exp) : Fraction::of(1, int64_t{1} << -exp);
   };
@@ -905,21 +1060,33 @@ void Writer::pieces(int64_t s, int64_t e, int32_t note, bool member, bool first,
     }
     shown -= take;
     int64_t len = (take * Fraction::of(n, m) * Fraction(4 * D_)).round();
-    int64_t to = shown.sign() > 0 ? std::min(e, at + len) : e;
+    int64_t to = shown.sign() > 0 ? std::min(divisions, at + len) : divisions;
+    out.push_back({to - at, exp, dots, m, n});
+    at = to;
+    if (at >= divisions) break;
+  }
+  return out;
+}
+
+// The pieces that show a stretch of one note (or a rest when note < 0) of divisions [s, e).
+void Writer::pieces(int64_t s, int64_t e, int32_t note, bool member, bool first, bool last,
+                    std::vector<Piece>& out) {
+  std::size_t begin = out.size();
+  int64_t at = s;
+  for (const Shape& sh : shapesOf(e - s)) {
     Piece pc;
     pc.s = at;
-    pc.e = to;
+    pc.e = at + sh.length;
     pc.note = note;
     pc.member = member;
     pc.first = false;
     pc.last = false;
-    pc.typeExp = exp;
-    pc.dots = dots;
-    pc.actual = m;
-    pc.normal = n;
+    pc.typeExp = sh.typeExp;
+    pc.dots = sh.dots;
+    pc.actual = sh.actual;
+    pc.normal = sh.normal;
     out.push_back(pc);
-    at = to;
-    if (at >= e) break;
+    at = pc.e;
   }
   if (out.size() > begin) {
     out[begin].first = first;
@@ -958,46 +1125,49 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
   bool sounding = n && n->sounding() && n->pitch_class < 12;
   bool hidden = n && n->pitch_class == TAV_PC_EMPTY;
   out_ += hidden ? "      <note print-object=\"no\">\n" : "      <note>\n";
-  if (pc.member) out_ += "        <chord/>\n";
+  if (pc.grace) put(out_, "        <grace slash=\"yes\"/>\n");
+  if (pc.member) put(out_, "        <chord/>\n");
   int step = 0, alter = 0, octave = 0;
   if (sounding) {
     spell(n->pitch_class, &step, &alter);
     alter += n->accidentals;
-    octave = n->octave + 3;
+    octave = n->octave + 3 + marks[static_cast<std::size_t>(pc.note)].octave;
     if (octave < 0 || octave > 9) {
       if (pc.first) ++rep_.clamped_octaves;
       octave = std::min(9, std::max(0, octave));
     }
-    out_ += "        <pitch>\n          <step>";
+    put(out_, "        <pitch>\n          <step>");
     out_ += "CDEFGAB"[step];
-    out_ += "</step>\n";
+    put(out_, "</step>\n");
     if (alter) {
-      out_ += "          <alter>";
+      put(out_, "          <alter>");
       putInt(out_, alter);
-      out_ += "</alter>\n";
+      put(out_, "</alter>\n");
     }
-    out_ += "          <octave>";
+    put(out_, "          <octave>");
     putInt(out_, octave);
-    out_ += "</octave>\n        </pitch>\n";
+    put(out_, "</octave>\n        </pitch>\n");
   } else {
     out_ += pc.wholeRest ? "        <rest measure=\"yes\"/>\n" : "        <rest/>\n";
   }
-  out_ += "        <duration>";
-  putInt(out_, pc.e - pc.s);
-  out_ += "</duration>\n";
+  if (!pc.grace) {
+    put(out_, "        <duration>");
+    putInt(out_, pc.e - pc.s);
+    put(out_, "</duration>\n");
+  }
   NoteMarks mk = sounding ? marks[static_cast<std::size_t>(pc.note)] : NoteMarks();
   bool tieStop = sounding && (!pc.first || mk.tieStop);
   bool tieStart = sounding && (!pc.last || mk.tieStart);
-  if (tieStop) out_ += "        <tie type=\"stop\"/>\n";
-  if (tieStart) out_ += "        <tie type=\"start\"/>\n";
-  out_ += "        <voice>";
+  if (tieStop) put(out_, "        <tie type=\"stop\"/>\n");
+  if (tieStart) put(out_, "        <tie type=\"start\"/>\n");
+  put(out_, "        <voice>");
   putInt(out_, voice);
-  out_ += "</voice>\n";
+  put(out_, "</voice>\n");
   if (!pc.wholeRest) {
-    out_ += "        <type>";
+    put(out_, "        <type>");
     out_ += typeName(pc.typeExp);
-    out_ += "</type>\n";
-    for (int d = 0; d < pc.dots; ++d) out_ += "        <dot/>\n";
+    put(out_, "</type>\n");
+    for (int d = 0; d < pc.dots; ++d) put(out_, "        <dot/>\n");
   }
   if (sounding && pc.first) {
     // Shown when the key and the measure so far give another alter.
@@ -1009,9 +1179,9 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
       static const char* const kNames[] = {"flat-flat", "flat", "natural", "sharp",
                                            "double-sharp"};
       if (alter >= -2 && alter <= 2) {
-        out_ += "        <accidental>";
+        put(out_, "        <accidental>");
         out_ += kNames[alter + 2];
-        out_ += "</accidental>\n";
+        put(out_, "</accidental>\n");
       }
       bool found = false;
       for (auto& a : measureAlter_)
@@ -1023,53 +1193,57 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     }
   }
   if (pc.actual > 1) {
-    out_ += "        <time-modification>\n          <actual-notes>";
+    put(out_, "        <time-modification>\n          <actual-notes>");
     putInt(out_, pc.actual);
-    out_ += "</actual-notes>\n          <normal-notes>";
+    put(out_, "</actual-notes>\n          <normal-notes>");
     putInt(out_, pc.normal);
-    out_ += "</normal-notes>\n        </time-modification>\n";
+    put(out_, "</normal-notes>\n        </time-modification>\n");
   }
   uint32_t m = pc.first ? mk.marks : 0;
   uint8_t slurStart = pc.first ? mk.slurStart : 0, slurStop = pc.last ? mk.slurStop : 0;
   if (!tieStart && !tieStop && !m && !slurStart && !slurStop && !pc.tuplet) {
-    out_ += "      </note>\n";
+    put(out_, "      </note>\n");
     return;
   }
-  out_ += "        <notations>\n";
-  if (tieStop) out_ += "          <tied type=\"stop\"/>\n";
-  if (tieStart) out_ += "          <tied type=\"start\"/>\n";
+  put(out_, "        <notations>\n");
+  if (tieStop) put(out_, "          <tied type=\"stop\"/>\n");
+  if (tieStart) put(out_, "          <tied type=\"start\"/>\n");
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStop & (1u << k)) {
-      out_ += "          <slur type=\"stop\" number=\"";
+      put(out_, "          <slur type=\"stop\" number=\"");
       putInt(out_, k + 1);
-      out_ += "\"/>\n";
+      put(out_, "\"/>\n");
     }
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStart & (1u << k)) {
-      out_ += "          <slur type=\"start\" number=\"";
+      put(out_, "          <slur type=\"start\" number=\"");
       putInt(out_, k + 1);
-      out_ += "\"/>\n";
+      put(out_, "\"/>\n");
     }
-  if (pc.tuplet & 1) out_ += "          <tuplet type=\"start\" bracket=\"yes\"/>\n";
-  if (pc.tuplet & 2) out_ += "          <tuplet type=\"stop\"/>\n";
+  if (pc.tuplet & 1) put(out_, "          <tuplet type=\"start\" bracket=\"yes\"/>\n");
+  if (pc.tuplet & 2) put(out_, "          <tuplet type=\"stop\"/>\n");
   if (m & (kStaccato | kAccent | kTenuto | kMarcato)) {
-    out_ += "          <articulations>\n";
-    if (m & kAccent) out_ += "            <accent/>\n";
-    if (m & kMarcato) out_ += "            <strong-accent/>\n";
-    if (m & kStaccato) out_ += "            <staccato/>\n";
-    if (m & kTenuto) out_ += "            <tenuto/>\n";
-    out_ += "          </articulations>\n";
+    put(out_, "          <articulations>\n");
+    if (m & kAccent) put(out_, "            <accent/>\n");
+    if (m & kMarcato) put(out_, "            <strong-accent/>\n");
+    if (m & kStaccato) put(out_, "            <staccato/>\n");
+    if (m & kTenuto) put(out_, "            <tenuto/>\n");
+    put(out_, "          </articulations>\n");
   }
   if (m & (kTrill | kMordent | kTurn | kTremolo)) {
-    out_ += "          <ornaments>\n";
-    if (m & kTrill) out_ += "            <trill-mark/>\n";
-    if (m & kMordent) out_ += "            <mordent/>\n";
-    if (m & kTurn) out_ += "            <turn/>\n";
-    if (m & kTremolo) out_ += "            <tremolo type=\"single\">3</tremolo>\n";
-    out_ += "          </ornaments>\n";
+    put(out_, "          <ornaments>\n");
+    if (m & kTrill) put(out_, "            <trill-mark/>\n");
+    if (m & kMordent) put(out_, "            <mordent/>\n");
+    if (m & kTurn) put(out_, "            <turn/>\n");
+    if (m & kTremolo) {
+      put(out_, "            <tremolo type=\"single\">");
+      putInt(out_, std::min(4, std::max(1, tremolo_)));
+      put(out_, "</tremolo>\n");
+    }
+    put(out_, "          </ornaments>\n");
   }
-  if (m & kFermata) out_ += "          <fermata type=\"upright\"/>\n";
-  out_ += "        </notations>\n      </note>\n";
+  if (m & kFermata) put(out_, "          <fermata type=\"upright\"/>\n");
+  put(out_, "        </notations>\n      </note>\n");
 }
 
 void Writer::writeDirection(const Direction& d, int64_t offset) {
@@ -1077,66 +1251,82 @@ void Writer::writeDirection(const Direction& d, int64_t offset) {
                d.kind == DirKind::wedgeStop;
   out_ += below ? "      <direction placement=\"below\">\n"
                 : "      <direction placement=\"above\">\n";
-  out_ += "        <direction-type>\n";
+  put(out_, "        <direction-type>\n");
   switch (d.kind) {
     case DirKind::tempo:
       out_ += "          <metronome>\n            <beat-unit>quarter</beat-unit>\n"
               "            <per-minute>";
-      text::append_real(out_, d.number, 2);
-      out_ += "</per-minute>\n          </metronome>\n";
+      putReal(out_, d.number, 2);
+      put(out_, "</per-minute>\n          </metronome>\n");
       break;
     case DirKind::dynamic:
-      out_ += "          <dynamics><";
+      put(out_, "          <dynamics><");
       out_ += d.text;
-      out_ += "/></dynamics>\n";
+      put(out_, "/></dynamics>\n");
       break;
     case DirKind::wedgeStart:
       out_ += d.wedge == 1 ? "          <wedge type=\"crescendo\" number=\""
                            : "          <wedge type=\"diminuendo\" number=\"";
       putInt(out_, static_cast<int64_t>(d.number));
-      out_ += "\"/>\n";
+      put(out_, "\"/>\n");
       break;
     case DirKind::wedgeStop:
-      out_ += "          <wedge type=\"stop\" number=\"";
+      put(out_, "          <wedge type=\"stop\" number=\"");
       putInt(out_, static_cast<int64_t>(d.number));
-      out_ += "\"/>\n";
+      put(out_, "\"/>\n");
       break;
     case DirKind::words:
-      out_ += "          <words>";
-      text::append_xml_text(out_, d.text);
-      out_ += "</words>\n";
+      put(out_, "          <words>");
+      putXmlText(out_, d.text);
+      put(out_, "</words>\n");
       break;
+    case DirKind::rehearsal:
+      put(out_, "          <rehearsal>");
+      putXmlText(out_, d.text);
+      put(out_, "</rehearsal>\n");
+      break;
+    case DirKind::octaveStart:
+    case DirKind::octaveStop: {
+      // Notes that sound higher are written lower: an 8va line is a shift "down".
+      int shift = static_cast<int>(d.number);
+      out_ += d.kind == DirKind::octaveStop ? "          <octave-shift type=\"stop\" size=\""
+              : shift > 0                   ? "          <octave-shift type=\"down\" size=\""
+                                            : "          <octave-shift type=\"up\" size=\"";
+      putInt(out_, 7 * (shift < 0 ? -shift : shift) + 1);
+      put(out_, "\"/>\n");
+      break;
+    }
     case DirKind::attributes: break;
   }
-  out_ += "        </direction-type>\n";
+  put(out_, "        </direction-type>\n");
   if (offset) {
-    out_ += "        <offset>";
+    put(out_, "        <offset>");
     putInt(out_, offset);
-    out_ += "</offset>\n";
+    put(out_, "</offset>\n");
   }
   if (d.kind == DirKind::tempo) {
-    out_ += "        <sound tempo=\"";
-    text::append_real(out_, d.number, 2);
-    out_ += "\"/>\n";
+    put(out_, "        <sound tempo=\"");
+    putReal(out_, d.number, 2);
+    put(out_, "\"/>\n");
   } else if (d.kind == DirKind::dynamic) {
     // A percentage of the velocity of forte (90).
-    out_ += "        <sound dynamics=\"";
-    text::append_real(out_, 127 * d.number / 90 * 100, 2);
-    out_ += "\"/>\n";
+    put(out_, "        <sound dynamics=\"");
+    putReal(out_, 127 * d.number / 90 * 100, 2);
+    put(out_, "\"/>\n");
   }
-  out_ += "      </direction>\n";
+  put(out_, "      </direction>\n");
 }
 
 void Writer::writeAttributes(const std::optional<KeySig>& key, const TimeSig* sig,
                              const std::optional<Clef>& clef, bool divisions) {
-  out_ += "      <attributes>\n";
+  put(out_, "      <attributes>\n");
   if (divisions) {
-    out_ += "        <divisions>";
+    put(out_, "        <divisions>");
     putInt(out_, D_);
-    out_ += "</divisions>\n";
+    put(out_, "</divisions>\n");
   }
   if (key) {
-    out_ += "        <key>\n          <fifths>";
+    put(out_, "        <key>\n          <fifths>");
     putInt(out_, key->fifths);
     out_ += key->minor ? "</fifths>\n          <mode>minor</mode>\n        </key>\n"
                        : "</fifths>\n          <mode>major</mode>\n        </key>\n";
@@ -1144,29 +1334,29 @@ void Writer::writeAttributes(const std::optional<KeySig>& key, const TimeSig* si
   if (sig) {
     out_ += sig->symbol ? std::string("        <time symbol=\"") + sig->symbol + "\">\n"
                         : std::string("        <time>\n");
-    out_ += "          <beats>";
+    put(out_, "          <beats>");
     putInt(out_, sig->beats);
-    out_ += "</beats>\n          <beat-type>";
+    put(out_, "</beats>\n          <beat-type>");
     putInt(out_, sig->beatType);
-    out_ += "</beat-type>\n        </time>\n";
+    put(out_, "</beat-type>\n        </time>\n");
   }
   if (clef) {
-    out_ += "        <clef>\n          <sign>";
+    put(out_, "        <clef>\n          <sign>");
     out_ += clef->sign;
-    out_ += "</sign>\n";
+    put(out_, "</sign>\n");
     if (clef->line) {
-      out_ += "          <line>";
+      put(out_, "          <line>");
       putInt(out_, clef->line);
-      out_ += "</line>\n";
+      put(out_, "</line>\n");
     }
     if (clef->octave) {
-      out_ += "          <clef-octave-change>";
+      put(out_, "          <clef-octave-change>");
       putInt(out_, clef->octave);
-      out_ += "</clef-octave-change>\n";
+      put(out_, "</clef-octave-change>\n");
     }
-    out_ += "        </clef>\n";
+    put(out_, "        </clef>\n");
   }
-  out_ += "      </attributes>\n";
+  put(out_, "      </attributes>\n");
 }
 
 // Brackets over the tuplet pieces of one voice of a measure: a group runs while its pieces
@@ -1183,7 +1373,7 @@ void bracket(std::vector<Piece>& ps, int64_t D) {
   std::size_t lastLead = SIZE_MAX;
   for (std::size_t k = 0; k < ps.size(); ++k) {
     Piece& pc = ps[k];
-    if (pc.member) continue;  // the chord's first note carries the bracket
+    if (pc.member || pc.grace) continue;  // the chord's first note carries the bracket
     if (open != SIZE_MAX &&
         (pc.actual != ps[open].actual || pc.normal != ps[open].normal))
       close(lastLead);
@@ -1206,7 +1396,7 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
                           std::vector<Direction>& dirs, std::size_t& nextDir) {
   const Measure& m = measures_[mi];
   bool last = mi + 1 == measures_.size();
-  out_ += "    <measure number=\"";
+  put(out_, "    <measure number=\"");
   putInt(out_, static_cast<int64_t>(measures_[0].pickup ? mi : mi + 1));
   out_ += m.pickup ? "\" implicit=\"yes\">\n" : "\">\n";
   if (m.repeatForward)
@@ -1225,23 +1415,24 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
   std::optional<KeySig> key;
   std::optional<Clef> clef;
   std::size_t di = nextDir;
-  for (; di < dirEnd && dirs[di].at <= m.s && !dirs[di].atEnd; ++di) {
-    if (dirs[di].kind != DirKind::attributes) continue;
-    if (dirs[di].key) key = dirs[di].key;
-    if (dirs[di].clef) clef = dirs[di].clef;
+  for (std::size_t k = di; k < dirEnd && dirs[k].at <= m.s; ++k) {
+    if (dirs[k].kind != DirKind::attributes) continue;
+    if (dirs[k].key) key = dirs[k].key;
+    if (dirs[k].clef) clef = dirs[k].clef;
+    dirs[k].done = true;
   }
   bool timeShown = mi == 0 || !(m.sig == measures_[mi - 1].sig);
   if (mi == 0) {
     if (!key) key = KeySig();
     if (!clef) {
       // Without a \clef: treble, or bass for a part that lies mostly below middle C.
-      const Sequence& s = doc_.sequences[p];
       int64_t sum = 0, count = 0;
-      for (const Note& n : s.notes)
-        if (n.sounding()) {
-          sum += n.key();
-          ++count;
-        }
+      if (p < doc_.sequences.size())
+        for (const Note& n : doc_.sequences[p].notes)
+          if (n.sounding()) {
+            sum += n.key();
+            ++count;
+          }
       clef = Clef();
       if (count && sum < 57 * count) clef = Clef{"F", 4, 0};
     }
@@ -1266,6 +1457,28 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
       std::size_t group = j + 1;
       while (group < items.size() && items[group].member) ++group;
       const Item& it = items[j];
+      if (it.grace) {
+        // Shown by its written value: the power of two at or below its length, its dots.
+        const Note& n = doc_.sequences[p].notes[static_cast<std::size_t>(it.note)];
+        Piece pc;
+        pc.s = pc.e = std::max(it.s, m.s);
+        pc.note = it.note;
+        pc.member = it.member;
+        pc.first = pc.last = true;
+        pc.grace = true;
+        pc.dots = n.dots == 1 || n.dots == 2 ? n.dots : 0;
+        Fraction shown = n.length.sign() > 0 ? n.length : Fraction::of(1, 8);
+        if (pc.dots) shown = shown / (pc.dots == 1 ? Fraction::of(3, 2) : Fraction::of(7, 4));
+        pc.typeExp = kMaxTypeExponent;
+        while (pc.typeExp > kMinTypeExponent &&
+               (pc.typeExp >= 0 ? Fraction(int64_t{1} << pc.typeExp)
+                                : Fraction::of(1, int64_t{1} << -pc.typeExp)) > shown)
+          --pc.typeExp;
+        ps.push_back(pc);
+        ++rep_.notes;
+        ++j;
+        continue;
+      }
       int64_t s = std::max(it.s, m.s), e = std::min(it.e, m.e);
       if (v == 0 && s > cursor) pieces(cursor, s, -1, false, true, true, ps);  // a gap: rest
       std::size_t from = ps.size();
@@ -1313,9 +1526,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
     if (ps.empty()) continue;
     bracket(ps, D_);
     if (at > m.s) {
-      out_ += "      <backup>\n        <duration>";
+      put(out_, "      <backup>\n        <duration>");
       putInt(out_, at - m.s);
-      out_ += "</duration>\n      </backup>\n";
+      put(out_, "</duration>\n      </backup>\n");
       at = m.s;
     }
     for (const Piece& pc : ps) {
@@ -1324,6 +1537,7 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
              (dirs[di].atEnd ? dirs[di].at <= pc.s : dirs[di].at < pc.e);
            ++di) {
         const Direction& d = dirs[di];
+        if (d.done) continue;
         if (d.kind == DirKind::attributes) {
           if (d.key) {
             key_ = *d.key;
@@ -1335,9 +1549,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
         }
       }
       if (!pc.member && pc.s > at) {
-        out_ += "      <forward>\n        <duration>";
+        put(out_, "      <forward>\n        <duration>");
         putInt(out_, pc.s - at);
-        out_ += "</duration>\n      </forward>\n";
+        put(out_, "</duration>\n      </forward>\n");
         at = pc.s;
       }
       writePiece(p, pc, static_cast<int>(v + 1), marks);
@@ -1347,6 +1561,7 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
       // What stands after the measure's last note.
       for (; di < dirEnd; ++di) {
         const Direction& d = dirs[di];
+        if (d.done) continue;
         if (d.kind == DirKind::attributes) {
           if (d.key) key_ = *d.key;
           writeAttributes(d.key, nullptr, d.clef, false);
@@ -1354,9 +1569,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
         }
         int64_t back = at - std::max(m.s, std::min(m.e, d.at));
         if (back > 0) {
-          out_ += "      <backup>\n        <duration>";
+          put(out_, "      <backup>\n        <duration>");
           putInt(out_, back);
-          out_ += "</duration>\n      </backup>\n";
+          put(out_, "</duration>\n      </backup>\n");
           at -= back;
         }
         writeDirection(d, 0);
@@ -1364,15 +1579,23 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
     }
   }
   nextDir = dirEnd;
-  const char* style = last ? "light-heavy" : m.doubleBar ? "light-light" : nullptr;
+  const char* style = m.endStyle ? m.endStyle : last ? "light-heavy" : nullptr;
   if (style || m.repeatBackward) {
-    out_ += "      <barline location=\"right\">\n        <bar-style>";
+    put(out_, "      <barline location=\"right\">\n        <bar-style>");
     out_ += m.repeatBackward ? "light-heavy" : style;
-    out_ += "</bar-style>\n";
-    if (m.repeatBackward) out_ += "        <repeat direction=\"backward\"/>\n";
-    out_ += "      </barline>\n";
+    put(out_, "</bar-style>\n");
+    if (m.repeatBackward) {
+      put(out_, "        <repeat direction=\"backward\"");
+      if (m.times != 2) {
+        put(out_, " times=\"");
+        putInt(out_, m.times);
+        out_ += '"';
+      }
+      put(out_, "/>\n");
+    }
+    put(out_, "      </barline>\n");
   }
-  out_ += "    </measure>\n";
+  put(out_, "    </measure>\n");
 }
 
 void Writer::writePart(std::size_t p) {
@@ -1388,12 +1611,14 @@ void Writer::writePart(std::size_t p) {
   std::vector<std::size_t> next(voices.size(), 0);
   std::size_t nextDir = 0;
   key_ = KeySig();
-  out_ += "  <part id=\"P";
+  put(out_, "  <part id=\"P");
   putInt(out_, static_cast<int64_t>(p + 1));
-  out_ += "\">\n";
-  for (std::size_t m = 0; m < measures_.size(); ++m)
+  put(out_, "\">\n");
+  for (std::size_t m = 0; m < measures_.size(); ++m) {
     writeMeasure(p, m, voices, next, marks, dirs, nextDir);
-  out_ += "  </part>\n";
+    flush(false);
+  }
+  put(out_, "  </part>\n");
 }
 
 std::string Writer::run() {
@@ -1401,7 +1626,7 @@ std::string Writer::run() {
   initialTempo_ = opt_.tempo > 0 && opt_.tempo <= 100000 ? opt_.tempo : 120;
   for (const Sequence& s : doc_.sequences)
     for (const Tag& g : s.tags)
-      if (g.name == "\\tempo" && g.start.is_zero())
+      if (g.start.is_zero())
         if (std::optional<double> bpm = tempoOf(g)) {
           initialTempo_ = *bpm;
           goto found;
@@ -1411,26 +1636,44 @@ found:
   for (std::size_t p = 0; p < doc_.sequences.size(); ++p) timeline(p);
   measures();
   divisions();
-  // Repeats: a \repeatBegin opens the measure it starts in, a \repeatEnd closes the one that
-  // ends where it stands (or that holds it).
+  // Repeats and the kinds of bar lines: what opens a passage goes to the measure that starts
+  // there (or holds the place), what closes one to the measure that ends there.
   for (std::size_t p = 0; p < doc_.sequences.size(); ++p)
     for (const Tag& g : doc_.sequences[p].tags) {
-      bool begin = g.name == "\\repeatBegin", end = g.name == "\\repeatEnd";
-      if (!begin && !end) continue;
+      std::string_view name = nameOf(g);
+      bool begin = name == "\\repeatBegin", end = name == "\\repeatEnd";
+      std::string kind;
+      if (isBarTag(g)) {
+        kind = barKind(g);
+        begin = kind == ".|:" || kind == ":|:";
+        end = kind == ":|" || kind == ":|:";
+      }
+      if (!begin && !end && (kind.empty() || kind == "|")) continue;
       int64_t at = div(times_[p].at(g.order, g.start));
-      for (Measure& m : measures_) {
-        if (begin && at >= m.s && at < m.e) m.repeatForward = true;
-        if (end && at > m.s && at <= m.e) m.repeatBackward = true;
+      int times = 2;
+      if (name == "\\repeatEnd") times = static_cast<int>(read_args(g).number("times", 2));
+      for (std::size_t k = 0; k < measures_.size(); ++k) {
+        Measure& m = measures_[k];
+        bool opens = at >= m.s && (at < m.e || k + 1 == measures_.size());
+        bool closes = at > m.s && at <= m.e;
+        if (begin && opens && !(at == m.e && k + 1 == measures_.size())) m.repeatForward = true;
+        if (end && closes) {
+          m.repeatBackward = true;
+          m.times = times;
+        }
+        if (closes && kind == "||") m.endStyle = "light-light";
+        if (closes && kind == "|.") m.endStyle = "light-heavy";
       }
     }
   rep_.parts = std::max<std::size_t>(1, doc_.sequences.size());
   rep_.measures = measures_.size();
   rep_.divisions = D_;
-  out_.reserve(4096 + 256 * doc_.events);
+  if (sink_) out_.reserve(2 * kFlushBytes);
   writeHeader();
   for (std::size_t p = 0; p < rep_.parts; ++p) writePart(p);
-  out_ += "</score-partwise>\n";
-  return std::move(out_);
+  put(out_, "</score-partwise>\n");
+  flush(true);
+  return out_.take();
 }
 
 }  // namespace
@@ -1440,7 +1683,15 @@ std::string musicxml(const Document& doc, const MusicXmlOptions& options,
   MusicXmlReport local;
   MusicXmlReport& r = report ? *report : local;
   r = MusicXmlReport();
-  return Writer(doc, options, r).run();
+  return Writer(doc, options, r, nullptr).run();
+}
+
+void write_musicxml(const Document& doc, const MusicXmlSink& sink,
+                    const MusicXmlOptions& options, MusicXmlReport* report) {
+  MusicXmlReport local;
+  MusicXmlReport& r = report ? *report : local;
+  r = MusicXmlReport();
+  Writer(doc, options, r, &sink).run();
 }
 
 }  // namespace tav::score

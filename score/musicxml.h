@@ -4,7 +4,9 @@
 #define TAV_SCORE_MUSICXML_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "score/document.h"
 
@@ -25,19 +27,21 @@ struct MusicXmlReport {
   uint64_t clamped_octaves = 0;   // notes whose octave lies outside MusicXML's 0..9
   uint64_t rounded = 0;           // notes whose start or end was rounded to the divisions
   uint64_t ignored_tags = 0;      // known tags whose arguments the writer cannot use
-  bool cut = false;               // the score was longer than kMusicXmlMaxMeasures
+  bool cut = false;               // the score was longer than the measures allowed
   int64_t divisions = 0;          // per quarter note
 };
 
-// Past this many measures the score ends (MusicXmlReport::cut): no written piece is that
-// long, and a few bytes of input (one note of a million whole notes) must not make gigabytes.
-constexpr uint64_t kMusicXmlMaxMeasures = 100000;
+// The score ends after kMusicXmlMeasuresFree measures plus kMusicXmlMeasuresPerNote for each
+// note of the document (MusicXmlReport::cut): a few bytes of input (one note of a million
+// whole notes) must not make gigabytes, and a score of n notes has fewer measures than that.
+constexpr uint64_t kMusicXmlMeasuresFree = 4096;
+constexpr uint64_t kMusicXmlMeasuresPerNote = 4;
 
 // The score, well-formed XML in UTF-8.
 //
 // - Parts: one per sequence (P1, P2, ...), side by side, all with the same measures. A part
 //   is named by its first \instr (with the General MIDI program in <midi-instrument>, the
-//   channel as in midi_file); a sequence without one gets a hidden name "Part N".
+//   channel as in midi_file); a sequence without one gets an empty, hidden name.
 // - Time: the reader's positions, but a note written in milliseconds lasts that long under
 //   the tempo in force (the last \tempo before it in its sequence, else one at the start of
 //   any sequence, else options.tempo), and moves what follows it. A note or rest of no length
@@ -63,6 +67,13 @@ constexpr uint64_t kMusicXmlMaxMeasures = 100000;
 // - Tags: see "What the tags mean" in docs/notation.md for the MusicXML of each.
 std::string musicxml(const Document& doc, const MusicXmlOptions& options = {},
                      MusicXmlReport* report = nullptr);
+
+// The same bytes handed to sink in pieces of about a megabyte as they are made, for a score
+// too large to hold: the writer's memory is then the document's and a piece's. The sink may
+// throw to stop the writer.
+using MusicXmlSink = std::function<void(std::string_view)>;
+void write_musicxml(const Document& doc, const MusicXmlSink& sink,
+                    const MusicXmlOptions& options = {}, MusicXmlReport* report = nullptr);
 
 }  // namespace tav::score
 

@@ -18,6 +18,12 @@ case "${1:-}" in
       missing="$missing libgtest-dev"
     # The MIDI files of the tests are read back by mido, with the system's Python.
     /usr/bin/python3 -c 'import mido' >/dev/null 2>&1 || missing="$missing python3-mido"
+    # tav-dump writes compressed MusicXML (.mxl) through libzip, found by pkg-config.
+    [ -f /usr/include/zip.h ] || missing="$missing libzip-dev"
+    command -v pkg-config >/dev/null 2>&1 || missing="$missing pkg-config"
+    # tav-dump --format sqlite and its tests: the library and the sqlite3 shell.
+    [ -f /usr/include/sqlite3.h ] || missing="$missing libsqlite3-dev"
+    command -v sqlite3 >/dev/null 2>&1 || missing="$missing sqlite3"
     ;;
   --fuzz)  # clang with its libFuzzer and sanitizer runtimes
     generator

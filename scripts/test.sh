@@ -10,3 +10,5 @@ ctest --test-dir build --output-on-failure -j"$(nproc 2>/dev/null || echo 2)"
 # The installed library, header and package files, used by two clients outside the tree.
 sh scripts/install-test.sh
 sh scripts/web-test.sh
+# tav-dump's MusicXML engraved by MuseScore, LilyPond and verovio.
+sh scripts/musicxml-test.sh

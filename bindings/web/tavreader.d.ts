@@ -148,7 +148,8 @@ export interface ScoreResult {
 /** The score of a text: its notes as a table, the MIDI file and the MusicXML. */
 export function score(text: string | Uint8Array, options?: ScoreOptions): ScoreResult;
 /** The MusicXML score of a text, as tav-dump --format musicxml writes it. */
-export function toMusicXML(text: string | Uint8Array, options?: { mode?: number }): string;
+export function toMusicXML(text: string | Uint8Array,
+  options?: { mode?: number } | number): string;
 /** The MIDI file of a text, as tav-dump --format midi writes it. */
 export function toMIDI(text: string | Uint8Array, options?: { mode?: number }): Uint8Array;
 

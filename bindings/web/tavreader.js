@@ -308,9 +308,11 @@ export function vocabulary() {
   return vocabularyCache;
 }
 
-/** The MusicXML score of a text (a string), as the score library writes it. */
+/** The MusicXML score of a text (a string or bytes), as the score library writes it; options
+ * may also be the mode alone. */
 export function toMusicXML(text, options = {}) {
-  return score(text, { ...options, midi: false }).musicxml;
+  const o = typeof options === 'number' ? { mode: options } : options;
+  return score(text, { ...o, midi: false }).musicxml;
 }
 
 /** The Standard MIDI File of a text, as the score library writes it. */

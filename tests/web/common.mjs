@@ -49,6 +49,7 @@ export const tvNa = (file) => run(TV_NA, [], file);
 // tav-dump's trace or JSON lines of a file in a mode.
 export const dumpTrace = (file, mode) => run(TAV_DUMP, ['--mode', String(mode), '--format', 'trace'], file);
 export const dumpJsonl = (file, mode) => run(TAV_DUMP, ['--mode', String(mode), '--format', 'jsonl'], file);
+export const dumpMusicXml = (file) => run(TAV_DUMP, ['--format', 'musicxml'], file);
 
 // tav-dump --check --format json: the diagnostics of a file with every field, one a line.
 export const dumpCheck = (file, mode) => run(TAV_DUMP, ['--check', '--format', 'json', '--mode', String(mode ?? 0)], file);

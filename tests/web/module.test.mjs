@@ -8,7 +8,8 @@ import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  MODES, ROOT, SITE, dumpCheck, dumpJsonl, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes, tvNa,
+  MODES, ROOT, SITE, dumpCheck, dumpJsonl, dumpMusicXml, dumpTrace, expectedNotes, jsonLines, notationFiles, sameBytes,
+  tvNa,
 } from './common.mjs';
 
 const tav = await import(pathToFileURL(join(SITE, 'tavreader.js')).href);
@@ -263,5 +264,22 @@ describe('the hover', () => {
   test('nothing between the notes, nor outside the sequence', () => {
     assert.equal(tav.hover(text, 0), null);
     assert.equal(tav.hover(text, text.length + 10), null);
+  });
+});
+
+describe('toMusicXML', () => {
+  // tav-dump and the module name themselves in <identification>; the rest is the same score.
+  const unnamed = (text) => text.replace(/ {4}<encoding>\n[^]*?<\/encoding>\n/, '')
+    .replace(/ {2}<identification>\n {2}<\/identification>\n/, '');
+  for (const file of notationFiles()) {
+    test(file, () => {
+      const bytes = readFileSync(join(ROOT, file));
+      assert.equal(unnamed(tav.toMusicXML(bytes)), unnamed(dumpMusicXml(file).toString('utf8')));
+    });
+  }
+  test('a string and a mode', () => {
+    const score = tav.toMusicXML('[ \\meter<3,4> c d e | f ]');
+    assert.equal(score.match(/<measure /g).length, 2);
+    assert.doesNotMatch(tav.toMusicXML('[ c d ]', 11), /<pitch>/);
   });
 });

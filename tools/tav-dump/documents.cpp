@@ -275,7 +275,7 @@ class PictureOutput {
 
 int writePicture(const char* file, int16_t mode, Picture kind, const char* output) {
   tav::reader reader;
-  if (kind == Picture::midi || kind == Picture::musicxml) {
+  if (kind != Picture::svg) {
     // MIDI and MusicXML are written from the full document.
     score::Document doc = readDocument(reader, file, mode);
     {
@@ -283,24 +283,31 @@ int writePicture(const char* file, int16_t mode, Picture kind, const char* outpu
       for (const score::Error& e : doc.errors) problems.add(file, problemOf(e));
     }
     if (doc.result == tav::result::not_opened) return 1;
+
+    // MusicXML text goes out as it is made (a score is many times its notation); MIDI and
+    // .mxl are made whole first.
+    bool streamed = kind == Picture::musicxml && !(output && isMxlName(output));
     std::string bytes;
+    score::MusicXmlOptions xmlOptions;
+    xmlOptions.software = "tav-dump " TAV_VERSION;
     if (kind == Picture::midi) {
       bytes = score::midi_file(doc);
-    } else {
-      score::MusicXmlOptions options;
-      options.software = "tav-dump " TAV_VERSION;
-      bytes = score::musicxml(doc, options);
-      if (output && isMxlName(output)) {
-        std::string problem;
-        if (!mxlArchive(bytes, &problem)) {
-          std::fprintf(stderr, "tav-dump: %s: %s\n", output, problem.c_str());
-          return 1;
-        }
+    } else if (!streamed) {
+      bytes = score::musicxml(doc, xmlOptions);
+      std::string problem;
+      if (!mxlArchive(bytes, &problem)) {
+        std::fprintf(stderr, "tav-dump: %s: %s\n", output, problem.c_str());
+        return 1;
       }
     }
     PictureOutput out(output);
     if (!out.open()) return 1;
-    out.write(bytes);
+    // After a failed write the rest is made but not written.
+    if (streamed) {
+      score::write_musicxml(doc, [&](std::string_view piece) { out.write(piece); }, xmlOptions);
+    } else {
+      out.write(bytes);
+    }
     int status = out.close();
     if (status) return status;
     return doc.errors.empty() && parsedToItsEnd(doc) ? 0 : 1;

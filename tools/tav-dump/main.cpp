@@ -17,6 +17,7 @@
 #include "input.h"
 #include "output.h"
 #include "score/warnings.h"
+#include "sqlite.h"
 #include "tav/reader.h"
 
 #ifndef TAV_VERSION
@@ -33,6 +34,7 @@ const char kUsage[] =
     "       tav-dump --format midi --output OUT.mid [FILE]\n"
     "       tav-dump --format svg [--output OUT.svg] [FILE]\n"
     "       tav-dump --format musicxml [--output OUT.musicxml|OUT.mxl] [FILE]\n"
+    "       tav-dump --format sqlite --output CORPUS.db FILE...\n"
     "Print the callback stream of each notation FILE, one line per callback; or check\n"
     "the files for errors; or count what they hold; or convert one file to MIDI or\n"
     "SVG or to a MusicXML score.\n"
@@ -73,10 +75,14 @@ const char kUsage[] =
     "                 line of standard output;\n"
     "                 midi: a Standard MIDI File of one FILE (needs --output);\n"
     "                 svg: an SVG timeline of one FILE;\n"
-    "                 musicxml: a MusicXML 4.0 score of one FILE\n"
-    "  --output OUT   where midi, svg or musicxml goes; - is standard output (the\n"
-    "                 default for svg and musicxml; midi is never written to a\n"
-    "                 terminal); a name ending in .mxl gets compressed MusicXML\n"
+    "                 musicxml: a MusicXML 4.0 score of one FILE;\n"
+    "                 sqlite: the notes, chords, tags, arguments and errors of every\n"
+    "                 FILE in one SQLite database (needs --output; when built with\n"
+    "                 SQLite)\n"
+    "  --output OUT   where midi, svg, musicxml or sqlite goes; - is standard output\n"
+    "                 (the default for svg and musicxml; midi is never written to a\n"
+    "                 terminal, sqlite only to a file); a name ending in .mxl gets\n"
+    "                 compressed MusicXML\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and exit\n"
     "\n"
@@ -91,10 +97,10 @@ const char kUsage[] =
     "error.\n";
 
 // What a run does; --format chooses among the writers of each.
-enum class Action { dump, check, stats, picture };
+enum class Action { dump, check, stats, picture, database };
 
 // The values --format takes.
-enum class FormatName { none, trace, jsonl, text, json, midi, svg, musicxml };
+enum class FormatName { none, trace, jsonl, text, json, midi, svg, musicxml, sqlite };
 
 struct Options {
   int16_t mode = 0;
@@ -152,7 +158,7 @@ bool parseFormat(const char* s, FormatName* f) {
   } kNames[] = {{"trace", FormatName::trace}, {"jsonl", FormatName::jsonl},
                 {"text", FormatName::text},   {"json", FormatName::json},
                 {"midi", FormatName::midi},   {"svg", FormatName::svg},
-                {"musicxml", FormatName::musicxml}};
+                {"musicxml", FormatName::musicxml}, {"sqlite", FormatName::sqlite}};
   for (const auto& n : kNames) {
     if (std::strcmp(s, n.name) == 0) {
       *f = n.format;
@@ -272,6 +278,16 @@ int validate(Options* o) {
         return usageError("--check or --stats is needed for format", o->formatText);
       o->action = !report ? Action::dump : o->check ? Action::check : Action::stats;
       break;
+    case FormatName::sqlite:
+#ifndef TAV_HAVE_SQLITE
+      return usageProblem("this tav-dump was built without SQLite (libsqlite3-dev)");
+#else
+      if (report) return usageError("--check and --stats do not write", o->formatText);
+      if (!o->output || dump::isStdin(o->output))
+        return usageProblem("--format sqlite needs --output FILE");
+      o->action = Action::database;
+      break;
+#endif
     case FormatName::trace:
     case FormatName::jsonl:
     case FormatName::midi:
@@ -287,8 +303,15 @@ int validate(Options* o) {
       break;
     }
   }
+  if (o->action == Action::database) {
+    std::size_t n = std::strlen(o->output);
+    if (n >= 4 && !std::strcmp(o->output + n - 4, ".tav"))
+      return usageError("will not write over a notation file", o->output);
+    return -1;
+  }
   if (o->action != Action::picture) {
-    if (o->output) return usageProblem("--output is only for --format midi, svg and musicxml");
+    if (o->output)
+      return usageProblem("--output is only for --format midi, svg, musicxml and sqlite");
     return -1;
   }
   bool midi = o->format == FormatName::midi;
@@ -384,6 +407,12 @@ int run(int argc, char** argv) {
       return dump::writeStats(o.files, o.mode,
                               o.format == FormatName::json ? dump::ReportStyle::json
                                                            : dump::ReportStyle::text);
+    case Action::database:
+#ifdef TAV_HAVE_SQLITE
+      return dump::writeSqlite(o.files, o.mode, o.output);
+#else
+      return 2;
+#endif
     case Action::picture:
       return dump::writePicture(o.files[0], o.mode,
                                 o.format == FormatName::midi  ? dump::Picture::midi

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 namespace tavpy {
 
@@ -473,7 +474,10 @@ PyMethodDef event_methods[] = {
 
 // --- Derived values ---------------------------------------------------------------------------
 
+// A fraction as a Fraction; None for a denominator of 0, which Fraction refuses: reading a
+// derived value never raises.
 PyObject* fraction(long long num, long long den) {
+  if (den == 0) Py_RETURN_NONE;
   PyObject* n = PyLong_FromLongLong(num);
   PyObject* d = n ? PyLong_FromLongLong(den) : nullptr;
   PyObject* result = nullptr;
@@ -513,6 +517,7 @@ PyObject* note_effective(PyObject* o, void*) {
 }
 PyObject* note_end(PyObject* o, void*) {
   PyObject* start = note_position(o, nullptr);
+  if (start == Py_None) return start;
   PyObject* length = start ? note_effective(o, nullptr) : nullptr;
   PyObject* end = length ? PyNumber_Add(start, length) : nullptr;
   Py_XDECREF(start);
@@ -526,10 +531,42 @@ PyObject* note_is_empty(PyObject* o, void*) {
   return PyBool_FromLong(as<NoteObject>(o)->pitch_class == TAV_PC_EMPTY);
 }
 
+// The MIDI key: 12 (octave + 4) + pitch class + accidentals, clamped to 0 ... 127; None for
+// a rest or an empty event.
+constexpr long long kMidiLow = 0, kMidiHigh = 127;
+PyObject* note_midi_key(PyObject* o, void*) {
+  const NoteObject* n = as<NoteObject>(o);
+  if (n->pitch_class < 0) Py_RETURN_NONE;
+  long long k = 12LL * (n->octave + 4) + n->pitch_class + n->accidentals;
+  return PyLong_FromLongLong(k < kMidiLow ? kMidiLow : k > kMidiHigh ? kMidiHigh : k);
+}
+
+// The pitch as the guide writes it: the name of the pitch class, its accidentals and the
+// octave ("f#2", "e&1", "cis0"); "_" for a rest, "empty" for an empty event.
+const char* const kPitchNames[12] = {"c",  "cis", "d",  "dis", "e",  "f",
+                                     "fis", "g",  "gis", "a",  "ais", "h"};
+PyObject* note_name(PyObject* o, void*) {
+  const NoteObject* n = as<NoteObject>(o);
+  if (n->pitch_class == TAV_PC_REST) return PyUnicode_FromString("_");
+  if (n->pitch_class < 0 || n->pitch_class > 11) return PyUnicode_FromString("empty");
+  std::string text = kPitchNames[n->pitch_class];
+  int a = n->accidentals;
+  text.append(static_cast<std::size_t>(a < 0 ? -a : a), a < 0 ? '&' : '#');
+  text += std::to_string(n->octave);
+  return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
+}
+
 PyGetSetDef note_getset[] = {
     {"duration", note_duration, nullptr,
-     "The written duration as a Fraction (reduced); ZeroDivisionError for a written "
-     "denominator of 0.",
+     "The written duration as a Fraction (reduced); None for a written denominator of 0.",
+     nullptr},
+    {"midi_key", note_midi_key, nullptr,
+     "The MIDI key, 12 * (octave + 4) + pitch_class + accidentals clamped to 0 ... 127 (c1 is "
+     "60); None for a rest or an empty event.",
+     nullptr},
+    {"name", note_name, nullptr,
+     "The pitch as the guide writes it: 'f#2', 'e&1'; '_' for a rest, 'empty' for an empty "
+     "event.",
      nullptr},
     {"position", note_position, nullptr, "Where the note starts, as a Fraction.", nullptr},
     {"effective_duration", note_effective, nullptr,
@@ -1002,6 +1039,9 @@ PyObject* Converter::make_tag_add(const Block& block, const Record& r) {
       return nullptr;
     }
   }
+  // The tuple holds only Arg objects, which hold only strings and numbers: it takes part in
+  // no cycle, so the cyclic collector need not look at it (no event type is tracked either).
+  PyObject_GC_UnTrack(args);
   TagAddObject* o = alloc<TagAddObject>(kTagAdd);
   if (!o) {
     Py_DECREF(args);

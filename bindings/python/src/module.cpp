@@ -8,8 +8,10 @@
 #include <climits>
 #include <memory>
 
+#include "columns.h"
 #include "dump.h"
 #include "events.h"
+#include "musicxml.h"
 #include "run.h"
 
 namespace tavpy {
@@ -393,6 +395,20 @@ bool add_stream_type(PyObject* module) {
   return PyModule_AddIntConstant(module, "ERRORS_KEPT", kErrorsKept) == 0;
 }
 
+// --- Columns ---------------------------------------------------------------------------------
+
+PyObject* core_columns(PyObject*, PyObject* args) {
+  PyObject* inputs;
+  PyObject* mode_object;
+  int jobs;
+  if (!PyArg_ParseTuple(args, "OOi:_columns", &inputs, &mode_object, &jobs)) return nullptr;
+  int16_t mode;
+  if (!parse_mode(mode_object, &mode)) return nullptr;
+  return read_columns(inputs, mode, jobs);
+}
+
+PyObject* core_warnings(PyObject*, PyObject* data) { return read_warnings(data); }
+
 // --- The library's names ---------------------------------------------------------------------
 
 PyObject* core_register(PyObject*, PyObject* args) {
@@ -455,9 +471,13 @@ PyMethodDef core_methods[] = {
     {"parse", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(core_parse)),
      METH_VARARGS | METH_KEYWORDS,
      "parse(source, mode=0)\n--\n\nParses a whole source: (result, events, errors)."},
+    {"_columns", core_columns, METH_VARARGS,
+     "_columns(inputs, mode, jobs)\n--\n\nNotes, tags, arguments and errors as columns."},
     {"dump", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(core_dump)),
      METH_VARARGS | METH_KEYWORDS,
      "dump(source, mode=0, format='jsonl', name=None)\n--\n\nThe events as tav-dump's bytes."},
+    {"_warnings", core_warnings, METH_O,
+     "_warnings(data)\n--\n\nThe musical warnings of the bytes of an input."},
     {"_register", core_register, METH_VARARGS, "Gives the module the package's enum classes."},
     {"version", core_version, METH_NOARGS, "version()\n--\n\nThe reader library's version."},
     {"result_name", core_result_name, METH_O,
@@ -471,6 +491,8 @@ PyMethodDef core_methods[] = {
     {"mode_tags", core_mode_tags, METH_O,
      "mode_tags(mode)\n--\n\nThe known tag names the mode reports, a tuple; None for mode 0, "
      "which reports every tag, known or not."},
+    {"to_musicxml", core_to_musicxml, METH_VARARGS,
+     "to_musicxml(data, mode=0)\n--\n\nThe notation in bytes as a MusicXML 4.0 score."},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -490,7 +512,7 @@ PyMODINIT_FUNC PyInit__core(void) {
   core_module.m_methods = core_methods;
   PyObject* m = PyModule_Create(&core_module);
   if (!m) return nullptr;
-  if (!add_event_types(m) || !add_stream_type(m)) {
+  if (!add_event_types(m) || !add_stream_type(m) || !add_column_type(m)) {
     Py_DECREF(m);
     return nullptr;
   }

@@ -20,9 +20,12 @@ The reader runs without the interpreter lock, so threads parse files in parallel
 
 from __future__ import annotations
 
+import collections as _collections
 import enum as _enum
+from fractions import Fraction as _Fraction
 import os as _os
 from typing import Any as _Any
+from typing import Dict as _Dict
 from typing import List as _List
 from typing import Optional as _Optional
 from typing import Union as _Union
@@ -52,6 +55,7 @@ __all__ = [
     "Arg",
     "ChordBegin",
     "ChordEnd",
+    "Chord",
     "ChordVoice",
     "Document",
     "Error",
@@ -70,20 +74,32 @@ __all__ = [
     "SegmentBegin",
     "SegmentEnd",
     "SequenceBegin",
+    "Sequence",
     "SequenceEnd",
     "Source",
     "Span",
     "Stray",
+    "Tag",
+    "Warning",
     "TagAdd",
     "TagEnd",
     "TagStart",
+    "Corpus",
+    "NOTE_COLUMNS",
+    "TAG_COLUMNS",
     "dump",
     "iter_events",
+    "loads",
+    "notes_arrays",
+    "notes_frame",
+    "read_corpus",
+    "tags_frame",
     "library_version",
     "mode_reports_notes",
     "mode_reports_tag",
     "mode_tags",
     "parse",
+    "to_musicxml",
 ]
 
 __version__ = _core.version()  #: the version of the package and of its reader library
@@ -145,17 +161,181 @@ PITCH_NAMES = ("c", "cis", "d", "dis", "e", "f", "fis", "g", "gis", "a", "ais", 
 
 _core._register(Result, ErrorCode)
 
+from ._tables import (  # noqa: E402  (after the enums, which they do not need)
+    NOTE_COLUMNS,
+    TAG_COLUMNS,
+    Corpus,
+    notes_arrays,
+    notes_frame,
+    read_corpus,
+    tags_frame,
+)
+
 library_version = _core.version
 mode_reports_notes = _core.mode_reports_notes
 mode_reports_tag = _core.mode_reports_tag
 mode_tags = _core.mode_tags
 
 
-class Document:
-    """The outcome of :func:`parse`: ``result``, ``ok``, ``errors``, ``error_count`` and
-    ``events``."""
+class Sequence:
+    """One sequence of a document: its ``items`` in the order written (``Note``, ``Chord``,
+    ``Tag``) and its ``events``, from its SequenceBegin to its SequenceEnd."""
 
-    __slots__ = ("result", "events", "errors", "error_count")
+    __slots__ = ("items", "events", "tags")
+
+    def __init__(self):
+        self.items: _List[_Any] = []  #: notes, chords and tags, in the order written
+        self.events: _List[Event] = []  #: every event of the sequence, in order
+        self.tags: _List["Tag"] = []  #: the tags of the sequence, in order, those in chords too
+
+    @property
+    def notes(self) -> _List[Note]:
+        """Every note of the sequence in order, the notes of chords included."""
+        return [e for e in self.events if type(e) is Note]
+
+    def __len__(self) -> int:
+        return len(self.items)
+
+    def __iter__(self):
+        return iter(self.items)
+
+    def __getitem__(self, index):
+        return self.items[index]
+
+    def __repr__(self) -> str:
+        return "<tavreader.Sequence: %d items>" % len(self.items)
+
+
+class Chord:
+    """A chord: its ``voices``, each a list of the notes and tags written in it, ``begin``
+    and ``end`` (the ChordBegin and ChordEnd events)."""
+
+    __slots__ = ("begin", "end", "voices")
+
+    def __init__(self, begin: ChordBegin):
+        self.begin = begin  #: the ChordBegin
+        self.end: _Optional[ChordEnd] = None  #: the ChordEnd (None when the parse stopped in it)
+        self.voices: _List[_List[_Any]] = []  #: per voice, its notes and tags in order
+
+    @property
+    def notes(self) -> _List[Note]:
+        """The notes of every voice, in order."""
+        return [n for voice in self.voices for n in voice if type(n) is Note]
+
+    @property
+    def position(self):
+        return self.begin.position
+
+    def __repr__(self) -> str:
+        return "<tavreader.Chord at %s: %d voices>" % (self.begin.position, len(self.voices))
+
+
+class Tag:
+    """A tag: ``name``, ``number``, ``tagno``, ``args`` (a tuple of Arg), its ``start`` and
+    ``end`` (TagStart and TagEnd) and ``items``, the notes, chords and tags its range covers."""
+
+    __slots__ = ("start", "add", "end", "items")
+
+    def __init__(self, start: TagStart):
+        self.start = start  #: the TagStart
+        self.add: _Optional[TagAdd] = None  #: the TagAdd with its arguments, None when none
+        self.end: _Optional[TagEnd] = None  #: the TagEnd (None when the parse stopped first)
+        self.items: _List[_Any] = []  #: what its range covers, in order
+
+    name = property(lambda self: self.start.name, doc="The name, with its backslash.")
+    number = property(lambda self: self.start.number, doc="Written after a colon, else 0.")
+    tagno = property(lambda self: self.start.tagno, doc="The running number, from 1.")
+    position = property(lambda self: self.start.position, doc="Where the tag starts.")
+    args = property(lambda self: self.add.args if self.add is not None else (),
+                    doc="The arguments, a tuple of Arg.")
+
+    def __repr__(self) -> str:
+        return "<tavreader.Tag %s: %d args, %d items>" % (self.name, len(self.args),
+                                                          len(self.items))
+
+
+def _tree(events) -> _List[Sequence]:
+    """The sequences of a stream of events, with their chords and the ranges of their tags."""
+    sequences: _List[Sequence] = []
+    seq = None
+    chord = None
+    ranges: _Dict[int, Tag] = {}  # open tags by tagno
+
+    def place(item):
+        if chord is not None and chord.voices:
+            chord.voices[-1].append(item)
+        else:
+            seq.items.append(item)
+        for tag in ranges.values():
+            if tag is not item:
+                tag.items.append(item)
+
+    for e in events:
+        kind = type(e)
+        if kind is SequenceBegin:
+            seq = Sequence()
+            sequences.append(seq)
+            chord = None
+            ranges = {}
+        if seq is None:
+            continue
+        seq.events.append(e)
+        if kind is Note:
+            place(e)
+        elif kind is ChordBegin:
+            chord = Chord(e)
+            place(chord)
+        elif kind is ChordVoice:
+            if chord is not None:
+                chord.voices.append([])
+        elif kind is ChordEnd:
+            if chord is not None:
+                chord.end = e
+            chord = None
+        elif kind is TagStart:
+            tag = Tag(e)
+            place(tag)
+            seq.tags.append(tag)
+            ranges[e.tagno] = tag
+        elif kind is TagAdd:
+            tag = ranges.get(e.tagno)
+            if tag is not None:
+                tag.add = e
+        elif kind is TagEnd:
+            tag = ranges.pop(e.tagno, None)
+            if tag is not None:
+                tag.end = e
+        elif kind is SequenceEnd:
+            seq = None
+    return sequences
+
+
+class Warning(_collections.namedtuple("Warning", [
+        "code", "message", "hint", "sequence", "position", "offset", "length", "line",
+        "column"])):
+    """A musical warning: what parses but is likely not what was meant (a bar longer than its
+    meter, a tempo of 0, a misspelt tag, ...). ``code`` ("bar-length", "tag-argument", ...),
+    ``message``, ``hint`` (may be ''), ``sequence`` (from 0, -1 outside one), ``position`` (a
+    Fraction, in whole notes) and the bytes it points at: ``offset``, ``length``, ``line`` and
+    ``column`` from 1 (0 when the place is not known)."""
+
+    __slots__ = ()
+
+
+def _warnings(data) -> _List[Warning]:
+    return [Warning(code, message, hint, sequence, _Fraction(num, den or 1), offset, length,
+                    line, column)
+            for code, message, hint, sequence, num, den, offset, length, line, column
+            in _core._warnings(data)]
+
+
+class Document:
+    """The outcome of :func:`parse` and :func:`loads`: a sequence of its events (``len``,
+    iteration, indexing) with ``result``, ``ok``, ``errors``, ``error_count``, ``events`` and
+    ``sequences``, the tree of sequences, chords and tags."""
+
+    __slots__ = ("result", "events", "errors", "error_count", "_sequences", "_source",
+                 "_warnings")
 
     def __init__(self, result: Result, events: _List[Event], errors: _List[Error],
                  error_count: _Optional[int] = None):
@@ -165,18 +345,58 @@ class Document:
         self.errors = errors
         #: how many Error events the parse gave, all of them
         self.error_count = len(errors) if error_count is None else error_count
+        self._sequences = None
+        self._source = None  # a path or the bytes, for the warnings
+        self._warnings = None
 
     @property
     def ok(self) -> bool:
         """True when the input was read to its end and accepted (errors on the way or not)."""
         return self.result == Result.OK
 
+    @property
+    def sequences(self) -> _List[Sequence]:
+        """The sequences in order, each with its items: notes, chords (with their voices) and
+        tags (with the items of their ranges). Made when first asked for."""
+        if self._sequences is None:
+            self._sequences = _tree(self.events)
+        return self._sequences
+
+    @property
+    def warnings(self) -> _Optional[_List[Warning]]:
+        """The musical warnings of the input (the score library's checker, over the whole
+        input whatever the mode), worked out when first asked for: the input is parsed again
+        (a file is read again). None for a document read from a file object or through a
+        handler, whose input is gone."""
+        if self._warnings is None and self._source is not None:
+            source = self._source
+            if isinstance(source, str):
+                with open(source, "rb") as f:
+                    source = f.read()
+            self._warnings = _warnings(source)
+        return self._warnings
+
+    @property
+    def notes(self) -> _List[Note]:
+        """Every Note event in order (chord notes included)."""
+        return [e for e in self.events if type(e) is Note]
+
+    def __len__(self) -> int:
+        return len(self.events)
+
+    def __iter__(self):
+        return iter(self.events)
+
+    def __getitem__(self, index):
+        return self.events[index]
+
     def __repr__(self) -> str:
-        return "<tavreader.Document %s: %d events, %d errors>" % (
-            self.result.name,
-            len(self.events),
-            self.error_count,
-        )
+        return "<tavreader.Document %s: %s, %s>" % (
+            self.result.name, _count(len(self.events), "event"), _count(self.error_count, "error"))
+
+
+def _count(n: int, noun: str) -> str:
+    return "%d %s%s" % (n, noun, "" if n == 1 else "s")
 
 
 # The handler method for each event type.
@@ -266,6 +486,11 @@ def parse(source: Source, mode: int = 0, strict: bool = False, *,
     if handler is None:
         result, events, errors = _core.parse(source, mode)
         doc = Document(result, events, errors)
+        if isinstance(source, (str, bytes, bytearray, memoryview)) or hasattr(
+                type(source), "__fspath__"):
+            doc._source = (_os.fsdecode(_os.fspath(source))
+                           if isinstance(source, str) or hasattr(type(source), "__fspath__")
+                           else source)
         return _strict(doc) if strict else doc
     methods = {cls: getattr(handler, name, None) for cls, name in _HANDLER_METHODS.items()}
     with EventStream(source, mode) as stream:
@@ -276,6 +501,18 @@ def parse(source: Source, mode: int = 0, strict: bool = False, *,
                 break
     doc = Document(stream.result, [], stream.errors, stream.error_count)
     return _strict(doc) if strict else doc
+
+
+def loads(text: _Union[str, bytes, bytearray, memoryview], mode: int = 0,
+          strict: bool = False) -> Document:
+    """Parses notation given as text (``str``, encoded as UTF-8 with ``surrogateescape``, so
+    that strings read from a Document give back the same text) or as bytes, never as a file
+    name, and returns a :class:`Document`; ``strict`` as for :func:`parse`."""
+    if isinstance(text, str):
+        text = text.encode("utf-8", "surrogateescape")
+    elif not isinstance(text, (bytes, bytearray, memoryview)):
+        raise TypeError("loads() takes str or bytes, not %s" % type(text).__name__)
+    return parse(text, mode, strict)
 
 
 def iter_events(source: Source, mode: int = 0) -> EventStream:
@@ -305,3 +542,21 @@ def dump(source: Source, mode: int = 0, *, format: str = "jsonl",
             not hasattr(type(source), "__fspath__") and hasattr(source, "read"):
         source = source.read()
     return _core.dump(source, mode, format, name)
+
+
+def to_musicxml(source: Source, mode: int = 0) -> str:
+    """The notation of a source as a MusicXML 4.0 partwise score, the text that ``tav-dump
+    --format musicxml`` writes (what each tag becomes is in the guide, docs/notation.md).
+
+    ``source`` is a path, bytes-like data or a binary file object, as for :func:`parse`. The
+    score holds what was read, errors or not; :func:`parse` tells the errors. A file that
+    cannot be opened raises the matching OSError.
+    """
+    if isinstance(source, (str, _os.PathLike)):
+        with open(source, "rb") as f:
+            data = f.read()
+    elif isinstance(source, (bytes, bytearray, memoryview)) or not hasattr(source, "read"):
+        data = source
+    else:
+        data = source.read()
+    return _core.to_musicxml(data, int(mode))

@@ -11,18 +11,20 @@ import sys
 
 SKIPPED = 77
 
-try:
-    import pytest
-except ImportError:
-    hint = ("apt-get install python3-pytest, or sh scripts/python-deps.sh"
-            if sys.executable == "/usr/bin/python3" else "install pytest for that interpreter")
-    print("pytest is not installed for %s: %s" % (sys.executable, hint))
-    sys.exit(SKIPPED)
+# Guarded: the worker processes of a dask cluster start by importing this file again.
+if __name__ == "__main__":
+    try:
+        import pytest
+    except ImportError:
+        hint = ("apt-get install python3-pytest, or sh scripts/python-deps.sh"
+                if sys.executable == "/usr/bin/python3" else "install pytest for that interpreter")
+        print("pytest is not installed for %s: %s" % (sys.executable, hint))
+        sys.exit(SKIPPED)
 
-test = sys.argv[1]
-args = [test, "-q", "-p", "no:cacheprovider"]
-tmp = os.environ.get("TAV_TEST_TMP")
-if tmp:
-    os.makedirs(tmp, exist_ok=True)
-    args.append("--basetemp=" + os.path.join(tmp, os.path.splitext(os.path.basename(test))[0]))
-sys.exit(pytest.main(args + sys.argv[2:]))
+    test = sys.argv[1]
+    args = [test, "-q", "-p", "no:cacheprovider"]
+    tmp = os.environ.get("TAV_TEST_TMP")
+    if tmp:
+        os.makedirs(tmp, exist_ok=True)
+        args.append("--basetemp=" + os.path.join(tmp, os.path.splitext(os.path.basename(test))[0]))
+    sys.exit(pytest.main(args + sys.argv[2:]))

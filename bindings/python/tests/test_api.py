@@ -65,5 +65,5 @@ def test_mode_filters_events():
 def test_document():
     doc = tav.parse(b"[ c X ]")
     assert doc.ok and doc.result is tav.Result.OK and len(doc.errors) == 1
-    assert repr(doc) == "<tavreader.Document OK: 6 events, 1 errors>"
+    assert repr(doc) == "<tavreader.Document OK: 6 events, 1 error>"
     assert not tav.parse(b"[ c").ok

@@ -32,8 +32,8 @@ def test_durations_as_written_and_derived():
     ]
     c, d = notes(b"[ c*2/8 d/0 ]")
     assert c.duration == F(1, 4) and type(c.duration) is F
-    with pytest.raises(ZeroDivisionError):
-        d.duration
+    # A written denominator of 0: no duration, no time taken; reading it does not raise.
+    assert d.duration is None and d.effective_duration == 0 and d.end == d.position
 
 
 def test_two_dots():

@@ -1,0 +1,756 @@
+// columns.cpp - notes, tags and errors of one input or of many files as flat columns, for
+// tables: the reader's handlers append to arrays without the interpreter and without a
+// Python object per event; the files of a corpus are parsed on threads of their own, and the
+// columns come back as bytearrays in file order (numpy.frombuffer reads them as they are).
+#include "columns.h"
+
+#include <tav/reader.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace tavpy {
+
+namespace {
+
+// The column types as numpy names them, for numpy.dtype.
+constexpr const char* kI32 = "<i4";
+constexpr const char* kI16 = "<i2";
+constexpr const char* kI8 = "i1";
+constexpr const char* kF64 = "<f8";
+
+// The lowest and highest MIDI key: the notation's key is clamped to these.
+constexpr int64_t kMidiLow = 0, kMidiHigh = 127;
+// What the integer columns hold where there is nothing: a note outside a chord, the key of
+// a rest.
+constexpr int32_t kNone = -1;
+
+// The time a note takes in quarter notes, as the reader reckons it (tav_effective_duration);
+// a zero denominator takes none.
+double quarters(const tav_note& n) {
+  const tav_frac e = tav_effective_duration(&n);
+  return e.den == 0 ? 0.0 : 4.0 * e.num / e.den;
+}
+
+int16_t midi_key(const tav_note& n) {
+  if (n.pitch_class < 0) return static_cast<int16_t>(kNone);
+  int64_t k = 12 * (static_cast<int64_t>(n.octave) + 4) + n.pitch_class + n.accidentals;
+  return static_cast<int16_t>(k < kMidiLow ? kMidiLow : k > kMidiHigh ? kMidiHigh : k);
+}
+
+// A growing array of plain values in memory of malloc's: a large one grows by realloc, which
+// moves its pages instead of copying them, and its memory can be handed to a Column object
+// as it is.
+template <class T>
+class Buf {
+ public:
+  Buf() = default;
+  Buf(Buf&& o) noexcept : p_(o.p_), n_(o.n_), cap_(o.cap_) { o.p_ = nullptr, o.n_ = o.cap_ = 0; }
+  Buf& operator=(Buf&&) = delete;
+  Buf(const Buf&) = delete;
+  ~Buf() { std::free(p_); }
+  void push_back(T v) {
+    if (n_ == cap_) grow();
+    p_[n_++] = v;
+  }
+  // For columns that grow together: room is made for all of them first (full, grow), then
+  // each row is put without a check of its own.
+  bool full() const { return n_ == cap_; }
+  void put(T v) { p_[n_++] = v; }
+  std::size_t size() const { return n_; }
+  void grow() {
+    std::size_t c = cap_ ? cap_ * 2 : kFirstRows;
+    void* q = std::realloc(p_, c * sizeof(T));
+    if (!q) throw std::bad_alloc();
+    p_ = static_cast<T*>(q);
+    cap_ = c;
+  }
+  bool empty() const { return n_ == 0; }
+  const T* data() const { return p_; }
+  T& operator[](std::size_t i) { return p_[i]; }
+  const T* begin() const { return p_; }
+  const T* end() const { return p_ + n_; }
+  // Gives the memory away (to be released with free); size() stays the rows it had.
+  T* release() {
+    T* p = p_;
+    p_ = nullptr;
+    cap_ = 0;
+    return p;
+  }
+
+ private:
+  static constexpr std::size_t kFirstRows = 256;
+  T* p_ = nullptr;
+  std::size_t n_ = 0, cap_ = 0;
+};
+
+// The columns of one file.
+struct Notes {
+  Buf<int32_t> sequence, chord, voice, position_num, position_den, duration_num,
+      duration_den;
+  Buf<int16_t> pitch_class, octave, accidentals, midi_key;
+  Buf<int8_t> dots, absolute;
+  Buf<double> onset, quarters;
+  // Every column has the same rows and capacity: one check makes room in all of them.
+  void make_room() {
+    if (!sequence.full()) return;
+    for (auto* b : {&sequence, &chord, &voice, &position_num, &position_den, &duration_num,
+                    &duration_den})
+      b->grow();
+    for (auto* b : {&pitch_class, &octave, &accidentals, &midi_key}) b->grow();
+    dots.grow();
+    absolute.grow();
+    onset.grow();
+    quarters.grow();
+  }
+};
+
+struct Tags {
+  Buf<int32_t> sequence, tagno, number, position_num, position_den, end_num, end_den,
+      name, nargs;
+  Buf<double> onset, end_onset;
+};
+
+struct Args {
+  Buf<int32_t> tag, index, name, unit, value_int, value_str;
+  Buf<int8_t> type;
+  Buf<double> value_float;
+};
+
+struct Errors {
+  Buf<int32_t> code, line, column, os_error, message;
+  Buf<double> offset;  // exact below 2**53 bytes
+};
+
+// Strings of one file, each kept once: tag and argument names, units, string values,
+// messages. Index 0 is the empty string.
+struct Strings {
+  std::vector<std::string> list{std::string()};
+  int32_t get(const char* s, std::size_t n) {
+    if (n == 0) return 0;
+    if (used_ * 2 >= slots_.size()) rehash();
+    uint64_t h = hash(s, n);
+    for (std::size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      Slot& slot = slots_[i];
+      if (slot.index < 0) {
+        slot.hash = h;
+        slot.index = static_cast<int32_t>(list.size());
+        list.emplace_back(s, n);
+        ++used_;
+        return slot.index;
+      }
+      const std::string& have = list[static_cast<std::size_t>(slot.index)];
+      if (slot.hash == h && have.size() == n && std::memcmp(have.data(), s, n) == 0)
+        return slot.index;
+    }
+  }
+  int32_t get(const char* s) { return s ? get(s, std::strlen(s)) : 0; }
+
+ private:
+  struct Slot {
+    uint64_t hash;
+    int32_t index;
+  };
+  static uint64_t hash(const char* s, std::size_t n) {
+    uint64_t h = 14695981039346656037ULL;  // FNV-1a
+    for (std::size_t i = 0; i < n; ++i)
+      h = (h ^ static_cast<unsigned char>(s[i])) * 1099511628211ULL;
+    return h;
+  }
+  void rehash() {
+    std::vector<Slot> old(slots_.empty() ? kFirstSlots : slots_.size() * 2, Slot{0, -1});
+    old.swap(slots_);
+    for (const Slot& o : old) {
+      if (o.index < 0) continue;
+      std::size_t i = o.hash & (slots_.size() - 1);
+      while (slots_[i].index >= 0) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = o;
+    }
+  }
+  static constexpr std::size_t kFirstSlots = 64;  // a power of two
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
+
+struct File {
+  Notes notes;
+  Tags tags;
+  Args args;
+  Errors errors;
+  Strings strings;
+  tav_result result = TAV_OK;
+  bool out_of_memory = false;
+  // While parsing.
+  int32_t sequence = -1, chords = 0, chord = kNone, voice = kNone;
+  // The row of each tag whose range is open, by its running number (from 1); -1 once closed.
+  std::vector<int64_t> open_tags;
+  int64_t* open_row(int32_t tagno) {
+    if (tagno <= 0 || static_cast<std::size_t>(tagno) >= open_tags.size()) return nullptr;
+    int64_t* row = &open_tags[static_cast<std::size_t>(tagno)];
+    return *row < 0 ? nullptr : row;
+  }
+};
+
+struct Collect {
+  static File& f(void* u) { return *static_cast<File*>(u); }
+
+  template <class F>
+  static int guarded(void* u, F&& write) {
+    try {
+      write(f(u));
+      return TAV_CONTINUE;
+    } catch (const std::bad_alloc&) {
+      f(u).out_of_memory = true;
+      return TAV_STOP;
+    }
+  }
+
+  static int sequence_begin(void* u) {
+    File& x = f(u);
+    ++x.sequence;
+    x.chord = x.voice = kNone;
+    return TAV_CONTINUE;
+  }
+  static int chord_begin(void* u, tav_frac) {
+    File& x = f(u);
+    x.chord = x.chords++;
+    x.voice = kNone;
+    return TAV_CONTINUE;
+  }
+  static int chord_voice(void* u) {
+    ++f(u).voice;
+    return TAV_CONTINUE;
+  }
+  static int chord_end(void* u, const tav_chord*) {
+    File& x = f(u);
+    x.chord = x.voice = kNone;
+    return TAV_CONTINUE;
+  }
+
+  static int note(void* u, const tav_note* n) {
+    return guarded(u, [n](File& x) {
+      Notes& c = x.notes;
+      c.make_room();
+      // Wider values first: a store through an int8_t column may alias anything.
+      c.onset.put(n->position.den ? 4.0 * n->position.num / n->position.den : 0.0);
+      c.quarters.put(n->absolute ? 0.0 : quarters(*n));
+      c.sequence.put(x.sequence);
+      c.chord.put(x.chord);
+      c.voice.put(x.voice);
+      c.position_num.put(n->position.num);
+      c.position_den.put(n->position.den);
+      c.duration_num.put(n->duration.num);
+      c.duration_den.put(n->duration.den);
+      c.pitch_class.put(n->pitch_class);
+      c.octave.put(n->octave);
+      c.accidentals.put(n->accidentals);
+      c.midi_key.put(midi_key(*n));
+      c.dots.put(static_cast<int8_t>(n->dots));
+      c.absolute.put(n->absolute ? 1 : 0);
+    });
+  }
+
+  static int tag_start(void* u, const tav_tag* t) {
+    return guarded(u, [t](File& x) {
+      Tags& c = x.tags;
+      if (t->tagno > 0) {
+        std::size_t at = static_cast<std::size_t>(t->tagno);
+        if (at >= x.open_tags.size()) x.open_tags.resize(at + at / 2 + 16, -1);
+        x.open_tags[at] = static_cast<int64_t>(c.tagno.size());
+      }
+      double at = t->position.den ? 4.0 * t->position.num / t->position.den : 0.0;
+      c.sequence.push_back(x.sequence);
+      c.tagno.push_back(t->tagno);
+      c.number.push_back(t->number);
+      c.name.push_back(x.strings.get(t->name));
+      c.position_num.push_back(t->position.num);
+      c.position_den.push_back(t->position.den);
+      c.end_num.push_back(t->position.num);
+      c.end_den.push_back(t->position.den);
+      c.onset.push_back(at);
+      c.end_onset.push_back(at);
+      c.nargs.push_back(0);
+    });
+  }
+
+  static int tag_add(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) {
+    return guarded(u, [=](File& x) {
+      int64_t* open = x.open_row(tagno);
+      if (!open) return;
+      int32_t row = static_cast<int32_t>(*open);
+      Args& a = x.args;
+      for (int16_t i = 0; i < nargs; ++i) {
+        const tav_arg& g = args[i];
+        a.tag.push_back(row);
+        a.index.push_back(i);
+        a.type.push_back(static_cast<int8_t>(g.type));
+        a.name.push_back(x.strings.get(g.name));
+        a.unit.push_back(x.strings.get(g.unit));
+        a.value_int.push_back(g.type == TAV_ARG_INT ? g.int_value : 0);
+        a.value_float.push_back(g.type == TAV_ARG_FLOAT ? g.float_value
+                                : g.type == TAV_ARG_INT ? g.int_value
+                                                        : 0.0);
+        a.value_str.push_back(g.type == TAV_ARG_STRING ? x.strings.get(g.string_value) : 0);
+      }
+      x.tags.nargs[static_cast<std::size_t>(row)] += nargs > 0 ? nargs : 0;
+    });
+  }
+
+  static int tag_end(void* u, const tav_tag_end* e) {
+    File& x = f(u);
+    int64_t* open = x.open_row(e->tagno);
+    if (!open) return TAV_CONTINUE;
+    Tags& c = x.tags;
+    std::size_t row = static_cast<std::size_t>(*open);
+    *open = -1;
+    c.end_num[row] = e->position.num;
+    c.end_den[row] = e->position.den;
+    c.end_onset[row] = e->position.den ? 4.0 * e->position.num / e->position.den : 0.0;
+    return TAV_CONTINUE;
+  }
+
+  static int error(void* u, const tav_error* e) {
+    return guarded(u, [e](File& x) {
+      Errors& c = x.errors;
+      c.code.push_back(e->code);
+      c.message.push_back(x.strings.get(e->message));
+      c.line.push_back(e->token_line);
+      c.column.push_back(e->token_column);
+      c.offset.push_back(static_cast<double>(e->offset));
+      c.os_error.push_back(e->os_error);
+    });
+  }
+
+  static constexpr tav_handlers table = {sizeof(tav_handlers), nullptr, nullptr,
+                                         sequence_begin,        nullptr, note,
+                                         chord_begin,           chord_voice, chord_end,
+                                         tag_start,             tag_add, tag_end,
+                                         error,                 nullptr};
+};
+
+// One input: a file by name, or bytes in memory.
+struct Input {
+  std::string path;
+  const char* data = nullptr;
+  std::size_t length = 0;
+  bool is_path = true;
+};
+
+void parse_one(tav_reader* reader, const Input& in, int16_t mode, File& out) {
+  tav_reader_set_handlers(reader, &Collect::table, &out);
+  out.result = in.is_path ? tav_parse_file(reader, in.path.c_str(), mode)
+                          : tav_parse_buffer(reader, in.data, in.length, mode);
+}
+
+// Parses every input, on `jobs` threads; the interpreter is not touched.
+bool parse_all(const std::vector<Input>& inputs, int16_t mode, int jobs,
+               std::vector<File>& files, std::string* failure) {
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto work = [&] {
+    tav_reader* reader = tav_reader_create();
+    if (!reader) {
+      failed = true;
+      return;
+    }
+    for (;;) {
+      std::size_t i = next.fetch_add(1);
+      if (i >= inputs.size() || failed) break;
+      parse_one(reader, inputs[i], mode, files[i]);
+      if (files[i].out_of_memory || files[i].result == TAV_OUT_OF_MEMORY) failed = true;
+    }
+    tav_reader_destroy(reader);
+  };
+  std::size_t n = static_cast<std::size_t>(jobs < 1 ? 1 : jobs);
+  if (n > inputs.size()) n = inputs.size() ? inputs.size() : 1;
+  std::vector<std::thread> threads;
+  try {
+    for (std::size_t t = 1; t < n; ++t) threads.emplace_back(work);
+  } catch (const std::system_error& e) {
+    *failure = e.what();  // the threads that started finish the work
+  }
+  work();
+  for (std::thread& t : threads) t.join();
+  if (failed) *failure = "out of memory";
+  return !failed;
+}
+
+// --- Into Python objects ---------------------------------------------------------------------
+
+// A column handed over whole: memory of malloc's shown through the buffer protocol (bytes,
+// writable), released with the object.
+struct ColumnObject {
+  PyObject_HEAD
+  void* data;
+  Py_ssize_t bytes;
+};
+
+void column_dealloc(PyObject* self) {
+  std::free(reinterpret_cast<ColumnObject*>(self)->data);
+  Py_TYPE(self)->tp_free(self);
+}
+
+int column_getbuffer(PyObject* self, Py_buffer* view, int flags) {
+  ColumnObject* c = reinterpret_cast<ColumnObject*>(self);
+  return PyBuffer_FillInfo(view, self, c->data, c->bytes, 0, flags);
+}
+
+PyBufferProcs column_buffer = {column_getbuffer, nullptr};
+PyTypeObject column_type;
+
+PyObject* column_of(void* data, std::size_t bytes) {
+  ColumnObject* c = PyObject_New(ColumnObject, &column_type);
+  if (!c) {
+    std::free(data);
+    return nullptr;
+  }
+  c->data = data;
+  c->bytes = static_cast<Py_ssize_t>(bytes);
+  return reinterpret_cast<PyObject*>(c);
+}
+
+// One column of every file, one after the other, as a bytearray, or the one file's column
+// itself; with the interpreter held.
+template <class T, class Get>
+PyObject* concat(std::vector<File>& files, Get get) {
+  if (files.size() == 1) {
+    Buf<T>& b = get(files[0]);
+    std::size_t bytes = b.size() * sizeof(T);
+    return column_of(b.release(), bytes);
+  }
+  std::size_t total = 0;
+  for (File& f : files) total += get(f).size();
+  PyObject* out =
+      PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * sizeof(T)));
+  if (!out) return nullptr;
+  char* p = PyByteArray_AS_STRING(out);
+  for (File& f : files) {
+    Buf<T>& v = get(f);
+    if (!v.empty()) std::memcpy(p, v.data(), v.size() * sizeof(T));
+    p += v.size() * sizeof(T);
+  }
+  return out;
+}
+
+// The file index of each row of a table, as an int32 column.
+template <class Size>
+PyObject* file_column(std::vector<File>& files, Size size) {
+  std::size_t total = 0;
+  for (File& f : files) total += size(f);
+  PyObject* out = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
+  if (!out) return nullptr;
+  int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(out));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::size_t n = size(files[i]);
+    for (std::size_t k = 0; k < n; ++k) *p++ = static_cast<int32_t>(i);
+  }
+  return out;
+}
+
+// A column of strings of the files' own tables, made into one table for all of them: the
+// strings list (a list of str) and the column of indexes into it.
+PyObject* string_column(std::vector<File>& files,
+                        Buf<int32_t>& (*get)(File&), PyObject* strings,
+                        std::unordered_map<std::string, int32_t>& all) {
+  std::size_t total = 0;
+  for (File& f : files) total += get(f).size();
+  PyObject* out = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
+  if (!out) return nullptr;
+  int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(out));
+  for (File& f : files) {
+    std::vector<int32_t> map(f.strings.list.size(), -1);
+    for (int32_t i : get(f)) {
+      int32_t& m = map[static_cast<std::size_t>(i)];
+      if (m < 0) {
+        const std::string& s = f.strings.list[static_cast<std::size_t>(i)];
+        auto it = all.find(s);
+        if (it == all.end()) {
+          PyObject* str = PyUnicode_DecodeUTF8(s.data(), static_cast<Py_ssize_t>(s.size()),
+                                               "surrogateescape");
+          if (!str || PyList_Append(strings, str) < 0) {
+            Py_XDECREF(str);
+            Py_DECREF(out);
+            return nullptr;
+          }
+          Py_DECREF(str);
+          it = all.emplace(s, static_cast<int32_t>(all.size())).first;
+        }
+        m = it->second;
+      }
+      *p++ = m;
+    }
+  }
+  return out;
+}
+
+// Adds name: (bytearray, dtype) to a dict; steals the column.
+bool put(PyObject* dict, const char* name, PyObject* column, const char* dtype) {
+  if (!column) return false;
+  PyObject* pair = Py_BuildValue("(Ns)", column, dtype);
+  if (!pair) return false;
+  int r = PyDict_SetItemString(dict, name, pair);
+  Py_DECREF(pair);
+  return r == 0;
+}
+
+#define TAV_COL(dict, T, table, member, dtype)                                                \
+  put(dict, #member,                                                                          \
+      concat<T>(files, [](File& f) -> Buf<T>& { return f.table.member; }), \
+      dtype)
+
+// Each tag's argument values as a tuple (int, float or str), one list for every tag of every
+// file in order; tags without arguments share the empty tuple.
+PyObject* tag_values(std::vector<File>& files) {
+  PyObject* out = PyList_New(0);
+  PyObject* empty = PyTuple_New(0);
+  if (!out || !empty) {
+    Py_XDECREF(out);
+    Py_XDECREF(empty);
+    return nullptr;
+  }
+  bool ok = true;
+  for (File& f : files) {
+    const std::size_t ntags = f.tags.tagno.size(), nargs = f.args.tag.size();
+    std::vector<PyObject*> decoded(f.strings.list.size(), nullptr);
+    std::size_t a = 0;
+    for (std::size_t row = 0; ok && row < ntags; ++row) {
+      std::size_t from = a;
+      while (a < nargs && static_cast<std::size_t>(f.args.tag[a]) == row) ++a;
+      PyObject* t = a == from ? (Py_INCREF(empty), empty)
+                              : PyTuple_New(static_cast<Py_ssize_t>(a - from));
+      ok = t != nullptr;
+      for (std::size_t k = from; ok && k < a; ++k) {
+        PyObject* v;
+        char type = static_cast<char>(f.args.type[k]);
+        if (type == TAV_ARG_INT) {
+          v = PyLong_FromLong(f.args.value_int[k]);
+        } else if (type == TAV_ARG_FLOAT) {
+          v = PyFloat_FromDouble(f.args.value_float[k]);
+        } else {
+          std::size_t i = static_cast<std::size_t>(f.args.value_str[k]);
+          if (!decoded[i]) {
+            const std::string& str = f.strings.list[i];
+            decoded[i] = PyUnicode_DecodeUTF8(str.data(), static_cast<Py_ssize_t>(str.size()),
+                                              "surrogateescape");
+          }
+          v = decoded[i];
+          Py_XINCREF(v);
+        }
+        if (!v) {
+          ok = false;
+          break;
+        }
+        PyTuple_SET_ITEM(t, static_cast<Py_ssize_t>(k - from), v);
+      }
+      if (t && ok) PyObject_GC_UnTrack(t);  // numbers and strings only
+      ok = ok && PyList_Append(out, t) == 0;
+      Py_XDECREF(t);
+    }
+    for (PyObject* o : decoded) Py_XDECREF(o);
+    if (!ok) break;
+  }
+  Py_DECREF(empty);
+  if (!ok) {
+    Py_DECREF(out);
+    return nullptr;
+  }
+  return out;
+}
+
+PyObject* build(std::vector<File>& files) {
+  PyObject* notes = PyDict_New();
+  PyObject* tags = PyDict_New();
+  PyObject* args = PyDict_New();
+  PyObject* errors = PyDict_New();
+  PyObject* strings = PyList_New(0);
+  PyObject* results = PyList_New(0);
+  PyObject* values = tag_values(files);  // first: the columns it reads are handed over below
+  bool ok = notes && tags && args && errors && strings && results && values;
+  std::unordered_map<std::string, int32_t> all;
+  ok = ok && put(notes, "file", file_column(files, [](File& f) {
+                   return f.notes.sequence.size();
+                 }), kI32);
+  ok = ok && TAV_COL(notes, int32_t, notes, sequence, kI32) &&
+       TAV_COL(notes, int32_t, notes, chord, kI32) && TAV_COL(notes, int32_t, notes, voice, kI32) &&
+       TAV_COL(notes, int16_t, notes, pitch_class, kI16) &&
+       TAV_COL(notes, int16_t, notes, octave, kI16) &&
+       TAV_COL(notes, int16_t, notes, accidentals, kI16) &&
+       TAV_COL(notes, int16_t, notes, midi_key, kI16) &&
+       TAV_COL(notes, int32_t, notes, position_num, kI32) &&
+       TAV_COL(notes, int32_t, notes, position_den, kI32) &&
+       TAV_COL(notes, int32_t, notes, duration_num, kI32) &&
+       TAV_COL(notes, int32_t, notes, duration_den, kI32) &&
+       TAV_COL(notes, int8_t, notes, dots, kI8) && TAV_COL(notes, int8_t, notes, absolute, kI8) &&
+       TAV_COL(notes, double, notes, onset, kF64) && TAV_COL(notes, double, notes, quarters, kF64);
+  ok = ok && put(tags, "file", file_column(files, [](File& f) {
+                   return f.tags.tagno.size();
+                 }), kI32);
+  ok = ok && TAV_COL(tags, int32_t, tags, sequence, kI32) &&
+       TAV_COL(tags, int32_t, tags, tagno, kI32) &&
+       put(tags, "name",
+           string_column(files, [](File& f) -> Buf<int32_t>& {
+             return f.tags.name;
+           }, strings, all), kI32) &&
+       TAV_COL(tags, int32_t, tags, number, kI32) &&
+       TAV_COL(tags, int32_t, tags, position_num, kI32) &&
+       TAV_COL(tags, int32_t, tags, position_den, kI32) &&
+       TAV_COL(tags, int32_t, tags, end_num, kI32) && TAV_COL(tags, int32_t, tags, end_den, kI32) &&
+       TAV_COL(tags, double, tags, onset, kF64) && TAV_COL(tags, double, tags, end_onset, kF64) &&
+       TAV_COL(tags, int32_t, tags, nargs, kI32);
+  // An argument's tag is its row among all the tags.
+  if (ok) {
+    std::size_t total = 0;
+    for (File& f : files) total += f.args.tag.size();
+    PyObject* col = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
+    ok = col != nullptr;
+    if (ok) {
+      int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(col));
+      int32_t base = 0;
+      for (File& f : files) {
+        for (int32_t t : f.args.tag) *p++ = base + t;
+        base += static_cast<int32_t>(f.tags.tagno.size());
+      }
+      ok = put(args, "tag", col, kI32);
+    }
+  }
+  auto args_strings = [&](const char* name, Buf<int32_t>& (*get)(File&)) {
+    return put(args, name, string_column(files, get, strings, all), kI32);
+  };
+  ok = ok && TAV_COL(args, int32_t, args, index, kI32) && TAV_COL(args, int8_t, args, type, kI8) &&
+       args_strings("name", [](File& f) -> Buf<int32_t>& {
+         return f.args.name;
+       }) &&
+       args_strings("unit", [](File& f) -> Buf<int32_t>& {
+         return f.args.unit;
+       }) &&
+       args_strings("value_str", [](File& f) -> Buf<int32_t>& {
+         return f.args.value_str;
+       }) &&
+       TAV_COL(args, int32_t, args, value_int, kI32) &&
+       TAV_COL(args, double, args, value_float, kF64);
+  ok = ok && put(errors, "file", file_column(files, [](File& f) {
+                   return f.errors.code.size();
+                 }), kI32);
+  ok = ok && TAV_COL(errors, int32_t, errors, code, kI32) &&
+       put(errors, "message",
+           string_column(files, [](File& f) -> Buf<int32_t>& {
+             return f.errors.message;
+           }, strings, all), kI32) &&
+       TAV_COL(errors, int32_t, errors, line, kI32) &&
+       TAV_COL(errors, int32_t, errors, column, kI32) &&
+       TAV_COL(errors, double, errors, offset, kF64) &&
+       TAV_COL(errors, int32_t, errors, os_error, kI32);
+  for (std::size_t i = 0; ok && i < files.size(); ++i) {
+    PyObject* r = PyLong_FromLong(files[i].result);
+    ok = r && PyList_Append(results, r) == 0;
+    Py_XDECREF(r);
+  }
+  if (!ok) {
+    Py_XDECREF(notes);
+    Py_XDECREF(tags);
+    Py_XDECREF(args);
+    Py_XDECREF(errors);
+    Py_XDECREF(strings);
+    Py_XDECREF(results);
+    Py_XDECREF(values);
+    return nullptr;
+  }
+  return Py_BuildValue("{sNsNsNsNsNsNsN}", "notes", notes, "tags", tags, "args", args, "errors",
+                       errors, "strings", strings, "results", results, "tag_args", values);
+}
+
+#undef TAV_COL
+
+}  // namespace
+
+bool add_column_type(PyObject* module) {
+  PyTypeObject& t = column_type;
+  Py_SET_REFCNT(reinterpret_cast<PyObject*>(&t), 1);
+  t.tp_name = "tavreader._core.Column";
+  t.tp_basicsize = sizeof(ColumnObject);
+  t.tp_flags = Py_TPFLAGS_DEFAULT;
+  t.tp_doc = "The memory of one column of a table, for numpy.frombuffer.";
+  t.tp_dealloc = column_dealloc;
+  t.tp_as_buffer = &column_buffer;
+  if (PyType_Ready(&t) < 0) return false;
+  Py_INCREF(&t);
+  if (PyModule_AddObject(module, "Column", reinterpret_cast<PyObject*>(&t)) < 0) {
+    Py_DECREF(&t);
+    return false;
+  }
+  return true;
+}
+
+PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
+  PyObject* seq = PySequence_Fast(inputs, "inputs must be a sequence");
+  if (!seq) return nullptr;
+  Py_ssize_t n = PySequence_Fast_GET_SIZE(seq);
+  std::vector<Input> list;
+  std::vector<Py_buffer> views;
+  bool ok = true;
+  try {
+    list.resize(static_cast<std::size_t>(n));
+    views.reserve(static_cast<std::size_t>(n));
+  } catch (const std::bad_alloc&) {
+    Py_DECREF(seq);
+    return PyErr_NoMemory();
+  }
+  // A str is a file name; anything with a buffer is the input itself.
+  for (Py_ssize_t i = 0; ok && i < n; ++i) {
+    PyObject* item = PySequence_Fast_GET_ITEM(seq, i);
+    Input& in = list[static_cast<std::size_t>(i)];
+    if (PyUnicode_Check(item)) {
+      PyObject* encoded = nullptr;
+      if (!PyUnicode_FSConverter(item, &encoded)) {
+        ok = false;
+        break;
+      }
+      in.path.assign(PyBytes_AS_STRING(encoded),
+                     static_cast<std::size_t>(PyBytes_GET_SIZE(encoded)));
+      Py_DECREF(encoded);
+    } else {
+      Py_buffer view;
+      if (PyObject_GetBuffer(item, &view, PyBUF_SIMPLE) != 0) {
+        ok = false;
+        break;
+      }
+      views.push_back(view);
+      in.is_path = false;
+      in.data = static_cast<const char*>(view.buf);
+      in.length = static_cast<std::size_t>(view.len);
+    }
+  }
+  PyObject* out = nullptr;
+  if (ok) {
+    std::vector<File> files;
+    std::string failure;
+    bool parsed = false;
+    try {
+      files.resize(list.size());
+    } catch (const std::bad_alloc&) {
+      failure = "out of memory";
+    }
+    if (failure.empty()) {
+      Py_BEGIN_ALLOW_THREADS
+      parsed = parse_all(list, mode, jobs, files, &failure);
+      Py_END_ALLOW_THREADS
+    }
+    if (!parsed && failure == "out of memory")
+      PyErr_NoMemory();
+    else if (!parsed)
+      PyErr_Format(PyExc_RuntimeError, "tavreader: %s", failure.c_str());
+    else
+      out = build(files);
+  }
+  for (Py_buffer& v : views) PyBuffer_Release(&v);
+  Py_DECREF(seq);
+  return out;
+}
+
+}  // namespace tavpy
