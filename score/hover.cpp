@@ -124,7 +124,7 @@ struct Find {
   uint64_t at = 0;
   bool found = false, is_note = false, ended = false;
   tav_note note{};
-  Place span;                 // of the event found (for a tag: the place hovered)
+  Place span;  // of the event found (for a tag: the place hovered)
   std::vector<MeterAt> meters;
   int32_t meter_tag = 0;
   Fraction meter_pos;
@@ -287,12 +287,9 @@ std::string tag_hover(const Find& f) {
   std::string read = values_text(t.values);
   if (!read.empty()) md += "; read as " + read;
   for (const ArgProblem& p : t.values.problems) md += "\n\n" + p.message;
-  if (!f.ended)
-    md += "\n\nstarts at " + t.start.str() + "; its end was not read";
-  else if (f.end_span.offset == t.span.offset)
-    md += "\n\nat " + t.start.str() + " of a whole note";
-  else
-    md += "\n\nrange from " + t.start.str() + " to " + f.tag_end.str() + " of a whole note";
+  if (!f.ended) md += "\n\nstarts at " + t.start.str() + "; its end was not read";
+  else if (f.end_span.offset == t.span.offset) md += "\n\nat " + t.start.str() + " of a whole note";
+  else md += "\n\nrange from " + t.start.str() + " to " + f.tag_end.str() + " of a whole note";
   return md;
 }
 

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "score/document.h"
+#include "score/hover.h"
 #include "score/midi.h"
 #include "score/musicxml.h"
-#include "score/hover.h"
 #include "score/text.h"
 #include "score/vocabulary.h"
 #include "score/warnings.h"
@@ -82,8 +82,8 @@ class SpanCollector {
   explicit SpanCollector(const tav::reader& r)
       : reader_(r), checker_([this] {
           const tav_span s = tav_reader_span(reader_.get());
-          return tav::score::Span{static_cast<uint64_t>(s.offset),
-                                  static_cast<uint64_t>(s.length), s.line, s.column};
+          return tav::score::Span{static_cast<uint64_t>(s.offset), static_cast<uint64_t>(s.length),
+                                  s.line, s.column};
         }) {}
 
   template <class Event>
@@ -171,10 +171,8 @@ void appendWarnings(std::string& out, const tav::score::WarningChecker& c) {
     out += ",\"message\":";
     append_json_string(out, message);
     out += ",\"hint\":";
-    if (w.hint.empty())
-      out += "null";
-    else
-      append_json_string(out, w.hint);
+    if (w.hint.empty()) out += "null";
+    else append_json_string(out, w.hint);
     out += '}';
   };
   out = "[";
@@ -195,8 +193,8 @@ void appendWarnings(std::string& out, const tav::score::WarningChecker& c) {
 }  // namespace
 
 // Parses the n bytes at data in the mode into a score: the notes, the bar lines, and the MIDI
-// file and the MusicXML as want (ScoreOutput bits) asks, and the musical warnings. Returns the reader's result
-// (tav_result), or -2 when memory ran out.
+// file and the MusicXML as want (ScoreOutput bits) asks, and the musical warnings. Returns the
+// reader's result (tav_result), or -2 when memory ran out.
 TAVWEB_EXPORT int tavweb_score(const char* data, std::size_t n, int mode, unsigned want) {
   score.midi.clear();
   score.musicxml.clear();

@@ -180,6 +180,7 @@ export interface Hover {
   length: number;
 }
 /** The hover of the note or tag at byte offset `at`, or null. */
-export function hover(text: string | Uint8Array, at: number, options?: { mode?: number }): Hover | null;
+export function hover(text: string | Uint8Array, at: number,
+  options?: { mode?: number }): Hover | null;
 /** The tag vocabulary of the score library, by tag name with its backslash. */
 export function vocabulary(): Record<string, TagSpec>;

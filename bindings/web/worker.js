@@ -195,7 +195,8 @@ self.onmessage = async ({ data }) => {
       return;
     }
     if (data.hover) {
-      self.postMessage({ id: data.id, kind: 'hover', hover: hoverAt(data.text, data.pos, data.mode) });
+      const h = hoverAt(data.text, data.pos, data.mode);
+      self.postMessage({ id: data.id, kind: 'hover', hover: h });
       return;
     }
     if (data.musicxml) {

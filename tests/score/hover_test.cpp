@@ -38,28 +38,44 @@ TEST(Hover, SaysWhatANoteOrTagIs) {
     std::vector<std::string_view> paragraphs;
   };
   const Case cases[] = {
-      {"a note", at("c/4"), "c/4",
+      {"a note",
+       at("c/4"),
+       "c/4",
        {"**c**: note c, octave 1, MIDI key 60",
         "written duration 1/4, effective 1/4 of a whole note",
         "position 0 of a whole note; bar 1, beat 1 in 3/4"}},
-      {"a dotted note, hovered on its duration", at("d/8.", 2), "d/8.",
+      {"a dotted note, hovered on its duration",
+       at("d/8.", 2),
+       "d/8.",
        {"**d**: note d, octave 1, MIDI key 62",
         "written duration 1/8., effective 3/16 of a whole note",
         "position 1/4 of a whole note; bar 1, beat 2 in 3/4"}},
-      {"the cursor just after a note", at("e/16") + 4, "e/16",
+      {"the cursor just after a note",
+       at("e/16") + 4,
+       "e/16",
        {"position 7/16 of a whole note; bar 1, beat 11/4 in 3/4"}},
-      {"a sharp in the second bar", at("f#"), "f#/2",
+      {"a sharp in the second bar",
+       at("f#"),
+       "f#/2",
        {"**f#**: note f#, octave 1, MIDI key 66",
         "position 3/4 of a whole note; bar 2, beat 1 in 3/4"}},
-      {"a range tag at its start", at("\\tempo", 3), "\\tempo<96>",
+      {"a range tag at its start",
+       at("\\tempo", 3),
+       "\\tempo<96>",
        {"**\\tempo** (tag 3): The tempo", "arguments: 96; read as bpm = 96",
         "range from 3/4 to 5/4 of a whole note"}},
       {"a tag's argument", at("96", 1), "\\tempo<96>", {"arguments: 96; read as bpm = 96"}},
-      {"a range tag at its end", at(") \\slru"), ")",
+      {"a range tag at its end",
+       at(") \\slru"),
+       ")",
        {"**\\tempo** (tag 3)", "range from 3/4 to 5/4 of a whole note"}},
-      {"a point tag", at("\\meter"), "\\meter<3,4>",
+      {"a point tag",
+       at("\\meter"),
+       "\\meter<3,4>",
        {"**\\meter** (tag 1)", "arguments: 3, 4", "at 0 of a whole note"}},
-      {"a misspelt tag", at("\\slru"), "\\slru<0>",
+      {"a misspelt tag",
+       at("\\slru"),
+       "\\slru<0>",
        {"**\\slru** (tag 4): not a known tag; did you mean \\slur?", "arguments: 0"}},
       {"a rest", at("_/4"), "_/4", {"**_**: rest"}},
   };
@@ -68,8 +84,8 @@ TEST(Hover, SaysWhatANoteOrTagIs) {
     const auto h = tav::score::hover_at(kText, c.offset, 0);
     ASSERT_TRUE(h.has_value());
     EXPECT_EQ(kText.substr(h->offset, h->length), c.span);
-    for (std::string_view p : c.paragraphs) EXPECT_TRUE(holds(h->markdown, p)) << p << " in\n"
-                                                                              << h->markdown;
+    for (std::string_view p : c.paragraphs)
+      EXPECT_TRUE(holds(h->markdown, p)) << p << " in\n" << h->markdown;
   }
 }
 

@@ -242,7 +242,8 @@ describe('the hover', () => {
       'written duration 1/8., effective 3/16 of a whole note',
       'position 1/4 of a whole note; bar 1, beat 2 in 3/4']],
     ['a note of the second bar, with a sharp', at('f#', 1), [
-      '**f#**: note f#, octave 1, MIDI key 66', 'position 3/4 of a whole note; bar 2, beat 1 in 3/4']],
+      '**f#**: note f#, octave 1, MIDI key 66',
+      'position 3/4 of a whole note; bar 2, beat 1 in 3/4']],
     // The bar line is tag 2.
     ['a range tag at its start', at('\\tempo'), ['**\\tempo** (tag 3): The tempo',
       'arguments: 96; read as bpm = 96', 'range from 3/4 to 5/4 of a whole note']],
@@ -257,7 +258,8 @@ describe('the hover', () => {
       assert.ok(h, 'a hover');
       const paragraphs = h.markdown.split('\n\n');
       for (const l of lines) {
-        assert.ok(paragraphs.some((p) => p.startsWith(l)), `${JSON.stringify(l)} in:\n${h.markdown}`);
+        assert.ok(paragraphs.some((p) => p.startsWith(l)),
+          `${JSON.stringify(l)} in:\n${h.markdown}`);
       }
     });
   }

@@ -154,7 +154,8 @@ function errorsAgree(shownNow, stream, file, check) {
   // What is underlined is where diagnostics are, the warnings' too.
   // (A diagnostic over several lines is underlined line by line.)
   for (const u of s.underlined) {
-    assert.ok(shownNow.diagnostics.some((d) => d.offset <= u && u <= d.offset + Buffer.byteLength(d.text)),
+    assert.ok(shownNow.diagnostics.some((d) =>
+      d.offset <= u && u <= d.offset + Buffer.byteLength(d.text)),
       `${file}: underline at byte ${u}`);
   }
 }
@@ -309,7 +310,8 @@ describe('the page', () => {
     assert.equal(s.diagnostics[0].text, '?');
   });
 
-  test('a bar too long in 3/4: a warning underline and its entry in the problems list', async () => {
+  test('a bar too long in 3/4: a warning underline and its entry in the problems list',
+    async () => {
     const text = '[ \\meter<3,4> c d e f | g a h ]';
     await edit(Buffer.from(text));
     await settleScore();
@@ -320,7 +322,8 @@ describe('the page', () => {
       [['warning', 'bar-length', [1, bar + 1], '|', bar]]);
     assert.match(s.errors[0].text, /^bar 1 holds 4\/4, more than the meter 3\/4/);
     assert.match(s.errors[0].hint, /^hint: .*pickup/);
-    assert.deepEqual(s.diagnostics.map((d) => [d.severity, d.offset, d.text]), [['warning', bar, '|']]);
+    assert.deepEqual(s.diagnostics.map((d) => [d.severity, d.offset, d.text]),
+      [['warning', bar, '|']]);
     const drawn = await page.evaluate(`[...document.querySelectorAll('.cm-lintRange-warning')]
       .map((el) => __t.offset(__tav.editor.view.posAtDOM(el, 0)))`);
     assert.deepEqual(drawn, [bar], 'underlined as a warning at the bar line');
