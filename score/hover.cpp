@@ -86,10 +86,10 @@ std::string arg_text(const tav_arg& a) {
 std::string values_text(const TagValues& v) {
   std::string s;
   for (const Value& x : v.values) {
-    if (!x.given || !x.spec) continue;
+    if (!x.given || !x.info) continue;
     if (!s.empty()) s += ", ";
-    s += std::string(x.spec->name) + " = ";
-    if (x.spec->type == ArgType::string) {
+    s += std::string(x.info->name) + " = ";
+    if (x.info->type == ArgType::string) {
       s += "\"" + x.text + "\"";
     } else {
       std::string n = std::to_string(x.number);
@@ -274,11 +274,11 @@ std::string tag_hover(const Find& f) {
   std::string md = "**" + t.name + "**";
   if (t.number) md += ":" + std::to_string(t.number);
   md += " (tag " + std::to_string(t.tagno) + ")";
-  if (const TagSpec* spec = find_tag(t.name)) {
-    const TagSpec& c = canonical(*spec);
-    if (spec != &c) md += std::string(", another spelling of ") + c.name;
+  if (const TagInfo* info = find_tag(t.name)) {
+    const TagInfo& c = canonical(*info);
+    if (info != &c) md += std::string(", another spelling of ") + c.name;
     md += std::string(": ") + c.meaning + "\n\n`" + c.signature + "` (" + form_name(c.form) + ")";
-  } else if (const TagSpec* near = near_tag(t.name)) {
+  } else if (const TagInfo* near = near_tag(t.name)) {
     md += std::string(": not a known tag; did you mean ") + near->name + "?";
   } else {
     md += ": not a known tag";
