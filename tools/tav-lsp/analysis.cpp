@@ -154,7 +154,7 @@ Problem warning_problem(std::string_view in, const score::Warning& w) {
     std::size_t q = p.span.offset + 1;
     while (q < in.size() && lexdetail::is_word(static_cast<unsigned char>(in[q]))) ++q;
     std::string_view name = in.substr(p.span.offset, q - p.span.offset);
-    if (const score::TagSpec* near = score::near_tag(name))
+    if (const score::TagInfo* near = score::near_tag(name))
       p.fixes.push_back({std::string("Write ") + near->name,
                          Span{p.span.offset, name.size()}, near->name});
   }
@@ -492,10 +492,10 @@ int find_tag_end(void* u, const tav_tag_end* e) {
 std::string values_text(const score::TagValues& v) {
   std::string s;
   for (const score::Value& x : v.values) {
-    if (!x.given || !x.spec) continue;
+    if (!x.given || !x.info) continue;
     if (!s.empty()) s += ", ";
-    s += std::string(x.spec->name) + " = ";
-    if (x.spec->type == score::ArgType::string) {
+    s += std::string(x.info->name) + " = ";
+    if (x.info->type == score::ArgType::string) {
       s += "\"" + x.text + "\"";
     } else {
       std::string n = std::to_string(x.number);
@@ -591,12 +591,12 @@ std::optional<Hover> hover(std::string_view in, std::size_t at) {
     md = "**" + t.name + "**";
     if (t.number) md += ":" + std::to_string(t.number);
     md += " (tag " + std::to_string(t.tagno) + ")";
-    if (const score::TagSpec* spec = score::find_tag(t.name)) {
-      const score::TagSpec& c = score::canonical(*spec);
-      if (spec != &c) md += std::string(", another spelling of ") + c.name;
+    if (const score::TagInfo* info = score::find_tag(t.name)) {
+      const score::TagInfo& c = score::canonical(*info);
+      if (info != &c) md += std::string(", another spelling of ") + c.name;
       md += std::string(": ") + c.meaning + "\n\n`" + c.signature + "` (" +
             score::form_name(c.form) + ")";
-    } else if (const score::TagSpec* near = score::near_tag(t.name)) {
+    } else if (const score::TagInfo* near = score::near_tag(t.name)) {
       md += std::string(": not a known tag; did you mean ") + near->name + "?";
     } else {
       md += ": not a known tag";
@@ -873,9 +873,9 @@ const std::vector<TagInfo>& known_tags() {
   static const std::vector<TagInfo> tags = [] {
     std::vector<TagInfo> v;
     std::size_t n = 0;
-    const score::TagSpec* specs = score::known_tags(&n);
+    const score::TagInfo* tags = score::known_tags(&n);
     for (std::size_t i = 0; i < n; ++i) {
-      const score::TagSpec& t = specs[i];
+      const score::TagInfo& t = tags[i];
       std::string meaning = t.meaning ? t.meaning : "";
       if (t.alias_of) meaning = std::string("Another spelling of ") + t.alias_of + ". " +
                                 score::canonical(t).meaning;
