@@ -30,20 +30,44 @@ void moveAnchor(const Reader* R, Anchor& a, const char* from, std::ptrdiff_t shi
   a.p = nullptr;
 }
 
+// Where the held byte p stands, from where a later held byte at stands: the line ends
+// between them counted, and the column from p's line start (or from at's column when there
+// is no line end between them). Two names dropped at one refill are counted once this way.
+Mark markBefore(const Reader* R, const char* p, const char* at, const Mark& atMark) {
+  const Scanner& S = R->scan;
+  int64_t ends = 0;
+  for (const char* q = p; q < at; ++q) ends += *q == '\n';
+  Mark m;
+  m.offset = tv_offsetOf(R, p);
+  m.line = atMark.line - ends;
+  if (ends == 0) {
+    m.column = atMark.column - (at - p);
+    return m;
+  }
+  const char* start = p;
+  while (start > S.buf && start[-1] != '\n') --start;
+  uint64_t startOff = start == S.buf ? S.baseLineStart : tv_offsetOf(R, start);
+  m.column = static_cast<int64_t>(m.offset - startOff) + 1;
+  return m;
+}
+
 // The same for the name h of the last note or tag or the one before (other the second of
-// them): a name that is dropped takes the key the other one does not hold.
-void moveHead(Reader* R, const char*& h, const char* other, const char* from,
-              std::ptrdiff_t shift) {
+// them): a name that is dropped takes the key the other one does not hold. When the other
+// was dropped by this refill too, from its byte at and its mark.
+bool moveHead(Reader* R, const char*& h, const char* other, const char* from,
+              std::ptrdiff_t shift, const char* at = nullptr, const Mark* atMark = nullptr) {
   Scanner& S = R->scan;
-  if (!h || h == &S.headKey[0] || h == &S.headKey[1]) return;
+  if (!h || h == &S.headKey[0] || h == &S.headKey[1]) return false;
   if (h >= from) {
     h -= shift;
-    return;
+    return false;
   }
   int k = other == &S.headKey[0] ? 1 : 0;
-  S.headMark[k] = tv_markAt(R, tv_offsetOf(R, h));
+  S.headMark[k] = at && h < at && atMark->line ? markBefore(R, h, at, *atMark)
+                                               : tv_markAt(R, tv_offsetOf(R, h));
   S.headEnd[k] = tv_offsetOf(R, tv_nameEnd(h));
   h = &S.headKey[k];
+  return true;
 }
 
 // The bytes before from are dropped: where the line that will hold the first byte kept
@@ -103,8 +127,11 @@ bool tv_refill(Reader* R, char*& tok, char*& q) {
     moveAnchor(R, S.chordOpen, from, shift);
     moveAnchor(R, S.argsOpen, from, shift);
     for (tagStack* e = R->tags.tagStackTop; e; e = e->next) moveAnchor(R, e->open, from, shift);
-    moveHead(R, S.prevHead, S.head, from, shift);
-    moveHead(R, S.head, S.prevHead, from, shift);
+    const char* last = S.head;
+    if (moveHead(R, S.head, S.prevHead, from, shift))
+      moveHead(R, S.prevHead, S.head, from, shift, last, &S.headMark[S.head - S.headKey]);
+    else
+      moveHead(R, S.prevHead, S.head, from, shift);
     if (S.gapFrom && S.gapFrom != &S.gapKey) {
       if (S.gapFrom >= from) {
         S.gapFrom -= shift;
