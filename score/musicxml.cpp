@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/pieces.h"
 #include "text.h"
 #include "vocabulary.h"
 
@@ -60,6 +61,14 @@ class Buffer {
     append(t.data(), t.size());
     return *this;
   }
+  // Room for n bytes at the cursor, and the cursor moved to the end of what was written there.
+  __attribute__((always_inline)) char* claim(std::size_t n) {
+    reserve(n);
+    return &s_[len_];
+  }
+  __attribute__((always_inline)) void commit(const char* end) noexcept {
+    len_ = static_cast<std::size_t>(end - s_.data());
+  }
   std::string take() {
     s_.resize(len_);
     len_ = 0;
@@ -94,7 +103,13 @@ void putReal(Buffer& out, double v, int decimals) {
   out += scratch;
 }
 
+// Through the trace lines' digit tables when the value fits in 32 bits, as nearly all do.
 void putInt(Buffer& out, int64_t v) {
+  if (v >= INT32_MIN && v <= INT32_MAX) {
+    char* p = out.claim(pieces::kIntMax + pieces::kSlack);
+    out.commit(pieces::num(p, static_cast<int32_t>(v)));
+    return;
+  }
   char buf[24];
   char* p = buf + sizeof buf;
   uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
@@ -412,6 +427,9 @@ class Writer {
   int tremolo_ = 3;                             // strokes of the tremolo marks
   int8_t keyAlter_[7] = {};                     // by step, from the key signature
   std::vector<std::pair<int32_t, int64_t>> measureAlter_;  // (step * 16 + octave, alter)
+  // Kept from measure to measure for their room: the pieces of a voice, a chord's lead notes.
+  std::vector<Piece> measurePieces_;
+  std::vector<Piece> chordLead_;
 };
 
 // Hands what is written to the sink once there is enough of it (all of it at the end).
@@ -1445,7 +1463,7 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
     writeAttributes(key, timeShown ? &m.sig : nullptr, clef, mi == 0);
 
   // The line, then the further voices: pieces, directions before the piece they fall in.
-  std::vector<Piece> ps;
+  std::vector<Piece>& ps = measurePieces_;
   int64_t at = m.s;  // where the writer stands in the measure
   for (std::size_t v = 0; v < voices.size(); ++v) {
     ps.clear();
@@ -1490,7 +1508,8 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
         if (it.s >= m.s && n.sounding()) ++rep_.notes;
       }
       if (group > j + 1) {
-        std::vector<Piece> lead(ps.begin() + static_cast<std::ptrdiff_t>(from), ps.end());
+        std::vector<Piece>& lead = chordLead_;
+        lead.assign(ps.begin() + static_cast<std::ptrdiff_t>(from), ps.end());
         ps.resize(from);
         for (const Piece& pc : lead) {
           ps.push_back(pc);
