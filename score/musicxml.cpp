@@ -103,13 +103,16 @@ void putReal(Buffer& out, double v, int decimals) {
   out += scratch;
 }
 
+// Writing at a cursor in claimed room (Buffer::claim): each returns the end of what it wrote.
+constexpr std::size_t kMaxPieceBytes = 4096;  // the room claimed for one <note>; it takes at
+                                              // most about 1,700 bytes (six slurs, all marks)
+using pieces::lit;
+
+constexpr std::size_t kInt64Max = 20 + pieces::kSlack;  // "-9223372036854775808", scratch
+
 // Through the trace lines' digit tables when the value fits in 32 bits, as nearly all do.
-void putInt(Buffer& out, int64_t v) {
-  if (v >= INT32_MIN && v <= INT32_MAX) {
-    char* p = out.claim(pieces::kIntMax + pieces::kSlack);
-    out.commit(pieces::num(p, static_cast<int32_t>(v)));
-    return;
-  }
+char* num(char* w, int64_t v) {
+  if (v >= INT32_MIN && v <= INT32_MAX) return pieces::num(w, static_cast<int32_t>(v));
   char buf[24];
   char* p = buf + sizeof buf;
   uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
@@ -118,8 +121,19 @@ void putInt(Buffer& out, int64_t v) {
     u /= 10;
   } while (u);
   if (v < 0) *--p = '-';
-  out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
+  std::size_t n = static_cast<std::size_t>(buf + sizeof buf - p);
+  std::memcpy(w, p, n);
+  return w + n;
 }
+
+// A short C string of the writer's own (a note type, an accidental's name).
+char* cstr(char* w, const char* s) {
+  std::size_t n = std::strlen(s);
+  std::memcpy(w, s, n);
+  return w + n;
+}
+
+void putInt(Buffer& out, int64_t v) { out.commit(num(out.claim(kInt64Max), v)); }
 
 int64_t gcd64(int64_t a, int64_t b) {
   while (b) {
@@ -1142,9 +1156,13 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
                                : nullptr;
   bool sounding = n && n->sounding() && n->pitch_class < 12;
   bool hidden = n && n->pitch_class == TAV_PC_EMPTY;
-  out_ += hidden ? "      <note print-object=\"no\">\n" : "      <note>\n";
-  if (pc.grace) put(out_, "        <grace slash=\"yes\"/>\n");
-  if (pc.member) put(out_, "        <chord/>\n");
+  // Written at a cursor in room claimed once: every element a note can carry, each at most
+  // once, takes far less than kMaxPieceBytes.
+  char* w = out_.claim(kMaxPieceBytes);
+  if (hidden) w = lit(w, "      <note print-object=\"no\">\n");
+  else w = lit(w, "      <note>\n");
+  if (pc.grace) w = lit(w, "        <grace slash=\"yes\"/>\n");
+  if (pc.member) w = lit(w, "        <chord/>\n");
   int step = 0, alter = 0, octave = 0;
   if (sounding) {
     spell(n->pitch_class, &step, &alter);
@@ -1154,38 +1172,39 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
       if (pc.first) ++rep_.clamped_octaves;
       octave = std::min(9, std::max(0, octave));
     }
-    put(out_, "        <pitch>\n          <step>");
-    out_ += "CDEFGAB"[step];
-    put(out_, "</step>\n");
+    w = lit(w, "        <pitch>\n          <step>");
+    *w++ = "CDEFGAB"[step];
+    w = lit(w, "</step>\n");
     if (alter) {
-      put(out_, "          <alter>");
-      putInt(out_, alter);
-      put(out_, "</alter>\n");
+      w = lit(w, "          <alter>");
+      w = num(w, alter);
+      w = lit(w, "</alter>\n");
     }
-    put(out_, "          <octave>");
-    putInt(out_, octave);
-    put(out_, "</octave>\n        </pitch>\n");
+    w = lit(w, "          <octave>");
+    w = num(w, octave);
+    w = lit(w, "</octave>\n        </pitch>\n");
   } else {
-    out_ += pc.wholeRest ? "        <rest measure=\"yes\"/>\n" : "        <rest/>\n";
+    if (pc.wholeRest) w = lit(w, "        <rest measure=\"yes\"/>\n");
+    else w = lit(w, "        <rest/>\n");
   }
   if (!pc.grace) {
-    put(out_, "        <duration>");
-    putInt(out_, pc.e - pc.s);
-    put(out_, "</duration>\n");
+    w = lit(w, "        <duration>");
+    w = num(w, pc.e - pc.s);
+    w = lit(w, "</duration>\n");
   }
   NoteMarks mk = sounding ? marks[static_cast<std::size_t>(pc.note)] : NoteMarks();
   bool tieStop = sounding && (!pc.first || mk.tieStop);
   bool tieStart = sounding && (!pc.last || mk.tieStart);
-  if (tieStop) put(out_, "        <tie type=\"stop\"/>\n");
-  if (tieStart) put(out_, "        <tie type=\"start\"/>\n");
-  put(out_, "        <voice>");
-  putInt(out_, voice);
-  put(out_, "</voice>\n");
+  if (tieStop) w = lit(w, "        <tie type=\"stop\"/>\n");
+  if (tieStart) w = lit(w, "        <tie type=\"start\"/>\n");
+  w = lit(w, "        <voice>");
+  w = num(w, voice);
+  w = lit(w, "</voice>\n");
   if (!pc.wholeRest) {
-    put(out_, "        <type>");
-    out_ += typeName(pc.typeExp);
-    put(out_, "</type>\n");
-    for (int d = 0; d < pc.dots; ++d) put(out_, "        <dot/>\n");
+    w = lit(w, "        <type>");
+    w = cstr(w, typeName(pc.typeExp));
+    w = lit(w, "</type>\n");
+    for (int d = 0; d < pc.dots; ++d) w = lit(w, "        <dot/>\n");
   }
   if (sounding && pc.first) {
     // Shown when the key and the measure so far give another alter.
@@ -1197,9 +1216,9 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
       static const char* const kNames[] = {"flat-flat", "flat", "natural", "sharp",
                                            "double-sharp"};
       if (alter >= -2 && alter <= 2) {
-        put(out_, "        <accidental>");
-        out_ += kNames[alter + 2];
-        put(out_, "</accidental>\n");
+        w = lit(w, "        <accidental>");
+        w = cstr(w, kNames[alter + 2]);
+        w = lit(w, "</accidental>\n");
       }
       bool found = false;
       for (auto& a : measureAlter_)
@@ -1211,57 +1230,57 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     }
   }
   if (pc.actual > 1) {
-    put(out_, "        <time-modification>\n          <actual-notes>");
-    putInt(out_, pc.actual);
-    put(out_, "</actual-notes>\n          <normal-notes>");
-    putInt(out_, pc.normal);
-    put(out_, "</normal-notes>\n        </time-modification>\n");
+    w = lit(w, "        <time-modification>\n          <actual-notes>");
+    w = num(w, pc.actual);
+    w = lit(w, "</actual-notes>\n          <normal-notes>");
+    w = num(w, pc.normal);
+    w = lit(w, "</normal-notes>\n        </time-modification>\n");
   }
   uint32_t m = pc.first ? mk.marks : 0;
   uint8_t slurStart = pc.first ? mk.slurStart : 0, slurStop = pc.last ? mk.slurStop : 0;
   if (!tieStart && !tieStop && !m && !slurStart && !slurStop && !pc.tuplet) {
-    put(out_, "      </note>\n");
+    out_.commit(lit(w, "      </note>\n"));
     return;
   }
-  put(out_, "        <notations>\n");
-  if (tieStop) put(out_, "          <tied type=\"stop\"/>\n");
-  if (tieStart) put(out_, "          <tied type=\"start\"/>\n");
+  w = lit(w, "        <notations>\n");
+  if (tieStop) w = lit(w, "          <tied type=\"stop\"/>\n");
+  if (tieStart) w = lit(w, "          <tied type=\"start\"/>\n");
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStop & (1u << k)) {
-      put(out_, "          <slur type=\"stop\" number=\"");
-      putInt(out_, k + 1);
-      put(out_, "\"/>\n");
+      w = lit(w, "          <slur type=\"stop\" number=\"");
+      w = num(w, k + 1);
+      w = lit(w, "\"/>\n");
     }
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStart & (1u << k)) {
-      put(out_, "          <slur type=\"start\" number=\"");
-      putInt(out_, k + 1);
-      put(out_, "\"/>\n");
+      w = lit(w, "          <slur type=\"start\" number=\"");
+      w = num(w, k + 1);
+      w = lit(w, "\"/>\n");
     }
-  if (pc.tuplet & 1) put(out_, "          <tuplet type=\"start\" bracket=\"yes\"/>\n");
-  if (pc.tuplet & 2) put(out_, "          <tuplet type=\"stop\"/>\n");
+  if (pc.tuplet & 1) w = lit(w, "          <tuplet type=\"start\" bracket=\"yes\"/>\n");
+  if (pc.tuplet & 2) w = lit(w, "          <tuplet type=\"stop\"/>\n");
   if (m & (kStaccato | kAccent | kTenuto | kMarcato)) {
-    put(out_, "          <articulations>\n");
-    if (m & kAccent) put(out_, "            <accent/>\n");
-    if (m & kMarcato) put(out_, "            <strong-accent/>\n");
-    if (m & kStaccato) put(out_, "            <staccato/>\n");
-    if (m & kTenuto) put(out_, "            <tenuto/>\n");
-    put(out_, "          </articulations>\n");
+    w = lit(w, "          <articulations>\n");
+    if (m & kAccent) w = lit(w, "            <accent/>\n");
+    if (m & kMarcato) w = lit(w, "            <strong-accent/>\n");
+    if (m & kStaccato) w = lit(w, "            <staccato/>\n");
+    if (m & kTenuto) w = lit(w, "            <tenuto/>\n");
+    w = lit(w, "          </articulations>\n");
   }
   if (m & (kTrill | kMordent | kTurn | kTremolo)) {
-    put(out_, "          <ornaments>\n");
-    if (m & kTrill) put(out_, "            <trill-mark/>\n");
-    if (m & kMordent) put(out_, "            <mordent/>\n");
-    if (m & kTurn) put(out_, "            <turn/>\n");
+    w = lit(w, "          <ornaments>\n");
+    if (m & kTrill) w = lit(w, "            <trill-mark/>\n");
+    if (m & kMordent) w = lit(w, "            <mordent/>\n");
+    if (m & kTurn) w = lit(w, "            <turn/>\n");
     if (m & kTremolo) {
-      put(out_, "            <tremolo type=\"single\">");
-      putInt(out_, std::min(4, std::max(1, tremolo_)));
-      put(out_, "</tremolo>\n");
+      w = lit(w, "            <tremolo type=\"single\">");
+      w = num(w, std::min(4, std::max(1, tremolo_)));
+      w = lit(w, "</tremolo>\n");
     }
-    put(out_, "          </ornaments>\n");
+    w = lit(w, "          </ornaments>\n");
   }
-  if (m & kFermata) put(out_, "          <fermata type=\"upright\"/>\n");
-  put(out_, "        </notations>\n      </note>\n");
+  if (m & kFermata) w = lit(w, "          <fermata type=\"upright\"/>\n");
+  out_.commit(lit(w, "        </notations>\n      </note>\n"));
 }
 
 void Writer::writeDirection(const Direction& d, int64_t offset) {
