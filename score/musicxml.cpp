@@ -208,7 +208,7 @@ std::optional<Clef> clefOf(const Tag& t) {
 
 std::optional<double> tempoOf(const Tag& t) { return tempo_bpm(t); }
 
-bool isBarTag(const Tag& t) { return t.closed && (is_bar(t) || t.name == "\\doubleBar"); }
+bool isBarTag(const Tag& t) { return t.closed && (is_bar(t) || std::string_view(t.name) == "\\doubleBar"); }
 
 // The kind of a bar line: "|", "||", "|.", ".|:", ":|", ":|:" ("||" for \doubleBar).
 std::string barKind(const Tag& t) {
@@ -395,6 +395,11 @@ struct Piece {
   bool grace = false;
 };
 
+struct TagName {
+  std::string_view name;  // as nameOf gives it
+  bool bar;               // as isBarTag tells
+};
+
 class Writer {
  public:
   Writer(const Document& doc, const MusicXmlOptions& o, MusicXmlReport& r,
@@ -423,10 +428,15 @@ class Writer {
                        const std::optional<Clef>& clef, bool divisions);
   void startAccidentals();
   int64_t div(Fraction t, bool* exact = nullptr) const;
+  // The canonical name of tag g of sequence p and whether it is a bar line, found once.
+  const TagName& tagName(std::size_t p, const Tag& g) const {
+    return names_[p][static_cast<std::size_t>(&g - doc_.sequences[p].tags.data())];
+  }
 
   const Document& doc_;
   const MusicXmlOptions& opt_;
   MusicXmlReport& rep_;
+  std::vector<std::vector<TagName>> names_;  // by sequence and tag
   std::vector<Timeline> times_;
   std::vector<Measure> measures_;
   Fraction end_;
@@ -479,7 +489,7 @@ void Writer::timeline(std::size_t p) {
   t.shifts.push_back({0, Fraction()});
   // Grace notes: those of a \grace range, or the next note or chord after a point \grace.
   for (const Tag& g : s.tags) {
-    if (nameOf(g) != "\\grace") continue;
+    if (tagName(p, g).name != "\\grace") continue;
     auto first = std::lower_bound(s.notes.begin(), s.notes.end(), g.order + 1,
                                   [](const Note& n, uint64_t o) { return n.order < o; });
     if (g.holds_events()) {
@@ -555,7 +565,7 @@ void Writer::measures() {
   std::size_t barSeq = SIZE_MAX, meterSeq = SIZE_MAX;
   for (std::size_t p = 0; p < doc_.sequences.size() && barSeq == SIZE_MAX; ++p)
     for (const Tag& g : doc_.sequences[p].tags)
-      if (isBarTag(g)) {
+      if (tagName(p, g).bar) {
         barSeq = p;
         break;
       }
@@ -599,7 +609,7 @@ void Writer::measures() {
   if (barSeq != SIZE_MAX) {
     const Sequence& s = doc_.sequences[barSeq];
     for (const Tag& g : s.tags) {
-      if (!isBarTag(g)) continue;
+      if (!tagName(barSeq, g).bar) continue;
       Fraction at = times_[barSeq].at(g.order, g.start);
       if (at.sign() > 0 && at <= end_) points.push_back({at, 1});
     }
@@ -700,10 +710,11 @@ void Writer::divisions() {
 
 // --- The header ---------------------------------------------------------------------------
 
-const Tag* firstTag(const Document& doc, const char* name) {
+const Tag* firstTag(const Document& doc, std::string_view name) {
   for (const Sequence& s : doc.sequences)
     for (const Tag& g : s.tags)
-      if (g.name == name && g.arg(0) && g.arg(0)->type == TAV_ARG_STRING) return &g;
+      if (std::string_view(g.name) == name && g.arg(0) && g.arg(0)->type == TAV_ARG_STRING)
+        return &g;
   return nullptr;
 }
 
@@ -882,7 +893,7 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
     auto first = firstAfter(g.order + 1);
     auto stop = g.closed ? firstAfter(g.end_order) : first;
     bool range = g.holds_events() && first != stop;
-    std::string_view name = nameOf(g);
+    std::string_view name = tagName(p, g).name;
     auto add = [&](DirKind kind, Fraction pos, bool atEnd) -> Direction& {
       Direction d;
       d.position = pos;
@@ -1670,6 +1681,11 @@ std::string Writer::run() {
           goto found;
         }
 found:
+  names_.resize(doc_.sequences.size());
+  for (std::size_t p = 0; p < doc_.sequences.size(); ++p) {
+    names_[p].reserve(doc_.sequences[p].tags.size());
+    for (const Tag& g : doc_.sequences[p].tags) names_[p].push_back({nameOf(g), isBarTag(g)});
+  }
   times_.resize(doc_.sequences.size());
   for (std::size_t p = 0; p < doc_.sequences.size(); ++p) timeline(p);
   measures();
@@ -1678,10 +1694,11 @@ found:
   // there (or holds the place), what closes one to the measure that ends there.
   for (std::size_t p = 0; p < doc_.sequences.size(); ++p)
     for (const Tag& g : doc_.sequences[p].tags) {
-      std::string_view name = nameOf(g);
+      const TagName& tn = tagName(p, g);
+      std::string_view name = tn.name;
       bool begin = name == "\\repeatBegin", end = name == "\\repeatEnd";
       std::string kind;
-      if (isBarTag(g)) {
+      if (tn.bar) {
         kind = barKind(g);
         begin = kind == ".|:" || kind == ":|:";
         end = kind == ":|" || kind == ":|:";
