@@ -208,7 +208,9 @@ std::optional<Clef> clefOf(const Tag& t) {
 
 std::optional<double> tempoOf(const Tag& t) { return tempo_bpm(t); }
 
-bool isBarTag(const Tag& t) { return t.closed && (is_bar(t) || std::string_view(t.name) == "\\doubleBar"); }
+bool isBarTag(const Tag& t) {
+  return t.closed && (is_bar(t) || std::string_view(t.name) == "\\doubleBar");
+}
 
 // The kind of a bar line: "|", "||", "|.", ".|:", ":|", ":|:" ("||" for \doubleBar).
 std::string barKind(const Tag& t) {
