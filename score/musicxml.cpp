@@ -214,7 +214,7 @@ bool isBarTag(const Tag& t) {
 
 // The kind of a bar line: "|", "||", "|.", ".|:", ":|", ":|:" ("||" for \doubleBar).
 std::string barKind(const Tag& t) {
-  if (t.name == "\\doubleBar") return "||";
+  if (std::string_view(t.name) == "\\doubleBar") return "||";
   if (t.args.empty()) return "|";
   TagValues v = read_args(t);
   const Value* kind = v.ok() ? v.get("kind") : nullptr;
@@ -1699,9 +1699,11 @@ found:
       const TagName& tn = tagName(p, g);
       std::string_view name = tn.name;
       bool begin = name == "\\repeatBegin", end = name == "\\repeatEnd";
-      std::string kind;
+      std::string kindText;  // the kind is compared as a view: its length first
+      std::string_view kind;
       if (tn.bar) {
-        kind = barKind(g);
+        kindText = barKind(g);
+        kind = kindText;
         begin = kind == ".|:" || kind == ":|:";
         end = kind == ":|" || kind == ":|:";
       }
