@@ -174,7 +174,7 @@ test("hover on a tag: its arguments as read and its range; on a range's end", as
   await s.diagnostics(uri, 1);
   const onTag = await s.conn.sendRequest("textDocument/hover",
     { textDocument: { uri }, position: { line: 0, character: 24 } });
-  assert.deepEqual(onTag.range, range(0, 22, 0, 27));
+  assert.deepEqual(onTag.range, range(0, 22, 0, 44));  // the tag with its arguments
   assert.match(hoverText(onTag), /\*\*\\slur\*\* \(tag 2\)/);
   assert.match(hoverText(onTag), /arguments: dir="up", 1\.5mm/);
   assert.match(hoverText(onTag), /range from 1 to 3\/2 of a whole note/);
