@@ -99,7 +99,8 @@ def test_columns_and_sources():
     # Quarters: dots applied; a duration in milliseconds and a zero denominator take none.
     assert arrays["quarters"].tolist() == [1, .5, .75, 2, 2, 2, 2, 2, 2, 0, 0]
     assert arrays["absolute"].tolist() == [0] * 9 + [1, 0]
-    assert arrays["onset"].dtype == np.float64 and arrays["pitch_class"].dtype == np.int16
+    assert arrays["onset"].dtype == np.float64 and arrays["pitch_class"].dtype == np.int8
+    assert arrays["midi_key"].dtype == np.int8 and arrays["octave"].dtype == np.int16
     # Every kind of source gives the same table.
     frame = tav.notes_frame(text)
     for source in (bytearray(text), memoryview(text), __import__("io").BytesIO(text)):
