@@ -50,10 +50,12 @@ int8_t midi_key(const tav_note& n) {
 
 // Memory for columns. A small block is malloc's; a large one is mapped pages of its own
 // (on Linux), grown in place or moved by the kernel with mremap, so that growth never copies
-// or touches rows again, and marked for huge pages, which take a 512th of the page faults of
-// first touch. A block says which it is by its size: kMapFrom bytes and more are mapped.
+// or touches rows again (malloc's own threshold for mapping rises after a large free, and
+// its realloc then copies). Not marked for huge pages: their compaction on first touch cost
+// more than the page faults they save. A block says which it is by its size: kMapFrom bytes
+// and more are mapped.
 #if defined(__linux__) && defined(MREMAP_MAYMOVE)
-constexpr std::size_t kMapFrom = std::size_t(1) << 21;  // one huge page
+constexpr std::size_t kMapFrom = std::size_t(1) << 20;  // where a copy would cost
 #else
 constexpr std::size_t kMapFrom = SIZE_MAX;  // malloc's throughout
 #endif
@@ -71,9 +73,6 @@ void* block_grow(void* p, std::size_t bytes, std::size_t new_bytes) {
       if (bytes) std::memcpy(q, p, bytes);
       std::free(p);
     }
-#ifdef MADV_HUGEPAGE
-    madvise(q, new_bytes, MADV_HUGEPAGE);  // advice only: fine if refused
-#endif
     return q;
   }
 #endif
