@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -448,6 +449,7 @@ struct Joined {
   std::vector<std::string> strings;                 // many files only
   const std::vector<std::string>* string_list = &strings;
   std::vector<std::vector<int32_t>> to_all;  // each file's string index -> index in strings
+  std::vector<tav_result> results;           // many files only: each file's
 };
 
 // A piece of a joined column: one file's rows copied, or filled with the file's index, or
@@ -480,21 +482,22 @@ void run_piece(const Piece& p) {
   }
 }
 
-// Runs the pieces on `jobs` threads (this one too); a thread that cannot start leaves its
-// share to the others.
-void run_pieces(const std::vector<Piece>& pieces, int jobs) {
-  constexpr std::size_t kBatch = 64;  // pieces taken at a time: few atomic operations
+// Runs each(i) for i below `count` on `jobs` threads (this one too), in batches; a thread
+// that cannot start leaves its share to the others.
+template <class Each>
+void parallel_for(std::size_t count, int jobs, Each each) {
+  constexpr std::size_t kBatch = 64;  // items taken at a time: few atomic operations
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (;;) {
       std::size_t i = next.fetch_add(kBatch);
-      if (i >= pieces.size()) break;
-      std::size_t end = i + kBatch < pieces.size() ? i + kBatch : pieces.size();
-      for (; i < end; ++i) run_piece(pieces[i]);
+      if (i >= count) break;
+      std::size_t end = i + kBatch < count ? i + kBatch : count;
+      for (; i < end; ++i) each(i);
     }
   };
   std::size_t n = static_cast<std::size_t>(jobs < 1 ? 1 : jobs);
-  std::size_t most = pieces.size() / kBatch + 1;
+  std::size_t most = count / kBatch + 1;
   if (n > most) n = most;
   std::vector<std::thread> threads;
   try {
@@ -618,7 +621,14 @@ void join(std::vector<File>& files, int jobs, Joined& j) {
   TAV_JOIN(int32_t, errors, column);
   TAV_JOIN(double, errors, offset);
   TAV_JOIN(int32_t, errors, os_error);
-  run_pieces(pieces, jobs);
+  parallel_for(pieces.size(), jobs, [&](std::size_t i) { run_piece(pieces[i]); });
+  // The files' own columns are done with: released here, on threads, not under the lock.
+  j.results.reserve(files.size());
+  for (File& f : files) j.results.push_back(f.result);
+  parallel_for(files.size(), jobs, [&](std::size_t i) {
+    files[i].~File();
+    new (&files[i]) File();
+  });
 }
 
 #undef TAV_JOIN
@@ -671,10 +681,11 @@ bool put(PyObject* dict, const char* name, PyObject* column, const char* dtype) 
 }
 
 // Each tag's argument values as a tuple (int, float or str), one list for every tag of every
-// file in order; tags without arguments share the empty tuple. `strings` are the joined
-// strings as str.
-PyObject* tag_values(std::vector<File>& files, const Joined& j, PyObject* strings) {
-  PyObject* out = PyList_New(0);
+// file in order, from the joined columns; tags without arguments share the empty tuple.
+// `strings` are the joined strings as str.
+PyObject* tag_values(const File& x, PyObject* strings) {
+  const std::size_t ntags = x.tags.tagno.size(), nargs = x.args.tag.size();
+  PyObject* out = PyList_New(static_cast<Py_ssize_t>(ntags));  // filled in order below
   PyObject* empty = PyTuple_New(0);
   if (!out || !empty) {
     Py_XDECREF(out);
@@ -682,37 +693,34 @@ PyObject* tag_values(std::vector<File>& files, const Joined& j, PyObject* string
     return nullptr;
   }
   bool ok = true;
-  for (std::size_t fi = 0; ok && fi < files.size(); ++fi) {
-    File& f = files[fi];
-    const int32_t* to_all = j.to_all.empty() ? nullptr : j.to_all[fi].data();
-    const std::size_t ntags = f.tags.tagno.size(), nargs = f.args.tag.size();
-    std::size_t a = 0;
-    for (std::size_t row = 0; ok && row < ntags; ++row) {
-      std::size_t from = a;
-      while (a < nargs && static_cast<std::size_t>(f.args.tag[a]) == row) ++a;
-      PyObject* t = a == from ? (Py_INCREF(empty), empty)
-                              : PyTuple_New(static_cast<Py_ssize_t>(a - from));
-      ok = t != nullptr;
-      for (std::size_t k = from; ok && k < a; ++k) {
-        PyObject* v;
-        char type = static_cast<char>(f.args.type[k]);
-        if (type == TAV_ARG_INT) {
-          v = PyLong_FromLong(f.args.value_int[k]);
-        } else if (type == TAV_ARG_FLOAT) {
-          v = PyFloat_FromDouble(f.args.value_float[k]);
-        } else {
-          int32_t i = f.args.value_str[k];
-          v = PyList_GET_ITEM(strings, to_all ? to_all[i] : i);
-          Py_INCREF(v);
-        }
-        if (!v) {
-          ok = false;
-          break;
-        }
-        PyTuple_SET_ITEM(t, static_cast<Py_ssize_t>(k - from), v);
+  std::size_t a = 0;
+  for (std::size_t row = 0; ok && row < ntags; ++row) {
+    std::size_t from = a;
+    while (a < nargs && static_cast<std::size_t>(x.args.tag.data()[a]) == row) ++a;
+    PyObject* t = a == from ? (Py_INCREF(empty), empty)
+                            : PyTuple_New(static_cast<Py_ssize_t>(a - from));
+    ok = t != nullptr;
+    for (std::size_t k = from; ok && k < a; ++k) {
+      PyObject* v;
+      char type = static_cast<char>(x.args.type.data()[k]);
+      if (type == TAV_ARG_INT) {
+        v = PyLong_FromLong(x.args.value_int.data()[k]);
+      } else if (type == TAV_ARG_FLOAT) {
+        v = PyFloat_FromDouble(x.args.value_float.data()[k]);
+      } else {
+        v = PyList_GET_ITEM(strings, x.args.value_str.data()[k]);
+        Py_INCREF(v);
       }
-      if (t && ok) PyObject_GC_UnTrack(t);  // numbers and strings only
-      ok = ok && PyList_Append(out, t) == 0;
+      if (!v) {
+        ok = false;
+        break;
+      }
+      PyTuple_SET_ITEM(t, static_cast<Py_ssize_t>(k - from), v);
+    }
+    if (t && ok) {
+      PyObject_GC_UnTrack(t);  // numbers and strings only
+      PyList_SET_ITEM(out, static_cast<Py_ssize_t>(row), t);
+    } else {
       Py_XDECREF(t);
     }
   }
@@ -740,8 +748,8 @@ PyObject* string_list(const std::vector<std::string>& list) {
 }
 
 // A table's file column: each row's input index; None for a single input (all rows 0).
-PyObject* file_of(std::vector<File>& files, Buf<int32_t>& joined) {
-  if (files.size() == 1) Py_RETURN_NONE;
+PyObject* file_of(const Joined& j, Buf<int32_t>& joined) {
+  if (j.all != &j.own) Py_RETURN_NONE;
   return column_of(joined);
 }
 
@@ -755,9 +763,9 @@ PyObject* build(std::vector<File>& files, Joined& j) {
   PyObject* errors = PyDict_New();
   PyObject* strings = string_list(*j.string_list);
   PyObject* results = PyList_New(0);
-  PyObject* values = strings ? tag_values(files, j, strings) : nullptr;
+  PyObject* values = strings ? tag_values(x, strings) : nullptr;
   bool ok = notes && tags && args && errors && strings && results && values;
-  ok = ok && put(notes, "file", file_of(files, j.notes_file), kI32);
+  ok = ok && put(notes, "file", file_of(j, j.notes_file), kI32);
   ok = ok && TAV_COL(notes, int32_t, notes, sequence, kI32) &&
        TAV_COL(notes, int32_t, notes, chord, kI32) && TAV_COL(notes, int32_t, notes, voice, kI32) &&
        TAV_COL(notes, int8_t, notes, pitch_class, kI8) &&
@@ -770,7 +778,7 @@ PyObject* build(std::vector<File>& files, Joined& j) {
        TAV_COL(notes, int32_t, notes, duration_den, kI32) &&
        TAV_COL(notes, int8_t, notes, dots, kI8) && TAV_COL(notes, int8_t, notes, absolute, kI8) &&
        TAV_COL(notes, double, notes, onset, kF64) && TAV_COL(notes, double, notes, quarters, kF64);
-  ok = ok && put(tags, "file", file_of(files, j.tags_file), kI32);
+  ok = ok && put(tags, "file", file_of(j, j.tags_file), kI32);
   ok = ok && TAV_COL(tags, int32_t, tags, sequence, kI32) &&
        TAV_COL(tags, int32_t, tags, tagno, kI32) && TAV_COL(tags, int32_t, tags, name, kI32) &&
        TAV_COL(tags, int32_t, tags, number, kI32) &&
@@ -785,7 +793,7 @@ PyObject* build(std::vector<File>& files, Joined& j) {
        TAV_COL(args, int32_t, args, value_str, kI32) &&
        TAV_COL(args, int32_t, args, value_int, kI32) &&
        TAV_COL(args, double, args, value_float, kF64);
-  ok = ok && put(errors, "file", file_of(files, j.errors_file), kI32);
+  ok = ok && put(errors, "file", file_of(j, j.errors_file), kI32);
   ok = ok && TAV_COL(errors, int32_t, errors, code, kI32) &&
        TAV_COL(errors, int32_t, errors, message, kI32) &&
        TAV_COL(errors, int32_t, errors, line, kI32) &&
@@ -793,7 +801,7 @@ PyObject* build(std::vector<File>& files, Joined& j) {
        TAV_COL(errors, double, errors, offset, kF64) &&
        TAV_COL(errors, int32_t, errors, os_error, kI32);
   for (std::size_t i = 0; ok && i < files.size(); ++i) {
-    PyObject* r = PyLong_FromLong(files[i].result);
+    PyObject* r = PyLong_FromLong(j.all == &j.own ? j.results[i] : files[i].result);
     ok = r && PyList_Append(results, r) == 0;
     Py_XDECREF(r);
   }
