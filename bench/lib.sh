@@ -45,7 +45,7 @@ bench_entries() {
 # functions, go with the function they were inlined into or called from.
 bench_group_awk='
 function group(file, fn) {
-  if (file ~ /(^|\/)reader\/(scanner\.cpp|lexyy\.(cpp|h)|decimal\.(cpp|h))$/) return "scanner"
+  if (file ~ /(^|\/)reader\/(scanner\.cpp|buffer\.(cpp|h)|decimal\.(cpp|h))$/) return "scanner"
   if (file ~ /(^|\/)reader\/tavro_input\.(cpp|h)$/) return "input"
   if (file ~ /(^|\/)reader\/parser_t\.(cpp|y)$/) return "driver"
   if (file ~ /(^|\/)compat\/natavro\.cpp$/) return "layer"
@@ -56,7 +56,7 @@ function group(file, fn) {
   if (file ~ /^\.\/(libio|stdio-common|io|misc)\// || fn ~ /^_IO_|printf|^write$|^read$/)
     return "stdio"
   if (fn ~ /^(jsonl|dump|trace)::|^na_|kCounting|^std::.*to_chars/) return "output"
-  if (fn ~ /^tav::(\(anonymous namespace\)::)?(yylex|lexGeneral|stringToken|tv_decimal)/)
+  if (fn ~ /^tav::(\(anonymous namespace\)::)?(tv_nextToken|tv_refill|lexGeneral|stringToken|tv_decimal)/)
     return "scanner"
   if (fn ~ /^tav::/) return "operations"
   return "other"
@@ -69,7 +69,7 @@ bench_shares() {
     { share[group($2, $3)] += $1 }
     END {
       n = split("scanner driver operations layer input output heap string stdio other", order, " ")
-      name["scanner"] = "scanner: yylex, lexGeneral, the rules (scanner.cpp, lexyy, decimal)"
+      name["scanner"] = "scanner: tv_nextToken, lexGeneral, the rules (scanner.cpp, buffer, decimal)"
       name["driver"] = "driver: yyparse itself (the generated parser_t.cpp, actions in parser_t.y)"
       name["operations"] = "reader operations: tv_* inlined (tavro_*.cpp, tavro_frac.h, reader.h, tokstr)"
       name["layer"] = "existing-interface layer (natavro.cpp): callbacks by name, getters"

@@ -147,6 +147,16 @@ void tagAdd(Out& out, int32_t tagno, int16_t nargs, const Args& args) {
 namespace detail = pieces;  // the numbers and strings of every line
 
 
+// ", durN=N,durD=D": a written duration, as the note and chord lines have it.
+inline char* duration(char* p, int32_t durN, int32_t durD) {
+  return detail::field(detail::field(p, ", durN=", durN), ",durD=", durD);
+}
+
+// ", durPosN=N,durPosD=D": a position, as the note, chord and tag lines have it.
+inline char* position(char* p, int32_t durPosN, int32_t durPosD) {
+  return detail::field(detail::field(p, ", durPosN=", durPosN), ",durPosD=", durPosD);
+}
+
 inline char* segmInit(char* p) { return detail::lit(p, "na_segmInit()\n"); }
 inline char* segmExit(char* p) { return detail::lit(p, "na_segmExit()\n"); }
 inline char* seqInit(char* p) { return detail::lit(p, "na_seqInit()\n"); }
@@ -159,12 +169,9 @@ inline char* seqAppendNote(char* p, int16_t pc, int16_t oct, int16_t acc, int32_
   p = field(p, "na_seqAppendNote(pc=", pc);
   p = field(p, ",oct=", oct);
   p = field(p, ",acc=", acc);
-  p = field(p, ", durN=", durN);
-  p = field(p, ",durD=", durD);
+  p = duration(p, durN, durD);
   p = field(p, ",dots=", dots);
-  p = field(p, ", durPosN=", durPosN);
-  p = field(p, ",durPosD=", durPosD);
-  return detail::lit(p, ")\n");
+  return detail::lit(position(p, durPosN, durPosD), ")\n");
 }
 
 inline char* chordInit(char* p, int32_t durPosN, int32_t durPosD) {
@@ -178,12 +185,9 @@ inline char* seqAppendChord(char* p, int16_t voices, int32_t durN, int32_t durD,
                             int32_t durPosN, int32_t durPosD) {
   using detail::field;
   p = field(p, "na_seqAppendChord(voices=", voices);
-  p = field(p, ", durN=", durN);
-  p = field(p, ",durD=", durD);
+  p = duration(p, durN, durD);
   p = field(p, ", dots=", dots);
-  p = field(p, ", durPosN=", durPosN);
-  p = field(p, ",durPosD=", durPosD);
-  return detail::lit(p, ")\n");
+  return detail::lit(position(p, durPosN, durPosD), ")\n");
 }
 
 inline char* tagStart(char* p, std::string_view s, int32_t no, int32_t tagno, int32_t durPosN,
@@ -192,17 +196,13 @@ inline char* tagStart(char* p, std::string_view s, int32_t no, int32_t tagno, in
   p = detail::str(detail::lit(p, "na_tagStart(s=\""), s);
   p = field(p, "\",no=", no);
   p = field(p, ",tagno=", tagno);
-  p = field(p, ", durPosN=", durPosN);
-  p = field(p, ",durPosD=", durPosD);
-  return detail::lit(p, ")\n");
+  return detail::lit(position(p, durPosN, durPosD), ")\n");
 }
 
 inline char* tagEnd(char* p, int32_t tagno, int32_t durPosN, int32_t durPosD,
                     int32_t beforeDurPosN, int32_t beforeDurPosD) {
   using detail::field;
-  p = field(p, "na_tagEnd(tagno=", tagno);
-  p = field(p, ", durPosN=", durPosN);
-  p = field(p, ",durPosD=", durPosD);
+  p = position(field(p, "na_tagEnd(tagno=", tagno), durPosN, durPosD);
   p = field(p, ", beforeDurPosN=", beforeDurPosN);
   p = field(p, ",beforeDurPosD=", beforeDurPosD);
   return detail::lit(p, ")\n");

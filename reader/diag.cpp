@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "lexyy.h"
+#include "buffer.h"
 #include "wrap.h"
 
 namespace tav {

@@ -52,7 +52,6 @@ void tv_seqInit(Reader* R);
 void tv_seqExit(Reader* R);
 void tv_segmInit(Reader* R);
 void tv_segmExit(Reader* R);
-void tv_segmAppendSeq(Reader* R);
 void tv_durIncrOn(Reader* R);
 void tv_durIncrOff(Reader* R);
 

@@ -51,6 +51,12 @@ static const char* tv_parserText(const char* generatorText) {
 // none of those calls costs a call.
 [[gnu::flatten]] int yyparse(Reader* R);
 
+// The generated parser asks for each token as yylex: the scanner's next token (unless the
+// driver comparison's probe stands between them).
+#ifndef yylex
+#define yylex tv_nextToken
+#endif
+
 // A syntax error is reported with the tokens the grammar would have taken and the brackets
 // still open, which the driver finds on its stack.
 #define YYDIRECT_SYNTAX_ERROR(Tok, Kinds, N, Syms, Depth, Names) \
@@ -67,7 +73,7 @@ static int16_t low16(int32_t v) {
   return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v)));
 }
 
-#line 71 "reader/parser_t.cpp"
+#line 77 "reader/parser_t.cpp"
 
 # ifndef YY_CAST
 #  ifdef __cplusplus
@@ -121,7 +127,7 @@ extern int yydebug;
 
 /* Value type.  */
 #if ! defined YYSTYPE && ! defined YYSTYPE_IS_DECLARED
-typedef union YYSTYPE YYSTYPE;
+typedef union TokenValue YYSTYPE;
 # define YYSTYPE_IS_TRIVIAL 1
 # define YYSTYPE_IS_DECLARED 1
 #endif
@@ -395,27 +401,27 @@ yydestruct (const char *yymsg,
   switch (yykind)
     {
     case YYSYMBOL_STRING: /* STRING  */
-#line 70 "reader/parser_t.y"
-            { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 401 "reader/parser_t.cpp"
-        break;
-
-    case YYSYMBOL_UNIT: /* UNIT  */
-#line 70 "reader/parser_t.y"
+#line 76 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
 #line 407 "reader/parser_t.cpp"
         break;
 
-    case YYSYMBOL_TAGNAME: /* TAGNAME  */
-#line 70 "reader/parser_t.y"
+    case YYSYMBOL_UNIT: /* UNIT  */
+#line 76 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
 #line 413 "reader/parser_t.cpp"
         break;
 
-    case YYSYMBOL_IDENT: /* IDENT  */
-#line 70 "reader/parser_t.y"
+    case YYSYMBOL_TAGNAME: /* TAGNAME  */
+#line 76 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
 #line 419 "reader/parser_t.cpp"
+        break;
+
+    case YYSYMBOL_IDENT: /* IDENT  */
+#line 76 "reader/parser_t.y"
+            { tv_tokFree(R, ((*yyvaluep).str)); }
+#line 425 "reader/parser_t.cpp"
         break;
 
       default:
@@ -1087,14 +1093,14 @@ yyparse (Reader* R)
     &&yyR15_60h, &&yyR15_60h, &&yyR15_60h, &&yyR15_60h,
     &&yyS28, &&yyR15_60h,
     /* state 16 */
-    &&yyR16_30h, &&yyerrtok, &&yyR16_30h, &&yyR16_30h,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyerrtok, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
     &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyS29, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyR16_30h, &&yyR16_30h,
+    &&yyS29, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
+    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
     /* state 20 */
     &&yyR20_16h, &&yyerrtok, &&yyR20_16h, &&yyR20_16h,
     &&yyR20_16h, &&yyR20_16h, &&yyR20_16h, &&yyR20_16h,
@@ -1105,41 +1111,41 @@ yyparse (Reader* R)
     &&yyR20_16h, &&yyR20_16h, &&yyR20_16h, &&yyR20_16h,
     &&yyR20_16h, &&yyR20_16h,
     /* state 21 */
-    &&yyR21_19h, &&yyerrtok, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyS32,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h, &&yyR21_19h, &&yyR21_19h,
-    &&yyR21_19h, &&yyR21_19h,
+    &&yyF20_yyR20_16h, &&yyerrtok, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyS31, &&yyS32,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
     /* state 22 */
-    &&yyR22_21h, &&yyerrtok, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyS33, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h, &&yyR22_21h, &&yyR22_21h,
-    &&yyR22_21h, &&yyR22_21h,
+    &&yyF20_yyR20_16h, &&yyerrtok, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyS33, &&yyF20_yyS31, &&yyF21_yyS32,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
     /* state 23 */
-    &&yyR23_23h, &&yyerrtok, &&yyR23_23h, &&yyS34,
-    &&yyR23_23h, &&yyR23_23h, &&yyR23_23h, &&yyR23_23h,
-    &&yyR23_23h, &&yyR23_23h, &&yyR23_23h, &&yyR23_23h,
-    &&yyR23_23h, &&yyR23_23h, &&yyR23_23h, &&yyR23_23h,
-    &&yyR23_23h, &&yyR23_23h, &&yyR23_23h, &&yyR23_23h,
+    &&yyF20_yyR20_16h, &&yyerrtok, &&yyF20_yyR20_16h, &&yyS34,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF22_yyS33, &&yyF20_yyS31, &&yyF21_yyS32,
     &&yyS35, &&yyS36, &&yyS37, &&yyS38,
-    &&yyR23_23h, &&yyR23_23h, &&yyR23_23h, &&yyR23_23h,
-    &&yyR23_23h, &&yyR23_23h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
     /* state 27 */
-    &&yyR27_54h, &&yyerrtok, &&yyR27_54h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h, &&yyR27_54h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h, &&yyR27_54h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h, &&yyR27_54h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h, &&yyR27_54h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h, &&yyR27_54h, &&yyR27_54h,
-    &&yyS39, &&yyR27_54h, &&yyR27_56h, &&yyR27_54h,
-    &&yyR27_54h, &&yyR27_54h,
+    &&yyR27_54h_yyG26h, &&yyerrtok, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyS39, &&yyR27_54h_yyG26h, &&yyR27_56h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
     /* state 28 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyS41,
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
@@ -1375,14 +1381,14 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab,
     /* state 75 */
-    &&yyR75_55h, &&yyerrtok, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_55h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h, &&yyR75_58h, &&yyR75_55h,
-    &&yyR75_55h, &&yyR75_55h,
+    &&yyR75_55h_yyG26h, &&yyerrtok, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_58h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
     /* state 76 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
@@ -2148,10 +2154,12 @@ yyread:
     case 238:
       goto yyS28;
     /* state 16 */
-    case 240: case 242: case 243: case 244: case 245: case 246: case 247: case 248: case 249: case 250: case 251: case 252: case 253: case 254: case 255: case 256: case 257: case 258: case 259: case 260: case 261: case 262: case 263: case 265: case 266: case 267: case 268: case 269:
-      goto yyR16_30h;
+    case 240: case 242: case 244: case 245: case 246: case 247: case 248: case 249: case 250: case 251: case 252: case 253: case 254: case 255: case 256: case 265: case 266: case 267: case 268: case 269:
+      goto yyR16_30h_yyF20_yyR20_16h;
     case 241:
       goto yyerrtok;
+    case 243: case 257: case 258: case 259: case 260: case 261: case 262: case 263:
+      goto yyR16_30h;
     case 264:
       goto yyS29;
     /* state 20 */
@@ -2162,26 +2170,38 @@ yyread:
     case 288:
       goto yyS31;
     /* state 21 */
-    case 300: case 302: case 303: case 304: case 305: case 306: case 307: case 308: case 309: case 310: case 311: case 312: case 313: case 314: case 315: case 316: case 317: case 318: case 320: case 321: case 322: case 323: case 324: case 325: case 326: case 327: case 328: case 329:
-      goto yyR21_19h;
+    case 300: case 302: case 303: case 304: case 305: case 306: case 307: case 308: case 309: case 310: case 311: case 312: case 313: case 314: case 315: case 316: case 317: case 320: case 321: case 322: case 323: case 324: case 325: case 326: case 327: case 328: case 329:
+      goto yyF20_yyR20_16h;
     case 301:
       goto yyerrtok;
+    case 318:
+      goto yyF20_yyS31;
     case 319:
       goto yyS32;
     /* state 22 */
-    case 330: case 332: case 333: case 334: case 335: case 336: case 337: case 338: case 339: case 340: case 341: case 342: case 343: case 344: case 345: case 346: case 348: case 349: case 350: case 351: case 352: case 353: case 354: case 355: case 356: case 357: case 358: case 359:
-      goto yyR22_21h;
+    case 330: case 332: case 333: case 334: case 335: case 336: case 337: case 338: case 339: case 340: case 341: case 342: case 343: case 344: case 345: case 346: case 350: case 351: case 352: case 353: case 354: case 355: case 356: case 357: case 358: case 359:
+      goto yyF20_yyR20_16h;
     case 331:
       goto yyerrtok;
     case 347:
       goto yyS33;
+    case 348:
+      goto yyF20_yyS31;
+    case 349:
+      goto yyF21_yyS32;
     /* state 23 */
-    case 360: case 362: case 364: case 365: case 366: case 367: case 368: case 369: case 370: case 371: case 372: case 373: case 374: case 375: case 376: case 377: case 378: case 379: case 384: case 385: case 386: case 387: case 388: case 389:
-      goto yyR23_23h;
+    case 360: case 362: case 364: case 365: case 366: case 367: case 368: case 369: case 370: case 371: case 372: case 373: case 374: case 375: case 376: case 384: case 385: case 386: case 387: case 388: case 389:
+      goto yyF20_yyR20_16h;
     case 361:
       goto yyerrtok;
     case 363:
       goto yyS34;
+    case 377:
+      goto yyF22_yyS33;
+    case 378:
+      goto yyF20_yyS31;
+    case 379:
+      goto yyF21_yyS32;
     case 380:
       goto yyS35;
     case 381:
@@ -2192,7 +2212,7 @@ yyread:
       goto yyS38;
     /* state 27 */
     case 390: case 392: case 393: case 394: case 395: case 396: case 397: case 398: case 399: case 400: case 401: case 402: case 403: case 404: case 405: case 406: case 407: case 408: case 409: case 410: case 411: case 412: case 413: case 415: case 417: case 418: case 419:
-      goto yyR27_54h;
+      goto yyR27_54h_yyG26h;
     case 391:
       goto yyerrtok;
     case 414:
@@ -2400,7 +2420,7 @@ yyread:
       goto yyS56;
     /* state 75 */
     case 1200: case 1202: case 1203: case 1204: case 1205: case 1206: case 1207: case 1208: case 1209: case 1210: case 1211: case 1212: case 1213: case 1214: case 1215: case 1216: case 1217: case 1218: case 1219: case 1220: case 1221: case 1222: case 1223: case 1224: case 1225: case 1227: case 1228: case 1229:
-      goto yyR75_55h;
+      goto yyR75_55h_yyG26h;
     case 1201:
       goto yyerrtok;
     case 1226:
@@ -2573,26 +2593,14 @@ yyread:
 yyB0e:
   yyrow = 0;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[0 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 12:  /* '{' */
-      goto yyS1;
-    default: goto yyR0_4h;
-    }
-#endif
 yyR0_4h:
   /* reduce rule 3, $@2: %empty */
   {
-#line 78 "reader/parser_t.y"
+#line 84 "reader/parser_t.y"
     { tv_segmInit(R); }
 
 
-#line 2596 "reader/parser_t.cpp"
+#line 2604 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc3h;
@@ -2605,11 +2613,11 @@ yyS1:
     goto yyexhausted_empty;
   /* reduce rule 1, $@1: %empty */
   {
-#line 77 "reader/parser_t.y"
+#line 83 "reader/parser_t.y"
         { tv_segmInit(R); }
 
 
-#line 2613 "reader/parser_t.cpp"
+#line 2621 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc4e;
@@ -2619,18 +2627,6 @@ yyG2e:
   yyssa[yyd] = 2;
   yyrow = 30;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[30 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 0:  /* "end of file" */
-      goto yyS5;
-    case 1:  /* error */
-      goto yyerrtok;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 3, after $@2 */
 yyGc3h:
@@ -2638,7 +2634,6 @@ yyGc3h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB3h;
-  yyssa[yyd] = 3;
 yyB3h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[60 + yytoken];
@@ -2659,22 +2654,9 @@ yyGc4e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB4e;
-  yyssa[yyd] = 4;
 yyB4e:
   yyrow = 90;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[90 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 15:  /* '[' */
-      goto yyS6;
-    default: goto yyR4_6h;
-    }
-#endif
 yyR4_6h:
   /* reduce rule 5, to sequence_list */
   ++yyd;
@@ -2697,11 +2679,11 @@ yyS6:
     goto yyexhausted_empty;
   /* reduce rule 8, $@3: %empty */
   {
-#line 88 "reader/parser_t.y"
+#line 94 "reader/parser_t.y"
         { tv_seqInit(R); }
 
 
-#line 2705 "reader/parser_t.cpp"
+#line 2687 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc10e;
@@ -2711,11 +2693,11 @@ yyG7e:
   yyssa[yyd] = 7;
   /* reduce rule 4, segment: $@2 sequence */
   {
-#line 78 "reader/parser_t.y"
+#line 84 "reader/parser_t.y"
                                                      { tv_segmExit(R); }
 
 
-#line 2719 "reader/parser_t.cpp"
+#line 2701 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG2e;
@@ -2725,8 +2707,6 @@ yyGc8h:
   yyssa[yyd] = 8;
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
-  goto yyB8h;
-  yyssa[yyd] = 8;
   goto yyB8h;
 yyG8e:
   yyssa[yyd] = 8;
@@ -2751,14 +2731,7 @@ yyB8h:
   /* state 9, after sequence */
 yyG9e:
   yyssa[yyd] = 9;
-  /* reduce rule 6, sequence_list: sequence */
-  {
-#line 83 "reader/parser_t.y"
-                                                    { tv_segmAppendSeq(R); }
-
-
-#line 2761 "reader/parser_t.cpp"
-  }
+  /* reduce rule 6, to sequence_list */
   goto yyG8e;
 
   /* state 10, after $@3 */
@@ -2767,7 +2740,6 @@ yyGc10e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB10e;
-  yyssa[yyd] = 10;
 yyB10e:
   /* reduce rule 10, to symbol_list */
   ++yyd;
@@ -2781,11 +2753,11 @@ yyS11:
     goto yyexhausted_empty;
   /* reduce rule 2, segment: '{' $@1 sequence_list '}' */
   {
-#line 77 "reader/parser_t.y"
+#line 83 "reader/parser_t.y"
                                                      { tv_segmExit(R); }
 
 
-#line 2789 "reader/parser_t.cpp"
+#line 2761 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG2e;
@@ -2798,18 +2770,6 @@ yyS12:
     goto yyexhausted_empty;
   yyrow = 150;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[150 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 15:  /* '[' */
-      goto yyS6;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 13, after symbol_list */
 yyG13h:
@@ -2848,14 +2808,7 @@ yyB13h:
   /* state 14, after sequence */
 yyG14e:
   yyssa[yyd] = 14;
-  /* reduce rule 7, sequence_list: sequence_list ',' sequence */
-  {
-#line 84 "reader/parser_t.y"
-                                                    { tv_segmAppendSeq(R); }
-
-
-#line 2858 "reader/parser_t.cpp"
-  }
+  /* reduce rule 7, to sequence_list */
   yyd -= 2;
   goto yyG8e;
 
@@ -2868,26 +2821,14 @@ yyS15:
     goto yyexhausted_empty;
   yyrow = 210;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[210 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 28:  /* ':' */
-      goto yyS28;
-    default: goto yyR15_60h;
-    }
-#endif
 yyR15_60h:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 168 "reader/parser_t.y"
-                                                    { tv_tagStart(R, (yyvsp[0].str), 0, false); tv_tokFree(R, (yyvsp[0].str)); }
+#line 174 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 2891 "reader/parser_t.cpp"
+#line 2832 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h[yyssa[yyd - 1]];
@@ -2909,26 +2850,14 @@ yyS16:
     goto yyexhausted_empty;
   yyrow = 240;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[240 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 24:  /* '<' */
-      goto yyS29;
-    default: goto yyR16_30h;
-    }
-#endif
 yyR16_30h:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 129 "reader/parser_t.y"
+#line 135 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 2932 "reader/parser_t.cpp"
+#line 2861 "reader/parser_t.cpp"
   }
   goto yyG24h;
 
@@ -2940,11 +2869,11 @@ yyS17:
     goto yyexhausted_empty;
   /* reduce rule 31, $@4: %empty */
   {
-#line 134 "reader/parser_t.y"
+#line 140 "reader/parser_t.y"
         { tv_chordInit(R); }
 
 
-#line 2948 "reader/parser_t.cpp"
+#line 2877 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc30e;
@@ -2957,11 +2886,11 @@ yyS18:
     goto yyexhausted_empty;
   /* reduce rule 9, sequence: '[' $@3 symbol_list ']' */
   {
-#line 88 "reader/parser_t.y"
+#line 94 "reader/parser_t.y"
                                                      { tv_seqExit(R); }
 
 
-#line 2965 "reader/parser_t.cpp"
+#line 2894 "reader/parser_t.cpp"
   }
   yyd -= 3;
 #if YYDIRECT_COMPUTED_GOTO
@@ -2985,11 +2914,11 @@ yyG19e:
 yyB19h:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 93 "reader/parser_t.y"
+#line 99 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 2993 "reader/parser_t.cpp"
+#line 2922 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3005,11 +2934,11 @@ yyB19h:
 yyB19e:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 93 "reader/parser_t.y"
+#line 99 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 3013 "reader/parser_t.cpp"
+#line 2942 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3072,12 +3001,13 @@ yyB21h:
     {
     case 1:  /* error */
       goto yyerrtok;
+    case 18:  /* '.' */
+      goto yyF20_yyS31;
     case 19:  /* '/' */
       goto yyS32;
-    default: goto yyR21_19h;
+    default: goto yyF20_yyR20_16h;
     }
 #endif
-yyR21_19h:
   /* reduce rule 18, to note_denom */
   goto yyG20h;
 
@@ -3099,10 +3029,13 @@ yyB22h:
       goto yyerrtok;
     case 17:  /* '*' */
       goto yyS33;
-    default: goto yyR22_21h;
+    case 18:  /* '.' */
+      goto yyF20_yyS31;
+    case 19:  /* '/' */
+      goto yyF21_yyS32;
+    default: goto yyF20_yyR20_16h;
     }
 #endif
-yyR22_21h:
   /* reduce rule 20, to note_enum */
   goto yyG21h;
 
@@ -3124,6 +3057,12 @@ yyB23h:
       goto yyerrtok;
     case 3:  /* NUMBER */
       goto yyS34;
+    case 17:  /* '*' */
+      goto yyF22_yyS33;
+    case 18:  /* '.' */
+      goto yyF20_yyS31;
+    case 19:  /* '/' */
+      goto yyF21_yyS32;
     case 20:  /* '+' */
       goto yyS35;
     case 21:  /* '-' */
@@ -3132,10 +3071,9 @@ yyB23h:
       goto yyS37;
     case 23:  /* '&' */
       goto yyS38;
-    default: goto yyR23_23h;
+    default: goto yyF20_yyR20_16h;
     }
 #endif
-yyR23_23h:
   /* reduce rule 22, to note_octave */
   goto yyG22h;
 
@@ -3158,11 +3096,11 @@ yyG25e:
   yyssa[yyd] = 25;
   /* reduce rule 13, symbol_list: symbol_list chord */
   {
-#line 95 "reader/parser_t.y"
+#line 101 "reader/parser_t.y"
                                                     { tv_seqAppendChord(R); }
 
 
-#line 3166 "reader/parser_t.cpp"
+#line 3104 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3230,27 +3168,26 @@ yyB27h:
       goto yyS39;
     case 26:  /* '(' */
       goto yyR27_56h;
-    default: goto yyR27_54h;
+    default: goto yyR27_54h_yyG26h;
     }
 #endif
-yyR27_54h:
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 159 "reader/parser_t.y"
+#line 165 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 3244 "reader/parser_t.cpp"
+#line 3181 "reader/parser_t.cpp"
   }
   goto yyG26h;
 yyR27_56h:
   /* reduce rule 55, $@15: %empty */
   {
-#line 161 "reader/parser_t.y"
+#line 167 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 3254 "reader/parser_t.cpp"
+#line 3191 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc40h;
@@ -3263,18 +3200,6 @@ yyS28:
     goto yyexhausted_empty;
   yyrow = 420;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[420 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS41;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 29, after '<' */
 yyS29:
@@ -3284,18 +3209,6 @@ yyS29:
     goto yyexhausted_empty;
   yyrow = 450;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[450 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS42;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 30, after $@4 */
 yyGc30e:
@@ -3303,15 +3216,14 @@ yyGc30e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB30e;
-  yyssa[yyd] = 30;
 yyB30e:
   /* reduce rule 33, $@5: %empty */
   {
-#line 138 "reader/parser_t.y"
+#line 144 "reader/parser_t.y"
     { tv_chordInitNote(R); }
 
 
-#line 3315 "reader/parser_t.cpp"
+#line 3227 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc44e;
@@ -3324,26 +3236,14 @@ yyS31:
     goto yyexhausted_empty;
   yyrow = 480;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[480 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 18:  /* '.' */
-      goto yyS45;
-    default: goto yyR31_17h;
-    }
-#endif
 yyR31_17h:
   /* reduce rule 16, note: note_denom '.' */
   {
-#line 101 "reader/parser_t.y"
+#line 107 "reader/parser_t.y"
                                                     { tv_noteDot(R); }
 
 
-#line 3347 "reader/parser_t.cpp"
+#line 3247 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3364,18 +3264,6 @@ yyS32:
     goto yyexhausted_empty;
   yyrow = 510;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[510 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS46;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 33, after '*' */
 yyS33:
@@ -3385,20 +3273,6 @@ yyS33:
     goto yyexhausted_empty;
   yyrow = 540;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[540 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS47;
-    case 11:  /* ABSDUR */
-      goto yyS48;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 34, after NUMBER */
 yyS34:
@@ -3409,11 +3283,11 @@ yyS34:
     goto yyexhausted_empty;
   /* reduce rule 23, note_octave: note_acc NUMBER */
   {
-#line 117 "reader/parser_t.y"
+#line 123 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3417 "reader/parser_t.cpp"
+#line 3291 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG22e;
@@ -3426,18 +3300,6 @@ yyS35:
     goto yyexhausted_empty;
   yyrow = 570;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[570 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS49;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 36, after '-' */
 yyS36:
@@ -3447,18 +3309,6 @@ yyS36:
     goto yyexhausted_empty;
   yyrow = 600;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[600 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS50;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 37, after '#' */
 yyS37:
@@ -3468,11 +3318,11 @@ yyS37:
     goto yyexhausted_empty;
   /* reduce rule 27, note_acc: note_acc '#' */
   {
-#line 124 "reader/parser_t.y"
+#line 130 "reader/parser_t.y"
                                                     { tv_noteAcc(R, 1); }
 
 
-#line 3476 "reader/parser_t.cpp"
+#line 3326 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3485,11 +3335,11 @@ yyS38:
     goto yyexhausted_empty;
   /* reduce rule 28, note_acc: note_acc '&' */
   {
-#line 125 "reader/parser_t.y"
+#line 131 "reader/parser_t.y"
                                                     { tv_noteAcc(R, -1); }
 
 
-#line 3493 "reader/parser_t.cpp"
+#line 3343 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3502,28 +3352,6 @@ yyS39:
     goto yyexhausted_empty;
   yyrow = 630;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[630 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 9:  /* IDENT */
-      goto yyS54;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyR39_79h;
-    }
-#endif
 yyR39_79h:
   /* reduce rule 78, to opt_args */
   ++yyd;
@@ -3535,7 +3363,6 @@ yyGc40h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB40h;
-  yyssa[yyd] = 40;
 yyB40h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[660 + yytoken];
@@ -3559,11 +3386,11 @@ yyS41:
     goto yyexhausted_empty;
   /* reduce rule 60, tag_head: TAGNAME ':' NUMBER */
   {
-#line 169 "reader/parser_t.y"
-                                                    { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num), true); tv_tokFree(R, (yyvsp[-2].str)); }
+#line 175 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 3567 "reader/parser_t.cpp"
+#line 3394 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3586,18 +3413,6 @@ yyS42:
     goto yyexhausted_empty;
   yyrow = 690;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[690 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 25:  /* '>' */
-      goto yyS61;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 43, after voice_list */
 yyG43h:
@@ -3623,24 +3438,9 @@ yyGc44e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB44e;
-  yyssa[yyd] = 44;
 yyB44e:
   yyrow = 750;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[750 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 8:  /* TAGNAME */
-      goto yyS15;
-    case 10:  /* NOTENAME */
-      goto yyS16;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 45, after '.' */
 yyS45:
@@ -3650,11 +3450,11 @@ yyS45:
     goto yyexhausted_empty;
   /* reduce rule 17, note: note_denom '.' '.' */
   {
-#line 102 "reader/parser_t.y"
+#line 108 "reader/parser_t.y"
                                                     { tv_noteDdot(R); }
 
 
-#line 3658 "reader/parser_t.cpp"
+#line 3458 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3676,11 +3476,11 @@ yyS46:
     goto yyexhausted_empty;
   /* reduce rule 19, note_denom: note_enum '/' NUMBER */
   {
-#line 107 "reader/parser_t.y"
+#line 113 "reader/parser_t.y"
                                                     { tv_noteDenom(R, (yyvsp[0].num)); }
 
 
-#line 3684 "reader/parser_t.cpp"
+#line 3484 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG20e;
@@ -3694,11 +3494,11 @@ yyS47:
     goto yyexhausted_empty;
   /* reduce rule 21, note_enum: note_octave '*' NUMBER */
   {
-#line 112 "reader/parser_t.y"
+#line 118 "reader/parser_t.y"
                                                     { tv_noteEnum(R, (yyvsp[0].num)); }
 
 
-#line 3702 "reader/parser_t.cpp"
+#line 3502 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG21e;
@@ -3712,11 +3512,11 @@ yyS48:
     goto yyexhausted_empty;
   /* reduce rule 14, note: note_octave '*' ABSDUR */
   {
-#line 99 "reader/parser_t.y"
+#line 105 "reader/parser_t.y"
                                                     { tv_noteAbsDur(R, (yyvsp[0].num)); }
 
 
-#line 3720 "reader/parser_t.cpp"
+#line 3520 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3738,11 +3538,11 @@ yyS49:
     goto yyexhausted_empty;
   /* reduce rule 24, note_octave: note_acc '+' NUMBER */
   {
-#line 118 "reader/parser_t.y"
+#line 124 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3746 "reader/parser_t.cpp"
+#line 3546 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3756,11 +3556,11 @@ yyS50:
     goto yyexhausted_empty;
   /* reduce rule 25, note_octave: note_acc '-' NUMBER */
   {
-#line 119 "reader/parser_t.y"
+#line 125 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16(neg32((yyvsp[0].num)))); }
 
 
-#line 3764 "reader/parser_t.cpp"
+#line 3564 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3774,26 +3574,14 @@ yyS51:
     goto yyexhausted_empty;
   yyrow = 780;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[780 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS67;
-    default: goto yyR51_62h;
-    }
-#endif
 yyR51_62h:
   /* reduce rule 61, tag_arg: NUMBER */
   {
-#line 173 "reader/parser_t.y"
+#line 179 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 3797 "reader/parser_t.cpp"
+#line 3585 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3816,26 +3604,14 @@ yyS52:
     goto yyexhausted_empty;
   yyrow = 810;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[810 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS68;
-    default: goto yyR52_68h;
-    }
-#endif
 yyR52_68h:
   /* reduce rule 67, tag_arg: FLOAT */
   {
-#line 179 "reader/parser_t.y"
+#line 185 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 3839 "reader/parser_t.cpp"
+#line 3615 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h[yyssa[yyd - 1]];
@@ -3858,11 +3634,11 @@ yyS53:
     goto yyexhausted_empty;
   /* reduce rule 73, tag_arg: STRING */
   {
-#line 185 "reader/parser_t.y"
+#line 191 "reader/parser_t.y"
                                                     { tv_tagStrArg(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3866 "reader/parser_t.cpp"
+#line 3642 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63e[yyssa[yyd - 1]];
@@ -3885,18 +3661,6 @@ yyS54:
     goto yyexhausted_empty;
   yyrow = 840;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[840 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 29:  /* '=' */
-      goto yyS69;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 55, after '+' */
 yyS55:
@@ -3906,20 +3670,6 @@ yyS55:
     goto yyexhausted_empty;
   yyrow = 870;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[870 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS70;
-    case 4:  /* FLOAT */
-      goto yyS71;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 56, after '-' */
 yyS56:
@@ -3929,20 +3679,6 @@ yyS56:
     goto yyexhausted_empty;
   yyrow = 900;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[900 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS72;
-    case 4:  /* FLOAT */
-      goto yyS73;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 57, after tag_arg */
 yyG57h:
@@ -3954,21 +3690,21 @@ yyG57e:
 yyB57h:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 189 "reader/parser_t.y"
+#line 195 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3962 "reader/parser_t.cpp"
+#line 3698 "reader/parser_t.cpp"
   }
   goto yyG58h;
 yyB57e:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 189 "reader/parser_t.y"
+#line 195 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3972 "reader/parser_t.cpp"
+#line 3708 "reader/parser_t.cpp"
   }
   goto yyG58e;
 
@@ -4046,11 +3782,11 @@ yyS61:
     goto yyexhausted_empty;
   /* reduce rule 30, note_name: NOTENAME '<' NUMBER '>' */
   {
-#line 130 "reader/parser_t.y"
+#line 136 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[-3].num)); }
 
 
-#line 4054 "reader/parser_t.cpp"
+#line 3790 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG24e;
@@ -4073,11 +3809,11 @@ yyS63:
     goto yyexhausted_empty;
   /* reduce rule 35, $@6: %empty */
   {
-#line 139 "reader/parser_t.y"
+#line 145 "reader/parser_t.y"
                    { tv_chordInitNote(R); }
 
 
-#line 4081 "reader/parser_t.cpp"
+#line 3817 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc77e;
@@ -4092,22 +3828,22 @@ yyG64e:
 yyB64h:
   /* reduce rule 37, $@7: %empty */
   {
-#line 143 "reader/parser_t.y"
+#line 149 "reader/parser_t.y"
          { tv_chordAppendNote(R); }
 
 
-#line 4100 "reader/parser_t.cpp"
+#line 3836 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78h;
 yyB64e:
   /* reduce rule 37, $@7: %empty */
   {
-#line 143 "reader/parser_t.y"
+#line 149 "reader/parser_t.y"
          { tv_chordAppendNote(R); }
 
 
-#line 4111 "reader/parser_t.cpp"
+#line 3847 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78e;
@@ -4145,22 +3881,22 @@ yyB66h:
 yyR66_40h:
   /* reduce rule 39, $@8: %empty */
   {
-#line 144 "reader/parser_t.y"
+#line 150 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4153 "reader/parser_t.cpp"
+#line 3889 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc80h;
 yyR66_44h:
   /* reduce rule 43, $@10: %empty */
   {
-#line 146 "reader/parser_t.y"
+#line 152 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4164 "reader/parser_t.cpp"
+#line 3900 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc81h;
@@ -4174,11 +3910,11 @@ yyS67:
     goto yyexhausted_empty;
   /* reduce rule 62, tag_arg: NUMBER UNIT */
   {
-#line 174 "reader/parser_t.y"
+#line 180 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4182 "reader/parser_t.cpp"
+#line 3918 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4202,11 +3938,11 @@ yyS68:
     goto yyexhausted_empty;
   /* reduce rule 68, tag_arg: FLOAT UNIT */
   {
-#line 180 "reader/parser_t.y"
+#line 186 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4210 "reader/parser_t.cpp"
+#line 3946 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4229,26 +3965,6 @@ yyS69:
     goto yyexhausted_empty;
   yyrow = 1020;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1020 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 70, after NUMBER */
 yyS70:
@@ -4259,26 +3975,14 @@ yyS70:
     goto yyexhausted_empty;
   yyrow = 1050;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1050 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS83;
-    default: goto yyR70_66h;
-    }
-#endif
 yyR70_66h:
   /* reduce rule 65, tag_arg: '+' NUMBER */
   {
-#line 177 "reader/parser_t.y"
+#line 183 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 4282 "reader/parser_t.cpp"
+#line 3986 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4302,26 +4006,14 @@ yyS71:
     goto yyexhausted_empty;
   yyrow = 1080;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1080 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS84;
-    default: goto yyR71_72h;
-    }
-#endif
 yyR71_72h:
   /* reduce rule 71, tag_arg: '+' FLOAT */
   {
-#line 183 "reader/parser_t.y"
+#line 189 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 4325 "reader/parser_t.cpp"
+#line 4017 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4345,26 +4037,14 @@ yyS72:
     goto yyexhausted_empty;
   yyrow = 1110;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1110 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS85;
-    default: goto yyR72_64h;
-    }
-#endif
 yyR72_64h:
   /* reduce rule 63, tag_arg: '-' NUMBER */
   {
-#line 175 "reader/parser_t.y"
+#line 181 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
-#line 4368 "reader/parser_t.cpp"
+#line 4048 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4388,26 +4068,14 @@ yyS73:
     goto yyexhausted_empty;
   yyrow = 1140;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1140 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 6:  /* UNIT */
-      goto yyS86;
-    default: goto yyR73_70h;
-    }
-#endif
 yyR73_70h:
   /* reduce rule 69, tag_arg: '-' FLOAT */
   {
-#line 181 "reader/parser_t.y"
+#line 187 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
-#line 4411 "reader/parser_t.cpp"
+#line 4079 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4430,28 +4098,6 @@ yyS74:
     goto yyexhausted_empty;
   yyrow = 1170;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1170 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 9:  /* IDENT */
-      goto yyS87;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 75, after '>' */
 yyS75:
@@ -4461,37 +4107,17 @@ yyS75:
     goto yyexhausted_empty;
   yyrow = 1200;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1200 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 26:  /* '(' */
-      goto yyR75_58h;
-    default: goto yyR75_55h;
-    }
-#endif
-yyR75_55h:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
-  {
-#line 160 "reader/parser_t.y"
-                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4484 "reader/parser_t.cpp"
-  }
-  yyd -= 3;
-  goto yyG26h;
 yyR75_58h:
   /* reduce rule 57, $@16: %empty */
   {
-#line 163 "reader/parser_t.y"
+#line 169 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4495 "reader/parser_t.cpp"
+#line 4121 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc89h;
@@ -4536,24 +4162,9 @@ yyGc77e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB77e;
-  yyssa[yyd] = 77;
 yyB77e:
   yyrow = 1260;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1260 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 8:  /* TAGNAME */
-      goto yyS15;
-    case 10:  /* NOTENAME */
-      goto yyS16;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 78, after $@7 */
 yyGc78h:
@@ -4561,14 +4172,10 @@ yyGc78h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB78h;
-  yyssa[yyd] = 78;
-  goto yyB78h;
 yyGc78e:
   yyssa[yyd] = 78;
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
-  goto yyB78e;
-  yyssa[yyd] = 78;
   goto yyB78e;
 yyB78h:
   /* reduce rule 49, to voice_tags */
@@ -4587,28 +4194,6 @@ yyS79:
     goto yyexhausted_empty;
   yyrow = 1290;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1290 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 9:  /* IDENT */
-      goto yyS54;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyR79_79h;
-    }
-#endif
 yyR79_79h:
   /* reduce rule 78, to opt_args */
   ++yyd;
@@ -4620,7 +4205,6 @@ yyGc80h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB80h;
-  yyssa[yyd] = 80;
 yyB80h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[1320 + yytoken];
@@ -4643,7 +4227,6 @@ yyGc81h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB81h;
-  yyssa[yyd] = 81;
 yyB81h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[1350 + yytoken];
@@ -4668,22 +4251,22 @@ yyG82e:
 yyB82h:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 190 "reader/parser_t.y"
+#line 196 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4676 "reader/parser_t.cpp"
+#line 4259 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
 yyB82e:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 190 "reader/parser_t.y"
+#line 196 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4687 "reader/parser_t.cpp"
+#line 4270 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4697,11 +4280,11 @@ yyS83:
     goto yyexhausted_empty;
   /* reduce rule 66, tag_arg: '+' NUMBER UNIT */
   {
-#line 178 "reader/parser_t.y"
+#line 184 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4705 "reader/parser_t.cpp"
+#line 4288 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4725,11 +4308,11 @@ yyS84:
     goto yyexhausted_empty;
   /* reduce rule 72, tag_arg: '+' FLOAT UNIT */
   {
-#line 184 "reader/parser_t.y"
+#line 190 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4733 "reader/parser_t.cpp"
+#line 4316 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4753,11 +4336,11 @@ yyS85:
     goto yyexhausted_empty;
   /* reduce rule 64, tag_arg: '-' NUMBER UNIT */
   {
-#line 176 "reader/parser_t.y"
+#line 182 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[-1].num))); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4761 "reader/parser_t.cpp"
+#line 4344 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4781,11 +4364,11 @@ yyS86:
     goto yyexhausted_empty;
   /* reduce rule 70, tag_arg: '-' FLOAT UNIT */
   {
-#line 182 "reader/parser_t.y"
+#line 188 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4789 "reader/parser_t.cpp"
+#line 4372 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4809,18 +4392,6 @@ yyS87:
     goto yyexhausted_empty;
   yyrow = 1380;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1380 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 29:  /* '=' */
-      goto yyS96;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 88, after tag_arg */
 yyG88h:
@@ -4832,22 +4403,22 @@ yyG88e:
 yyB88h:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 191 "reader/parser_t.y"
+#line 197 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4840 "reader/parser_t.cpp"
+#line 4411 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
 yyB88e:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 191 "reader/parser_t.y"
+#line 197 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4851 "reader/parser_t.cpp"
+#line 4422 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4858,7 +4429,6 @@ yyGc89h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB89h;
-  yyssa[yyd] = 89;
 yyB89h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[1410 + yytoken];
@@ -4881,11 +4451,11 @@ yyS90:
     goto yyexhausted_empty;
   /* reduce rule 56, seq_tag: tag_head $@15 '(' symbol_list ')' */
   {
-#line 162 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 4889 "reader/parser_t.cpp"
+#line 4459 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG26e;
@@ -4997,20 +4567,6 @@ yyS95:
     goto yyexhausted_empty;
   yyrow = 1500;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1500 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 8:  /* TAGNAME */
-      goto yyS15;
-    case 10:  /* NOTENAME */
-      goto yyS16;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 96, after '=' */
 yyS96:
@@ -5020,26 +4576,6 @@ yyS96:
     goto yyexhausted_empty;
   yyrow = 1530;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1530 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 97, after '(' */
 yyS97:
@@ -5075,11 +4611,11 @@ yyB98h:
 yyR98_51h:
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 153 "reader/parser_t.y"
+#line 159 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5083 "reader/parser_t.cpp"
+#line 4619 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5101,37 +4637,25 @@ yyS99:
     goto yyexhausted_empty;
   yyrow = 1590;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1590 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 26:  /* '(' */
-      goto yyR99_47h;
-    default: goto yyR99_42h;
-    }
-#endif
 yyR99_42h:
   /* reduce rule 41, $@9: %empty */
   {
-#line 145 "reader/parser_t.y"
+#line 151 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5124 "reader/parser_t.cpp"
+#line 4648 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc104h;
 yyR99_47h:
   /* reduce rule 46, $@12: %empty */
   {
-#line 147 "reader/parser_t.y"
+#line 153 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5135 "reader/parser_t.cpp"
+#line 4659 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc105h;
@@ -5162,28 +4686,28 @@ yyG101e:
 yyB101h:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 192 "reader/parser_t.y"
+#line 198 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 5171 "reader/parser_t.cpp"
+#line 4695 "reader/parser_t.cpp"
 
-#line 5173 "reader/parser_t.cpp"
+#line 4697 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58h;
 yyB101e:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 192 "reader/parser_t.y"
+#line 198 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 5185 "reader/parser_t.cpp"
+#line 4709 "reader/parser_t.cpp"
 
-#line 5187 "reader/parser_t.cpp"
+#line 4711 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58e;
@@ -5230,28 +4754,6 @@ yyS103:
     goto yyexhausted_empty;
   yyrow = 1680;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1680 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 3:  /* NUMBER */
-      goto yyS51;
-    case 4:  /* FLOAT */
-      goto yyS52;
-    case 5:  /* STRING */
-      goto yyS53;
-    case 9:  /* IDENT */
-      goto yyS54;
-    case 20:  /* '+' */
-      goto yyS55;
-    case 21:  /* '-' */
-      goto yyS56;
-    default: goto yyR103_79h;
-    }
-#endif
 yyR103_79h:
   /* reduce rule 78, to opt_args */
   ++yyd;
@@ -5263,7 +4765,6 @@ yyGc104h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB104h;
-  yyssa[yyd] = 104;
 yyB104h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[1710 + yytoken];
@@ -5286,7 +4787,6 @@ yyGc105h:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhaustedlab;
   goto yyB105h;
-  yyssa[yyd] = 105;
 yyB105h:
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[1740 + yytoken];
@@ -5309,11 +4809,11 @@ yyS106:
     goto yyexhausted_empty;
   /* reduce rule 44, $@11: %empty */
   {
-#line 146 "reader/parser_t.y"
+#line 152 "reader/parser_t.y"
                                                              { tv_tagEnd(R, true); }
 
 
-#line 5317 "reader/parser_t.cpp"
+#line 4817 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc111e;
@@ -5326,11 +4826,11 @@ yyS107:
     goto yyexhausted_empty;
   /* reduce rule 58, seq_tag: tag_head '<' opt_args '>' $@16 '(' symbol_list ')' */
   {
-#line 164 "reader/parser_t.y"
+#line 170 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5334 "reader/parser_t.cpp"
+#line 4834 "reader/parser_t.cpp"
   }
   yyd -= 7;
   goto yyG26e;
@@ -5385,20 +4885,6 @@ yyS110:
     goto yyexhausted_empty;
   yyrow = 1800;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1800 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 8:  /* TAGNAME */
-      goto yyS15;
-    case 10:  /* NOTENAME */
-      goto yyS16;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 111, after $@11 */
 yyGc111e:
@@ -5406,7 +4892,6 @@ yyGc111e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB111e;
-  yyssa[yyd] = 111;
 yyB111e:
   /* reduce rule 49, to voice_tags */
   ++yyd;
@@ -5420,11 +4905,11 @@ yyS112:
     goto yyexhausted_empty;
   /* reduce rule 51, $@14: %empty */
   {
-#line 154 "reader/parser_t.y"
+#line 160 "reader/parser_t.y"
                                          { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5428 "reader/parser_t.cpp"
+#line 4913 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc115e;
@@ -5496,22 +4981,9 @@ yyGc115e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB115e;
-  yyssa[yyd] = 115;
 yyB115e:
   yyrow = 1890;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1890 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 26:  /* '(' */
-      goto yyS117;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 116, after ')' */
 yyS116:
@@ -5521,11 +4993,11 @@ yyS116:
     goto yyexhausted_empty;
   /* reduce rule 47, $@13: %empty */
   {
-#line 148 "reader/parser_t.y"
+#line 154 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5529 "reader/parser_t.cpp"
+#line 5001 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc118e;
@@ -5538,20 +5010,6 @@ yyS117:
     goto yyexhausted_empty;
   yyrow = 1920;
   goto yyread;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yyto[1920 + yytoken];
-#else
-  switch (yytoken)
-    {
-    case 1:  /* error */
-      goto yyerrtok;
-    case 8:  /* TAGNAME */
-      goto yyS15;
-    case 10:  /* NOTENAME */
-      goto yyS16;
-    default: goto yyerrlab;
-    }
-#endif
 
   /* state 118, after $@13 */
 yyGc118e:
@@ -5559,7 +5017,6 @@ yyGc118e:
   if (yyd >= YYDIRECT_DEPTH - 1)
     goto yyexhausted_empty;
   goto yyB118e;
-  yyssa[yyd] = 118;
 yyB118e:
   /* reduce rule 49, to voice_tags */
   ++yyd;
@@ -5634,11 +5091,11 @@ yyS121:
     goto yyexhausted_empty;
   /* reduce rule 52, voice_tags: voice_tags tag_head '<' opt_args '>' $@14 '(' voice ')' */
   {
-#line 155 "reader/parser_t.y"
+#line 161 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5642 "reader/parser_t.cpp"
+#line 5099 "reader/parser_t.cpp"
   }
   yyd -= 8;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5651,6 +5108,51 @@ yyS121:
     default: goto yyG92e;
     }
 #endif
+
+  /* The ends of the chains of unit rules: the state the last one leaves on the stack, then its move. */
+yyR16_30h_yyF20_yyR20_16h:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 135 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 5121 "reader/parser_t.cpp"
+  }
+  goto yyF20_yyR20_16h;
+yyR27_54h_yyG26h:
+  /* reduce rule 53, seq_tag: tag_head */
+  {
+#line 165 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 5131 "reader/parser_t.cpp"
+  }
+  goto yyG26h;
+yyR75_55h_yyG26h:
+  /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
+  {
+#line 166 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 5141 "reader/parser_t.cpp"
+  }
+  yyd -= 3;
+  goto yyG26h;
+yyF20_yyR20_16h:
+  yyssa[yyd] = 20;
+  goto yyR20_16h;
+yyF20_yyS31:
+  yyssa[yyd] = 20;
+  goto yyS31;
+yyF21_yyS32:
+  yyssa[yyd] = 21;
+  goto yyS32;
+yyF22_yyS33:
+  yyssa[yyd] = 22;
+  goto yyS33;
 
 yyerrlab:  /* a syntax error */
   ++yynerrs;
@@ -5673,7 +5175,6 @@ yyerrtok:  /* the scanner returned YYerror: no report, only the unwinding */
   yytoken = YYSYMBOL_YYUNDEF;
   goto yyerrlab1;
 
-  ++yynerrs;
 
 yyerrlab1:  /* no state shifts the error token: pop them all */
   YY_IGNORE_MAYBE_UNINITIALIZED_BEGIN
@@ -5718,7 +5219,7 @@ yyreturnlab:
 #undef yyvsp
 
 
-#line 200 "reader/parser_t.y"
+#line 206 "reader/parser_t.y"
 
 
 // The scanner's token codes are the grammar's.

@@ -32,6 +32,12 @@ static const char* tv_parserText(const char* generatorText) {
 // none of those calls costs a call.
 [[gnu::flatten]] int yyparse(Reader* R);
 
+// The generated parser asks for each token as yylex: the scanner's next token (unless the
+// driver comparison's probe stands between them).
+#ifndef yylex
+#define yylex tv_nextToken
+#endif
+
 // A syntax error is reported with the tokens the grammar would have taken and the brackets
 // still open, which the driver finds on its stack.
 #define YYDIRECT_SYNTAX_ERROR(Tok, Kinds, N, Syms, Depth, Names) \
@@ -52,7 +58,7 @@ static int16_t low16(int32_t v) {
 %define api.pure full
 %parse-param {Reader* R}
 %lex-param {R}
-%define api.value.type {union YYSTYPE}
+%define api.value.type {union TokenValue}
 %define api.token.prefix {TOK_}
 %expect 0
 
@@ -80,8 +86,8 @@ segment
 
 sequence_list
   : %empty
-  | sequence                                        { tv_segmAppendSeq(R); }
-  | sequence_list ',' sequence                      { tv_segmAppendSeq(R); }
+  | sequence
+  | sequence_list ',' sequence
   ;
 
 sequence
@@ -165,8 +171,8 @@ seq_tag
   ;
 
 tag_head
-  : TAGNAME                                         { tv_tagStart(R, $1, 0, false); tv_tokFree(R, $1); }
-  | TAGNAME ':' NUMBER                              { tv_tagStart(R, $1, $3, true); tv_tokFree(R, $1); }
+  : TAGNAME                                         { tv_tagStart(R, $1, 0); tv_tokFree(R, $1); }
+  | TAGNAME ':' NUMBER                              { tv_tagStart(R, $1, $3); tv_tokFree(R, $1); }
   ;
 
 tag_arg

@@ -8,7 +8,7 @@
 #include "notes.h"
 #include "run.h"
 #include "scanner.h"
-#include "strlist.h"
+#include "known_tags.h"
 #include "tags.h"
 #include "tokstr.h"
 
@@ -20,7 +20,6 @@ struct tav_reader {
   tav::TagState tags;
   tav::ArgStore args;
   tav::TokPool pool;
-  tav::KnownTags known;
   tav::tv_input input;  // the stream of the current parse
   tav::DiagState diag;
 };

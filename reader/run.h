@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "known_tags.h"
 #include "tav/reader.h"
 
 struct tav_reader;
@@ -12,7 +13,6 @@ struct tav_reader;
 namespace tav {
 
 using Reader = tav_reader;
-struct strlist;
 
 // Where an error's offending token starts: its byte offset in the input as the scanner reads
 // it, and its line and column as people count them.
@@ -39,10 +39,11 @@ struct RunState {
   std::atomic<bool> stopAsked{false};
   // tav_reader_destroy was called from a handler: the reader goes once the parse returns.
   bool destroyAsked = false;
-  // Tags are reported only when their name is in this list (modes 2, 11 and 13), and some tag
-  // handler is set; null: every tag is reported (mode 0) or none.
-  const strlist* tagList = nullptr;
+  // Tags are reported only when their name is in this table (modes 2, 11 and 13), and some
+  // tag handler is set; an empty table: every tag is reported (mode 0) or none.
+  TagNames tagList{nullptr, 0};
   bool tagsReported = false;
+  bool everyTagReported = false;  // tags are reported and no table filters them
   // The existing interface carries the start of the last event over from one parse to the
   // next; parses of the reader object's interface each start from 0/1.
   bool carryLastEvent = false;

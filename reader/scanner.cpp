@@ -1,10 +1,10 @@
 // scanner.cpp - the scanner's rules: one function per start condition, its rules in priority
 // order, each taking the longest match over the bytes held in the buffer (the earlier rule on
-// a tie); the buffer's end is met at one refill point (yy_more, yy_peek).
+// a tie); the buffer's end is met at one refill point (tv_refill, tv_peekByte).
 #include <cstring>
 
 #include "decimal.h"
-#include "lexyy.h"
+#include "buffer.h"
 #include "wrap.h"
 
 namespace tav {
@@ -92,7 +92,7 @@ TAV_INLINE int token(Reader* R, int t, char* tok, char* p, std::ptrdiff_t n) {
 
 // A rule that returns no token changed the start condition; the next match starts at p.
 TAV_INLINE int switchTo(Reader* R, int16_t condition, char* p) {
-  R->scan.yy_start = condition;
+  R->scan.cond = condition;
   R->scan.pos = p;
   return kSwitch;
 }
@@ -123,6 +123,16 @@ int endOfInput(Reader* R, char* p) {
 [[gnu::noinline]] void openComment(Reader* R, char* tok) {
   Where w = tv_whereOf(R, tok);
   R->diag.cmntOpen = Mark{w.offset, w.line, w.column};
+}
+
+// The byte at p, which no rule of OUTSIDE or IN_SEQUENCE takes: at the end of the held input
+// the next block is read (false at the end of the input); any other byte, a zero byte of the
+// input too, is reported as unknown and passed over.
+TAV_INLINE bool otherByte(Reader* R, char*& tok, char*& p) {
+  if (*p == 0 && p == R->scan.lim) return tv_refill(R, tok, p);
+  ++p;
+  unknownCharacter(R, tok);
+  return true;
 }
 
 // A token string of the n bytes at s; null, with the parse ended, when no memory is left.
@@ -183,7 +193,7 @@ inline void needByteAfter(Reader* R, char* tok, char* p) {
 TAV_INLINE void skipClass(Reader* R, char*& tok, char*& q, uint16_t k) {
   for (;;) {
     while (cls(*q) & k) ++q;
-    if (q != R->scan.lim || !yy_more(R, tok, q)) return;
+    if (q != R->scan.lim || !tv_refill(R, tok, q)) return;
   }
 }
 
@@ -196,19 +206,19 @@ TAV_INLINE uint32_t digits(Reader* R, char*& tok, char*& q) {
       v = v * 10u + d;
       ++q;
     }
-    if (q != R->scan.lim || !yy_more(R, tok, q)) return v;
+    if (q != R->scan.lim || !tv_refill(R, tok, q)) return v;
   }
 }
 
 // Digits at tok: NUMBER, FLOAT, or (with suffixes, inside a sequence) ABSDUR written with
 // "ms" or "s". p ends after the match; the bytes looked at beyond it are scanned again.
-TAV_INLINE int number(Reader* R, char*& tok, char*& p, YYSTYPE* lval, bool suffixes) {
+TAV_INLINE int number(Reader* R, char*& tok, char*& p, TokenValue* lval, bool suffixes) {
   char* q = tok;
   uint32_t v = digits(R, tok, q);
-  unsigned char c = yy_peek(R, tok, q);
+  unsigned char c = tv_peekByte(R, tok, q);
   if (suffixes && c == 'm') {
     char* r = q + 1;
-    if (yy_peek(R, tok, r) == 's') {  // digits "ms": milliseconds
+    if (tv_peekByte(R, tok, r) == 's') {  // digits "ms": milliseconds
       p = r + 1;
       needByteAfter(R, tok, p);
       lval->num = tv_wrap32(v);
@@ -222,7 +232,7 @@ TAV_INLINE int number(Reader* R, char*& tok, char*& p, YYSTYPE* lval, bool suffi
     return ABSDUR;
   } else if (c == '.') {  // digits "." digits: a real
     char* r = q + 1;
-    if (cls(static_cast<char>(yy_peek(R, tok, r))) & kDigit) {
+    if (cls(static_cast<char>(tv_peekByte(R, tok, r))) & kDigit) {
       digits(R, tok, r);
       lval->real = tv_decimalValue(tok, static_cast<std::size_t>(r - tok));
       p = r;
@@ -246,7 +256,7 @@ TAV_INLINE std::size_t stringLength(Reader* R, char*& tok) {
       end = static_cast<std::size_t>(q + 1 - tok);
       if (q[-1] != '\\') return end;
     } else if (ch == 0 && q == R->scan.lim) {
-      if (!yy_more(R, tok, q)) return end;
+      if (!tv_refill(R, tok, q)) return end;
       continue;
     }
     ++q;
@@ -255,7 +265,7 @@ TAV_INLINE std::size_t stringLength(Reader* R, char*& tok) {
 
 // The string of n bytes at tok: the bytes between its quotes, cut at a zero byte. Its line
 // ends leave the reader's line counter alone, but count for the lines people see.
-int stringToken(Reader* R, char* tok, std::size_t n, YYSTYPE* lval) {
+int stringToken(Reader* R, char* tok, std::size_t n, TokenValue* lval) {
   char* p = tok + n;
   needByteAfter(R, tok, p);
   Scanner& S = R->scan;
@@ -312,9 +322,17 @@ bool isUnit(const char* s, std::ptrdiff_t n) {
   ++S.noteMarkCount;
 }
 
+// The pitch classes of the note names of one byte, most names written, by the byte's low five
+// bits: a to z are 1 to 26, the rest's underscore 31 (the bytes of a note name are no others).
+constexpr int8_t kU = static_cast<int8_t>(kUnknownNoteName);
+constexpr int8_t kOneByteNames[32] = {
+    kU, 9,  11, 0,  2,  4,  5,  7,  11, kU, kU, kU, kU, kU, kU, kU,   // - a b c d e f g h i ... o
+    kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, -1};  // p ... z, _
+
 // The pitch class of the note name [tok, p).
 TAV_INLINE int32_t noteValue(Reader* R, char* tok, char* p) {
-  int32_t pc = tv_noteName2pc(tok, static_cast<std::size_t>(p - tok));
+  int32_t pc = p - tok == 1 ? kOneByteNames[*tok & 31]
+                            : tv_noteName2pc(tok, static_cast<std::size_t>(p - tok));
   if (pc == kUnknownNoteName) markUnknownNote(R, tok, p);
   return pc;
 }
@@ -322,7 +340,7 @@ TAV_INLINE int32_t noteValue(Reader* R, char* tok, char* p) {
 // "(*" at tok, "(" read: whether a "*" follows, read first when the buffer ends after "(".
 TAV_INLINE bool opensComment(Reader* R, char*& tok, char*& p) {
   char* q = tok + 1;
-  bool star = yy_peek(R, tok, q) == '*';
+  bool star = tv_peekByte(R, tok, q) == '*';
   p = q;
   return star;
 }
@@ -337,12 +355,12 @@ int lexOutside(Reader* R) {
     switch (*p) {
       case '{':
       case ',':
-      case '}':  // 1-3: the segment's punctuation
+      case '}':  // the segment's punctuation
         return token(R, static_cast<unsigned char>(*p), tok, p + 1, 1);
-      case '[':  // 4: a sequence begins
-        S.yy_start = IN_SEQUENCE;
+      case '[':  // a sequence begins
+        S.cond = IN_SEQUENCE;
         return token(R, '[', tok, p + 1, 1);
-      case '(':  // 5: "(*" opens a block comment; a lone "(" is unknown (9)
+      case '(':  // "(*" opens a block comment; a lone "(" is unknown
         if (opensComment(R, tok, p)) {
           S.cmnt_level = 1;
           openComment(R, tok);
@@ -353,25 +371,18 @@ int lexOutside(Reader* R) {
         break;
       case ' ':
       case '\t':
-      case 0x01:  // 6: blanks
+      case 0x01:  // blanks
         do ++p;
         while (cls(*p) & kOutBlank);
         count(R, p - tok);
         break;
-      case '\n':  // 7: a line end
+      case '\n':  // a line end
         lineEnd(R, ++p);
         break;
-      case '%':  // 8: a line comment, not counted
+      case '%':  // a line comment, not counted
         return switchTo(R, OUTSIDE_LINE_COMMENT, p + 1);
-      case 0:  // the end of the held input, or a zero byte of it
-        if (p == S.lim) {
-          if (!yy_more(R, tok, p)) return endOfInput(R, p);
-          break;
-        }
-        [[fallthrough]];
-      default:  // 9: any other byte
-        ++p;
-        unknownCharacter(R, tok);
+      default:  // the end of the held input, or any other byte
+        if (!otherByte(R, tok, p)) return endOfInput(R, p);
         break;
     }
   }
@@ -379,18 +390,18 @@ int lexOutside(Reader* R) {
 
 // --- IN_SEQUENCE: notes, rests, chords and tags ----------------------------------------------
 
-int lexSequence(Reader* R, YYSTYPE* lval) {
+int lexSequence(Reader* R, TokenValue* lval) {
   Scanner& S = R->scan;
   char* p = S.pos;
   for (;;) {
     char* tok = p;
-    while (cls(*tok) & kBlank) ++tok;  // 8: blanks
+    while (cls(*tok) & kBlank) ++tok;  // blanks
     count(R, tok - p);
     p = tok;
-    if (cls(*p) & kToken)  // 7: character tokens but "(" and "<"
+    if (cls(*p) & kToken)  // character tokens but "(" and "<"
       return token(R, static_cast<unsigned char>(*p), tok, p + 1, 1);
     switch (*p) {
-      case '(':  // 1: "(*" opens a block comment; a lone "(" is the character token (7)
+      case '(':  // "(*" opens a block comment; a lone "(" is the character token
         if (opensComment(R, tok, p)) {
           S.cmnt_level = 1;
           openComment(R, tok);
@@ -399,30 +410,30 @@ int lexSequence(Reader* R, YYSTYPE* lval) {
         }
         return token(R, '(', tok, p, 1);
       case '0': case '1': case '2': case '3': case '4':
-      case '5': case '6': case '7': case '8': case '9': {  // 2-5: ABSDUR, NUMBER or FLOAT
+      case '5': case '6': case '7': case '8': case '9': {  // ABSDUR, NUMBER or FLOAT
         int t = number(R, tok, p, lval, true);
         return token(R, t, tok, p, p - tok);
       }
-      case '<':  // 6: an argument list begins
-        S.yy_start = IN_ARGS;
+      case '<':  // an argument list begins
+        S.cond = IN_ARGS;
         S.argsOpen = tok;
         return token(R, '<', tok, p + 1, 1);
-      case '\n': {  // 9: a line end, and those right after it
+      case '\n': {  // a line end, and those right after it
         char* q = p + 1;
         while (*q == '\n') ++q;
         lineEnds(R, q, static_cast<uint32_t>(q - p));
         p = q;
         break;
       }
-      case ']':  // 10: the sequence ends
-        S.yy_start = OUTSIDE;
+      case ']':  // the sequence ends
+        S.cond = OUTSIDE;
         return token(R, ']', tok, p + 1, 1);
-      case '|':  // 11: the bar line, the tag \bar, one byte of input for its name
+      case '|':  // the bar line, the tag \bar, one byte of input for its name
         if (!(lval->str = barText(R))) return ABANDON;
         return token(R, TAGNAME, tok, p + 1, 1);
-      case '\\': {  // 12: a tag name; a backslash before anything else is unknown (16)
+      case '\\': {  // a tag name; a backslash before anything else is unknown
         char* q = tok + 1;
-        if (cls(static_cast<char>(yy_peek(R, tok, q))) & kIdStart) {
+        if (cls(static_cast<char>(tv_peekByte(R, tok, q))) & kIdStart) {
           p = q + 1;
           skipClass(R, tok, p, kWord);
           if (!(lval->str = nameText(R, tok, p))) return ABANDON;
@@ -435,28 +446,21 @@ int lexSequence(Reader* R, YYSTYPE* lval) {
       case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h':
       case 'i': case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p':
       case 'q': case 'r': case 's': case 't': case 'u': case 'v': case 'w': case 'x':
-      case 'y': case 'z': case '_':  // 13: a note name
+      case 'y': case 'z': case '_':  // a note name
         ++p;
         skipClass(R, tok, p, kNote);
         lval->num = noteValue(R, tok, p);
         return token(R, NOTENAME, tok, p, p - tok);
-      case '"': {  // 14: a string; a quote that starts none is unknown (16)
+      case '"': {  // a string; a quote that starts none is unknown
         if (std::size_t n = stringLength(R, tok)) return stringToken(R, tok, n, lval);
         p = tok + 1;
         unknownCharacter(R, tok);
         break;
       }
-      case '%':  // 15: a line comment, not counted
+      case '%':  // a line comment, not counted
         return switchTo(R, SEQUENCE_LINE_COMMENT, p + 1);
-      case 0:  // the end of the held input, or a zero byte of it (16)
-        if (p == S.lim) {
-          if (!yy_more(R, tok, p)) return endOfInput(R, p);
-          break;
-        }
-        [[fallthrough]];
-      default:  // 16: any other byte
-        ++p;
-        unknownCharacter(R, tok);
+      default:  // the end of the held input, or any other byte
+        if (!otherByte(R, tok, p)) return endOfInput(R, p);
         break;
     }
   }
@@ -469,12 +473,12 @@ void stray(Reader* R, const char* tok, const char* p) {
   tv_notify(R, R->run.h.stray, tok, static_cast<std::size_t>(p - tok));
 }
 
-int lexArgs(Reader* R, YYSTYPE* lval) {
+int lexArgs(Reader* R, TokenValue* lval) {
   Scanner& S = R->scan;
   char* p = S.pos;
   for (;;) {
     char* tok = p;
-    if (cls(*p) & kIdStart) {  // 1-2: a unit word, or an identifier
+    if (cls(*p) & kIdStart) {  // a unit word, or an identifier
       ++p;
       skipClass(R, tok, p, kWord);
       int t = isUnit(tok, p - tok) ? UNIT : IDENT;
@@ -483,37 +487,37 @@ int lexArgs(Reader* R, YYSTYPE* lval) {
     }
     switch (*p) {
       case '0': case '1': case '2': case '3': case '4':
-      case '5': case '6': case '7': case '8': case '9': {  // 3-4: NUMBER or FLOAT, no suffixes
+      case '5': case '6': case '7': case '8': case '9': {  // NUMBER or FLOAT, no suffixes
         int t = number(R, tok, p, lval, false);
         return token(R, t, tok, p, p - tok);
       }
-      case '"':  // 5: a string; a quote that starts none is stray (10)
+      case '"':  // a string; a quote that starts none is stray
         if (std::size_t n = stringLength(R, tok)) return stringToken(R, tok, n, lval);
         openQuote(R, tok);
         p = tok + 1;
         stray(R, tok, p);
         break;
-      case '+': case '-': case ',': case '=':  // 6: character tokens
+      case '+': case '-': case ',': case '=':  // character tokens
         return token(R, static_cast<unsigned char>(*p), tok, p + 1, 1);
       case ' ':
-      case '\t':  // 7: blanks
+      case '\t':  // blanks
         do ++p;
         while (cls(*p) & kBlank);
         count(R, p - tok);
         break;
-      case '\n':  // 8: a line end
+      case '\n':  // a line end
         lineEnd(R, ++p);
         break;
-      case '>':  // 9: the argument list ends
-        S.yy_start = IN_SEQUENCE;
+      case '>':  // the argument list ends
+        S.cond = IN_SEQUENCE;
         return token(R, '>', tok, p + 1, 1);
       case 0:  // the end of the held input, or a zero byte of it
         if (p == S.lim) {
-          if (!yy_more(R, tok, p)) return endOfInput(R, p);
+          if (!tv_refill(R, tok, p)) return endOfInput(R, p);
           break;
         }
         [[fallthrough]];
-      default:  // 10: any other byte is passed on as it stands, not counted; a run at once
+      default:  // any other byte is passed on as it stands, not counted; a run at once
         ++p;
         while (p != S.lim && (cls(*p) & kStray)) ++p;
         stray(R, tok, p);
@@ -529,13 +533,13 @@ int lexComment(Reader* R) {
   char* p = S.pos;
   for (;;) {
     char* tok = p;
-    while (!(cls(*p) & kCmntStop)) ++p;  // 5: plain bytes
+    while (!(cls(*p) & kCmntStop)) ++p;  // plain bytes
     if (p != tok) {
       count(R, p - tok);
       tok = p;
     }
     switch (*p) {
-      case '(':  // 1: "(*" nests one level deeper
+      case '(':  // "(*" nests one level deeper
         if (opensComment(R, tok, p)) {
           ++p;
           S.cmnt_level = tv_wrapAdd(S.cmnt_level, 1);
@@ -544,9 +548,9 @@ int lexComment(Reader* R) {
           count(R, 1);
         }
         break;
-      case '*': {  // 2: "*)" closes one level
+      case '*': {  // "*)" closes one level
         char* q = tok + 1;
-        if (yy_peek(R, tok, q) != ')') {
+        if (tv_peekByte(R, tok, q) != ')') {
           p = q;
           count(R, 1);
           break;
@@ -555,19 +559,19 @@ int lexComment(Reader* R) {
         S.cmnt_level = tv_wrapAdd(S.cmnt_level, static_cast<uint32_t>(-1));
         count(R, 2);
         if (S.cmnt_level == 0)
-          return switchTo(R, S.yy_start == OUTSIDE_COMMENT ? OUTSIDE : IN_SEQUENCE, p);
+          return switchTo(R, S.cond == OUTSIDE_COMMENT ? OUTSIDE : IN_SEQUENCE, p);
         break;
       }
-      case '\n':  // 3: a line end
+      case '\n':  // a line end
         lineEnd(R, ++p);
         break;
-      case 0x01:  // 4: reported, not counted; the comment goes on
+      case 0x01:  // reported, not counted; the comment goes on
         ++p;
         tv_error(R, TAV_ERR_COMMENT_MARKER, "'*)' missing.", tv_whereOf(R, tok));
         break;
-      default:  // the end of the held input, or a zero byte of it (5)
+      default:  // the end of the held input, or a zero byte of it
         if (p == S.lim) {
-          if (!yy_more(R, tok, p)) return endOfInput(R, p);
+          if (!tv_refill(R, tok, p)) return endOfInput(R, p);
           break;
         }
         ++p;
@@ -583,17 +587,17 @@ int lexLineComment(Reader* R) {
   Scanner& S = R->scan;
   char* p = S.pos;
   for (;;) {
-    // 2: any byte but a line end; 1: the line end, which ends the comment.
+    // Any byte but a line end, then the line end, which ends the comment.
     auto* nl = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(S.lim - p)));
     if (nl) {
       count(R, nl - p);
       lineEnd(R, nl + 1);
-      return switchTo(R, S.yy_start == OUTSIDE_LINE_COMMENT ? OUTSIDE : IN_SEQUENCE, nl + 1);
+      return switchTo(R, S.cond == OUTSIDE_LINE_COMMENT ? OUTSIDE : IN_SEQUENCE, nl + 1);
     }
     count(R, S.lim - p);
     char* tok = S.lim;
     p = tok;
-    if (!yy_more(R, tok, p)) return endOfInput(R, p);
+    if (!tv_refill(R, tok, p)) return endOfInput(R, p);
   }
 }
 
@@ -602,40 +606,35 @@ inline bool hasString(int t) { return t == STRING || t == UNIT || t == TAGNAME |
 
 // A token scanned after the parse had to end is not handed on: its string goes back, and
 // the parser is told to abandon the parse.
-[[gnu::noinline]] int abandon(Reader* R, int t, YYSTYPE* lval) {
+[[gnu::noinline]] int abandon(Reader* R, int t, TokenValue* lval) {
   if (hasString(t)) tv_tokFree(R, lval->str);
   return ABANDON;
 }
 
-// The first call of a parse: the first condition, and the buffer, empty.
+// The first call of a parse: the buffer's storage, made when the reader has none yet.
 bool initialise(Reader* R) {
   Scanner& S = R->scan;
-  if (S.yy_start == 0) S.yy_start = OUTSIDE;
-  if (!S.buf && !yy_create_buffer(R)) {
-    tv_fatal(R, TAV_OUT_OF_MEMORY, TAV_ERR_OUT_OF_MEMORY,
-             "out of dynamic memory in yy_create_buffer()", Where{0, 1, 1});
-    return false;
+  if (!S.buf) {
+    if (!tv_bufferCreate(R)) {
+      tv_fatal(R, TAV_OUT_OF_MEMORY, TAV_ERR_OUT_OF_MEMORY,
+               "out of dynamic memory in yy_create_buffer()", Where{0, 1, 1});
+      return false;
+    }
+    S.pos = S.tokStart = S.lim = S.buf;
+    S.buf[0] = S.buf[1] = 0;
   }
-  S.pos = S.tokStart = S.buf;
-  S.lim = S.buf;
-  S.buf[0] = S.buf[1] = 0;
-  S.ended = false;
-  S.bufBase = 0;
-  S.line = 1;
-  S.lineStart = 0;
-  S.noteMarkFirst = S.noteMarkCount = 0;
-  S.yy_init = 0;
+  S.offFastPath = 0;
   return true;
 }
 
 // Every condition but IN_SEQUENCE, the first call of a parse, and its abandoning.
-[[gnu::noinline]] int lexOther(Reader* R, YYSTYPE* lval) {
+[[gnu::noinline]] int lexOther(Reader* R, TokenValue* lval) {
   Scanner& S = R->scan;
   if (R->run.status != TAV_OK) return ABANDON;  // stopped, or ended by a fatal condition
-  if (S.yy_init && !initialise(R)) return ABANDON;
+  if (S.offFastPath && !initialise(R)) return ABANDON;
   for (;;) {
     int t;
-    switch (S.yy_start) {
+    switch (S.cond) {
       case IN_SEQUENCE: t = lexSequence(R, lval); break;
       case OUTSIDE: t = lexOutside(R); break;
       case IN_ARGS: t = lexArgs(R, lval); break;
@@ -648,7 +647,7 @@ bool initialise(Reader* R) {
 }
 
 // The general way inside a sequence, from the same place as the frequent tokens.
-[[gnu::noinline]] int lexAgain(Reader* R, YYSTYPE* lval) {
+[[gnu::noinline]] int lexAgain(Reader* R, TokenValue* lval) {
   int t = lexSequence(R, lval);
   if (t == kSwitch) return lexOther(R, lval);
   return R->run.status == TAV_OK ? t : abandon(R, t, lval);
@@ -661,39 +660,39 @@ bool initialise(Reader* R) {
 // character tokens, tag names and the bar line, plain numbers, "(". Whatever else comes, or
 // needs more input, goes to lexSequence from the same place, and every other condition to
 // lexOther; so does the call after whatever ends the parse (tv_stop and tv_fatal set
-// yy_init), which abandons it.
-int yylex(YYSTYPE* lval, Reader* R) {
+// offFastPath), which abandons it.
+int tv_nextToken(TokenValue* lval, Reader* R) {
   Scanner& S = R->scan;
-  if (S.yy_init || S.yy_start != IN_SEQUENCE) return lexOther(R, lval);
+  if (S.offFastPath || S.cond != IN_SEQUENCE) return lexOther(R, lval);
   char* p = S.pos;
   uint32_t blank = *p == ' ' ? 1 : 0;
   char* tok = p + blank;
   char* q = tok + 1;
   uint16_t k = cls(*tok);
   int t;
-  if (k & kNote) {  // 13: a note name
+  if (k & kNote) {  // a note name
     while (cls(*q) & kNote) ++q;
     if (q == S.lim) return lexAgain(R, lval);
     lval->num = noteValue(R, tok, q);
     t = NOTENAME;
-  } else if (k & kToken) {  // 7: a character token
+  } else if (k & kToken) {  // a character token
     t = static_cast<unsigned char>(*tok);
-  } else if (*tok == '\\' && (cls(*q) & kIdStart)) {  // 12: a tag name
+  } else if (*tok == '\\' && (cls(*q) & kIdStart)) {  // a tag name
     for (++q; cls(*q) & kWord;) ++q;
     if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return lexAgain(R, lval);
     t = TAGNAME;
-  } else if (*tok == '|') {  // 11: the bar line
+  } else if (*tok == '|') {  // the bar line
     if (!R->pool.freeSlots) return lexAgain(R, lval);
     lval->str = barText(R);
     t = TAGNAME;
-  } else if (k & kDigit) {  // 4: a number without a suffix or a fraction
+  } else if (k & kDigit) {  // a number without a suffix or a fraction
     uint32_t v = static_cast<uint32_t>(*tok - '0');
     for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
       v = v * 10u + d;
     if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return lexAgain(R, lval);
     lval->num = tv_wrap32(v);
     t = NUMBER;
-  } else if (*tok == '(' && *q != '*' && q != S.lim) {  // 7: "(", not a comment
+  } else if (*tok == '(' && *q != '*' && q != S.lim) {  // "(", not a comment
     t = '(';
   } else {
     return lexAgain(R, lval);
@@ -701,6 +700,6 @@ int yylex(YYSTYPE* lval, Reader* R) {
   return token(R, t, tok, q, blank + (q - tok));
 }
 
-int tv_lexGeneral(YYSTYPE* lval, Reader* R) { return lexOther(R, lval); }
+int tv_lexGeneral(TokenValue* lval, Reader* R) { return lexOther(R, lval); }
 
 }  // namespace tav

@@ -27,7 +27,7 @@ enum TokenCode : int {
 // The value of a token: num for NUMBER and ABSDUR, and for NOTENAME the pitch class of the
 // name (kUnknownNoteName when no name matches); real for FLOAT; str (a token string owned by
 // whoever receives the token) for STRING, UNIT, TAGNAME and IDENT.
-union YYSTYPE {
+union TokenValue {
   int32_t num;
   double real;
   char* str;
@@ -36,7 +36,7 @@ union YYSTYPE {
 // The NOTENAME value of a name that is no note name; where it stands is kept by the scanner.
 constexpr int32_t kUnknownNoteName = -3;
 
-// Start conditions; 0 means none chosen yet.
+// Start conditions.
 constexpr int16_t OUTSIDE = 1;
 constexpr int16_t IN_SEQUENCE = 2;
 constexpr int16_t IN_ARGS = 3;
@@ -71,9 +71,11 @@ struct Scanner {
   int64_t cnr = 0;
   int32_t cmnt_level = 0;
 
-  tv_input* yyin = nullptr;  // the stream read
-  int16_t yy_start = 0;      // the current start condition
-  int16_t yy_init = 1;       // non-zero: start afresh at the next call of yylex
+  tv_input* input = nullptr;  // the stream read
+  int16_t cond = OUTSIDE;     // the current start condition
+  // The next call of tv_nextToken goes the general way: the first call of a parse, which
+  // makes the buffer ready, and every call after the parse has ended, which abandons it.
+  int16_t offFastPath = 1;
 
   // The input held: buf to lim, an end marker (two zero bytes) at lim; null until first needed.
   char* buf = nullptr;
@@ -101,18 +103,19 @@ struct Scanner {
   uint8_t noteMarkFirst = 0, noteMarkCount = 0;
 };
 
-int yylex(YYSTYPE* yylval, Reader* R);
-// The same, with every token taken by the general rules, never by yylex's fast path; the
+int tv_nextToken(TokenValue* yylval, Reader* R);
+// The same, with every token taken by the general rules, never by tv_nextToken's fast path; the
 // tests compare the two.
-int tv_lexGeneral(YYSTYPE* yylval, Reader* R);
+int tv_lexGeneral(TokenValue* yylval, Reader* R);
 
-// Between parses: the next call of yylex starts afresh in OUTSIDE with an empty buffer,
-// reading the given stream.
-void yyrestart(Reader* R, tv_input* input);
+// The scanner's whole state at the start of a parse of the given stream: the counters and
+// positions at the first byte, in OUTSIDE, nothing open, the buffer empty (its storage, if
+// any, kept for this parse).
+void tv_scanReset(Reader* R, tv_input* input);
 // Creates the buffer's storage; false when no memory is left.
-bool yy_create_buffer(Reader* R);
+bool tv_bufferCreate(Reader* R);
 // Releases the buffer's storage, if there is one.
-void yy_delete_buffer(Reader* R);
+void tv_bufferRelease(Reader* R);
 
 // Where the last token returned starts.
 Where tv_lastTokenWhere(const Reader* R);

@@ -34,7 +34,7 @@ bool tv_tagStackPush(Reader* R, int32_t no, bool reported);
 bool tv_tagStackPop(Reader* R, tagStack* e);
 // Empties the stack and returns every entry, spare ones too, to the heap.
 void tv_tagStackClear(Reader* R);
-void tv_tagStart(Reader* R, const char* id, int32_t no, bool numbered);
+void tv_tagStart(Reader* R, const char* id, int32_t no);
 void tv_tagEnd(Reader* R, bool range);
 void tv_tagRange(Reader* R);
 

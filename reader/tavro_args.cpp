@@ -96,10 +96,9 @@ void tv_tagAdd(Reader* R) {
 
 void tv_tagArgsRelease(Reader* R) {
   ArgStore& A = R->args;
-  if (A.argc == 0) {  // every tag start and end releases; most tags have no arguments
-    A.lastKept = false;
-    return;
-  }
+  // Every tag start and end releases; most tags have no arguments, and without a record no
+  // argument appended last has one (lastKept is set only beside a record).
+  if (A.argc == 0) return;
   for (int16_t i = 0; i < A.argc; ++i) {
     tv_tokFree(R, const_cast<char*>(A.argv[i].name));
     tv_tokFree(R, const_cast<char*>(A.argv[i].unit));

@@ -19,6 +19,23 @@ uint64_t tv_gcd(uint64_t a, uint64_t b);
 // then narrowed to 32 bits, wrapping only a half that does not fit even in lowest terms.
 // A zero denominator is left as it is.
 inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
+  if (d > 0 && (d & (d - 1)) == 0) {
+    // Most musical denominators are positive powers of two: only factors of two can be
+    // common, as many as the lower of the two counts of trailing zero bits, which is that of
+    // n | d. The quotient of n is exact, so an arithmetic shift gives it (written without
+    // shifting a negative number).
+    if (n == 0) {
+      rn = 0;
+      rd = 1;
+      return;
+    }
+    int s = tv_ctz64(static_cast<uint64_t>(n | d));
+    uint64_t u = static_cast<uint64_t>(n);
+    u = n < 0 ? ~(~u >> s) : u >> s;
+    rn = tv_wrap32(static_cast<uint32_t>(u));
+    rd = tv_wrap32(static_cast<uint32_t>(static_cast<uint64_t>(d) >> s));
+    return;
+  }
   if (d == 0) {
     rn = tv_wrap32(static_cast<uint32_t>(static_cast<uint64_t>(n)));
     rd = 0;
@@ -84,13 +101,6 @@ inline int16_t tv_fracCmp(int32_t p, int32_t q, int32_t r, int32_t s) {
 // The same on fraction values.
 inline void tv_fracAdd(tav_frac& a, tav_frac b) { tv_fracAdd(a.num, a.den, b.num, b.den); }
 inline int16_t tv_fracCmp(tav_frac a, tav_frac b) { return tv_fracCmp(a.num, a.den, b.num, b.den); }
-
-// a in lowest terms, a true answer only where it is plain to see: a denominator of 1, or a
-// positive power of two below an odd numerator. The rest is for tv_fracNorm to say.
-inline bool tv_fracPlainlyLowest(tav_frac a) {
-  uint32_t d = static_cast<uint32_t>(a.den);
-  return d == 1 || (a.den > 0 && (d & (d - 1)) == 0 && (a.num & 1) != 0);
-}
 
 }  // namespace tav
 

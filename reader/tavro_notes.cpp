@@ -233,8 +233,6 @@ void tv_segmInit(Reader* R) {
 
 void tv_segmExit(Reader* R) { tv_notifyAs(R, SpanOf::segment, R->run.h.segment_end); }
 
-void tv_segmAppendSeq(Reader*) {}
-
 void tv_durIncrOn(Reader* R) { R->notes.rtp_auto_inc = 1; }
 
 void tv_durIncrOff(Reader* R) { R->notes.rtp_auto_inc = 0; }

@@ -24,8 +24,8 @@ void heapFree(void*, void* p) { std::free(p); }
 constexpr tav_allocator kHeapAllocator = {heapMalloc, heapRealloc, heapFree, nullptr};
 
 // The handlers of one parse: the client's, less what the mode does not report. Tags of the
-// filtering modes are looked up in their list, which is built the first time it is needed.
-bool prepareHandlers(Reader* R) {
+// filtering modes are looked up in their mode's table.
+void prepareHandlers(Reader* R) {
   RunState& run = R->run;
   run.h = run.given;
   run.user = run.givenUser;
@@ -37,21 +37,15 @@ bool prepareHandlers(Reader* R) {
     run.h.chord_end = nullptr;
   }
   bool anyTag = run.h.tag_start || run.h.tag_add || run.h.tag_end;
-  run.tagList = nullptr;
-  switch (mode) {
-    case 0: run.tagsReported = anyTag; break;
-    case 2: run.tagList = &R->known.tags2; run.tagsReported = anyTag; break;
-    case 11: run.tagList = &R->known.tags11; run.tagsReported = anyTag; break;
-    case 13: run.tagList = &R->known.tags13; run.tagsReported = anyTag; break;
-    default: run.tagsReported = false; break;
-  }
+  run.tagList = tv_knownTags(mode);
+  run.tagsReported = anyTag && (mode == 0 || run.tagList.names);
+  run.everyTagReported = run.tagsReported && !run.tagList.names;
   if (!run.tagsReported) {
     run.h.tag_start = nullptr;
     run.h.tag_add = nullptr;
     run.h.tag_end = nullptr;
-    run.tagList = nullptr;
+    run.tagList = TagNames{nullptr, 0};
   }
-  return !run.tagList || R->known.filled || initStrLists(&R->known, R->mem);
 }
 
 // Everything a parse starts from: the mode, the counters, the scanner in its first state,
@@ -61,21 +55,13 @@ void beginRun(Reader* R, int16_t mode) {
   run.parse_mode = mode;
   run.status = TAV_OK;
   run.stopAsked.store(false, std::memory_order_relaxed);
-  Scanner& S = R->scan;
-  S.lnr = 1;
-  S.cnr = 0;
-  S.cmnt_level = 0;
-  S.yy_init = 1;
-  S.yy_start = 0;
-  S.yyin = &R->input;
+  tv_scanReset(R, &R->input);
   DiagState& D = R->diag;
   D.hasLast = false;
   D.syntaxKnown = false;
   D.event = SpanOf::none;
   D.quoteUnclosed = false;
   D.seqOpen = D.segOpen = D.cmntOpen = D.quoteOpen = Mark{};
-  S.chordOpen = S.argsOpen = nullptr;
-  S.chordOpenOff = S.argsOpenOff = 0;
   if (!run.carryLastEvent) {
     R->notes = NoteState{};
     R->tags.tagno = 0;
@@ -88,18 +74,8 @@ void beginRun(Reader* R, int16_t mode) {
 // the parser's result.
 tav_result runParser(Reader* R) {
   RunState& run = R->run;
-  int result;
-  if (!prepareHandlers(R)) {
-    tv_fatal(R, TAV_OUT_OF_MEMORY, TAV_ERR_OUT_OF_MEMORY, "out of dynamic memory in initStrLists()",
-             Where{0, 1, 1});
-    result = 1;
-  } else {
-    result = yyparse(R);
-  }
-  Scanner& S = R->scan;
-  S.yy_init = 1;
-  S.yy_start = 0;
-  yyrestart(R, S.yyin);
+  prepareHandlers(R);
+  int result = yyparse(R);
   // A parse that stopped inside a range leaves nothing behind for the next one.
   tv_tagStackClear(R);
   tv_tagArgsRelease(R);
@@ -181,8 +157,7 @@ void tv_readerInit(Reader* R, const tav_allocator& a) {
 }
 
 void tv_readerTrim(Reader* R) {
-  yy_delete_buffer(R);
-  freeStrLists(&R->known, R->mem);
+  tv_bufferRelease(R);
   tv_tokRelease(R);
   tv_tagStackClear(R);
   tv_tagArgsFree(R);
@@ -211,7 +186,7 @@ void tv_fatal(Reader* R, tav_result status, tav_error_code code, const char* msg
   if (run.status != TAV_OK) return;  // a stop asked for from outside came first
   run.status = status;
   run.h = tav_handlers{};
-  R->scan.yy_init = 1;  // the scanner's next call abandons the parse
+  R->scan.offFastPath = 1;  // the scanner's next call abandons the parse
 }
 
 void tv_outOfMemory(Reader* R, const char* msg) {
@@ -222,7 +197,7 @@ void tv_stop(Reader* R) {
   RunState& run = R->run;
   if (run.status == TAV_OK) run.status = TAV_STOPPED;
   run.h = tav_handlers{};
-  R->scan.yy_init = 1;  // the scanner's next call abandons the parse
+  R->scan.offFastPath = 1;  // the scanner's next call abandons the parse
 }
 
 }  // namespace tav
@@ -368,18 +343,13 @@ int tav_mode_reports_notes(int16_t mode) { return mode == 0 || mode == 2; }
 int tav_mode_reports_tag(int16_t mode, const char* name) {
   if (!name) return 0;
   if (mode == 0) return 1;
-  std::size_t n = 0;
-  const char* const* names = tav::tv_knownTags(mode, &n);
-  for (std::size_t i = 0; i < n; ++i)
-    if (std::strcmp(names[i], name) == 0) return 1;
-  return 0;
+  return tav::tv_tagNamesHold(tav::tv_knownTags(mode), name) ? 1 : 0;
 }
 
 const char* const* tav_mode_tags(int16_t mode, size_t* count) {
-  std::size_t n = 0;
-  const char* const* names = tav::tv_knownTags(mode, &n);
-  if (count) *count = n;
-  return names;
+  tav::TagNames t = tav::tv_knownTags(mode);
+  if (count) *count = t.count;
+  return t.names;
 }
 
 }  // extern "C"

@@ -1,5 +1,5 @@
 // tavro_tags.cpp - tag numbering, filtering by parse mode, and the start and end of tag ranges.
-#include "lexyy.h"
+#include "buffer.h"
 #include "reader.h"
 #include "tavro_frac.h"
 #include "wrap.h"
@@ -10,20 +10,17 @@ namespace {
 
 // Whether the client hears of a tag of this name in this parse.
 bool tagReported(const Reader* R, const char* id) {
-  if (!R->run.tagsReported) return false;
-  return !R->run.tagList || strlist_findStr(R->run.tagList, id) != 0;
+  if (R->run.everyTagReported) return true;
+  return R->run.tagsReported && tv_tagNamesHold(R->run.tagList, id);
 }
 
-// The running time position plus the voice offset: where a tag starts or ends. Outside a
-// chord voice's note the offset is 0/1, and the sum is the position in lowest terms, which
-// it nearly always is already.
+// The running time position plus the voice offset: where a tag starts or ends. The position
+// is in lowest terms already (it starts at 0/1 and every sum is brought to them; one with a
+// zero denominator stays as it is), so an offset of 0, outside a chord voice's note, adds
+// nothing to it.
 tav_frac tagPosition(const NoteState& N) {
   tav_frac p = N.nt.position;
-  if (N.rtp_ch.num == 0 && N.rtp_ch.den == 1) {
-    if (!tv_fracPlainlyLowest(p)) tv_fracNorm(p.num, p.den);
-  } else {
-    tv_fracAdd(p, N.rtp_ch);
-  }
+  if (N.rtp_ch.num != 0) tv_fracAdd(p, N.rtp_ch);
   return p;
 }
 
@@ -70,7 +67,7 @@ void tv_tagStackClear(Reader* R) {
   }
 }
 
-void tv_tagStart(Reader* R, const char* id, int32_t no, bool numbered) {
+void tv_tagStart(Reader* R, const char* id, int32_t no) {
   TagState& T = R->tags;
   // Every occurrence takes a number, reported or not; wraps rather than overflows.
   T.tagno = tv_wrapAdd(T.tagno, 1);
@@ -82,7 +79,6 @@ void tv_tagStart(Reader* R, const char* id, int32_t no, bool numbered) {
   }
   T.this_tagno = T.tagno;
   T.thisReported = reported;
-  (void)numbered;  // the span of the head is worked out when asked for
   if (reported && R->run.h.tag_start) {
     tav_tag t{id, no, T.tagno, tagPosition(R->notes)};
     tv_notifyAs(R, SpanOf::tag_start, R->run.h.tag_start, &t);

@@ -350,7 +350,7 @@ class Writer {
   };
   std::vector<Stretch> stretches_;
   // The vocabulary's entry of each tag name met so far (nullptr for an unknown name).
-  mutable std::unordered_map<std::string_view, const TagSpec*> specs_;
+  mutable std::unordered_map<std::string_view, const TagInfo*> infos_;
 
   const Document& doc_;
   const MidiOptions& opt_;
@@ -502,8 +502,8 @@ void Writer::step(std::size_t i) {
 
 void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
   if (g.name == "\\tempo"sv) {
-    const Arg* a = g.arg(0);
-    uint32_t us = a && a->is_number() ? tempoOf(a->number()) : 0;
+    std::optional<double> bpm = tempo_bpm(g);
+    uint32_t us = bpm ? tempoOf(*bpm) : 0;
     if (!us) {
       ++rep_.ignored_tags;
       return;
@@ -515,33 +515,29 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
       enqueue(w);
     }
   } else if (g.name == "\\meter"sv) {
-    std::optional<Meter> m = meter_of(g);
-    int dd = -1;
-    if (m && m->num <= 255)
-      for (int k = 0; k < 31; ++k)
-        if (m->den == (int32_t{1} << k)) dd = k;
-    if (dd < 0) {
+    // The vocabulary gives beats of 1 to 255 and a unit of a power of two up to 128.
+    std::optional<TimeSignature> m = time_signature(g);
+    if (!m) {
       ++rep_.ignored_tags;
       return;
     }
+    int dd = 0;
+    while ((int32_t{1} << dd) < m->unit) ++dd;
     std::string d;
-    d += static_cast<char>(m->num);
+    d += static_cast<char>(m->beats);
     d += static_cast<char>(dd);
     d += static_cast<char>(std::max(1, 96 >> std::min(dd, 7)));
     d += static_cast<char>(8);
     signatures_.push_back({tick, meta(0x58, d), serial_++});
   } else if (g.name == "\\key"sv) {
-    const Arg* a = g.arg(0);
-    if (!a || a->type != TAV_ARG_INT || a->int_value < -7 || a->int_value > 7) {
+    std::optional<KeySignature> k = key_signature(g);
+    if (!k) {
       ++rep_.ignored_tags;
       return;
     }
-    const Arg* b = g.arg(1);
-    bool minor = b && ((b->type == TAV_ARG_STRING && b->string_value == "minor") ||
-                       (b->type == TAV_ARG_INT && b->int_value == 1));
     std::string d;
-    d += static_cast<char>(static_cast<int8_t>(a->int_value));
-    d += static_cast<char>(minor ? 1 : 0);
+    d += static_cast<char>(static_cast<int8_t>(k->fifths));
+    d += static_cast<char>(k->minor ? 1 : 0);
     signatures_.push_back({tick, meta(0x59, d), serial_++});
   } else if (g.name == "\\instr"sv) {
     const Arg* a = g.arg(0);
@@ -665,11 +661,11 @@ void Writer::marks(const Track& t, std::vector<Marks>& m) const {
   const Sequence& s = *t.seq;
   m.assign(s.notes.size(), Marks());
   for (const Tag& g : s.tags) {
-    auto [cached, fresh] = specs_.try_emplace(g.name, nullptr);
+    auto [cached, fresh] = infos_.try_emplace(g.name, nullptr);
     if (fresh) cached->second = find_tag(g.name);
-    const TagSpec* spec = cached->second;
-    if (!spec) continue;
-    std::string_view name = canonical(*spec).name;
+    const TagInfo* info = cached->second;
+    if (!info) continue;
+    std::string_view name = canonical(*info).name;
     bool known = name == "\\stacc"sv || name == "\\marcato"sv || name == "\\accent"sv ||
                  name == "\\grace"sv || name == "\\cue"sv || name == "\\fermata"sv ||
                  name == "\\oct"sv;

@@ -140,10 +140,10 @@ std::string_view nameOf(const Tag& t) {
   if (!last.empty() && t.name == last) return lastName.empty() ? std::string_view(t.name) : lastName;
   auto it = known.find(t.name);
   if (it == known.end()) {
-    const TagSpec* spec = find_tag(t.name);
-    std::string_view name = spec ? std::string_view(canonical(*spec).name) : std::string_view();
+    const TagInfo* info = find_tag(t.name);
+    std::string_view name = info ? std::string_view(canonical(*info).name) : std::string_view();
     if (known.size() < 4096) it = known.emplace(t.name, name).first;
-    else return spec ? name : std::string_view(t.name);
+    else return info ? name : std::string_view(t.name);
   }
   last = t.name;
   lastName = it->second;

@@ -12,6 +12,7 @@
 
 #include "score/compact.h"
 #include "score/stats.h"
+#include "score/vocabulary.h"
 #include "text.h"
 
 namespace tav::score {
@@ -188,17 +189,23 @@ std::string tagLabel(const CompactDocument& d, const CompactTag& t) {
   return s + '>';
 }
 
-// A time signature from a compact tag, as meter_of reads one from a Document's tag.
-std::optional<Meter> meterOf(const CompactDocument& d, const CompactTag& t) {
-  if (d.text(t.name) != "\\meter" || !t.arg_count) return std::nullopt;
-  const CompactArg& a = d.args()[t.first_arg];
-  if (a.type == TAV_ARG_STRING)
-    return t.arg_count == 1 ? meter_text(d.text(a.string_value)) : std::nullopt;
-  if (t.arg_count != 2) return std::nullopt;
-  const CompactArg& b = d.args()[t.first_arg + 1];
-  if (a.type != TAV_ARG_INT || b.type != TAV_ARG_INT) return std::nullopt;
-  if (a.int_value <= 0 || b.int_value <= 0) return std::nullopt;
-  return Meter{a.int_value, b.int_value};
+// A time signature from a compact tag, read by the vocabulary as from a Document's tag.
+std::optional<TimeSignature> meterOf(const CompactDocument& d, const CompactTag& t) {
+  if (d.text(t.name) != "\\meter") return std::nullopt;
+  Tag g;
+  g.name = "\\meter";
+  g.args.resize(t.arg_count);
+  for (uint32_t k = 0; k < t.arg_count; ++k) {
+    const CompactArg& c = d.args()[t.first_arg + k];
+    Arg& a = g.args[k];
+    a.type = c.type;
+    a.name = d.text(c.name);
+    a.unit = d.text(c.unit);
+    a.int_value = c.int_value;
+    if (c.type == TAV_ARG_FLOAT) a.float_value = c.float_value;
+    if (c.type == TAV_ARG_STRING) a.string_value = d.text(c.string_value);
+  }
+  return time_signature(g);
 }
 
 class SvgWriter {
@@ -288,8 +295,8 @@ void SvgWriter::lanes() {
       if (l.name.empty() && t.arg_count && doc_.text(t.name) == "\\instr" &&
           doc_.args()[t.first_arg].type == TAV_ARG_STRING)
         l.name = doc_.text(doc_.args()[t.first_arg].string_value);
-      if (std::optional<Meter> m = meterOf(doc_, t))
-        l.meters.push_back({t.start_position(), Fraction::of(m->num, m->den)});
+      if (std::optional<TimeSignature> m = meterOf(doc_, t))
+        l.meters.push_back({t.start_position(), Fraction::of(m->beats, m->unit)});
     }
     if (l.name.empty()) l.name = "sequence " + std::to_string(i + 1);
     std::stable_sort(l.meters.begin(), l.meters.end(),

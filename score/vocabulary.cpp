@@ -25,98 +25,98 @@ const char* const kClefs[] = {"treble", "bass",     "alto",       "tenor", "sopr
 const char* const kModes[] = {"major", "minor", nullptr};
 const char* const kDirections[] = {"auto", "up", "down", nullptr};
 
-const ArgSpec kPageFormat[] = {
+const ArgInfo kPageFormat[] = {
     {"width", ArgType::length, false, 1, kMaxLength, 210, "", "mm", nullptr, "page width"},
     {"height", ArgType::length, false, 1, kMaxLength, 297, "", "mm", nullptr, "page height"},
     {"margin", ArgType::length, false, 0, kMaxLength, 15, "", "mm", nullptr,
      "margin on every side"},
 };
-const ArgSpec kSystemFormat[] = {
+const ArgInfo kSystemFormat[] = {
     {"indent", ArgType::length, false, 0, kMaxLength, 0, "", "mm", nullptr,
      "indent of the system's first line"},
     {"distance", ArgType::length, false, 0, kMaxLength, 12, "", "mm", nullptr,
      "space between systems"},
 };
-const ArgSpec kStaffFormat[] = {
+const ArgInfo kStaffFormat[] = {
     {"lines", ArgType::integer, false, 1, 10, 5, "", "", nullptr, "staff lines"},
     {"size", ArgType::length, false, 1, kMaxLength, 7, "", "mm", nullptr,
      "height of the staff, top line to bottom line"},
 };
-const ArgSpec kStaff[] = {
+const ArgInfo kStaff[] = {
     {"name", ArgType::string, false, kNone, kNone, 0, "", "", nullptr,
      "the staff's name, printed before it"},
 };
-const ArgSpec kMeter[] = {
+const ArgInfo kMeter[] = {
     {"beats", ArgType::integer, true, 1, 255, 4, "", "", nullptr,
      "beats in a bar (the upper number)"},
     {"unit", ArgType::integer, true, 1, 128, 4, "", "", nullptr,
      "the note value of a beat, a power of two (the lower number)"},
 };
-const ArgSpec kBar[] = {
+const ArgInfo kBar[] = {
     {"kind", ArgType::string, false, kNone, kNone, 0, "|", "", kBarKinds,
      "| single, || double, |. final, .|: and :| repeat signs, :|: both"},
 };
-const ArgSpec kClef[] = {
+const ArgInfo kClef[] = {
     {"kind", ArgType::string, false, kNone, kNone, 0, "treble", "", kClefs, "the clef"},
 };
-const ArgSpec kKey[] = {
+const ArgInfo kKey[] = {
     {"fifths", ArgType::integer, true, -7, 7, 0, "", "", nullptr,
      "sharps (positive) or flats (negative) in the key signature"},
     {"mode", ArgType::string, false, kNone, kNone, 0, "major", "", kModes, "major or minor"},
 };
-const ArgSpec kTempo[] = {
+const ArgInfo kTempo[] = {
     {"bpm", ArgType::number, true, 1, 1000, 120, "", "quarter notes per minute", nullptr,
      "the tempo"},
 };
-const ArgSpec kLevel[] = {
+const ArgInfo kLevel[] = {
     {"level", ArgType::level, true, 0, 1, 0.8, "", "", nullptr,
      "loudness from 0 (silent) to 1 (loudest), or ppp pp p mp mf f ff fff"},
 };
-const ArgSpec kHairpin[] = {
+const ArgInfo kHairpin[] = {
     {"to", ArgType::level, false, 0, 1, -1, "", "", nullptr,
      "the loudness reached at the end; by default a quarter of the scale away"},
 };
-const ArgSpec kTempoChange[] = {
+const ArgInfo kTempoChange[] = {
     {"to", ArgType::number, false, 1, 1000, -1, "", "quarter notes per minute", nullptr,
      "the tempo reached at the end; by default a quarter faster (accel) or a fifth slower "
      "(rit)"},
 };
-const ArgSpec kInstr[] = {
+const ArgInfo kInstr[] = {
     {"instrument", ArgType::program, true, 1, 128, 1, "", "", nullptr,
      "a General MIDI instrument name (\"flute\") or number 1-128"},
 };
-const ArgSpec kSlur[] = {
+const ArgInfo kSlur[] = {
     {"dir", ArgType::string, false, kNone, kNone, 0, "auto", "", kDirections,
      "which side of the notes the curve is drawn on"},
     {"height", ArgType::length, false, 0, kMaxLength, 2, "", "mm", nullptr,
      "how far the curve rises"},
 };
-const ArgSpec kFermata[] = {
+const ArgInfo kFermata[] = {
     {"by", ArgType::number, false, 1, 8, 2, "", "times the written length", nullptr,
      "how much longer the held note lasts"},
 };
-const ArgSpec kTrem[] = {
+const ArgInfo kTrem[] = {
     {"strokes", ArgType::integer, false, 1, 5, 3, "", "", nullptr,
      "strokes through the stem: 1 eighths, 2 sixteenths, 3 unmeasured"},
 };
-const ArgSpec kCue[] = {
+const ArgInfo kCue[] = {
     {"name", ArgType::string, false, kNone, kNone, 0, "", "", nullptr,
      "the instrument the cue comes from"},
 };
-const ArgSpec kRepeatEnd[] = {
+const ArgInfo kRepeatEnd[] = {
     {"times", ArgType::integer, false, 2, 16, 2, "", "", nullptr,
      "how often the passage is played in all"},
 };
-const ArgSpec kOct[] = {
+const ArgInfo kOct[] = {
     {"shift", ArgType::integer, false, -3, 3, 1, "", "octaves", nullptr,
      "octaves the notes sound above (negative: below) where they are written"},
 };
-const ArgSpec kTactus[] = {
+const ArgInfo kTactus[] = {
     {"num", ArgType::integer, true, 1, 255, 1, "", "", nullptr, "numerator of the beat"},
     {"den", ArgType::integer, true, 1, 128, 4, "", "", nullptr,
      "denominator of the beat, a power of two"},
 };
-const ArgSpec kText[] = {
+const ArgInfo kText[] = {
     {"text", ArgType::string, true, kNone, kNone, 0, "", "", nullptr, "the words"},
 };
 
@@ -125,7 +125,7 @@ const ArgSpec kText[] = {
 
 constexpr TagForm P = TagForm::point, R = TagForm::range, E = TagForm::either;
 
-const TagSpec kTags[] = {
+const TagInfo kTags[] = {
     // Layout
     {"\\pageFormat", P, 11, nullptr, TAV_ARGS(kPageFormat),
      "\\pageFormat<width=210mm, height=297mm, margin=15mm>",
@@ -167,7 +167,9 @@ const TagSpec kTags[] = {
     // Tempo
     {"\\tempo", P, 0, nullptr, TAV_ARGS(kTempo), "\\tempo<bpm>",
      "The tempo from here on, in quarter notes per minute.", "\\tempo<72> c d e",
-     "a tempo event in track 0"},
+     "a tempo event in track 0; a tempo outside 1 to 1000 is warned about and still played "
+     "(MIDI holds about 3.6 to 60 million quarter notes per minute; slower ones play at the "
+     "slowest)"},
     {"\\accel", R, 2, nullptr, TAV_ARGS(kTempoChange), "\\accel<to=bpm>( ... )",
      "Accelerando: the tempo rises over the range.", "\\accel( c d e f ) g",
      "tempo events in track 0 rising step by step over the range; the tempo before it comes "
@@ -434,7 +436,7 @@ Arg copyArg(const tav_arg& a) {
 }
 
 // Whether an argument of this type can go to the slot (its range and unit aside).
-bool takes(const ArgSpec& s, const Arg& a) {
+bool takes(const ArgInfo& s, const Arg& a) {
   switch (s.type) {
     case ArgType::integer: return a.type == TAV_ARG_INT;
     case ArgType::number:
@@ -481,13 +483,13 @@ bool parseMeterText(std::string_view s, int64_t* beats, int64_t* unit) {
 
 class ArgReader {
  public:
-  ArgReader(const TagSpec& shown, TagValues& out) : tag_(shown), out_(out) {}
+  ArgReader(const TagInfo& shown, TagValues& out) : tag_(shown), out_(out) {}
 
   void problem(ArgProblem::Kind k, int32_t arg, std::string message, std::string hint) {
     out_.problems.push_back({k, arg, std::string(tag_.name) + ": " + message, std::move(hint)});
   }
 
-  std::string hintOf(const ArgSpec& s) const {
+  std::string hintOf(const ArgInfo& s) const {
     std::string h = std::string(tag_.signature) + ": " + s.name + " is " + s.meaning;
     if (s.type != ArgType::string && s.type != ArgType::level && s.max > s.min)
       h += ", " + numberText(s.min) + " to " + numberText(s.max);
@@ -496,7 +498,7 @@ class ArgReader {
     return h;
   }
 
-  void range(const ArgSpec& s, int32_t k, double v, Value& slot) {
+  void range(const ArgInfo& s, int32_t k, double v, Value& slot) {
     if (std::isnan(v) || v < s.min || v > s.max) {
       problem(ArgProblem::Kind::out_of_range, k,
               std::string(s.name) + " must be from " + numberText(s.min) + " to " +
@@ -507,7 +509,7 @@ class ArgReader {
     slot.given = true;
   }
 
-  void wrongType(const ArgSpec& s, int32_t k, const Arg& a) {
+  void wrongType(const ArgInfo& s, int32_t k, const Arg& a) {
     const char* was = a.type == TAV_ARG_STRING ? "a string"
                       : a.type == TAV_ARG_FLOAT ? "a real number"
                                                 : "an integer";
@@ -527,7 +529,7 @@ class ArgReader {
     return "a value";
   }
 
-  bool noUnit(const ArgSpec& s, int32_t k, const Arg& a) {
+  bool noUnit(const ArgInfo& s, int32_t k, const Arg& a) {
     if (a.unit.empty()) return true;
     problem(ArgProblem::Kind::bad_unit, k,
             std::string(s.name) + " takes no unit, not " + quoted(a.unit), hintOf(s));
@@ -536,13 +538,13 @@ class ArgReader {
 
   // Reads one written argument into its slot; the slot keeps its default unless the value
   // is as the table says.
-  void read(const ArgSpec& s, int32_t k, const Arg& a, Value& slot) {
+  void read(const ArgInfo& s, int32_t k, const Arg& a, Value& slot) {
     Value v = slot;
     readInto(s, k, a, v);
     if (v.given) slot = std::move(v);
   }
 
-  void readInto(const ArgSpec& s, int32_t k, const Arg& a, Value& slot) {
+  void readInto(const ArgInfo& s, int32_t k, const Arg& a, Value& slot) {
     switch (s.type) {
       case ArgType::integer:
         if (a.type != TAV_ARG_INT) return wrongType(s, k, a);
@@ -624,7 +626,7 @@ class ArgReader {
   }
 
  private:
-  const TagSpec& tag_;
+  const TagInfo& tag_;
   TagValues& out_;
 };
 
@@ -632,24 +634,24 @@ class ArgReader {
 
 // --- The table -----------------------------------------------------------------------------
 
-const TagSpec* known_tags(std::size_t* count) noexcept {
+const TagInfo* known_tags(std::size_t* count) noexcept {
   *count = std::size(kTags);
   return kTags;
 }
 
-const TagSpec* find_tag(std::string_view name) noexcept {
-  for (const TagSpec& t : kTags)
+const TagInfo* find_tag(std::string_view name) noexcept {
+  for (const TagInfo& t : kTags)
     if (name == t.name) return &t;
   return nullptr;
 }
 
-const TagSpec& canonical(const TagSpec& spec) noexcept {
-  if (spec.alias_of)
-    if (const TagSpec* c = find_tag(spec.alias_of)) return *c;
-  return spec;
+const TagInfo& canonical(const TagInfo& info) noexcept {
+  if (info.alias_of)
+    if (const TagInfo* c = find_tag(info.alias_of)) return *c;
+  return info;
 }
 
-const TagSpec* near_tag(std::string_view name) noexcept {
+const TagInfo* near_tag(std::string_view name) noexcept {
   if (name.empty() || name[0] != '\\' || find_tag(name)) return nullptr;
   std::string_view word = name.substr(1);
   if (word.size() < 3 || word.size() > kMaxNear) return nullptr;
@@ -657,9 +659,9 @@ const TagSpec* near_tag(std::string_view name) noexcept {
   for (std::size_t i = 0; i < word.size(); ++i) folded[i] = lower(word[i]);
   std::string_view low(folded, word.size());
   int limit = word.size() >= 6 ? 2 : 1;
-  const TagSpec* best = nullptr;
+  const TagInfo* best = nullptr;
   int bestDistance = limit + 1;
-  for (const TagSpec& t : kTags) {
+  for (const TagInfo& t : kTags) {
     std::string_view known = std::string_view(t.name).substr(1);
     if (known.size() < 2) continue;  // \t and \i are close to every short name
     char kf[kMaxNear];
@@ -699,54 +701,54 @@ const char* arg_type_name(ArgType t) noexcept {
 
 const Value* TagValues::get(std::string_view name) const noexcept {
   for (const Value& v : values)
-    if (v.spec && name == v.spec->name) return &v;
+    if (v.info && name == v.info->name) return &v;
   return nullptr;
 }
 
 double TagValues::number(std::string_view name, double fallback) const noexcept {
   const Value* v = get(name);
   if (!v) return fallback;
-  if (v->given || !v->spec->required) return v->number;
+  if (v->given || !v->info->required) return v->number;
   return fallback;
 }
 
 TagValues read_args(std::string_view name, const Arg* args, std::size_t count) {
   TagValues out;
-  out.spec = find_tag(name);
-  if (!out.spec) return out;
-  const TagSpec& spec = canonical(*out.spec);
-  ArgReader reader(*out.spec, out);
-  out.values.resize(spec.arg_count);
-  for (std::size_t k = 0; k < spec.arg_count; ++k) {
-    const ArgSpec& s = spec.args[k];
+  out.info = find_tag(name);
+  if (!out.info) return out;
+  const TagInfo& info = canonical(*out.info);
+  ArgReader reader(*out.info, out);
+  out.values.resize(info.arg_count);
+  for (std::size_t k = 0; k < info.arg_count; ++k) {
+    const ArgInfo& s = info.args[k];
     Value& v = out.values[k];
-    v.spec = &s;
+    v.info = &s;
     v.number = s.default_number;
     v.integer = static_cast<int32_t>(s.default_number);
     v.text = s.default_text;
     if (s.type == ArgType::length) v.unit = s.unit;
   }
   // The written forms that are no list of slots.
-  bool meterText = spec.name == std::string_view("\\meter") && count >= 1 &&
+  bool meterText = info.name == std::string_view("\\meter") && count >= 1 &&
                    args[0].type == TAV_ARG_STRING;
-  std::vector<bool> used(spec.arg_count, false);
+  std::vector<bool> used(info.arg_count, false);
   std::vector<int32_t> slotOf(count, -1);
   for (std::size_t i = 0; i < count; ++i) {
     const Arg& a = args[i];
     if (a.name.empty()) continue;
     std::size_t k = 0;
-    while (k < spec.arg_count && a.name != spec.args[k].name) ++k;
-    if (k == spec.arg_count) {
+    while (k < info.arg_count && a.name != info.args[k].name) ++k;
+    if (k == info.arg_count) {
       std::string names;
-      for (std::size_t j = 0; j < spec.arg_count; ++j)
-        names += std::string(names.empty() ? "" : ", ") + spec.args[j].name;
+      for (std::size_t j = 0; j < info.arg_count; ++j)
+        names += std::string(names.empty() ? "" : ", ") + info.args[j].name;
       reader.problem(ArgProblem::Kind::unknown_name, static_cast<int32_t>(i),
                      "no argument is named " + quoted(a.name),
-                     names.empty() ? std::string(out.spec->name) + " takes no arguments"
+                     names.empty() ? std::string(out.info->name) + " takes no arguments"
                                    : "its arguments: " + names);
     } else if (used[k]) {
       reader.problem(ArgProblem::Kind::too_many, static_cast<int32_t>(i),
-                     std::string(spec.args[k].name) + " is given twice",
+                     std::string(info.args[k].name) + " is given twice",
                      "the first one counts");
     } else {
       used[k] = true;
@@ -762,16 +764,16 @@ TagValues read_args(std::string_view name, const Arg* args, std::size_t count) {
       continue;
     }
     // The first free slot whose type takes the value, else the first free slot.
-    while (next < spec.arg_count && used[next]) ++next;
+    while (next < info.arg_count && used[next]) ++next;
     std::size_t slot = next;
-    while (slot < spec.arg_count && (used[slot] || !takes(spec.args[slot], args[i]))) ++slot;
-    if (slot == spec.arg_count) slot = next;
-    if (next == spec.arg_count) {
-      std::size_t n = spec.arg_count;
+    while (slot < info.arg_count && (used[slot] || !takes(info.args[slot], args[i]))) ++slot;
+    if (slot == info.arg_count) slot = next;
+    if (next == info.arg_count) {
+      std::size_t n = info.arg_count;
       reader.problem(ArgProblem::Kind::too_many, static_cast<int32_t>(i),
                      "takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments") +
                          ", not " + std::to_string(count),
-                     std::string(out.spec->signature));
+                     std::string(out.info->signature));
       break;
     }
     used[slot] = true;
@@ -783,41 +785,41 @@ TagValues read_args(std::string_view name, const Arg* args, std::size_t count) {
       if (!parseMeterText(args[i].string_value, &beats, &unit)) {
         reader.problem(ArgProblem::Kind::wrong_type, static_cast<int32_t>(i),
                        quoted(args[i].string_value) + " is no time signature",
-                       std::string(out.spec->signature));
+                       std::string(out.info->signature));
         continue;
       }
       Arg b, u;
       b.int_value = static_cast<int32_t>(beats);
       u.int_value = static_cast<int32_t>(unit);
-      reader.read(spec.args[0], static_cast<int32_t>(i), b, out.values[0]);
-      reader.read(spec.args[1], static_cast<int32_t>(i), u, out.values[1]);
+      reader.read(info.args[0], static_cast<int32_t>(i), b, out.values[0]);
+      reader.read(info.args[1], static_cast<int32_t>(i), u, out.values[1]);
     } else if (slotOf[i] >= 0) {
       std::size_t k = static_cast<std::size_t>(slotOf[i]);
       const Arg& a = args[i];
       // \key's mode is also written 0 (major) or 1 (minor).
-      if (spec.args[k].choices == kModes && a.type == TAV_ARG_INT &&
+      if (info.args[k].choices == kModes && a.type == TAV_ARG_INT &&
           (a.int_value == 0 || a.int_value == 1) && a.unit.empty()) {
         out.values[k].text = kModes[a.int_value];
         out.values[k].given = true;
         continue;
       }
-      reader.read(spec.args[k], static_cast<int32_t>(i), a, out.values[k]);
+      reader.read(info.args[k], static_cast<int32_t>(i), a, out.values[k]);
     }
   }
   // A meter's beat unit is a power of two.
-  if (spec.name == std::string_view("\\meter") && out.values[1].given &&
+  if (info.name == std::string_view("\\meter") && out.values[1].given &&
       !isPowerOfTwo(out.values[1].integer)) {
     out.values[1].given = false;
     reader.problem(ArgProblem::Kind::out_of_range, -1,
                    "unit must be a power of two (1, 2, 4, 8 ... 128), not " +
                        std::to_string(out.values[1].integer),
-                   reader.hintOf(spec.args[1]));
+                   reader.hintOf(info.args[1]));
   }
-  for (std::size_t k = 0; k < spec.arg_count; ++k)
-    if (spec.args[k].required && !used[k])
+  for (std::size_t k = 0; k < info.arg_count; ++k)
+    if (info.args[k].required && !used[k])
       reader.problem(ArgProblem::Kind::missing, -1,
-                     std::string(spec.args[k].name) + " is missing",
-                     reader.hintOf(spec.args[k]));
+                     std::string(info.args[k].name) + " is missing",
+                     reader.hintOf(info.args[k]));
   return out;
 }
 
@@ -851,12 +853,19 @@ std::optional<KeySignature> key_signature(const Tag& t) {
 std::optional<double> tempo_bpm(const Tag& t) {
   if (t.name != "\\tempo") return std::nullopt;
   TagValues v = read_args(t);
-  if (!v.values[0].given) return std::nullopt;
-  return v.values[0].number;
+  if (v.values[0].given) return v.values[0].number;
+  // Beyond the usual range a tempo is warned about and still played: any positive number of
+  // quarter notes per minute is one.
+  for (const ArgProblem& p : v.problems) {
+    if (p.kind != ArgProblem::Kind::out_of_range || p.arg < 0) continue;
+    const Arg& a = t.args[static_cast<std::size_t>(p.arg)];
+    if (a.is_number() && a.number() > 0 && std::isfinite(a.number())) return a.number();
+  }
+  return std::nullopt;
 }
 
 std::optional<double> loudness(const Tag& t) {
-  const TagSpec* s = find_tag(t.name);
+  const TagInfo* s = find_tag(t.name);
   if (!s || std::string_view(canonical(*s).name) != "\\i" || t.args.empty()) return std::nullopt;
   const Arg& a = t.args[0];
   // A number beyond 0 to 1 is clamped here (and warned about).

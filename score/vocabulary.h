@@ -42,7 +42,7 @@ enum class TagForm : uint8_t {
 // tags that are in no list and are reported in mode 0 only (\tempo, \intens, \doubleBar...).
 using TagList = int16_t;
 
-struct ArgSpec {
+struct ArgInfo {
   const char* name;        // "bpm"; a named argument ("dir=...") is matched by it
   ArgType type;
   bool required;
@@ -56,13 +56,13 @@ struct ArgSpec {
   const char* meaning;     // one line for people
 };
 
-struct TagSpec {
+struct TagInfo {
   const char* name;        // with its backslash: "\\tempo"
   TagForm form;
   TagList list;            // 2, 11, 13 or 0
   const char* alias_of;    // the tag this name is another spelling of ("\\sl": "\\slur"), or
                            // nullptr
-  const ArgSpec* args;     // the arguments, in the order they are written without names
+  const ArgInfo* args;     // the arguments, in the order they are written without names
   std::size_t arg_count;
   const char* signature;   // how it is written: "\\tempo<bpm>"; alternatives joined by " | "
   const char* meaning;     // what it means, one or two sentences
@@ -72,26 +72,26 @@ struct TagSpec {
 
 // Every known tag, in a fixed order (by family: layout, meter and key, tempo, loudness,
 // instruments, articulations, ornaments, repeats, beams and stems, texts).
-const TagSpec* known_tags(std::size_t* count) noexcept;
+const TagInfo* known_tags(std::size_t* count) noexcept;
 
 // The tag named so, byte for byte (backslash included); nullptr for a name that is not known.
-const TagSpec* find_tag(std::string_view name) noexcept;
+const TagInfo* find_tag(std::string_view name) noexcept;
 
 // For an unknown name, the known tag it is most likely a misspelling of (\slru: \slur,
 // \Slur: \slur, \fermatta: \fermata); nullptr for a known name or one that is close to none.
 // Close means: the same letters in another case, or one letter added, left out, changed
 // or two neighbours swapped (two of these for names of six letters or more); names of
 // fewer than three letters are never guessed at.
-const TagSpec* near_tag(std::string_view name) noexcept;
+const TagInfo* near_tag(std::string_view name) noexcept;
 
 // The entry a name is another spelling of (\sl: \slur), or the entry itself.
-const TagSpec& canonical(const TagSpec& spec) noexcept;
+const TagInfo& canonical(const TagInfo& info) noexcept;
 
 // --- Reading arguments -----------------------------------------------------------------------
 
 // One argument slot of a tag as read: the written value or the default.
 struct Value {
-  const ArgSpec* spec = nullptr;
+  const ArgInfo* info = nullptr;
   bool given = false;      // written (false: the default, or nothing when required)
   int32_t integer = 0;     // integer; program: the General MIDI number 1-128
   double number = 0.0;     // integer, number, length (in its unit), level (0 to 1), program
@@ -116,13 +116,13 @@ struct ArgProblem {
   std::string hint;        // "write a number of quarter notes per minute, e.g. \\tempo<96>"
 };
 
-// The arguments of one tag occurrence, read against its spec.
+// The arguments of one tag occurrence, read against its table entry.
 struct TagValues {
-  const TagSpec* spec = nullptr;        // nullptr for an unknown tag (nothing is read)
-  std::vector<Value> values;            // one per ArgSpec, in the table's order
+  const TagInfo* info = nullptr;        // nullptr for an unknown tag (nothing is read)
+  std::vector<Value> values;            // one per ArgInfo, in the table's order
   std::vector<ArgProblem> problems;     // empty when everything is as the table says
 
-  bool ok() const noexcept { return spec && problems.empty(); }
+  bool ok() const noexcept { return info && problems.empty(); }
   // The slot of that name, nullptr when the tag has none.
   const Value* get(std::string_view name) const noexcept;
   // Its number when the slot exists and was written or has a default, else `fallback`.
@@ -154,7 +154,8 @@ struct KeySignature {
 };
 std::optional<KeySignature> key_signature(const Tag& t);
 
-// \tempo<bpm>: quarter notes per minute.
+// \tempo<bpm>: quarter notes per minute. Any positive number is a tempo; one outside 1 to
+// 1000 is warned about (an argument out of range) and still given here.
 std::optional<double> tempo_bpm(const Tag& t);
 
 // \i, \intens, \intes: a loudness from 0 to 1 (a number, clamped, or a dynamic word).

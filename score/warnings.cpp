@@ -281,9 +281,9 @@ void WarningChecker::operator()(const tav::tag_start& t) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
   Span span = here();
   Fraction at = Fraction::of(t.position);
-  const TagSpec* spec = find_tag(t.name);
-  if (!spec) {
-    if (const TagSpec* near = near_tag(t.name))
+  const TagInfo* info = find_tag(t.name);
+  if (!info) {
+    if (const TagInfo* near = near_tag(t.name))
       warn("unknown-tag", span, at, "unknown tag " + std::string(t.name),
            std::string("did you mean ") + near->name + "? (" + near->signature + ")");
   }
@@ -308,8 +308,8 @@ void WarningChecker::operator()(const tav::tag_add& a) {
   auto it = std::find_if(open_.rbegin(), open_.rend(),
                          [&](const OpenTag& o) { return o.tagno == a.tagno; });
   if (it == open_.rend()) return;
-  const TagSpec* spec = find_tag(it->name);
-  if (!spec) return;
+  const TagInfo* info = find_tag(it->name);
+  if (!info) return;
   TagValues v = read_args(it->name, a.args, static_cast<std::size_t>(a.count < 0 ? 0 : a.count));
   // The tag with its arguments, now that they have been read.
   Span span = v.problems.empty() ? it->span : here();
@@ -333,19 +333,19 @@ void WarningChecker::operator()(const tav::tag_end& e) {
   if (it == open_.rend()) return;
   OpenTag o = std::move(*it);
   open_.erase(std::next(it).base());
-  const TagSpec* spec = find_tag(o.name);
-  if (!spec) return;
+  const TagInfo* info = find_tag(o.name);
+  if (!info) return;
   // Events it holds: notes and chords of the sequence, or notes of the chord it stands in.
   bool holds = events_ > o.events_at_start;
   if (o.chord >= 0) holds = false;  // inside a chord a range holds at most a voice's note
-  if (spec->form == TagForm::range && !holds && o.chord < 0)
+  if (info->form == TagForm::range && !holds && o.chord < 0)
     warn("tag-form", o.span, o.start, o.name + " holds no notes",
          std::string("it means something for the notes around which it is written: ") +
-             spec->example);
-  else if (spec->form == TagForm::point && holds)
+             info->example);
+  else if (info->form == TagForm::point && holds)
     warn("tag-form", o.span, o.start, o.name + " stands at a point; the notes in its range "
                                                 "get nothing from it",
-         std::string("write it without the parentheses: ") + spec->example);
+         std::string("write it without the parentheses: ") + info->example);
   if (o.name == "\\tie" && !holds) {
     if (!haveLast_ || lastRest_) {
       warn("tie", o.span, o.start,

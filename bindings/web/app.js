@@ -8,7 +8,7 @@ import { NotationEditor } from './editor.js';
 import { Player } from './player.js';
 import { secondsAt, tickAt } from './midi.js';
 import { Timeline } from './timeline.js';
-import { EventsTable, noteName, writtenDuration, barBeat, midiKey } from './events.js';
+import { EventsTable } from './events.js';
 import { NOTE_COLUMNS } from './columns.js';
 
 // Diagnostics and problems listed at most; the count says how many there are.
@@ -32,7 +32,9 @@ const state = {
   tab: 'score',
   answer: null, // the last parse answer
   score: null, // the last score answer: {midi, notes, bars, columns, musicxml}
-  errors: [],
+  errors: [], // the errors of the last parse and the warnings of the last score, in text order
+  warnings: [], // the musical warnings of the last score
+  hovers: new Map(), // hover requests waiting for the worker: id -> resolve
   inFlight: null,
   dirty: false,
   nextId: 1,
@@ -49,12 +51,13 @@ const worker = new Worker(new URL('./worker.js', import.meta.url), { type: 'modu
 const engraver = new Worker(new URL('./engrave.js', import.meta.url), { type: 'module' });
 
 const editor = new NotationEditor($('editor'), {
-  onChange: () => {
+  onChange: (changes, before) => {
+    followWarnings(changes, before);
     $('editor-info').textContent = plural(editor.view.state.doc.lines, 'line');
     schedule();
     store();
   },
-  hover: (pos) => hoverText(pos),
+  hover: (pos) => hoverAt(pos),
   onSelect: (pos) => selectAtCursor(pos),
 });
 
@@ -113,6 +116,11 @@ worker.onmessage = ({ data }) => {
     if (state.dirty) send();
     return;
   }
+  if (state.hovers.has(data.id)) { // a hover, or its failure
+    state.hovers.get(data.id)(data.hover ?? null);
+    state.hovers.delete(data.id);
+    return;
+  }
   if (data.kind === 'musicxml') {
     download(new Blob([data.musicxml], { type: 'application/vnd.recordare.musicxml+xml' }),
       `${baseName()}.musicxml`);
@@ -123,7 +131,11 @@ worker.onmessage = ({ data }) => {
     return;
   }
   if (data.kind === 'score') {
-    if (!data.skipped && data.id === state.nextId - 1) showScore(data);
+    if (!data.skipped && data.id === state.nextId - 1) {
+      state.warnings = data.warnings ?? [];
+      if (state.answer) showProblems(state.answer);
+      showScore(data);
+    }
     if (data.id === state.nextId - 1 || data.skipped) {
       document.body.dataset.score = data.skipped && data.id === state.nextId - 1 ? 'busy' : 'done';
       if (data.id === state.nextId - 1) document.body.dataset.scoreGeneration = String(data.id);
@@ -188,10 +200,31 @@ function show(a) {
     output.setBytes(a.bytes, a.lines, a.longest);
     $('output-info').textContent = plural(output.lines, 'line');
   }
+  showProblems(a);
+}
+
+// The warnings of the last score follow the edits until the next score comes; a text put in
+// whole (a file opened, an example chosen) has none of them.
+function followWarnings(changes, before) {
+  let whole = false;
+  changes.iterChangedRanges((fromA, toA) => { whole ||= fromA === 0 && toA === before; });
+  state.warnings = whole ? [] : state.warnings.map((w) => {
+    const index = changes.mapPos(w.index, 1);
+    return { ...w, index, end: Math.max(index, changes.mapPos(w.end, -1)) };
+  });
+}
+
+// The errors of a parse and the warnings of the last score in the editor and the list.
+function showProblems(a) {
   // The errors in the order of their places in the text (the reader reports an unknown
-  // note name only after the token that follows it).
-  state.errors = a.errors.map((e, i) => [e, i]).sort((x, y) => x[0].offset - y[0].offset || x[1] - y[1])
-    .map(([e]) => e);
+  // note name only after the token that follows it), with the warnings of the last score
+  // (until the next score comes, at their places in the text it was made of, kept within
+  // the text).
+  const length = editor.length;
+  const warnings = state.warnings.map((w) =>
+    ({ ...w, index: Math.min(w.index, length), end: Math.min(w.end, length) }));
+  state.errors = [...a.errors, ...warnings].map((e, i) => [e, i])
+    .sort((x, y) => x[0].index - y[0].index || x[1] - y[1]).map(([e]) => e);
   const diagnostics = [];
   for (const e of state.errors.slice(0, MAX_LISTED_ERRORS)) {
     const severity = e.severity === 'warning' ? 'warning' : e.severity === 'info' ? 'info' : 'error';
@@ -209,7 +242,11 @@ function show(a) {
 function listErrors() {
   const list = $('errors');
   const errors = state.errors;
-  $('error-count').textContent = errors.length ? plural(errors.length, 'problem') : 'none';
+  const warned = errors.filter((e) => e.severity === 'warning').length;
+  $('error-count').textContent = !errors.length ? 'none'
+    : warned === errors.length ? plural(warned, 'warning')
+      : warned ? `${plural(errors.length - warned, 'problem')}, ${plural(warned, 'warning')}`
+        : plural(errors.length, 'problem');
   const items = errors.slice(0, MAX_LISTED_ERRORS).map((e, i) => {
     const li = document.createElement('li');
     li.dataset.index = String(i);
@@ -492,40 +529,16 @@ function selectAtCursor(pos) {
 
 // --- Hover ----------------------------------------------------------------------------------
 
-function hoverText(pos) {
-  const i = noteAtOffset(pos);
-  if (i >= 0 && pos < col(i, 'spanOffset') + col(i, 'spanLength')) {
-    const pc = col(i, 'pc');
-    const name = noteName(pc, col(i, 'oct'), col(i, 'acc'));
-    const dur = writtenDuration(col(i, 'num'), col(i, 'den'), col(i, 'dots'), col(i, 'absolute'));
-    const parts = [`${name}: ${pc >= 0 ? `MIDI key ${midiKey(col(i, 'key'))}` : pc === -1 ? 'a rest' : 'an empty event'}`,
-      `duration ${dur}`, `bar:beat ${barBeat(col(i, 'bar'), col(i, 'beat'))}`,
-      `sequence ${col(i, 'seq') + 1}`];
-    return parts.join(' · ');
-  }
-  const line = editor.view.state.doc.lineAt(pos);
-  const text = line.text;
-  let a = pos - line.from;
-  let b = a;
-  while (a > 0 && /[\w\\]/.test(text[a - 1])) a--;
-  while (b < text.length && /\w/.test(text[b])) b++;
-  const word = text.slice(a, b);
-  if (word.startsWith('\\') && word.length > 1) return tagHover(word);
-  if (text[pos - line.from] === '|') return tagHover('\\bar');
-  return null;
-}
-
-// What the vocabulary says of a tag: how it is written, what it means, an example, what
-// the MIDI file makes of it.
-function tagHover(name) {
-  const v = state.vocabulary?.[name];
-  if (!v) return `${name}: not a tag this program knows`;
-  const lines = [`${v.signature} (${v.form})`, v.meaning];
-  if (v.aliasOf) lines.push(`another spelling of ${v.aliasOf}`);
-  for (const a of v.args) lines.push(`  ${a.name}: ${a.type}${a.meaning ? ` · ${a.meaning}` : ''}`);
-  if (v.example) lines.push(`example: ${v.example}`);
-  if (v.midi) lines.push(`MIDI: ${v.midi}`);
-  return lines.join('\n');
+// The hover of the note or tag at a position, as the language server gives it (score/hover.h,
+// made by the worker from the text as it is now).
+let hoverIds = 0;
+function hoverAt(pos) {
+  if (!state.workerReady) return Promise.resolve(null);
+  const id = `hover-${++hoverIds}`;
+  return new Promise((resolve) => {
+    state.hovers.set(id, resolve);
+    worker.postMessage({ id, hover: true, text: editor.text, pos, mode: mode() });
+  });
 }
 
 // --- Playback ---------------------------------------------------------------------------------

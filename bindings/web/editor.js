@@ -100,9 +100,34 @@ const relatedField = StateField.define({
   provide: (f) => EditorView.decorations.from(f),
 });
 
+// The hover's text, in the few marks of Markdown the score library writes (blank lines
+// between paragraphs, **bold** and `code`), as elements: its text is never read as HTML.
+function paragraphs(markdown) {
+  return markdown.split('\n\n').map((para) => {
+    const p = document.createElement('p');
+    for (const piece of para.split(/(\*\*[^*]+\*\*|`[^`]+`)/)) {
+      if (!piece) continue;
+      if (piece.startsWith('**') && piece.endsWith('**') && piece.length > 4) {
+        const b = document.createElement('strong');
+        b.textContent = piece.slice(2, -2);
+        p.append(b);
+      } else if (piece.startsWith('`') && piece.endsWith('`') && piece.length > 2) {
+        const c = document.createElement('code');
+        c.textContent = piece.slice(1, -1);
+        p.append(c);
+      } else {
+        p.append(piece);
+      }
+    }
+    return p;
+  });
+}
+
 export class NotationEditor {
-  // parent: the element; onChange(): after every change of the text; hover(pos): the hover
-  // text at a position (a string, or null for none); onSelect(pos): the cursor moved.
+  // parent: the element; onChange(changes, lengthBefore): after every change of the text (a
+  // ChangeSet and the length of the text it changed); hover(pos): the hover
+  // at a position (a promise of {markdown, from, to}, or of null for none); onSelect(pos): the
+  // cursor moved.
   constructor(parent, { onChange, hover, onSelect }) {
     this.readOnly = new Compartment();
     this.view = new EditorView({
@@ -115,21 +140,22 @@ export class NotationEditor {
           notation, syntaxHighlighting(style), relatedField,
           keymap.of([...defaultKeymap, ...historyKeymap, ...searchKeymap, ...lintKeymap,
             indentWithTab]),
-          hoverTooltip((view, pos) => {
-            const text = hover(pos);
-            if (!text) return null;
+          hoverTooltip(async (view, pos) => {
+            const h = await hover(pos);
+            if (!h) return null;
             return {
-              pos,
+              pos: h.from,
+              end: h.to,
               create() {
                 const dom = document.createElement('div');
                 dom.className = 'cm-tav-hover';
-                dom.textContent = text;
+                dom.append(...paragraphs(h.markdown));
                 return { dom };
               },
             };
           }, { hoverTime: 300 }),
           EditorView.updateListener.of((u) => {
-            if (u.docChanged) onChange();
+            if (u.docChanged) onChange(u.changes, u.startState.doc.length);
             if (u.selectionSet) onSelect(u.state.selection.main.head);
           }),
           EditorView.theme({ '&': { height: '100%' }, '.cm-scroller': { overflow: 'auto' } }),

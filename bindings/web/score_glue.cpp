@@ -1,7 +1,8 @@
 // score_glue.cpp - the score of a parse for the page: the MIDI file of the score library and a
 // table of the notes (time, key, written duration, bar and beat, source span), for the
 // player, the timeline and the events table of bindings/web, and the MusicXML score for
-// the engraving; and the tag vocabulary, for the editor's hover.
+// the engraving; the musical warnings of score/warnings.h, for the editor's diagnostics; and
+// the tag vocabulary and the hover text of score/hover.h, for the editor's hover.
 //
 // It reads the bytes that tavweb_input() holds (glue.cpp), so a page that has just parsed a
 // text for its trace asks for its score without copying the text again. One score at a time:
@@ -17,10 +18,12 @@
 #include <vector>
 
 #include "score/document.h"
+#include "score/hover.h"
 #include "score/midi.h"
 #include "score/musicxml.h"
 #include "score/text.h"
 #include "score/vocabulary.h"
+#include "score/warnings.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
@@ -67,26 +70,36 @@ enum ScoreOutput : unsigned {
 struct ScoreState {
   std::string midi;
   std::string musicxml;
+  std::string warnings;       // a JSON array, as tav-dump --check --format json has them
   std::vector<double> notes;  // kColumns per note
   std::vector<double> bars;   // [sequence, position] per bar line, in whole notes
 } score;
 
-// A Collector that also keeps where in the source each note was written.
+// A Collector that also keeps where in the source each note was written, and hands every
+// event to the warning checker, which asks the reader where the event stands.
 class SpanCollector {
  public:
-  explicit SpanCollector(const tav::reader& r) : reader_(r) {}
+  explicit SpanCollector(const tav::reader& r)
+      : reader_(r), checker_([this] {
+          const tav_span s = tav_reader_span(reader_.get());
+          return tav::score::Span{static_cast<uint64_t>(s.offset), static_cast<uint64_t>(s.length),
+                                  s.line, s.column};
+        }) {}
 
   template <class Event>
   void operator()(const Event& e) {
     collector_(e);
+    checker_(e);
   }
   void operator()(const tav::note& n) {
     const tav_span s = tav_reader_span(reader_.get());
     spans_.push_back({collector_.document().events, s.offset, s.length});
     collector_(n);
+    checker_(n);
   }
 
   tav::score::Collector& collector() { return collector_; }
+  tav::score::WarningChecker& checker() { return checker_; }
 
   // The span of the note recorded with event number order; {-1, -1} when none.
   std::pair<double, double> span(uint64_t order) const {
@@ -103,14 +116,15 @@ class SpanCollector {
   };
   const tav::reader& reader_;
   tav::score::Collector collector_;
+  tav::score::WarningChecker checker_;
   std::vector<Span> spans_;  // in event order
 };
 
 Bars barsOf(const tav::score::Sequence& s) {
   Bars b;
   for (const auto& t : s.tags) {
-    if (auto m = tav::score::meter_of(t)) {
-      b.meter = *m;
+    if (auto m = tav::score::time_signature(t)) {
+      b.meter = tav::score::Meter{m->beats, m->unit};
       break;
     }
   }
@@ -141,14 +155,50 @@ void barAndBeat(const Bars& b, tav::score::Fraction at, double* bar, double* bea
   *beat = 1 + ((at - barStart) / beatLength).to_double();
 }
 
+// The warnings as tav-dump --check --format json gives them (the file name left out): a
+// warning without a place names its sequence and position in its message, and those beyond
+// the checker's limit are counted in one more.
+void appendWarnings(std::string& out, const tav::score::WarningChecker& c) {
+  using tav::score::text::append_json_string;
+  auto one = [&out](const tav::score::Warning& w, const std::string& message) {
+    if (out.size() > 1) out += ',';
+    out += "{\"line\":" + std::to_string(w.span.line);
+    out += ",\"column\":" + std::to_string(w.span.column);
+    out += ",\"offset\":" + std::to_string(w.span.offset);
+    out += ",\"length\":" + std::to_string(w.span.length);
+    out += ",\"severity\":\"warning\",\"code\":";
+    append_json_string(out, w.code);
+    out += ",\"message\":";
+    append_json_string(out, message);
+    out += ",\"hint\":";
+    if (w.hint.empty()) out += "null";
+    else append_json_string(out, w.hint);
+    out += '}';
+  };
+  out = "[";
+  for (const tav::score::Warning& w : c.warnings()) {
+    std::string message = w.message;
+    if (w.span.line <= 0 && w.sequence >= 0)
+      message += " (sequence " + std::to_string(w.sequence + 1) + ", at " + w.position.str() + ")";
+    one(w, message);
+  }
+  if (c.dropped()) {
+    tav::score::Warning more;
+    more.code = "more";
+    one(more, std::to_string(c.dropped()) + " more warnings not shown");
+  }
+  out += ']';
+}
+
 }  // namespace
 
 // Parses the n bytes at data in the mode into a score: the notes, the bar lines, and the MIDI
-// file and the MusicXML as want (ScoreOutput bits) asks. Returns the reader's result
-// (tav_result), or -2 when memory ran out.
+// file and the MusicXML as want (ScoreOutput bits) asks, and the musical warnings. Returns the
+// reader's result (tav_result), or -2 when memory ran out.
 TAVWEB_EXPORT int tavweb_score(const char* data, std::size_t n, int mode, unsigned want) {
   score.midi.clear();
   score.musicxml.clear();
+  score.warnings.clear();
   score.notes.clear();
   score.bars.clear();
   try {
@@ -157,6 +207,8 @@ TAVWEB_EXPORT int tavweb_score(const char* data, std::size_t n, int mode, unsign
     const tav::result r =
         reader.parse_buffer(std::string_view(data, n), c, static_cast<int16_t>(mode));
     c.collector().finish(r);
+    c.checker().finish();
+    appendWarnings(score.warnings, c.checker());
     const tav::score::Document& doc = c.collector().document();
     if (want & kScoreMidi) score.midi = tav::score::midi_file(doc);
     if (want & kScoreMusicXml) {
@@ -196,6 +248,7 @@ TAVWEB_EXPORT int tavweb_score(const char* data, std::size_t n, int mode, unsign
   } catch (const std::bad_alloc&) {
     score.midi.clear();
     score.musicxml.clear();
+    score.warnings.clear();
     score.notes.clear();
     score.bars.clear();
     return -2;
@@ -203,13 +256,14 @@ TAVWEB_EXPORT int tavweb_score(const char* data, std::size_t n, int mode, unsign
 }
 
 // The outputs of the last score: 0 the MIDI bytes, 1 the notes (doubles), 2 the bar lines
-// (doubles), 3 the MusicXML; their sizes in bytes.
+// (doubles), 3 the MusicXML, 4 the warnings (JSON); their sizes in bytes.
 TAVWEB_EXPORT const void* tavweb_score_data(int which) {
   switch (which) {
     case 0: return score.midi.data();
     case 1: return score.notes.data();
     case 2: return score.bars.data();
     case 3: return score.musicxml.data();
+    case 4: return score.warnings.data();
     default: return nullptr;
   }
 }
@@ -219,6 +273,7 @@ TAVWEB_EXPORT std::size_t tavweb_score_size(int which) {
     case 1: return score.notes.size() * sizeof(double);
     case 2: return score.bars.size() * sizeof(double);
     case 3: return score.musicxml.size();
+    case 4: return score.warnings.size();
     default: return 0;
   }
 }
@@ -231,7 +286,7 @@ TAVWEB_EXPORT const char* tavweb_vocabulary() {
   if (!json.empty()) return json.c_str();
   try {
     std::size_t count = 0;
-    const tav::score::TagSpec* tags = tav::score::known_tags(&count);
+    const tav::score::TagInfo* tags = tav::score::known_tags(&count);
     auto field = [](std::string& out, const char* key, const char* value) {
       out += '"';
       out += key;
@@ -269,6 +324,28 @@ TAVWEB_EXPORT const char* tavweb_vocabulary() {
       json += "]}";
     }
     json += '}';
+    return json.c_str();
+  } catch (const std::bad_alloc&) {
+    json.clear();
+    return nullptr;
+  }
+}
+
+// The hover of the note or tag at byte `at` of the n bytes at data, parsed in the mode, as one
+// JSON object {markdown, offset, length} (score/hover.h); "null" when none stands there.
+// Valid until the next call; NULL when memory ran out.
+TAVWEB_EXPORT const char* tavweb_hover(const char* data, std::size_t n, int mode, double at) {
+  static std::string json;
+  try {
+    json = "null";
+    if (!(at >= 0)) return json.c_str();
+    const auto h = tav::score::hover_at(std::string_view(data, n), static_cast<uint64_t>(at),
+                                        static_cast<int16_t>(mode));
+    if (!h) return json.c_str();
+    json = "{\"markdown\":";
+    tav::score::text::append_json_string(json, h->markdown);
+    json += ",\"offset\":" + std::to_string(h->offset);
+    json += ",\"length\":" + std::to_string(h->length) + "}";
     return json.c_str();
   } catch (const std::bad_alloc&) {
     json.clear();

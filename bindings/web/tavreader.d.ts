@@ -140,6 +140,8 @@ export interface ScoreResult {
   notes: Float64Array;
   /** [sequence, position in whole notes] of each bar line. */
   bars: Float64Array;
+  /** The musical warnings of score/warnings.h. */
+  warnings: Warning[];
   columns: number;
 }
 
@@ -151,7 +153,7 @@ export function toMusicXML(text: string | Uint8Array,
 /** The MIDI file of a text, as tav-dump --format midi writes it. */
 export function toMIDI(text: string | Uint8Array, options?: { mode?: number }): Uint8Array;
 
-export interface TagSpec {
+export interface TagInfo {
   form: string;
   signature: string;
   meaning: string;
@@ -160,5 +162,25 @@ export interface TagSpec {
   aliasOf: string;
   args: { name: string; type: string; meaning: string }[];
 }
+/** A musical warning, as tav-dump --check --format json gives it (offsets in bytes). */
+export interface Warning {
+  line: number;
+  column: number;
+  offset: number;
+  length: number;
+  severity: 'warning';
+  code: string;
+  message: string;
+  hint: string | null;
+}
+/** The hover of a note or tag, as the language server gives it (offsets in bytes). */
+export interface Hover {
+  markdown: string;
+  offset: number;
+  length: number;
+}
+/** The hover of the note or tag at byte offset `at`, or null. */
+export function hover(text: string | Uint8Array, at: number,
+  options?: { mode?: number }): Hover | null;
 /** The tag vocabulary of the score library, by tag name with its backslash. */
-export function vocabulary(): Record<string, TagSpec>;
+export function vocabulary(): Record<string, TagInfo>;

@@ -224,6 +224,7 @@ const SCORE_MIDI = 0;
 const SCORE_NOTES = 1;
 const SCORE_BARS = 2;
 const SCORE_MUSICXML = 3;
+const SCORE_WARNINGS = 4;
 const SCORE_WANT_MIDI = 1;
 const SCORE_WANT_MUSICXML = 2;
 
@@ -231,8 +232,10 @@ const SCORE_WANT_MUSICXML = 2;
  * The score of text (a string or bytes) in a mode (0 by default): midi, the bytes of the
  * Standard MIDI File the score library writes; musicxml, its MusicXML score (a string);
  * notes, a Float64Array of `columns` numbers per note (NOTE_COLUMNS names them); bars,
- * [sequence, position] pairs of the bar lines. Options midi and musicxml set to false leave
- * those out (null).
+ * [sequence, position] pairs of the bar lines; warnings, the musical warnings of the score
+ * library as tav-dump --check --format json gives them ({line, column, offset, length,
+ * severity: 'warning', code, message, hint}; offsets in bytes). Options midi and musicxml set
+ * to false leave those out (null).
  */
 export function score(text, options = {}) {
   const { mode = 0, midi = true, musicxml = true } = options;
@@ -263,8 +266,34 @@ export function score(text, options = {}) {
     musicxml: musicxml ? strictUtf8.decode(copy(SCORE_MUSICXML)) : null,
     notes: new Float64Array(copy(SCORE_NOTES).buffer),
     bars: new Float64Array(copy(SCORE_BARS).buffer),
+    warnings: JSON.parse(strictUtf8.decode(copy(SCORE_WARNINGS)) || '[]'),
     columns: m._tavweb_score_columns(),
   };
+}
+
+/**
+ * The hover of the note or tag at byte offset `at` of text (a string or bytes) in a mode (0
+ * by default), as the language server gives it: {markdown, offset, length} (offset and length
+ * in bytes), or null when no note or tag stands there.
+ */
+export function hover(text, at, options = {}) {
+  const { mode = 0 } = options;
+  const m = instance();
+  const bytes = typeof text === 'string' ? encode(text) : text;
+  if (!(bytes instanceof Uint8Array)) throw new TypeError('tavreader: text must be a string or a Uint8Array');
+  let ptr;
+  try {
+    const base = m._tavweb_input(bytes.length) >>> 0;
+    if (!base) throw new Error('tavreader: no memory for the input');
+    m.HEAPU8.set(bytes, base);
+    ptr = m._tavweb_hover(base, bytes.length, mode | 0, Number(at)) >>> 0;
+  } catch (e) {
+    if (e instanceof Error && e.message.startsWith('tavreader:')) throw e;
+    reset();
+    throw new Error(`tavreader: the hover failed (${e?.message ?? e}); the reader starts again`);
+  }
+  if (!ptr) throw new Error('tavreader: no memory for the hover');
+  return JSON.parse(readCString(ptr));
 }
 
 let vocabularyCache = null;

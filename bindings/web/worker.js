@@ -2,12 +2,13 @@
 // first the result and the errors placed in the editor's text, with the trace or the JSON
 // lines when the page shows them (bytes and the starts of their lines, handed over, not
 // copied); then the score: the MIDI file, the notes with their places in the text, the bar
-// lines, and the MusicXML when the module writes it. A later request cuts the second short.
+// lines, the musical warnings placed in the text, and the MusicXML when the module writes it.
+// A later request cuts the second short. It also answers the editor's hover.
 import * as tav from './tavreader.js';
 import { readMidi } from './midi.js';
 import { extentOf } from './timeline.js';
 
-const { parse, score, ready, version } = tav;
+const { parse, score, hover, encode, ready, version } = tav;
 
 const utf8Length = (c) => (c < 0x80 ? 1 : c < 0x800 ? 2 : 3);
 
@@ -109,7 +110,29 @@ function scoreOf(text, mode, musicxml) {
     s.notes[i + offset] = at(o);
     s.notes[i + offset + 1] = at(end) - s.notes[i + offset];
   }
+  placeWarnings(text, s.warnings);
   return s;
+}
+
+// The warnings placed in the text as the errors are: index and end of their spans, and
+// `at`, their line and column (0:0 for one without a place, which stands at the start).
+function placeWarnings(text, warnings) {
+  warnings.sort((a, b) => a.offset - b.offset);
+  const at = indexer(text);
+  for (const w of warnings) {
+    w.index = at(w.offset);
+    w.end = at(w.offset + w.length);
+    w.at = [w.line, w.column];
+  }
+}
+
+// The hover of the note or tag at an index of the text, with its place in the text.
+function hoverAt(text, index, mode) {
+  const h = hover(text, encode(text.slice(0, index)).length, { mode });
+  if (!h) return null;
+  const at = indexer(text);
+  const from = at(h.offset);
+  return { markdown: h.markdown, from, to: Math.max(from, at(h.offset + h.length)) };
 }
 
 // A text this long (in characters) takes a few hundred milliseconds to score: the score waits
@@ -157,7 +180,7 @@ function answerScore(data) {
   const extent = extentOf(s.notes, cols, s.bars, c);
   self.postMessage({
     id, kind: 'score', midi: s.midi, song, extent, notes: s.notes, columns: cols,
-    musicxml: s.musicxml, scoreMs: performance.now() - start,
+    musicxml: s.musicxml, warnings: s.warnings, scoreMs: performance.now() - start,
   }, [s.midi.buffer, song.notes.buffer, extent.order.buffer, extent.bars.buffer, s.notes.buffer]);
 }
 
@@ -169,6 +192,11 @@ self.onmessage = async ({ data }) => {
       const r = parse(data.text, { mode: data.mode, title: data.name, trace: false,
         jsonl: false, events: false });
       self.postMessage({ id: data.id, kind: 'timeline', svg: r.svg });
+      return;
+    }
+    if (data.hover) {
+      const h = hoverAt(data.text, data.pos, data.mode);
+      self.postMessage({ id: data.id, kind: 'hover', hover: h });
       return;
     }
     if (data.musicxml) {

@@ -82,3 +82,52 @@ TEST(Frac, ReductionOfWideHalves) {
   EXPECT_EQ(n, -5);
   EXPECT_EQ(d, 0);
 }
+
+TEST(Frac, PowerOfTwoDenominatorsReduceAsAnyOther) {
+  // Positive power-of-two denominators take a way of their own; it gives what reducing by
+  // the greatest common divisor and narrowing each half gives, for either sign, at widths
+  // beyond 32 bits and where a half wraps.
+  auto reference = [](int64_t n, int64_t d) {
+    uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    uint64_t b = static_cast<uint64_t>(d);
+    if (a == 0) return Pair{0, 1};
+    uint64_t x = a, y = b;
+    while (y) {
+      uint64_t t = x % y;
+      x = y;
+      y = t;
+    }
+    a /= x;
+    b /= x;
+    uint32_t lo = static_cast<uint32_t>(n < 0 ? 0 - a : a);
+    return Pair{tv_wrap32(lo), tv_wrap32(static_cast<uint32_t>(b))};
+  };
+  const int64_t numerators[] = {0,
+                                1,
+                                -1,
+                                3,
+                                -3,
+                                6,
+                                -6,
+                                12,
+                                1024,
+                                -1024,
+                                96,
+                                -96,
+                                INT_MAX,
+                                INT_MIN,
+                                int64_t(1) << 40,
+                                -(int64_t(1) << 40),
+                                (int64_t(3) << 45) + 8,
+                                -(int64_t(5) << 50),
+                                (int64_t(1) << 62) - 1,
+                                -(int64_t(1) << 62),
+                                int64_t(0x7FFFFFFF) << 31};
+  for (int k = 0; k <= 62; ++k) {
+    for (int64_t n : numerators) {
+      int32_t rn, rd;
+      tv_fracReduce(n, int64_t(1) << k, rn, rd);
+      EXPECT_EQ((Pair{rn, rd}), reference(n, int64_t(1) << k)) << n << "/2^" << k;
+    }
+  }
+}

@@ -95,10 +95,11 @@ TEST(TagNumbers, WrapAndStayReported) {
   tav_reader_set_handlers(R, &h, &events);
   R->run.h = R->run.given;
   R->run.user = R->run.givenUser;
-  R->run.tagsReported = true;
+  R->run.tagsReported = true;  // as a parse in mode 0 has them
+  R->run.everyTagReported = true;
   for (int32_t before : {-2, -1, 2147483646}) {
     R->tags.tagno = before;
-    tv_tagStart(R, "\\t", 0, false);
+    tv_tagStart(R, "\\t", 0);
     tv_tagAdd(R);
     tv_tagEnd(R, false);
   }

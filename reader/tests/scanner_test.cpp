@@ -14,7 +14,7 @@ namespace {
 
 // A token as the tables write it. A note name is delivered as its pitch class; it is shown by
 // the text it was scanned from, once its value has been checked against that text.
-std::string tokenName(int t, const YYSTYPE& v, const Reader* R) {
+std::string tokenName(int t, const TokenValue& v, const Reader* R) {
   switch (t) {
     case 0: return "END";
     case NUMBER: return "NUMBER(" + std::to_string(v.num) + ")";
@@ -61,9 +61,9 @@ struct Side {
 // once more to see the end again). Tokens, errors and stray bytes come out in order,
 // separated by spaces; with positions, every token carries @line:char as it stood when the
 // token was returned.
-using Lexer = int (*)(YYSTYPE*, Reader*);
+using Lexer = int (*)(TokenValue*, Reader*);
 
-std::string scan(const std::string& text, bool positions = false, Lexer lex = yylex) {
+std::string scan(const std::string& text, bool positions = false, Lexer lex = tv_nextToken) {
   tav_reader* R = tav_reader_create();
   Side side;
   tav_handlers h = TAV_HANDLERS_INIT;
@@ -75,10 +75,10 @@ std::string scan(const std::string& text, bool positions = false, Lexer lex = yy
   R->input = tv_input{};
   R->input.mem = text.data();
   R->input.memLen = text.size();
-  R->scan.yyin = &R->input;
+  R->scan.input = &R->input;
   std::string& out = side.out;
   for (int calls = 0; calls < 100000; ++calls) {
-    YYSTYPE v;
+    TokenValue v;
     v.str = nullptr;
     int t = lex(&v, R);
     side.add(tokenName(t, v, R) + (positions ? "@" + std::to_string(R->scan.lnr) + ":" +
@@ -86,7 +86,7 @@ std::string scan(const std::string& text, bool positions = false, Lexer lex = yy
                                           : std::string()));
     if (hasString(t)) tv_tokFree(R, v.str);
     if (t == 0) {
-      YYSTYPE again;
+      TokenValue again;
       EXPECT_EQ(lex(&again, R), 0) << "the end of input is returned again";
       break;
     }
@@ -302,7 +302,7 @@ TEST(Scanner, LongInputsKeepCounting) {
 }
 
 TEST(Scanner, FastPathAgreesWithTheGeneralRules) {
-  // The frequent tokens of a sequence are taken by a fast path in yylex; the general rules
+  // The frequent tokens of a sequence are taken by a fast path in tv_nextToken; the general rules
   // take them too. Both give the same tokens, values, positions, errors and stray bytes, at
   // every place in the buffer: blanks and runs of tokens of every kind the fast path knows,
   // with the kinds it hands on in between.
@@ -318,6 +318,21 @@ TEST(Scanner, FastPathAgreesWithTheGeneralRules) {
     // Some inputs long enough to cross the read blocks at many places.
     std::size_t length = round % 10 == 0 ? 20000 : 1 + rng() % 200;
     while (text.size() < length) text += pieces[rng() % (sizeof pieces / sizeof *pieces)];
-    EXPECT_EQ(scan(text, true, yylex), scan(text, true, tv_lexGeneral)) << "input: " << text;
+    EXPECT_EQ(scan(text, true, tv_nextToken), scan(text, true, tv_lexGeneral)) << "input: " << text;
   }
+}
+
+TEST(Scanner, NoteNamesOfOneByte) {
+  // Names of one byte are looked up in a table of their own, by the fast path and the general
+  // rules alike: every byte that begins a name gives the value the name lookup gives, with an
+  // unknown name queued for its report (tokenName checks each value against the text).
+  std::string text = "[";
+  for (int b = 'a'; b <= 'z'; ++b) text += std::string(1, static_cast<char>(b)) + " ";
+  text += "_ ]";
+  std::string expected = "[";
+  for (int b = 'a'; b <= 'z'; ++b)
+    expected += " NOTENAME(" + std::string(1, static_cast<char>(b)) + ")";
+  expected += " NOTENAME(_) ] END";
+  EXPECT_EQ(scan(text, false, tv_nextToken), expected);
+  EXPECT_EQ(scan(text, false, tv_lexGeneral), expected);
 }

@@ -192,6 +192,44 @@ endseq)",
   EXPECT_TRUE(metas(f.tracks[2], 0x03).empty());
 }
 
+// The signature and tempo events are the vocabulary's reading of the tags: named arguments
+// count, a value the vocabulary does not take is left out, and a tempo beyond the usual 1 to
+// 1000 bpm is warned about but still played.
+TEST(ScoreMidi, TagsReadByTheVocabulary) {
+  struct Case {
+    const char* name;
+    const char* tag;
+    int type;                  // meta event type in track 0
+    std::string data;          // its data; empty: no such event but the default tempo
+  } cases[] = {
+      {"named meter", "t \\meter unit=i:8 beats=i:6", 0x58, bytes({6, 3, 12, 8})},
+      {"a third meter argument is too many", "t \\meter i:3 i:4 i:5", 0x58, bytes({3, 2, 24, 8})},
+      {"meter unit beyond 128", "t \\meter i:3 i:256", 0x58, ""},
+      {"meter unit of a power of two", "t \\meter i:3 i:6", 0x58, ""},
+      {"meter with a unit", "t \\meter i:4 i:4@mm", 0x58, ""},
+      {"named key", "t \\key mode=s:minor fifths=i:-3", 0x59, bytes({0xFD, 1})},
+      {"key mode 1", "t \\key i:2 i:1", 0x59, bytes({2, 1})},
+      {"key mode not a mode", "t \\key i:2 s:dorian", 0x59, bytes({2, 0})},
+      {"key with a unit", "t \\key i:2@mm", 0x59, ""},
+      {"named tempo", "t \\tempo bpm=i:60", 0x51, bytes({0x0F, 0x42, 0x40})},
+      {"tempo above 1000", "t \\tempo i:2000", 0x51, bytes({0x00, 0x75, 0x30})},  // 30000
+      {"tempo below 1", "t \\tempo f:0.5", 0x51, bytes({0xFF, 0xFF, 0xFF})},  // the slowest
+      {"tempo with a unit", "t \\tempo i:60@mm", 0x51, bytes({0x07, 0xA1, 0x20})},
+      {"tempo 0", "t \\tempo i:0", 0x51, bytes({0x07, 0xA1, 0x20})},
+  };
+  for (const Case& c : cases) {
+    Smf f = write(std::string("seq;") + c.tag + ";n c1 1/4;endseq");
+    auto m = metas(f.tracks[0], c.type);
+    if (c.data.empty()) {
+      EXPECT_TRUE(m.empty()) << c.name;
+    } else {
+      ASSERT_EQ(m.size(), 1u) << c.name;
+      EXPECT_EQ(m[0].tick, 0) << c.name;
+      EXPECT_EQ(m[0].data, c.data) << c.name;
+    }
+  }
+}
+
 TEST(ScoreMidi, Tempos) {
   MidiReport r;
   Smf f = write("seq;n c1 1/2;t \\tempo i:60;n d1;t \\tempo f:92.5;t \\tempo i:0;endseq", &r);

@@ -84,6 +84,26 @@ TEST(ScoreSvg, MeterBarLinesWhereNoneAreWritten) {
   EXPECT_EQ(count(s, "<line class=\"bar\" data-seq=\"1\" data-pos=\"1\""), 1u);
 }
 
+// The meter is the vocabulary's reading of the tag: by names as well, and none where the
+// vocabulary takes none (a unit of no power of two, or beyond 128).
+TEST(ScoreSvg, MeterAsTheVocabularyReadsIt) {
+  struct Case {
+    const char* meter;
+    std::size_t bars;  // meter bar lines of lane 0
+  } cases[] = {
+      {"t \\meter i:3 i:4", 5},
+      {"t \\meter unit=i:4 beats=i:3", 5},
+      {"t \\meter s:3/4", 5},
+      {"t \\meter i:3 i:5", 0},
+      {"t \\meter i:3 i:256", 0},
+      {"t \\meter s:3/6", 0},
+  };
+  for (const Case& c : cases) {
+    std::string s = svg(std::string("seq;") + c.meter + ";n c1 3/2;endseq;seq;n c2 1;|;endseq");
+    EXPECT_EQ(count(s, "class=\"meter-bar\" data-seq=\"0\""), c.bars) << c.meter;
+  }
+}
+
 TEST(ScoreSvg, ErrorsNamesAndNotesInMilliseconds) {
   std::string s = svg(R"(err 2 1 1 Unknown character
 seq

@@ -42,9 +42,9 @@ TEST(TagVocabulary, KnowsEveryNameOfTheModeLists) {
     const char* const* names = tav_mode_tags(mode, &n);
     ASSERT_GT(n, 0u);
     for (std::size_t i = 0; i < n; ++i) {
-      const tav::score::TagSpec* spec = tav::score::find_tag(names[i]);
-      ASSERT_NE(spec, nullptr) << names[i];
-      EXPECT_EQ(spec->list, mode) << names[i];
+      const tav::score::TagInfo* info = tav::score::find_tag(names[i]);
+      ASSERT_NE(info, nullptr) << names[i];
+      EXPECT_EQ(info->list, mode) << names[i];
     }
   }
   for (const char* name : {"\\tempo", "\\intens"}) {
@@ -54,7 +54,7 @@ TEST(TagVocabulary, KnowsEveryNameOfTheModeLists) {
   EXPECT_EQ(tav::score::find_tag("\\Slur"), nullptr);  // names are exact
   EXPECT_EQ(tav::score::find_tag("slur"), nullptr);
   std::size_t count = 0;
-  const tav::score::TagSpec* all = tav::score::known_tags(&count);
+  const tav::score::TagInfo* all = tav::score::known_tags(&count);
   for (std::size_t i = 0; i < count; ++i) {
     EXPECT_TRUE(all[i].meaning && *all[i].meaning) << all[i].name;
     EXPECT_TRUE(all[i].example && *all[i].example) << all[i].name;
@@ -114,7 +114,7 @@ TEST(TagVocabulary, ReadsArgumentsAndSaysWhatIsWrong) {
   };
   for (const Case& c : cases) {
     TagValues v = tav::score::read_args(firstTag(c.source));
-    ASSERT_NE(v.spec, nullptr) << c.source;
+    ASSERT_NE(v.info, nullptr) << c.source;
     const tav::score::Value* slot = v.get(c.slot);
     ASSERT_NE(slot, nullptr) << c.source;
     EXPECT_EQ(slot->given, c.given) << c.source;
@@ -138,7 +138,49 @@ TEST(TagVocabulary, ReadsArgumentsAndSaysWhatIsWrong) {
   TagValues f = tav::score::read_args(firstTag("[ \\fermata<99> c ]"));
   EXPECT_EQ(f.number("by"), 2);
   // Unknown tags have no entry and nothing is read.
-  EXPECT_EQ(tav::score::read_args(firstTag("[ \\whatever<1> ]")).spec, nullptr);
+  EXPECT_EQ(tav::score::read_args(firstTag("[ \\whatever<1> ]")).info, nullptr);
+}
+
+// What MIDI, MusicXML and the timeline take from a tag: the typed readings. -1 says none.
+TEST(TagVocabulary, TypedReadingsForTheTools) {
+  struct Case {
+    const char* source;
+    double a, b;  // meter beats and unit; key fifths and minor (1); tempo bpm; program
+  } cases[] = {
+      {"[ \\meter<3,4> ]", 3, 4},
+      {"[ \\meter<unit=8, beats=6> ]", 6, 8},
+      {"[ \\meter<\"C/\"> ]", 2, 2},
+      {"[ \\meter<\"12/128\"> ]", 12, 128},
+      {"[ \\meter<3,256> ]", -1, -1},
+      {"[ \\meter<\"3/6\"> ]", -1, -1},
+      {"[ \\meter<0,4> ]", -1, -1},
+      {"[ \\key<-3, \"minor\"> ]", -3, 1},
+      {"[ \\key<mode=1, fifths=7> ]", 7, 1},
+      {"[ \\key<2, \"dorian\"> ]", 2, 0},
+      {"[ \\key<-8> ]", -1, -1},
+      {"[ \\tempo<96.5> ]", 96.5, -1},
+      {"[ \\tempo<bpm=60> ]", 60, -1},
+      {"[ \\tempo<2000> ]", 2000, -1},  // warned about, and still a tempo
+      {"[ \\tempo<0.25> ]", 0.25, -1},
+      {"[ \\tempo<0> ]", -1, -1},
+      {"[ \\tempo<-60> ]", -1, -1},
+      {"[ \\tempo<60mm> ]", -1, -1},
+      {"[ \\tempo<\"fast\"> ]", -1, -1},
+      {"[ \\instr<\"Flute\"> ]", 74, -1},
+      {"[ \\instr<instrument=41> ]", 41, -1},
+      {"[ \\instr<129> ]", -1, -1},
+      {"[ \\instr<\"kazoo\"> ]", -1, -1},
+  };
+  for (const Case& c : cases) {
+    tav::score::Tag t = firstTag(c.source);
+    double a = -1, b = -1;
+    if (auto m = tav::score::time_signature(t)) a = m->beats, b = m->unit;
+    if (auto k = tav::score::key_signature(t)) a = k->fifths, b = k->minor ? 1 : 0;
+    if (auto bpm = tav::score::tempo_bpm(t)) a = *bpm;
+    if (auto p = tav::score::instrument_program(t)) a = *p;
+    EXPECT_EQ(a, c.a) << c.source;
+    EXPECT_EQ(b, c.b) << c.source;
+  }
 }
 
 TEST(TagVocabulary, FindsNearNames) {
@@ -155,7 +197,7 @@ TEST(TagVocabulary, FindsNearNames) {
       {"slru", nullptr},          // no backslash: no tag name
   };
   for (const Case& c : cases) {
-    const tav::score::TagSpec* n = tav::score::near_tag(c.name);
+    const tav::score::TagInfo* n = tav::score::near_tag(c.name);
     if (c.near) {
       ASSERT_NE(n, nullptr) << c.name;
       EXPECT_STREQ(n->name, c.near) << c.name;
@@ -306,7 +348,7 @@ TEST(TagVocabulary, TheGuideSaysWhatTheTableSays) {
     return r;
   };
   std::size_t count = 0;
-  const tav::score::TagSpec* all = tav::score::known_tags(&count);
+  const tav::score::TagInfo* all = tav::score::known_tags(&count);
   for (std::size_t i = 0; i < count; ++i) {
     std::string row = "\n| `" + cell(all[i].name) + "` | " + tav::score::form_name(all[i].form) +
                       " | ";
@@ -326,7 +368,7 @@ TEST(TagVocabulary, TheGuideSaysWhatTheTableSays) {
 // Every tag's example, as a sequence of its own, parses without an error or a warning.
 TEST(TagVocabulary, ExamplesAreClean) {
   std::size_t count = 0;
-  const tav::score::TagSpec* all = tav::score::known_tags(&count);
+  const tav::score::TagInfo* all = tav::score::known_tags(&count);
   tav::reader r;
   for (std::size_t i = 0; i < count; ++i) {
     std::string source = std::string("[ ") + all[i].example + " ]";

@@ -195,6 +195,80 @@ describe('options are checked, outputs are whole or refused', () => {
   });
 });
 
+// The musical warnings of score(): those tav-dump --check --format json reports, field by
+// field, for the examples, the golden inputs and the check inputs of tav-dump's tests.
+describe('the musical warnings', () => {
+  const fields = (w) => [w.line, w.column, w.offset, w.length, w.severity, w.code, w.message,
+    w.hint ?? null];
+  const files = [...notationFiles(), ...['check-warnings.tav', 'check-error-warning.tav',
+    'c-segments.tav', 'check-unclosed.tav'].map((f) => `tests/dump/inputs/${f}`)];
+  for (const file of files) {
+    test(file, () => {
+      const bytes = readFileSync(join(ROOT, file));
+      for (const mode of [0, 5]) {
+        const expected = dumpCheck(file, mode).toString('utf8').split('\n').filter(Boolean)
+          .map((l) => JSON.parse(l)).filter((d) => d.severity === 'warning');
+        const got = tav.score(bytes, { mode, midi: false, musicxml: false }).warnings;
+        assert.deepEqual(got.map(fields), expected.map(fields), `mode ${mode}`);
+      }
+    });
+  }
+
+  test('the bars too long in 3/4, the tempo of 0, the key of 9, the misspelt slur, the tie', () => {
+    const text = '[ \\meter<3,4> c d e f | g a h | \\tempo<0> c \\key<9> d \\slru( e ) f \\tie g ]';
+    const got = tav.score(text, { midi: false, musicxml: false }).warnings;
+    assert.deepEqual(got.map((w) => w.code),
+      ['bar-length', 'tag-argument', 'tag-argument', 'unknown-tag', 'tie', 'bar-length']);
+    // Each at the bytes of what it is about: the bar line that ends the first bar, the tags,
+    // the tie, and the last note of the last bar, 5/4 long.
+    assert.deepEqual(got.map((w) => text.slice(w.offset, w.offset + w.length)),
+      ['|', '\\tempo<0>', '\\key<9>', '\\slru', '\\tie', 'g']);
+    assert.match(got[0].message, /bar 1 holds 4\/4, more than the meter 3\/4/);
+    assert.match(got[5].message, /last bar \(bar 3\) holds 5\/4/);
+    assert.match(got[3].hint, /\\slur/);
+  });
+});
+
+// The hover of score/hover.h: what the language server says of a note or a tag.
+describe('the hover', () => {
+  const text = '[ \\meter<3,4> c/4 d/8. e/16 g/4 | \\tempo<96>( f#/2 ) ]';
+  const at = (s, k = 0) => Buffer.byteLength(text.slice(0, text.indexOf(s) + k));
+  const cases = [
+    // [what, byte, the lines the text holds]
+    ['a note', at('c/4'), ['**c**: note c, octave 1, MIDI key 60',
+      'written duration 1/4, effective 1/4 of a whole note',
+      'position 0 of a whole note; bar 1, beat 1 in 3/4']],
+    ['a dotted note after it', at('d/8.', 1), ['**d**: note d, octave 1, MIDI key 62',
+      'written duration 1/8., effective 3/16 of a whole note',
+      'position 1/4 of a whole note; bar 1, beat 2 in 3/4']],
+    ['a note of the second bar, with a sharp', at('f#', 1), [
+      '**f#**: note f#, octave 1, MIDI key 66',
+      'position 3/4 of a whole note; bar 2, beat 1 in 3/4']],
+    // The bar line is tag 2.
+    ['a range tag at its start', at('\\tempo'), ['**\\tempo** (tag 3): The tempo',
+      'arguments: 96; read as bpm = 96', 'range from 3/4 to 5/4 of a whole note']],
+    ['a range tag at its end', at(' ) ]', 1), ['**\\tempo** (tag 3)',
+      'range from 3/4 to 5/4 of a whole note']],
+    ['a point tag', at('\\meter'), ['**\\meter** (tag 1)', 'arguments: 3, 4',
+      'at 0 of a whole note']],
+  ];
+  for (const [what, byte, lines] of cases) {
+    test(what, () => {
+      const h = tav.hover(text, byte);
+      assert.ok(h, 'a hover');
+      const paragraphs = h.markdown.split('\n\n');
+      for (const l of lines) {
+        assert.ok(paragraphs.some((p) => p.startsWith(l)),
+          `${JSON.stringify(l)} in:\n${h.markdown}`);
+      }
+    });
+  }
+  test('nothing between the notes, nor outside the sequence', () => {
+    assert.equal(tav.hover(text, 0), null);
+    assert.equal(tav.hover(text, text.length + 10), null);
+  });
+});
+
 describe('toMusicXML', () => {
   // tav-dump and the module name themselves in <identification>; the rest is the same score.
   const unnamed = (text) => text.replace(/ {4}<encoding>\n[^]*?<\/encoding>\n/, '')

@@ -78,6 +78,7 @@ const PAGE_HELPERS = `window.__t = {
         related: [...li.querySelectorAll('.related')].map((r) => r.textContent),
         hint: li.querySelector('.hint')?.textContent ?? null,
         code: li.dataset.code,
+        severity: li.dataset.severity,
         offset: this.offset(sel.from),
         selected: text.slice(sel.from, sel.to),
       };
@@ -124,8 +125,11 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The errors that the page lists and underlines, against the error objects of the stream
 // and the diagnostics of tav-dump --check (each file's full text, the tokens expected, the
-// places named, the hint).
-function errorsAgree(s, stream, file, check) {
+// places named, the hint); and the musical warnings, against tav-dump --check's.
+function errorsAgree(shownNow, stream, file, check) {
+  const s = { ...shownNow, errors: shownNow.errors.filter((e) => e.severity !== 'warning'),
+    diagnostics: shownNow.diagnostics.filter((d) => d.severity !== 'warning') };
+  if (check) warningsAgree(shownNow, file, check);
   const expected = stream.filter((e) => e.event === 'error').sort((x, y) => x.offset - y.offset);
   assert.deepEqual(s.errors.map((e) => [e.at, e.message, e.code]),
     expected.map((e) => [e.at, e.message, e.code]), `${file}: the listed errors`);
@@ -147,12 +151,27 @@ function errorsAgree(s, stream, file, check) {
   for (const [i, d] of own.entries()) {
     assert.ok(d.message.startsWith(s.errors[i].text), `${file}: diagnostic ${i + 1} says the message`);
   }
-  // What is underlined is where diagnostics are.
+  // What is underlined is where diagnostics are, the warnings' too.
   // (A diagnostic over several lines is underlined line by line.)
   for (const u of s.underlined) {
-    assert.ok(s.diagnostics.some((d) => d.offset <= u && u <= d.offset + Buffer.byteLength(d.text)),
+    assert.ok(shownNow.diagnostics.some((d) =>
+      d.offset <= u && u <= d.offset + Buffer.byteLength(d.text)),
       `${file}: underline at byte ${u}`);
   }
+}
+
+// The warnings listed and underlined: tav-dump --check's, each with its message and hint,
+// selecting its first byte.
+function warningsAgree(s, file, check) {
+  const checked = check.toString('utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l))
+    .filter((d) => d.severity === 'warning').sort((x, y) => x.offset - y.offset);
+  const listed = s.errors.filter((e) => e.severity === 'warning');
+  assert.deepEqual(listed.map((e) => [e.at, e.code, e.text, e.hint, e.offset]),
+    checked.map((d) => [[d.line, d.column], d.code, d.message, d.hint ? `hint: ${d.hint}` : null,
+      d.offset]), `${file}: the warnings as tav-dump --check has them`);
+  const underlined = s.diagnostics.filter((d) => d.severity === 'warning');
+  assert.deepEqual(underlined.map((d) => d.offset), checked.map((d) => d.offset),
+    `${file}: a warning diagnostic per warning`);
 }
 
 async function downloadsTo(dir) {
@@ -211,21 +230,20 @@ describe('the page', () => {
         name: document.getElementById('file-name').textContent };
     })()`);
     assert.equal(s.name, 'intro.tav');
-    // c d e f#2 c e& g a h and a rest in the source. The first bar holds 1/4 + 1/8 + 1/8 +
-    // 9/16 = 17/16 (a time signature of its own); the f#2's 9/16 is no single note value, so
-    // it is written as 1/2 tied to 1/16. In 3/4 then, the chord takes beats 1 and 2, and the a
-    // (a half note from beat 3) crosses the bar line: two tied quarters. So 11 note elements
+    // c d e f#2 c e& g a h and a rest in the source, in two bars of 3/4: 3 * 1/16 + 9/16,
+    // then 1/4 + 1/8 + 1/8 + 1/4. The f#2's 9/16 is no single note value, so it is written as
+    // 1/2 tied to 1/16; everything else is one note value within its bar. So 10 note elements
     // for the 9 notes, each found in the source, and one rest.
     const engraved = await page.evaluate(`(() => {
       const e = __tav.state.engraved;
       const of = (sel) => [...document.querySelectorAll('#score svg ' + sel)].map((g) => e.idToNote.get(g.id));
       return { notes: of('g.note'), rests: of('g.rest') };
     })()`);
-    assert.equal(s.notes, 11, 'note elements');
+    assert.equal(s.notes, 10, 'note elements');
     assert.deepEqual([...new Set(engraved.notes)].sort((a, b) => a - b), [0, 1, 2, 3, 4, 5, 6, 7, 8],
       'each note element stands for a note of the source, and every note has one');
-    assert.deepEqual(engraved.notes.filter((i) => i === 3 || i === 7), [3, 3, 7, 7],
-      'the f#2 and the a as two tied notes each');
+    assert.deepEqual(engraved.notes.filter((i) => i === 3 || i === 7), [3, 3, 7],
+      'the f#2 as two tied notes, the a as one');
     assert.equal(s.rests, 1);
     assert.deepEqual(engraved.rests, [9]);
     assert.ok(s.play, 'Play is ready');
@@ -275,9 +293,10 @@ describe('the page', () => {
 
   test('a keystroke gives its diagnostic: underlined, in the problems list, with its full text', async () => {
     await edit(readFileSync(join(ROOT, 'examples/intro.tav')));
-    // The cursor after "c d/8 e", then a real keystroke.
+    // The cursor after "c/16 d e", then a real keystroke.
     const text = readFileSync(join(ROOT, 'examples/intro.tav'), 'utf8');
-    const at = text.indexOf('c d/8 e') + 'c d/8 e'.length;
+    assert.ok(text.includes('c/16 d e'), 'the example as this test knows it');
+    const at = text.indexOf('c/16 d e') + 'c/16 d e'.length;
     const before = await page.evaluate('document.body.dataset.generation');
     await page.evaluate(`(() => { __tav.editor.focus(); __tav.editor.select(${at}, ${at}); })()`);
     await page.send('Input.insertText', { text: ' ?' });
@@ -289,6 +308,64 @@ describe('the page', () => {
     assert.equal(s.errors[0].offset, Buffer.byteLength(text.slice(0, at)) + 1);
     assert.deepEqual(s.underlined, [s.errors[0].offset]);
     assert.equal(s.diagnostics[0].text, '?');
+  });
+
+  test('a bar too long in 3/4: a warning underline and its entry in the problems list',
+    async () => {
+    const text = '[ \\meter<3,4> c d e f | g a h ]';
+    await edit(Buffer.from(text));
+    await settleScore();
+    const s = await shown();
+    const bar = text.indexOf('|');
+    // The first bar holds four quarters: more than the meter, and no pickup; the last fits.
+    assert.deepEqual(s.errors.map((e) => [e.severity, e.code, e.at, e.selected, e.offset]),
+      [['warning', 'bar-length', [1, bar + 1], '|', bar]]);
+    assert.match(s.errors[0].text, /^bar 1 holds 4\/4, more than the meter 3\/4/);
+    assert.match(s.errors[0].hint, /^hint: .*pickup/);
+    assert.deepEqual(s.diagnostics.map((d) => [d.severity, d.offset, d.text]),
+      [['warning', bar, '|']]);
+    const drawn = await page.evaluate(`[...document.querySelectorAll('.cm-lintRange-warning')]
+      .map((el) => __t.offset(__tav.editor.view.posAtDOM(el, 0)))`);
+    assert.deepEqual(drawn, [bar], 'underlined as a warning at the bar line');
+    assert.match(await page.evaluate(`document.getElementById('error-count').textContent`), /^1 warning$/);
+    // Typing before it moves it along until the new score comes, and the new score has it.
+    await page.evaluate(`(() => { __tav.editor.focus(); __tav.editor.select(2, 2); })()`);
+    const before = await page.evaluate('document.body.dataset.generation');
+    await page.send('Input.insertText', { text: 'c ' });
+    await page.evaluate(`__t.settle(${JSON.stringify(before)})`);
+    await settleScore();
+    const after = await shown();
+    assert.deepEqual(after.errors.map((e) => [e.code, e.selected, e.offset]),
+      [['bar-length', '|', bar + 2]]);
+    assert.match(after.errors[0].text, /^bar 1 holds 5\/4/);
+  });
+
+  test('the hover of a note and of a tag says what the language server says', async () => {
+    const text = '[ \\meter<3,4> c/4 d/8. e/16 g/4 | \\tempo<96>( f#/2 ) ]';
+    await edit(Buffer.from(text));
+    await settleScore();
+    const hoverAt = (i) => page.evaluate(`(async () => {
+      const view = __tav.editor.view;
+      document.querySelector('.cm-tooltip-hover')?.remove();
+      view.dispatch({});
+      const r = view.coordsAtPos(${i}, 1);
+      const x = (r.left + r.right) / 2 + 1, y = (r.top + r.bottom) / 2;
+      view.contentDOM.dispatchEvent(new MouseEvent('mousemove', { clientX: x, clientY: y, bubbles: true }));
+      await __t.until(() => document.querySelector('.cm-tav-hover'), 'hover');
+      const el = document.querySelector('.cm-tav-hover');
+      return [...el.querySelectorAll('p')].map((p) => p.textContent);
+    })()`);
+    const note = await hoverAt(text.indexOf('d/8.'));
+    assert.deepEqual(note, ['d: note d, octave 1, MIDI key 62',
+      'written duration 1/8., effective 3/16 of a whole note',
+      'position 1/4 of a whole note; bar 1, beat 2 in 3/4']);
+    await page.evaluate(`__tav.editor.view.contentDOM.dispatchEvent(new MouseEvent('mousemove',
+      { clientX: 0, clientY: 0, bubbles: true }))`);
+    await page.evaluate(`__t.until(() => !document.querySelector('.cm-tav-hover'), 'hide the hover')`);
+    const tag = await hoverAt(text.indexOf('tempo'));
+    assert.match(tag[0], /^\\tempo \(tag 3\): The tempo/);
+    assert.ok(tag.includes('arguments: 96; read as bpm = 96'), tag.join('\n'));
+    assert.ok(tag.includes('range from 3/4 to 5/4 of a whole note'), tag.join('\n'));
   });
 
   test('a syntax error names what was expected and the opener, and marks both places', async (t) => {
@@ -384,13 +461,14 @@ describe('the page', () => {
     await sleep(100);
     const rows = await page.evaluate(`[...document.querySelectorAll('#events tbody tr')]
       .map((tr) => [...tr.children].slice(1, 5).map((td) => td.textContent))`);
-    // c d/8 e f#2*3/8. | {c/2, e&, g} a b _ in 3/4: the bar line after 1/4 + 1/8 + 1/8 + 9/16;
-    // the octave 2 and the half note carry on to the chord and after it.
+    // c/16 d e f#2*3/8. | {c/4, e&, g} a/8 b _/4 in 3/4: sixteenths are quarter beats, the
+    // bar line after 3/16 + 9/16; the octave 2 carries on to the chord and after it, the
+    // sixteenth to d and e, the quarter to e& and g, the eighth to b.
     assert.deepEqual(rows, [
-      ['1:1', 'c1', '1/4', '60'], ['1:2', 'd1', '1/8', '62'], ['1:2.5', 'e1', '1/8', '64'],
-      ['1:3', 'f#2', '3/8.', '78'], ['2:1', 'c2', '1/2', '72'], ['2:1', 'e&2', '1/2', '75'],
-      ['2:1', 'g2', '1/2', '79'], ['2:3', 'a2', '1/2', '81'], ['2:5', 'h2', '1/2', '83'],
-      ['2:7', 'rest', '1/2', ''],
+      ['1:1', 'c1', '1/16', '60'], ['1:1.25', 'd1', '1/16', '62'], ['1:1.5', 'e1', '1/16', '64'],
+      ['1:1.75', 'f#2', '3/8.', '78'], ['2:1', 'c2', '1/4', '72'], ['2:1', 'e&2', '1/4', '75'],
+      ['2:1', 'g2', '1/4', '79'], ['2:2', 'a2', '1/8', '81'], ['2:2.5', 'h2', '1/8', '83'],
+      ['2:3', 'rest', '1/4', ''],
     ]);
   });
 
@@ -429,7 +507,7 @@ describe('the page', () => {
         return __tav.editor.text.slice(s.from, s.to); })()`);
       assert.equal(sel, 'e&');
       // The cursor on the a marks it in the score.
-      const at = text.indexOf('( a b') + 2;
+      const at = text.indexOf('( a/8 b') + 2;
       await page.evaluate(`__tav.editor.select(${at}, ${at})`);
       const marked = await page.evaluate(`[...document.querySelectorAll('#score .note.selected')].map((g) => __tav.state.engraved.idToNote.get(g.id))`);
       assert.deepEqual(marked, [7]);
@@ -451,13 +529,13 @@ describe('the page', () => {
     await page.click('#stop');
     assert.equal(await page.evaluate('document.body.dataset.player'), 'stopped');
     if (spans) {
-      // From the cursor on the chord: the playhead starts at its time, 17/16 of a whole note.
-      const at = text.indexOf('{c/2');
+      // From the cursor on the chord: the playhead starts at its time, 3/4 of a whole note.
+      const at = text.indexOf('{c/4');
       await page.evaluate(`__tav.editor.select(${at + 1}, ${at + 1})`);
       await page.click('#play-here');
       await page.evaluate(`__t.until(() => document.body.dataset.playhead !== undefined, 'move')`);
       const head = await page.evaluate('Number(document.body.dataset.playhead)');
-      assert.ok(head >= 17 / 16 - 0.01 && head < 17 / 16 + 0.5, `from the chord (${head})`);
+      assert.ok(head >= 3 / 4 - 0.01 && head < 3 / 4 + 0.5, `from the chord (${head})`);
       await page.click('#stop');
     }
   });

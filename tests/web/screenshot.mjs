@@ -1,6 +1,7 @@
 // screenshot.mjs - pictures of the page for the documentation, in headless Chromium: the
 // example it starts with in each view (Score with a note chosen, Timeline while playing,
-// Events, Trace, JSON lines), an unclosed sequence with its problem chosen, and a tag's hover.
+// Events, Trace, JSON lines), an unclosed sequence with its problem chosen, a bar too long for
+// its meter with its warning, and the hover of a tag and of a note.
 //
 // Usage: node tests/web/screenshot.mjs [SITE] [DIR]     (build-wasm/site, docs/)
 //   writes DIR/web-page.png (the score) and DIR/web-page-VIEW.png for the others.
@@ -73,9 +74,29 @@ try {
   await page.evaluate(`document.querySelector('#errors li[data-index]').click()`);
   await shot('web-page-problem.png');
 
-  // The hover of a tag.
+  // A warning: the first bar a sixteenth too long for its 3/4, the warning chosen.
   await page.evaluate(`__tav.editor.view.dispatch({ changes: { from: __tav.editor.text.indexOf('_/4') + 3, insert: ' ]' } })`);
   await until(settled);
+  const plain = await page.evaluate('document.body.dataset.generation');
+  await page.evaluate(`__tav.editor.view.dispatch({ changes: { from: __tav.editor.text.indexOf('c/16 d e') + 8, insert: ' g' } })`);
+  await until(`document.body.dataset.generation !== ${JSON.stringify(plain)} && ${settled}`);
+  await until(`document.querySelector('#errors li[data-severity=warning]')`);
+  await page.evaluate(`document.querySelector('#errors li[data-severity=warning]').click()`);
+  await shot('web-page-warning.png');
+  const fixed = await page.evaluate('document.body.dataset.generation');
+  await page.evaluate(`__tav.editor.view.dispatch({ changes: { from: __tav.editor.text.indexOf('c/16 d e g') + 8, to: __tav.editor.text.indexOf('c/16 d e g') + 10 } })`);
+  await until(`document.body.dataset.generation !== ${JSON.stringify(fixed)} && ${settled}`);
+
+  // The hover of a note: the f#2, in the first bar.
+  const note = await page.evaluate(`(() => { const v = __tav.editor.view;
+    const c = v.coordsAtPos(__tav.editor.text.indexOf('f#2') + 1); return { x: c.left + 2, y: (c.top + c.bottom) / 2 }; })()`);
+  await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', ...note });
+  await until(`document.querySelector('.cm-tav-hover')`);
+  await shot('web-page-hover-note.png');
+  await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: 5, y: 5 });
+  await until(`!document.querySelector('.cm-tav-hover')`);
+
+  // The hover of a tag.
   const at = await page.evaluate(`(() => { const v = __tav.editor.view;
     const c = v.coordsAtPos(__tav.editor.text.indexOf('\\\\slur') + 2); return { x: c.left + 2, y: (c.top + c.bottom) / 2 }; })()`);
   await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', ...at });

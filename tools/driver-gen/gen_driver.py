@@ -18,6 +18,11 @@ code joined by jumps:
   the choice is one indexed jump (a switch where the compiler has no label addresses);
 - after a reduction the goto is a direct jump where every state that can lie below the rule's
   symbols leads to the same state, else one indexed jump on that state;
+- a chain of unit rules without actions whose gotos are direct (note_octave: note_acc, ...) is
+  followed at generation time for each lookahead: the first state's jump on the token goes
+  straight to what the last state of the chain does with it, with that state on the stack;
+  so does a reduction with an action and a direct goto that leads to a few moves only, its
+  code written once for each of them that goes on by further reductions;
 - the stack limit is tested only where the stack grows (a shift, an empty rule), at the same
   push as in yacc.c, so the overflow is found at the same point of the input;
 - a syntax error, an overflow, the scanner's YYerror token and YYACCEPT, YYABORT, YYERROR and
@@ -366,6 +371,8 @@ class Writer:
                     any((s, v) in self.variants for v in (HELD, EMPTY)):
                 self.row[s] = len(self.row)
         self.goto_jumps = {}  # (lhs, variant, entry) -> {state below: label}
+        self.fused = {}  # label -> (state, label): the end of a chain of unit rules
+        self.followed = {}  # label -> (state, rule, state reached, label): see move_label
 
     # What runs ---------------------------------------------------------------------------------
 
@@ -412,11 +419,68 @@ class Writer:
             return ("reduce", self.a.default[s]) if self.a.default[s] else ("error",)
         return m
 
+    def unit_target(self, s, r):
+        """The one state that reducing r in s leads to, when r is a unit rule without an action
+        whose goto is direct: such a reduction leaves the stack as it was but for its top
+        state. None otherwise."""
+        if r == 1 or self.a.r2[r] != 1 or r in self.t.actions or self.uses_control(r):
+            return None
+        targets = set(self.a.targets(s, r).values())
+        t = targets.pop() if len(targets) == 1 else None
+        return None if t == self.a.final else t
+
+    def entered(self, t, tok):
+        """Where to go on entering state t by a goto with token kind tok held: t's own entry,
+        or, where unit rules without actions follow whatever the token, what the last state
+        of their chain does with it, that state put on the stack first."""
+        if self.a.moves[t] is None:
+            t2 = self.unit_target(t, self.a.default[t])
+            return self.entered(t2, tok) if t2 is not None else "yyG%d%s" % (t, HELD)
+        m = self.move(t, tok)
+        if m[0] == "reduce":
+            t2 = self.unit_target(t, m[1])
+            if t2 is not None:
+                return self.entered(t2, tok)
+        then = self.move_label(t, tok)
+        label = "yyF%d_%s" % (t, then)
+        self.fused[label] = (t, then)
+        return label
+
+    def direct_target(self, s, r):
+        """The one state that reducing r in s leads to, when r is a rule of one symbol or more
+        without control macros, whose goto is direct, and the tokens that reduce it lead to a
+        few places from there (each one that goes on by reductions takes a copy of the rule's
+        action). None otherwise."""
+        kFollowedMoves = 16
+        if r == 1 or self.a.r2[r] < 1 or self.uses_control(r) or self.a.moves[s] is None:
+            return None
+        targets = set(self.a.targets(s, r).values())
+        if len(targets) != 1:
+            return None
+        t = targets.pop()
+        if t == self.a.final:
+            return None
+        toks = [tok for tok in range(self.nt) if self.move(s, tok) == ("reduce", r)]
+        if len({self.entered(t, tok) for tok in toks}) > kFollowedMoves:
+            return None
+        return t
+
     def move_label(self, s, tok):
         m = self.move(s, tok)
         if m[0] == "shift":
             return "yyS%d" % m[1]
         if m[0] == "reduce":
+            t = self.unit_target(s, m[1])
+            if t is not None:
+                return self.entered(t, tok)
+            t = self.direct_target(s, m[1])
+            # Only the way on through further reductions is copied: a shift or an error
+            # after the goto costs its own jump as before, and its copy would seldom run.
+            then = self.entered(t, tok) if t is not None else None
+            if then is not None and not re.search(r"_yyS\d+$|yyerr\w+$", then):
+                label = "yyR%d_%d%s_%s" % (s, m[1], HELD, then)
+                self.followed[label] = (s, m[1], t, then)
+                return label
             return "yyR%d_%d%s" % (s, m[1], HELD)
         if m[0] == "abandon":
             return "yyerrtok"
@@ -972,6 +1036,22 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
         self.emit("  goto yyB0%s;" % EMPTY)
         self.lines.extend(self.read_code())
         self.lines.extend(states)
+        if self.fused:
+            self.emit()
+            self.emit("  /* The ends of the chains of unit rules: the state the last one leaves on "
+                      "the stack, then its move. */")
+        for label, (st, r, top, then) in sorted(self.followed.items()):
+            block = self.reduce_block(st, r, HELD)
+            block[0] = "%s:" % label
+            last = "  goto yyG%d%s;" % (top, HELD)
+            if block[-1] != last:
+                raise GenError("state %d, rule %d: the reduction does not end in its goto" % (st, r))
+            block[-1] = "  goto %s;" % then
+            self.lines.extend(block)
+        for label, (top, then) in sorted(self.fused.items()):
+            self.emit("%s:" % label)
+            self.emit("  yyssa[yyd] = %d;" % top)
+            self.emit("  goto %s;" % then)
         self.emit()
         self.emit("yyerrlab:  /* a syntax error */")
         self.emit("  ++yynerrs;")
@@ -1047,8 +1127,46 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
         body, self.lines = self.lines, save
         return body
 
+    @staticmethod
+    def live_lines(lines, used, label):
+        """The lines without the code that no jump reaches: what follows a jump of the
+        function's body up to the next label that something jumps to. The dispatch of a state
+        that nothing enters any more (a chain of reductions now leads past it) goes with its
+        whole #if/#else/#endif; the #line directives of a dropped action go with the action."""
+        out = []
+        dead = False
+        skip_group = 0
+        for line in lines:
+            m = label.match(line)
+            if m and m.group(1) in used:
+                dead = False
+            if dead:
+                if skip_group:
+                    if line.startswith("#if"):
+                        skip_group += 1
+                    elif line.startswith("#endif"):
+                        skip_group -= 1
+                    continue
+                if line.startswith("#if"):
+                    skip_group = 1
+                    continue
+                if line == "" or re.match(r"^\s*/\*.*\*/$", line):
+                    out.append(line)  # the states' headings stay
+                    continue
+                if line.startswith("#") and not line.startswith("#line"):
+                    dead = False  # another preprocessor structure: kept as it stands
+                elif line.startswith("  ") or line.startswith("#line") or line == "@resync" or m:
+                    continue
+                else:
+                    dead = False
+            out.append(line)
+            if re.match(r"^  goto [^;]+;$", line):
+                dead = True
+        return out
+
     def finish(self):
-        """Drops jumps to the next line and the labels nothing jumps to, then writes the file
+        """Drops jumps to the next line, the labels nothing jumps to and the code nothing
+        reaches, then writes the file
         with @resync turned into line directives back into it."""
         lines = []
         for i, line in enumerate(self.lines):
@@ -1063,6 +1181,7 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
             if any(re.search(r"\b%s\b" % macro, self.action_text(r)) for r in self.t.actions):
                 used.add(target)
         label = re.compile(r"^(yy\w+):(\s*/\*.*\*/)?$")
+        lines = self.live_lines(lines, used, label)
         out = []
         for line in lines:
             m = label.match(line)

@@ -145,8 +145,8 @@ def test_corpus_on_threads_as_on_one(corpus):
         for a, b in zip(one, many):
             pd.testing.assert_frame_equal(a, b)
     # A glob and a folder give the same files, sorted.
-    for spec in (str(folder / "*.tav"), folder):
-        pd.testing.assert_frame_equal(tav.read_corpus(spec, jobs=2).notes, one.notes)
+    for source in (str(folder / "*.tav"), folder):
+        pd.testing.assert_frame_equal(tav.read_corpus(source, jobs=2).notes, one.notes)
     # Each file's rows are its own table with a file column.
     for path in paths[:: max(1, len(paths) // 7)]:
         rows = one.notes[one.notes["file"] == path].drop(columns="file").reset_index(drop=True)

@@ -49,13 +49,13 @@ int yyparse(Reader* R) {
   }
 }
 
-int tav_probe_yylex(YYSTYPE* yylval, Reader* R) {
+int tav_probe_yylex(TokenValue* yylval, Reader* R) {
   ++probe.calls;
   if (probe.calls == probe.options.injectAt) {
     note("lex " + std::to_string(probe.options.injectCode) + " injected");
     return probe.options.injectCode;
   }
-  int code = yylex(yylval, R);
+  int code = tv_nextToken(yylval, R);
   if (carriesString(code)) {
     int n = ++probe.strings;
     probe.live[yylval->str] = n;

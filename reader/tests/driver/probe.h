@@ -6,7 +6,7 @@
 #include "reader.h"  // the real declarations come first; the macros below apply after them
 
 namespace tav {
-int tav_probe_yylex(YYSTYPE* yylval, Reader* R);
+int tav_probe_yylex(TokenValue* yylval, Reader* R);
 void tav_probe_free(Reader* R, char* s);
 }  // namespace tav
 

@@ -1,6 +1,6 @@
-// lexyy.h - the scanner's buffer: its one refill point, and where a held byte stands.
-#ifndef TAV_LEXYY_H
-#define TAV_LEXYY_H
+// buffer.h - the scanner's buffer: its one refill point, and where a held byte stands.
+#ifndef TAV_BUFFER_H
+#define TAV_BUFFER_H
 
 #include <cstddef>
 
@@ -13,12 +13,12 @@ namespace tav {
 // and the next block is read behind them; tok and q are moved with them. False at the end of
 // the input, and when the match cannot grow any further (the fatal buffer condition,
 // reported here).
-bool yy_more(Reader* R, char*& tok, char*& q);
+bool tv_refill(Reader* R, char*& tok, char*& q);
 
 // The byte at q, read first when q is the end of the held input; the end marker 0 at the end
 // of the input.
-[[gnu::always_inline]] inline unsigned char yy_peek(Reader* R, char*& tok, char*& q) {
-  if (q == R->scan.lim) yy_more(R, tok, q);
+[[gnu::always_inline]] inline unsigned char tv_peekByte(Reader* R, char*& tok, char*& q) {
+  if (q == R->scan.lim) tv_refill(R, tok, q);
   return static_cast<unsigned char>(*q);
 }
 
@@ -38,4 +38,4 @@ inline Where tv_whereOf(const Reader* R, const char* p) {
 
 }  // namespace tav
 
-#endif  // TAV_LEXYY_H
+#endif  // TAV_BUFFER_H

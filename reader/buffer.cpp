@@ -1,5 +1,5 @@
-// lexyy.cpp - the scanner's buffer: its storage, the refill point, and the buffer limit.
-#include "lexyy.h"
+// buffer.cpp - the scanner's buffer: its storage, the refill point, and the buffer limit.
+#include "buffer.h"
 
 #include <cstring>
 
@@ -33,7 +33,7 @@ uint64_t tv_anchorOffset(const Reader* R, const char* p, uint64_t off) {
   return p ? tv_offsetOf(R, p) : off;
 }
 
-bool yy_more(Reader* R, char*& tok, char*& q) {
+bool tv_refill(Reader* R, char*& tok, char*& q) {
   Scanner& S = R->scan;
   std::size_t held = static_cast<std::size_t>(q - tok);
   // The look-ahead needs a byte beyond all that the buffer can hold for one match, also when
@@ -69,40 +69,52 @@ bool yy_more(Reader* R, char*& tok, char*& q) {
   tok = S.buf + keep;
   q = tok + held;
   int room = kMatchLimit - static_cast<int>(held + keep);
-  int n = tv_inputRead(S.yyin, q, room < kReadBlock ? room : kReadBlock);
+  int n = tv_inputRead(S.input, q, room < kReadBlock ? room : kReadBlock);
   if (tv_stopAsked(R)) n = 0;  // what the read gave, or its failure, is not looked at
   setEnd(S, q + n);
   if (n > 0) return true;
   S.ended = true;
-  if (int e = S.yyin->error) {
-    S.yyin->error = 0;
+  if (int e = S.input->error) {
+    S.input->error = 0;
     if (R->run.status != TAV_OK) return false;
     // The reader object's interface ends the parse here; the existing one reads on as though
     // the input had ended.
-    if (R->run.readErrorEndsInput)
-      tv_error(R, TAV_ERR_READ, kReadFailed, tv_whereOf(R, tok), e);
-    else
-      tv_fatal(R, TAV_READ_ERROR, TAV_ERR_READ, kReadFailed, tv_whereOf(R, tok), e);
+    if (R->run.readErrorEndsInput) tv_error(R, TAV_ERR_READ, kReadFailed, tv_whereOf(R, tok), e);
+    else tv_fatal(R, TAV_READ_ERROR, TAV_ERR_READ, kReadFailed, tv_whereOf(R, tok), e);
   }
   return false;
 }
 
-bool yy_create_buffer(Reader* R) {
+bool tv_bufferCreate(Reader* R) {
   R->scan.buf = static_cast<char*>(R->mem.alloc(kStorage));
   return R->scan.buf != nullptr;
 }
 
-void yy_delete_buffer(Reader* R) {
+void tv_bufferRelease(Reader* R) {
   Scanner& S = R->scan;
   R->mem.release(S.buf);
   S.buf = S.lim = S.pos = S.tokStart = nullptr;
 }
 
-void yyrestart(Reader* R, tv_input* input) {
+void tv_scanReset(Reader* R, tv_input* input) {
   Scanner& S = R->scan;
-  S.yyin = input;
-  S.yy_init = 1;
-  S.yy_start = 0;
+  S.lnr = 1;
+  S.cnr = 0;
+  S.cmnt_level = 0;
+  S.input = input;
+  S.cond = OUTSIDE;
+  S.offFastPath = 1;
+  S.pos = S.tokStart = S.lim = S.buf;
+  if (S.buf) S.buf[0] = S.buf[1] = 0;
+  S.ended = false;
+  S.bufBase = 0;
+  S.line = 1;
+  S.lineStart = 0;
+  S.strLine = 1;
+  S.strLineStart = 0;
+  S.chordOpen = S.argsOpen = nullptr;
+  S.chordOpenOff = S.argsOpenOff = 0;
+  S.noteMarkFirst = S.noteMarkCount = 0;
 }
 
 Where tv_lastTokenWhere(const Reader* R) {
