@@ -13,7 +13,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -122,6 +121,12 @@ class Buf {
     p_ = static_cast<T*>(q);
     cap_ = c;
   }
+  // Gives the block back; no rows.
+  void reset() noexcept {
+    block_free(p_, cap_ * sizeof(T));
+    p_ = nullptr;
+    n_ = cap_ = 0;
+  }
   // Rows written in place (by a join) counted as rows.
   void set_size(std::size_t rows) { n_ = rows; }
   bool empty() const { return n_ == 0; }
@@ -207,6 +212,12 @@ struct Strings {
     }
   }
   int32_t get(const char* s) { return s ? get(s, std::strlen(s)) : 0; }
+  // Gives the memory back; the strings are gone (not to be used again).
+  void release() noexcept {
+    std::vector<std::string>().swap(list);
+    std::vector<Slot>().swap(slots_);
+    used_ = 0;
+  }
 
  private:
   struct Slot {
@@ -246,6 +257,26 @@ struct File {
   int32_t sequence = -1, chords = 0, chord = kNone, voice = kNone;
   // The row of each tag whose range is open, by its running number (from 1); -1 once closed.
   std::vector<int64_t> open_tags;
+  // Gives the memory of the columns and strings back, once they are joined.
+  void release() noexcept {
+    for (auto* b : {&notes.sequence, &notes.chord, &notes.voice, &notes.position_num,
+                    &notes.position_den, &notes.duration_num, &notes.duration_den,
+                    &tags.sequence, &tags.tagno, &tags.number, &tags.position_num,
+                    &tags.position_den, &tags.end_num, &tags.end_den, &tags.name, &tags.nargs,
+                    &args.tag, &args.index, &args.name, &args.unit, &args.value_int,
+                    &args.value_str, &errors.code, &errors.line, &errors.column,
+                    &errors.os_error, &errors.message})
+      b->reset();
+    for (auto* b : {&notes.octave, &notes.accidentals}) b->reset();
+    for (auto* b : {&notes.pitch_class, &notes.midi_key, &notes.dots, &notes.absolute,
+                    &args.type})
+      b->reset();
+    for (auto* b : {&notes.onset, &notes.quarters, &tags.onset, &tags.end_onset,
+                    &args.value_float, &errors.offset})
+      b->reset();
+    strings.release();
+    std::vector<int64_t>().swap(open_tags);
+  }
   int64_t* open_row(int32_t tagno) {
     if (tagno <= 0 || static_cast<std::size_t>(tagno) >= open_tags.size()) return nullptr;
     int64_t* row = &open_tags[static_cast<std::size_t>(tagno)];
@@ -625,10 +656,7 @@ void join(std::vector<File>& files, int jobs, Joined& j) {
   // The files' own columns are done with: released here, on threads, not under the lock.
   j.results.reserve(files.size());
   for (File& f : files) j.results.push_back(f.result);
-  parallel_for(files.size(), jobs, [&](std::size_t i) {
-    files[i].~File();
-    new (&files[i]) File();
-  });
+  parallel_for(files.size(), jobs, [&](std::size_t i) { files[i].release(); });
 }
 
 #undef TAV_JOIN
