@@ -1,7 +1,7 @@
 # install.cmake - what `cmake --install` puts under the prefix: the library (static, or shared
 # with -DBUILD_SHARED_LIBS=ON), its public headers, a CMake package (find_package(tavreader)
 # -> tavreader::tavreader), a pkg-config file, the programs tv-na and tav-dump and their
-# manual pages. Included from the top level.
+# manual pages, and tav-lsp where it is built. Included from the top level.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -17,6 +17,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/tav/reader.h ${PROJECT_SOURCE_DIR}/i
   ${PROJECT_SOURCE_DIR}/include/tav/natavro.h ${PROJECT_SOURCE_DIR}/include/tav/export.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tav)
 install(TARGETS tv-na tav-dump RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The language server, built where nlohmann-json is found.
+if(TARGET tav-lsp)
+  install(TARGETS tav-lsp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/man/tv-na.1 ${PROJECT_SOURCE_DIR}/man/tav-dump.1
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 

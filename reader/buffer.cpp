@@ -18,19 +18,83 @@ void setEnd(Scanner& S, char* end) {
   end[1] = 0;
 }
 
-// An anchor into the buffer across a refill that drops the bytes before from: moved with
-// its byte, or, when the byte is dropped, its offset kept instead.
-void moveAnchor(const Reader* R, const char*& p, uint64_t& off, const char* from,
-                std::ptrdiff_t shift) {
-  if (!p) return;
-  off = tv_offsetOf(R, p);
-  p = p >= from && p <= R->scan.lim ? p - shift : nullptr;
+// An anchor across a refill that drops the bytes before from: moved with its byte, or, when
+// the byte is dropped, where it stands worked out while it is still held.
+void moveAnchor(const Reader* R, Anchor& a, const char* from, std::ptrdiff_t shift) {
+  if (!a.p) return;
+  if (a.p >= from) {
+    a.p -= shift;
+    return;
+  }
+  a.at = tv_markAt(R, tv_offsetOf(R, a.p));
+  a.p = nullptr;
+}
+
+// Where the held byte p stands, from where a later held byte at stands: the line ends
+// between them counted, and the column from p's line start (or from at's column when there
+// is no line end between them). Two names dropped at one refill are counted once this way.
+Mark markBefore(const Reader* R, const char* p, const char* at, const Mark& atMark) {
+  const Scanner& S = R->scan;
+  int64_t ends = 0;
+  for (const char* q = p; q < at; ++q) ends += *q == '\n';
+  Mark m;
+  m.offset = tv_offsetOf(R, p);
+  m.line = atMark.line - ends;
+  if (ends == 0) {
+    m.column = atMark.column - (at - p);
+    return m;
+  }
+  const char* start = p;
+  while (start > S.buf && start[-1] != '\n') --start;
+  uint64_t startOff = start == S.buf ? S.baseLineStart : tv_offsetOf(R, start);
+  m.column = static_cast<int64_t>(m.offset - startOff) + 1;
+  return m;
+}
+
+// The same for the name h of the last note or tag or the one before (other the second of
+// them): a name that is dropped takes the key the other one does not hold. When the other
+// was dropped by this refill too, from its byte at and its mark.
+bool moveHead(Reader* R, const char*& h, const char* other, const char* from,
+              std::ptrdiff_t shift, const char* at = nullptr, const Mark* atMark = nullptr) {
+  Scanner& S = R->scan;
+  if (!h || h == &S.headKey[0] || h == &S.headKey[1]) return false;
+  if (h >= from) {
+    h -= shift;
+    return false;
+  }
+  int k = other == &S.headKey[0] ? 1 : 0;
+  S.headMark[k] = at && h < at && atMark->line ? markBefore(R, h, at, *atMark)
+                                               : tv_markAt(R, tv_offsetOf(R, h));
+  S.headEnd[k] = tv_offsetOf(R, tv_nameEnd(h));
+  h = &S.headKey[k];
+  return true;
+}
+
+// The bytes before from are dropped: where the line that will hold the first byte kept
+// starts. The current line's start when that is before from, else the line end before from
+// tells, else buf[0]'s line goes on.
+void keepLineStart(Reader* R, const char* from) {
+  Scanner& S = R->scan;
+  uint64_t fromOff = tv_offsetOf(R, from);
+  if (S.lineStart <= fromOff) {
+    S.baseLineStart = S.lineStart;
+    return;
+  }
+  for (const char* p = from; p > S.buf; --p)
+    if (p[-1] == '\n') {
+      S.baseLineStart = tv_offsetOf(R, p);
+      return;
+    }
 }
 
 }  // namespace
 
-uint64_t tv_anchorOffset(const Reader* R, const char* p, uint64_t off) {
-  return p ? tv_offsetOf(R, p) : off;
+Mark tv_anchorMark(const Reader* R, const Anchor& a) {
+  return a.p ? tv_markAt(R, tv_offsetOf(R, a.p)) : a.at;
+}
+
+uint64_t tv_anchorOffset(const Reader* R, const Anchor& a) {
+  return a.p ? tv_offsetOf(R, a.p) : a.at.offset;
 }
 
 bool tv_refill(Reader* R, char*& tok, char*& q) {
@@ -59,13 +123,28 @@ bool tv_refill(Reader* R, char*& tok, char*& q) {
   }
   char* from = tok - keep;
   std::ptrdiff_t shift = from - S.buf;
-  moveAnchor(R, S.chordOpen, S.chordOpenOff, from, shift);
-  moveAnchor(R, S.argsOpen, S.argsOpenOff, from, shift);
-  for (tagStack* e = R->tags.tagStackTop; e; e = e->next)
-    moveAnchor(R, e->open, e->openOff, from, shift);
-  if (S.tokStart && S.tokStart >= from && S.tokStart <= tok) S.tokStart -= shift;
-  S.bufBase += static_cast<uint64_t>(shift);
-  if (shift) std::memmove(S.buf, from, keep + held);
+  if (shift) {
+    moveAnchor(R, S.chordOpen, from, shift);
+    moveAnchor(R, S.argsOpen, from, shift);
+    for (tagStack* e = R->tags.tagStackTop; e; e = e->next) moveAnchor(R, e->open, from, shift);
+    const char* last = S.head;
+    if (moveHead(R, S.head, S.prevHead, from, shift))
+      moveHead(R, S.prevHead, S.head, from, shift, last, &S.headMark[S.head - S.headKey]);
+    else
+      moveHead(R, S.prevHead, S.head, from, shift);
+    if (S.gapFrom && S.gapFrom != &S.gapKey) {
+      if (S.gapFrom >= from) {
+        S.gapFrom -= shift;
+      } else {
+        S.gapFromOff = tv_offsetOf(R, S.gapFrom);
+        S.gapFrom = &S.gapKey;
+      }
+    }
+    keepLineStart(R, from);
+    if (S.tokStart && S.tokStart >= from && S.tokStart <= tok) S.tokStart -= shift;
+    S.bufBase += static_cast<uint64_t>(shift);
+    std::memmove(S.buf, from, keep + held);
+  }
   tok = S.buf + keep;
   q = tok + held;
   int room = kMatchLimit - static_cast<int>(held + keep);
@@ -112,9 +191,12 @@ void tv_scanReset(Reader* R, tv_input* input) {
   S.lineStart = 0;
   S.strLine = 1;
   S.strLineStart = 0;
-  S.chordOpen = S.argsOpen = nullptr;
-  S.chordOpenOff = S.argsOpenOff = 0;
+  S.chordOpen = S.argsOpen = Anchor{};
   S.noteMarkFirst = S.noteMarkCount = 0;
+  S.head = S.prevHead = nullptr;
+  S.gapTok = S.gapFrom = nullptr;
+  S.outsideOpen = Mark{};
+  S.baseLineStart = 0;
 }
 
 Where tv_lastTokenWhere(const Reader* R) {

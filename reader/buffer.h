@@ -27,8 +27,9 @@ inline uint64_t tv_offsetOf(const Reader* R, const char* p) {
   return R->scan.bufBase + static_cast<uint64_t>(p - R->scan.buf);
 }
 
-// The offset of an anchor (see Scanner::chordOpen).
-uint64_t tv_anchorOffset(const Reader* R, const char* p, uint64_t off);
+// Where an anchor stands, and its offset; an anchor never set stands at 0 with no line.
+Mark tv_anchorMark(const Reader* R, const Anchor& a);
+uint64_t tv_anchorOffset(const Reader* R, const Anchor& a);
 
 // Where a byte held in the buffer stands, when it is on the current line.
 inline Where tv_whereOf(const Reader* R, const char* p) {

@@ -154,17 +154,17 @@ Mark tv_markAt(const Reader* R, uint64_t offset) {
     return m;
   }
   if (!S.buf || offset < S.bufBase) return m;
-  // Count the line ends between the offset and the current line's start in the held bytes.
+  // An earlier line: the line ends from the offset to the current line's start, and the
+  // start of its own line, are all held (or, before the buffer, known).
   const char* at = S.buf + (offset - S.bufBase);
   const char* cur = S.buf + (S.lineStart - S.bufBase);
-  if (cur > S.lim) return m;
   int64_t ends = 0;
   for (const char* p = at; p < cur; ++p) ends += *p == '\n';
   const char* start = at;
   while (start > S.buf && start[-1] != '\n') --start;
-  if (start == S.buf && S.bufBase != 0 && start[0] != '\n') return m;  // its start is gone
+  uint64_t startOff = start == S.buf ? S.baseLineStart : tv_offsetOf(R, start);
   m.line = S.line - ends;
-  m.column = static_cast<int64_t>(at - start) + 1;
+  m.column = static_cast<int64_t>(offset - startOff) + 1;
   return m;
 }
 
@@ -179,211 +179,102 @@ tav_span spanOf(const Mark& m, uint64_t end) {
   return s;
 }
 
-uint64_t lastTokenEnd(const Reader* R) {
-  const Scanner& S = R->scan;
-  return S.buf && S.pos ? tv_offsetOf(R, S.pos) : 0;
-}
-uint64_t lastTokenStart(const Reader* R) {
-  const Scanner& S = R->scan;
-  return S.buf && S.tokStart ? tv_offsetOf(R, S.tokStart) : 0;
-}
-
-bool isWord(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
+// What the spans are worked out from: the last token read, the one before it (which ends
+// where the gap before the last one starts) and the name of the event's note or tag.
+// Nearly every event is reported with the token after it read (the parser had to look at it
+// to see that the event was complete) or with its own last token read last; which of the two
+// shows in the tokens themselves.
+struct Tokens {
+  const Reader* R;
+  const Scanner& S;
+  explicit Tokens(const Reader* r) : R(r), S(r->scan) {}
 
-// Reading the held bytes backwards, over what lies between tokens: blanks, line ends,
-// block comments and line comments.
-struct Back {
-  const char* lo;  // the first byte held
-  const char* p;   // one past the byte looked at next
+  uint64_t lastStart() const { return tv_offsetOf(R, S.tokStart); }
+  uint64_t lastEnd() const { return tv_offsetOf(R, S.pos); }
+  unsigned char lastByte() const { return static_cast<unsigned char>(*S.tokStart); }
+  bool lastIs(char c) const { return lastByte() == static_cast<unsigned char>(c); }
 
-  bool more() const { return p > lo; }
-  unsigned char peek() const { return static_cast<unsigned char>(p[-1]); }
-
-  // Where the line containing p[-1]'s comment starts, if that line has a "%" comment that
-  // reaches p: the comment's start; else null.
-  const char* lineComment() const {
-    const char* s = p;
-    while (s > lo && s[-1] != '\n') --s;
-    bool inString = false;
-    for (const char* q = s; q < p; ++q) {
-      if (*q == '"') inString = !inString;
-      if (*q == '%' && !inString) return q;
-    }
-    return nullptr;
+  // The end of the token before the last one: the general rules note where the gap before
+  // their token starts; the fast path takes one blank at most (and no token ends in one).
+  uint64_t prevEnd() const {
+    uint64_t t = lastStart();
+    if (S.tokStart == S.gapTok)
+      return S.gapFrom == &S.gapKey ? S.gapFromOff : tv_offsetOf(R, S.gapFrom);
+    return S.tokStart > S.buf && S.tokStart[-1] == ' ' ? t - 1 : t;
   }
 
-  // A byte the scanner skips in a sequence as an unknown character.
-  static bool unknown(unsigned char c) {
-    return c >= 0x80 || (c > 0x01 && c < 0x20 && c != '\t' && c != '\n') ||
-           std::strchr("!?@^`~;'", static_cast<char>(c)) != nullptr;
+  // The name of the note or tag being reported: the last name scanned, unless that is the
+  // token read beyond the event, which its own name never is.
+  const char* head() const { return S.head == S.tokStart ? S.prevHead : S.head; }
+  bool frozen(const char* h) const { return h == &S.headKey[0] || h == &S.headKey[1]; }
+  Mark headMark(const char* h) const {
+    if (!h) return Mark{};
+    if (frozen(h)) return S.headMark[h - S.headKey];
+    return tv_markAt(R, tv_offsetOf(R, h));
+  }
+  uint64_t headEnd(const char* h) const {
+    if (!h) return 0;
+    if (frozen(h)) return S.headEnd[h - S.headKey];
+    return tv_offsetOf(R, tv_nameEnd(h));
   }
 
-  void skipGap() {
-    for (;;) {
-      // Unknown characters: other bytes, and upper-case letters that are no part of a tag's
-      // name.
-      bool skipped = false;
-      while (more() && unknown(peek()) && peek() != 0) {
-        --p;
-        skipped = true;
-      }
-      if (more() && peek() >= 'A' && peek() <= 'Z') {
-        // Part of a tag's name when the run of name bytes it is in follows a backslash.
-        const char* q = p;
-        while (q > lo && (isWord(static_cast<unsigned char>(q[-1])) || q[-1] == '$')) --q;
-        bool inName = q > lo && q[-1] == '\\';
-        if (!inName) {
-          while (more() && peek() >= 'A' && peek() <= 'Z') --p;
-          skipped = true;
-        }
-      }
-      while (more() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == 0x01)) {
-        skipped = true;
-        bool nl = peek() == '\n';
-        --p;
-        if (nl) {
-          if (const char* c = lineComment()) p = c;
-        }
-      }
-      if (p - lo >= 2 && p[-1] == ')' && p[-2] == '*') {
-        // A block comment: back to its "(*", nesting counted.
-        int depth = 0;
-        const char* q = p;
-        while (q - lo >= 2) {
-          if (q[-1] == ')' && q[-2] == '*') {
-            ++depth;
-            q -= 2;
-          } else if (q[-1] == '*' && q[-2] == '(') {
-            q -= 2;
-            if (--depth == 0) break;
-          } else {
-            --q;
-          }
-        }
-        if (depth != 0) return;
-        p = q;
-        continue;
-      }
-      if (!skipped) return;
-    }
+  // The event ends with the last token read when that token is its own, else with the one
+  // before it.
+  uint64_t endIf(bool ownLast) const { return ownLast ? lastEnd() : prevEnd(); }
+
+  // A token of one byte: the last one read when it is that byte, else the one before it.
+  tav_span oneByte(char c) const {
+    uint64_t at = lastIs(c) ? lastStart() : prevEnd() - 1;
+    return spanOf(tv_markAt(R, at), at + 1);
   }
 };
-
-// The start of the note whose last byte is end[-1]: back over its accidentals, octave,
-// duration and dots to its name.
-const char* noteStartBefore(const char* lo, const char* end) {
-  Back b{lo, end};
-  for (int tokens = 0; tokens < 64 && b.more(); ++tokens) {
-    unsigned char c = b.peek();
-    if (isDigit(c)) {
-      while (b.more() && isDigit(b.peek())) --b.p;
-    } else if (c >= 'a' && c <= 'z') {
-      const char* w = b.p;
-      while (b.more() && (isWord(b.peek()) && !isDigit(b.peek()))) --b.p;
-      if (b.more() && isDigit(b.peek())) {  // "500ms": an absolute duration
-        while (b.more() && isDigit(b.peek())) --b.p;
-      } else {
-        (void)w;
-        return b.p;  // the name
-      }
-    } else if (c == '_') {
-      --b.p;
-      return b.p;
-    } else if (std::strchr(".*/#&+-<>", static_cast<char>(c))) {
-      --b.p;
-    } else {
-      return b.p;
-    }
-    b.skipGap();
-  }
-  return b.p;
-}
-
-// The start of the tag whose name ends at end (a number after a colon included).
-const char* tagStartBefore(const char* lo, const char* end) {
-  Back b{lo, end};
-  b.skipGap();
-  if (b.more() && isDigit(b.peek())) {
-    while (b.more() && isDigit(b.peek())) --b.p;
-    b.skipGap();
-    if (b.more() && b.peek() == ':') --b.p;
-    b.skipGap();
-  }
-  if (b.more() && b.peek() == '|') return b.p - 1;
-  while (b.more() && (isWord(b.peek()) || b.peek() == '$')) --b.p;
-  if (b.more() && b.peek() == '\\') --b.p;
-  return b.p;
-}
-
-// The end of the token before the one the scanner returned last.
-const char* endBeforeLast(const Reader* R) {
-  const Scanner& S = R->scan;
-  Back b{S.buf, S.tokStart};
-  b.skipGap();
-  return b.p;
-}
 
 }  // namespace
 
 tav_span tv_eventSpan(const Reader* R) {
   const DiagState& D = R->diag;
   const Scanner& S = R->scan;
-  tav_span none{};
-  if (!S.buf || !S.tokStart) {
-    if (D.event == SpanOf::error && D.hasLast) return D.last.span;
-    return none;
-  }
+  if (D.event == SpanOf::error) return D.hasLast ? D.last.span : tav_span{};
+  if (D.event == SpanOf::none || !S.buf || !S.tokStart) return tav_span{};
+  Tokens T(R);
   switch (D.event) {
-    case SpanOf::none: return none;
-    case SpanOf::error: return D.hasLast ? D.last.span : none;
     case SpanOf::note: {
-      // The note ended with the last token read (a second dot, an absolute duration) or
-      // before it (the lookahead that told the note was complete).
-      const char* t = S.tokStart;
-      bool endsHere = (*t == '.' && t > S.buf && endBeforeLast(R) > S.buf &&
-                       endBeforeLast(R)[-1] == '.') ||
-                      (isDigit(static_cast<unsigned char>(*t)) && S.pos > t &&
-                       S.pos[-1] == 's');
-      const char* end = endsHere ? S.pos : endBeforeLast(R);
-      const char* start = noteStartBefore(S.buf, end);
-      return spanOf(tv_markAt(R, tv_offsetOf(R, start)), tv_offsetOf(R, end));
+      // A note's last token is the read one only when nothing could follow it: a second dot,
+      // an absolute duration (digits ending in "s"). Its name is never the last one read.
+      const char* h = T.head();
+      bool ownLast = T.lastIs('.') || (isDigit(T.lastByte()) && S.pos[-1] == 's');
+      return spanOf(T.headMark(h), T.endIf(ownLast));
     }
     case SpanOf::tag_start: {
-      // The head ends with the last token read when that is the number after a colon,
-      // else before it (the lookahead that told the head was complete).
-      const char* t = S.tokStart;
-      bool numbered = false;
-      if (isDigit(static_cast<unsigned char>(*t))) {
-        Back b{S.buf, t};
-        b.skipGap();
-        numbered = b.more() && b.peek() == ':';
-      }
-      const char* end = numbered ? S.pos : endBeforeLast(R);
-      const char* start = tagStartBefore(S.buf, end);
-      return spanOf(tv_markAt(R, tv_offsetOf(R, start)), tv_offsetOf(R, end));
+      // The name and a number after a colon: the number is the last token read (a token
+      // that starts with a digit) and the token before it is no longer the name.
+      const char* h = T.head();
+      bool numbered = isDigit(T.lastByte()) && T.prevEnd() != T.headEnd(h);
+      return spanOf(T.headMark(h), T.endIf(numbered || S.tokStart == h));
     }
-    case SpanOf::tag_add: case SpanOf::tag_end: {
-      // The name through its arguments, which end before the lookahead; back from the "<"
-      // to the name when there are arguments.
-      const char* end = endBeforeLast(R);
-      const char* from = end;
-      if (end > S.buf && end[-1] == '>' && S.argsOpen && S.argsOpen < end) from = S.argsOpen;
-      const char* start = tagStartBefore(S.buf, from);
-      return spanOf(tv_markAt(R, tv_offsetOf(R, start)), tv_offsetOf(R, end));
+    case SpanOf::tag_add:
+    case SpanOf::tag_end: {
+      // Through the arguments' ">", which no token after the tag can be.
+      const char* h = T.head();
+      return spanOf(T.headMark(h), T.endIf(T.lastIs('>') || S.tokStart == h));
     }
-    case SpanOf::range_end: case SpanOf::chord_begin: case SpanOf::seq_begin:
-      return spanOf(tv_markAt(R, lastTokenStart(R)), lastTokenEnd(R));
-    case SpanOf::chord: case SpanOf::chord_end:
-      return spanOf(tv_markAt(R, tv_anchorOffset(R, S.chordOpen, S.chordOpenOff)),
-                    lastTokenEnd(R));
-    case SpanOf::seq_end: return spanOf(D.seqOpen, lastTokenEnd(R));
-    case SpanOf::segment: return spanOf(D.segOpen, lastTokenEnd(R));
+    case SpanOf::range_end: return T.oneByte(')');
+    case SpanOf::chord_begin:
+    case SpanOf::chord: return spanOf(tv_anchorMark(R, S.chordOpen), T.lastEnd());
+    case SpanOf::chord_end:
+      return spanOf(tv_anchorMark(R, S.chordOpen), T.endIf(T.lastIs('}')));
+    case SpanOf::seq_begin: return spanOf(D.seqOpen, T.lastEnd());
+    case SpanOf::seq_end: return spanOf(D.seqOpen, T.endIf(T.lastIs(']')));
+    case SpanOf::segment: return spanOf(D.segOpen, T.lastEnd());
+    case SpanOf::segment_end:
+      return spanOf(D.segOpen, T.endIf(T.lastIs(']') || T.lastIs('}')));
+    case SpanOf::stray: return spanOf(D.strayAt, D.strayAt.offset + D.strayLength);
+    case SpanOf::none:
+    case SpanOf::error: break;
   }
-  return none;
+  return tav_span{};
 }
 
 // --- Syntax errors ---------------------------------------------------------------------------
@@ -465,19 +356,17 @@ void addOpeners(Reader* R) {
   switch (D.syntaxOpener) {
     case '[': m = D.seqOpen; what = "'['"; break;
     case '{':
-      m = D.syntaxOpenerIsSegment
-              ? D.segOpen
-              : tv_markAt(R, tv_anchorOffset(R, R->scan.chordOpen, R->scan.chordOpenOff));
+      m = D.syntaxOpenerIsSegment ? D.segOpen : tv_anchorMark(R, R->scan.chordOpen);
       what = "'{'";
       break;
     case '<':
-      m = tv_markAt(R, tv_anchorOffset(R, R->scan.argsOpen, R->scan.argsOpenOff));
+      m = tv_anchorMark(R, R->scan.argsOpen);
       what = "'<'";
       break;
     case '(': {
       for (const tagStack* e = R->tags.tagStackTop; e; e = e->next)
         if (e->range) {
-          m = tv_markAt(R, tv_anchorOffset(R, e->open, e->openOff));
+          m = tv_anchorMark(R, e->open);
           break;
         }
       what = "'('";
@@ -487,7 +376,7 @@ void addOpeners(Reader* R) {
       // Too deep a nesting is found before any syntax error: the innermost range is open.
       for (const tagStack* e = R->tags.tagStackTop; e; e = e->next)
         if (e->range) {
-          m = tv_markAt(R, tv_anchorOffset(R, e->open, e->openOff));
+          m = tv_anchorMark(R, e->open);
           what = "'('";
           break;
         }
@@ -598,7 +487,7 @@ void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, in
         D.quoteUnclosed &&
         (code == TAV_ERR_TOKEN_TOO_LONG ||
          (D.syntaxOpener == '<' &&
-          D.quoteOpen.offset >= tv_anchorOffset(R, R->scan.argsOpen, R->scan.argsOpenOff)));
+          D.quoteOpen.offset >= tv_anchorOffset(R, R->scan.argsOpen)));
     if (quoteHere) {
       addRelated(D, D.quoteOpen, 1, "%s opened at %lld:%lld is not closed", "the string");
       std::size_t hat = 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "marks.h"
 #include "run.h"
 
 namespace tav {
@@ -35,14 +36,9 @@ enum class SpanOf : uint8_t {
   seq_begin,   // "["
   seq_end,     // "[" to "]"
   segment,     // the segment's first token to the last one read
+  segment_end, // the segment's first token to its last
+  stray,       // the stray bytes being reported
   error,       // the offending token of the error being reported
-};
-
-// A place in the input: a span with its line and column known.
-struct Mark {
-  uint64_t offset = 0;
-  int64_t line = 0;  // 0: not set
-  int64_t column = 0;
 };
 
 struct DiagState {
@@ -66,6 +62,8 @@ struct DiagState {
   Mark seqOpen, segOpen, cmntOpen, quoteOpen;  // chords and "<" are the scanner's anchors
   bool quoteUnclosed = false;
   char unknownName[kNameMax + 1] = {};  // the unknown note name being reported
+  Mark strayAt;                         // the stray bytes being reported
+  std::size_t strayLength = 0;
 
   // The event being reported; its span is worked out only when asked for.
   SpanOf event = SpanOf::none;

@@ -85,16 +85,6 @@ template <class F, class... A>
   }
 }
 
-// Where the last token returned starts, as a mark.
-inline Mark tv_lastTokenMark(const Reader* R) {
-  Where w = tv_lastTokenWhere(R);
-  Mark m;
-  m.offset = w.offset;
-  m.line = w.line;
-  m.column = w.column;
-  return m;
-}
-
 // A reader made in storage of the caller's (the by-name interface's default reader), and
 // what it holds given back while it stays usable. tav_reader_create and tav_reader_destroy
 // do the same for readers of their own.

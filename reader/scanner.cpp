@@ -90,6 +90,24 @@ TAV_INLINE int token(Reader* R, int t, char* tok, char* p, std::ptrdiff_t n) {
   return t;
 }
 
+// A note or tag name starts at tok: noted for the span of its event.
+TAV_INLINE void nameStarts(Reader* R, const char* tok) {
+  Scanner& S = R->scan;
+  S.prevHead = S.head;
+  S.head = tok;
+}
+
+// Where a byte of the current line stands.
+inline Mark markOf(const Reader* R, const char* p) {
+  Where w = tv_whereOf(R, p);
+  return Mark{w.offset, w.line, w.column};
+}
+
+// The segment's "{" or a sequence's "[" is at tok.
+[[gnu::noinline]] void outsideOpens(Reader* R, const char* tok) {
+  R->scan.outsideOpen = markOf(R, tok);
+}
+
 // A rule that returns no token changed the start condition; the next match starts at p.
 TAV_INLINE int switchTo(Reader* R, int16_t condition, char* p) {
   R->scan.cond = condition;
@@ -105,8 +123,7 @@ int endOfInput(Reader* R, char* p) {
 // A byte that no other rule of OUTSIDE or IN_SEQUENCE takes: reported, then counted.
 // A quote that starts no string: it opens one that is never closed.
 [[gnu::noinline]] void openQuote(Reader* R, char* tok) {
-  Where w = tv_whereOf(R, tok);
-  R->diag.quoteOpen = Mark{w.offset, w.line, w.column};
+  R->diag.quoteOpen = markOf(R, tok);
   R->diag.quoteUnclosed = true;
 }
 
@@ -121,8 +138,7 @@ int endOfInput(Reader* R, char* p) {
 
 // A block comment begins at tok: where, for an error at an end of input inside it.
 [[gnu::noinline]] void openComment(Reader* R, char* tok) {
-  Where w = tv_whereOf(R, tok);
-  R->diag.cmntOpen = Mark{w.offset, w.line, w.column};
+  R->diag.cmntOpen = markOf(R, tok);
 }
 
 // The byte at p, which no rule of OUTSIDE or IN_SEQUENCE takes: at the end of the held input
@@ -347,18 +363,21 @@ TAV_INLINE bool opensComment(Reader* R, char*& tok, char*& p) {
 
 // --- OUTSIDE: segment braces and the commas between sequences --------------------------------
 
-int lexOutside(Reader* R) {
+TAV_INLINE int lexOutside(Reader* R) {
   Scanner& S = R->scan;
   char* p = S.pos;
   for (;;) {
     char* tok = p;
     switch (*p) {
-      case '{':
+      case '{':  // the segment begins
+        outsideOpens(R, tok);
+        return token(R, '{', tok, p + 1, 1);
       case ',':
       case '}':  // the segment's punctuation
         return token(R, static_cast<unsigned char>(*p), tok, p + 1, 1);
       case '[':  // a sequence begins
         S.cond = IN_SEQUENCE;
+        outsideOpens(R, tok);
         return token(R, '[', tok, p + 1, 1);
       case '(':  // "(*" opens a block comment; a lone "(" is unknown
         if (opensComment(R, tok, p)) {
@@ -416,7 +435,7 @@ int lexSequence(Reader* R, TokenValue* lval) {
       }
       case '<':  // an argument list begins
         S.cond = IN_ARGS;
-        S.argsOpen = tok;
+        S.argsOpen.p = tok;
         return token(R, '<', tok, p + 1, 1);
       case '\n': {  // a line end, and those right after it
         char* q = p + 1;
@@ -430,6 +449,7 @@ int lexSequence(Reader* R, TokenValue* lval) {
         return token(R, ']', tok, p + 1, 1);
       case '|':  // the bar line, the tag \bar, one byte of input for its name
         if (!(lval->str = barText(R))) return ABANDON;
+        nameStarts(R, tok);
         return token(R, TAGNAME, tok, p + 1, 1);
       case '\\': {  // a tag name; a backslash before anything else is unknown
         char* q = tok + 1;
@@ -437,6 +457,7 @@ int lexSequence(Reader* R, TokenValue* lval) {
           p = q + 1;
           skipClass(R, tok, p, kWord);
           if (!(lval->str = nameText(R, tok, p))) return ABANDON;
+          nameStarts(R, tok);
           return token(R, TAGNAME, tok, p, p - tok);
         }
         p = q;
@@ -450,6 +471,7 @@ int lexSequence(Reader* R, TokenValue* lval) {
         ++p;
         skipClass(R, tok, p, kNote);
         lval->num = noteValue(R, tok, p);
+        nameStarts(R, tok);
         return token(R, NOTENAME, tok, p, p - tok);
       case '"': {  // a string; a quote that starts none is unknown
         if (std::size_t n = stringLength(R, tok)) return stringToken(R, tok, n, lval);
@@ -469,11 +491,16 @@ int lexSequence(Reader* R, TokenValue* lval) {
 // --- IN_ARGS: the argument list of a tag or note ---------------------------------------------
 
 // Stray bytes [tok, p) go to the client as they stand, not counted.
-void stray(Reader* R, const char* tok, const char* p) {
-  tv_notify(R, R->run.h.stray, tok, static_cast<std::size_t>(p - tok));
+[[gnu::noinline]] void stray(Reader* R, const char* tok, const char* p) {
+  std::size_t n = static_cast<std::size_t>(p - tok);
+  if (R->run.h.stray) {
+    R->diag.strayAt = markOf(R, tok);
+    R->diag.strayLength = n;
+  }
+  tv_notifyAs(R, SpanOf::stray, R->run.h.stray, tok, n);
 }
 
-int lexArgs(Reader* R, TokenValue* lval) {
+TAV_INLINE int lexArgs(Reader* R, TokenValue* lval) {
   Scanner& S = R->scan;
   char* p = S.pos;
   for (;;) {
@@ -528,7 +555,7 @@ int lexArgs(Reader* R, TokenValue* lval) {
 
 // --- OUTSIDE_COMMENT and SEQUENCE_COMMENT: nested block comments -----------------------------
 
-int lexComment(Reader* R) {
+TAV_INLINE int lexComment(Reader* R) {
   Scanner& S = R->scan;
   char* p = S.pos;
   for (;;) {
@@ -583,7 +610,7 @@ int lexComment(Reader* R) {
 
 // --- OUTSIDE_LINE_COMMENT and SEQUENCE_LINE_COMMENT: to the end of the line ------------------
 
-int lexLineComment(Reader* R) {
+TAV_INLINE int lexLineComment(Reader* R) {
   Scanner& S = R->scan;
   char* p = S.pos;
   for (;;) {
@@ -627,11 +654,15 @@ bool initialise(Reader* R) {
   return true;
 }
 
-// Every condition but IN_SEQUENCE, the first call of a parse, and its abandoning.
-[[gnu::noinline]] int lexOther(Reader* R, TokenValue* lval) {
+// Every condition but IN_SEQUENCE, the first call of a parse, and its abandoning; the rest of
+// lexAgain's token when a rule of IN_SEQUENCE changed the condition (gapNoted). Where the gap
+// before the token returned starts (the end of the last token) is noted with that token, for
+// the spans of events that end at the token before the last one read.
+[[gnu::noinline]] int lexOther(Reader* R, TokenValue* lval, bool gapNoted = false) {
   Scanner& S = R->scan;
   if (R->run.status != TAV_OK) return ABANDON;  // stopped, or ended by a fatal condition
   if (S.offFastPath && !initialise(R)) return ABANDON;
+  if (!gapNoted) S.gapFrom = S.pos;
   for (;;) {
     int t;
     switch (S.cond) {
@@ -642,15 +673,22 @@ bool initialise(Reader* R) {
       case SEQUENCE_COMMENT: t = lexComment(R); break;
       default: t = lexLineComment(R); break;
     }
-    if (t != kSwitch) return R->run.status == TAV_OK ? t : abandon(R, t, lval);
+    if (t == kSwitch) continue;
+    if (R->run.status != TAV_OK) return abandon(R, t, lval);
+    S.gapTok = S.tokStart;
+    return t;
   }
 }
 
 // The general way inside a sequence, from the same place as the frequent tokens.
 [[gnu::noinline]] int lexAgain(Reader* R, TokenValue* lval) {
+  Scanner& S = R->scan;
+  S.gapFrom = S.pos;
   int t = lexSequence(R, lval);
-  if (t == kSwitch) return lexOther(R, lval);
-  return R->run.status == TAV_OK ? t : abandon(R, t, lval);
+  if (t == kSwitch) return lexOther(R, lval, true);
+  if (R->run.status != TAV_OK) return abandon(R, t, lval);
+  S.gapTok = S.tokStart;
+  return t;
 }
 
 }  // namespace
@@ -674,16 +712,19 @@ int tv_nextToken(TokenValue* lval, Reader* R) {
     while (cls(*q) & kNote) ++q;
     if (q == S.lim) return lexAgain(R, lval);
     lval->num = noteValue(R, tok, q);
+    nameStarts(R, tok);
     t = NOTENAME;
   } else if (k & kToken) {  // a character token
     t = static_cast<unsigned char>(*tok);
   } else if (*tok == '\\' && (cls(*q) & kIdStart)) {  // a tag name
     for (++q; cls(*q) & kWord;) ++q;
     if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return lexAgain(R, lval);
+    nameStarts(R, tok);
     t = TAGNAME;
   } else if (*tok == '|') {  // the bar line
     if (!R->pool.freeSlots) return lexAgain(R, lval);
     lval->str = barText(R);
+    nameStarts(R, tok);
     t = TAGNAME;
   } else if (k & kDigit) {  // a number without a suffix or a fraction
     uint32_t v = static_cast<uint32_t>(*tok - '0');
@@ -701,5 +742,16 @@ int tv_nextToken(TokenValue* lval, Reader* R) {
 }
 
 int tv_lexGeneral(TokenValue* lval, Reader* R) { return lexOther(R, lval); }
+
+const char* tv_nameEnd(const char* p) {
+  if (*p == '|') return p + 1;
+  uint16_t k = kNote;
+  if (*p == '\\') {
+    p += 2;
+    k = kWord;
+  }
+  while (cls(*p) & k) ++p;
+  return p;
+}
 
 }  // namespace tav

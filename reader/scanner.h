@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "marks.h"
 #include "run.h"
 #include "tavro_input.h"
 
@@ -91,12 +92,32 @@ struct Scanner {
   int64_t strLine = 1;     // where the last string that held line ends started
   uint64_t strLineStart = 0;
 
-  // Where the last chord's "{" and the last "<" stand: a pointer into the buffer while the
-  // byte is held (one store as they are read), else the offset it had.
-  const char* chordOpen = nullptr;
-  uint64_t chordOpenOff = 0;
-  const char* argsOpen = nullptr;
-  uint64_t argsOpenOff = 0;
+  // Where the last chord's "{" and the last "<" stand.
+  Anchor chordOpen, argsOpen;
+
+  // For the spans of events, noted as tokens are scanned and worked out only when asked for.
+  // The name of the last note or tag scanned and the one before it: the name of the note or
+  // tag being reported is one of the two, as the parser reads at most one token beyond it.
+  // A pointer into the buffer, one store as the name is scanned; when a refill drops the
+  // name's bytes, one of the keys instead, with where the name stands and ends kept beside.
+  const char* head = nullptr;
+  const char* prevHead = nullptr;
+  char headKey[2] = {};
+  Mark headMark[2];
+  uint64_t headEnd[2] = {};
+  // The last token that the general rules scanned (not the fast path, which takes at most
+  // one blank before its token), and where the gap before it starts: the end of the token
+  // before it. A pointer into the buffer, one store in each; the refill that drops gapFrom's
+  // byte sets it to gapKey, with the offset beside.
+  const char* gapTok = nullptr;
+  const char* gapFrom = nullptr;
+  char gapKey = 0;
+  uint64_t gapFromOff = 0;
+  // The last "{" or "[" outside the sequences: the segment's first token and each "[".
+  Mark outsideOpen;
+  // Where the line that holds buf[0] starts, for the columns of held bytes whose line began
+  // before the buffer does.
+  uint64_t baseLineStart = 0;
 
   Where noteMarks[kNoteMarks]{};
   char noteNames[kNoteMarks][kNoteNameMax + 1]{};  // the names, cut at kNoteNameMax bytes
@@ -116,6 +137,9 @@ void tv_scanReset(Reader* R, tv_input* input);
 bool tv_bufferCreate(Reader* R);
 // Releases the buffer's storage, if there is one.
 void tv_bufferRelease(Reader* R);
+
+// The end of the note or tag name that starts at p, a byte held with all of the name.
+const char* tv_nameEnd(const char* p);
 
 // Where the last token returned starts.
 Where tv_lastTokenWhere(const Reader* R);

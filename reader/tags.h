@@ -13,10 +13,8 @@ struct tagStack {
   int32_t tagno;    // the tag's number
   bool reported;    // the client hears of this tag
   tagStack* next;   // entry below, null at the bottom
-  // The "(" of the tag's range: a pointer into the buffer while it is held, else its
-  // offset (see Scanner::chordOpen); both unset for a tag without a range.
-  const char* open = nullptr;
-  uint64_t openOff = 0;
+  // The "(" of the tag's range; unset for a tag without a range.
+  Anchor open;
   bool range = false;
 };
 

@@ -175,7 +175,8 @@ void tv_chordInit(Reader* R) {
   NoteState& N = R->notes;
   N.ch = {0, 1};
   N.ch_num_notes = 0;
-  R->scan.chordOpen = R->scan.tokStart;  // the "{", for spans and unclosed chords
+  // The "{", for spans and unclosed chords: this runs as soon as it is read.
+  R->scan.chordOpen.p = R->scan.tokStart;
   tv_notifyAs(R, SpanOf::chord_begin, R->run.h.chord_begin, N.nt.position);
 }
 
@@ -219,7 +220,7 @@ void tv_seqInit(Reader* R) {
   N.nt_enumSet = 0;
   N.effStale = true;
   N.rtp_auto_inc = 1;
-  R->diag.seqOpen = tv_lastTokenMark(R);  // the "["
+  R->diag.seqOpen = R->scan.outsideOpen;  // the "["
   tv_notifyAs(R, SpanOf::seq_begin, R->run.h.sequence_begin);
 }
 
@@ -227,11 +228,11 @@ void tv_seqExit(Reader* R) { tv_notifyAs(R, SpanOf::seq_end, R->run.h.sequence_e
 
 void tv_segmInit(Reader* R) {
   R->tags.tagno = 0;
-  R->diag.segOpen = tv_lastTokenMark(R);  // its "{", or the "[" of its one sequence
+  R->diag.segOpen = R->scan.outsideOpen;  // its "{", or the "[" of its one sequence
   tv_notifyAs(R, SpanOf::segment, R->run.h.segment_begin);
 }
 
-void tv_segmExit(Reader* R) { tv_notifyAs(R, SpanOf::segment, R->run.h.segment_end); }
+void tv_segmExit(Reader* R) { tv_notifyAs(R, SpanOf::segment_end, R->run.h.segment_end); }
 
 void tv_durIncrOn(Reader* R) { R->notes.rtp_auto_inc = 1; }
 

@@ -37,7 +37,7 @@ bool tv_tagStackPush(Reader* R, int32_t no, bool reported) {
     return false;
   e->tagno = no;
   e->reported = reported;
-  e->open = nullptr;
+  e->open.p = nullptr;
   e->range = false;
   e->next = T.tagStackTop;
   T.tagStackTop = e;
@@ -86,7 +86,7 @@ void tv_tagStart(Reader* R, const char* id, int32_t no) {
 }
 
 void tv_tagEnd(Reader* R, bool range) {
-  tagStack e{0, true, nullptr};  // an end without a start reports tag number 0
+  tagStack e{0, true, nullptr, Anchor{}, false};  // an end without a start reports tag number 0
   tv_tagStackPop(R, &e);
   if (e.reported && R->run.h.tag_end) {
     const NoteState& N = R->notes;
@@ -103,7 +103,7 @@ void tv_tagEnd(Reader* R, bool range) {
 // A range begins: its "(" is the lookahead, the last token read.
 void tv_tagRange(Reader* R) {
   if (tagStack* e = R->tags.tagStackTop) {
-    e->open = R->scan.tokStart;
+    e->open.p = R->scan.tokStart;
     e->range = true;
   }
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/pieces.h"
 #include "text.h"
 #include "vocabulary.h"
 
@@ -60,6 +61,14 @@ class Buffer {
     append(t.data(), t.size());
     return *this;
   }
+  // Room for n bytes at the cursor, and the cursor moved to the end of what was written there.
+  __attribute__((always_inline)) char* claim(std::size_t n) {
+    reserve(n);
+    return &s_[len_];
+  }
+  __attribute__((always_inline)) void commit(const char* end) noexcept {
+    len_ = static_cast<std::size_t>(end - s_.data());
+  }
   std::string take() {
     s_.resize(len_);
     len_ = 0;
@@ -94,7 +103,16 @@ void putReal(Buffer& out, double v, int decimals) {
   out += scratch;
 }
 
-void putInt(Buffer& out, int64_t v) {
+// Writing at a cursor in claimed room (Buffer::claim): each returns the end of what it wrote.
+constexpr std::size_t kMaxPieceBytes = 4096;  // the room claimed for one <note>; it takes at
+                                              // most about 1,700 bytes (six slurs, all marks)
+using pieces::lit;
+
+constexpr std::size_t kInt64Max = 20 + pieces::kSlack;  // "-9223372036854775808", scratch
+
+// Through the trace lines' digit tables when the value fits in 32 bits, as nearly all do.
+char* num(char* w, int64_t v) {
+  if (v >= INT32_MIN && v <= INT32_MAX) return pieces::num(w, static_cast<int32_t>(v));
   char buf[24];
   char* p = buf + sizeof buf;
   uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
@@ -103,8 +121,19 @@ void putInt(Buffer& out, int64_t v) {
     u /= 10;
   } while (u);
   if (v < 0) *--p = '-';
-  out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
+  std::size_t n = static_cast<std::size_t>(buf + sizeof buf - p);
+  std::memcpy(w, p, n);
+  return w + n;
 }
+
+// A short C string of the writer's own (a note type, an accidental's name).
+char* cstr(char* w, const char* s) {
+  std::size_t n = std::strlen(s);
+  std::memcpy(w, s, n);
+  return w + n;
+}
+
+void putInt(Buffer& out, int64_t v) { out.commit(num(out.claim(kInt64Max), v)); }
 
 int64_t gcd64(int64_t a, int64_t b) {
   while (b) {
@@ -179,11 +208,13 @@ std::optional<Clef> clefOf(const Tag& t) {
 
 std::optional<double> tempoOf(const Tag& t) { return tempo_bpm(t); }
 
-bool isBarTag(const Tag& t) { return t.closed && (is_bar(t) || t.name == "\\doubleBar"); }
+bool isBarTag(const Tag& t) {
+  return t.closed && (is_bar(t) || std::string_view(t.name) == "\\doubleBar");
+}
 
 // The kind of a bar line: "|", "||", "|.", ".|:", ":|", ":|:" ("||" for \doubleBar).
 std::string barKind(const Tag& t) {
-  if (t.name == "\\doubleBar") return "||";
+  if (std::string_view(t.name) == "\\doubleBar") return "||";
   if (t.args.empty()) return "|";
   TagValues v = read_args(t);
   const Value* kind = v.ok() ? v.get("kind") : nullptr;
@@ -366,6 +397,11 @@ struct Piece {
   bool grace = false;
 };
 
+struct TagName {
+  std::string_view name;  // as nameOf gives it
+  bool bar;               // as isBarTag tells
+};
+
 class Writer {
  public:
   Writer(const Document& doc, const MusicXmlOptions& o, MusicXmlReport& r,
@@ -394,10 +430,15 @@ class Writer {
                        const std::optional<Clef>& clef, bool divisions);
   void startAccidentals();
   int64_t div(Fraction t, bool* exact = nullptr) const;
+  // The canonical name of tag g of sequence p and whether it is a bar line, found once.
+  const TagName& tagName(std::size_t p, const Tag& g) const {
+    return names_[p][static_cast<std::size_t>(&g - doc_.sequences[p].tags.data())];
+  }
 
   const Document& doc_;
   const MusicXmlOptions& opt_;
   MusicXmlReport& rep_;
+  std::vector<std::vector<TagName>> names_;  // by sequence and tag
   std::vector<Timeline> times_;
   std::vector<Measure> measures_;
   Fraction end_;
@@ -412,6 +453,9 @@ class Writer {
   int tremolo_ = 3;                             // strokes of the tremolo marks
   int8_t keyAlter_[7] = {};                     // by step, from the key signature
   std::vector<std::pair<int32_t, int64_t>> measureAlter_;  // (step * 16 + octave, alter)
+  // Kept from measure to measure for their room: the pieces of a voice, a chord's lead notes.
+  std::vector<Piece> measurePieces_;
+  std::vector<Piece> chordLead_;
 };
 
 // Hands what is written to the sink once there is enough of it (all of it at the end).
@@ -447,7 +491,7 @@ void Writer::timeline(std::size_t p) {
   t.shifts.push_back({0, Fraction()});
   // Grace notes: those of a \grace range, or the next note or chord after a point \grace.
   for (const Tag& g : s.tags) {
-    if (nameOf(g) != "\\grace") continue;
+    if (tagName(p, g).name != "\\grace") continue;
     auto first = std::lower_bound(s.notes.begin(), s.notes.end(), g.order + 1,
                                   [](const Note& n, uint64_t o) { return n.order < o; });
     if (g.holds_events()) {
@@ -523,7 +567,7 @@ void Writer::measures() {
   std::size_t barSeq = SIZE_MAX, meterSeq = SIZE_MAX;
   for (std::size_t p = 0; p < doc_.sequences.size() && barSeq == SIZE_MAX; ++p)
     for (const Tag& g : doc_.sequences[p].tags)
-      if (isBarTag(g)) {
+      if (tagName(p, g).bar) {
         barSeq = p;
         break;
       }
@@ -567,7 +611,7 @@ void Writer::measures() {
   if (barSeq != SIZE_MAX) {
     const Sequence& s = doc_.sequences[barSeq];
     for (const Tag& g : s.tags) {
-      if (!isBarTag(g)) continue;
+      if (!tagName(barSeq, g).bar) continue;
       Fraction at = times_[barSeq].at(g.order, g.start);
       if (at.sign() > 0 && at <= end_) points.push_back({at, 1});
     }
@@ -668,10 +712,11 @@ void Writer::divisions() {
 
 // --- The header ---------------------------------------------------------------------------
 
-const Tag* firstTag(const Document& doc, const char* name) {
+const Tag* firstTag(const Document& doc, std::string_view name) {
   for (const Sequence& s : doc.sequences)
     for (const Tag& g : s.tags)
-      if (g.name == name && g.arg(0) && g.arg(0)->type == TAV_ARG_STRING) return &g;
+      if (std::string_view(g.name) == name && g.arg(0) && g.arg(0)->type == TAV_ARG_STRING)
+        return &g;
   return nullptr;
 }
 
@@ -850,7 +895,7 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
     auto first = firstAfter(g.order + 1);
     auto stop = g.closed ? firstAfter(g.end_order) : first;
     bool range = g.holds_events() && first != stop;
-    std::string_view name = nameOf(g);
+    std::string_view name = tagName(p, g).name;
     auto add = [&](DirKind kind, Fraction pos, bool atEnd) -> Direction& {
       Direction d;
       d.position = pos;
@@ -1124,9 +1169,13 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
                                : nullptr;
   bool sounding = n && n->sounding() && n->pitch_class < 12;
   bool hidden = n && n->pitch_class == TAV_PC_EMPTY;
-  out_ += hidden ? "      <note print-object=\"no\">\n" : "      <note>\n";
-  if (pc.grace) put(out_, "        <grace slash=\"yes\"/>\n");
-  if (pc.member) put(out_, "        <chord/>\n");
+  // Written at a cursor in room claimed once: every element a note can carry, each at most
+  // once, takes far less than kMaxPieceBytes.
+  char* w = out_.claim(kMaxPieceBytes);
+  if (hidden) w = lit(w, "      <note print-object=\"no\">\n");
+  else w = lit(w, "      <note>\n");
+  if (pc.grace) w = lit(w, "        <grace slash=\"yes\"/>\n");
+  if (pc.member) w = lit(w, "        <chord/>\n");
   int step = 0, alter = 0, octave = 0;
   if (sounding) {
     spell(n->pitch_class, &step, &alter);
@@ -1136,38 +1185,39 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
       if (pc.first) ++rep_.clamped_octaves;
       octave = std::min(9, std::max(0, octave));
     }
-    put(out_, "        <pitch>\n          <step>");
-    out_ += "CDEFGAB"[step];
-    put(out_, "</step>\n");
+    w = lit(w, "        <pitch>\n          <step>");
+    *w++ = "CDEFGAB"[step];
+    w = lit(w, "</step>\n");
     if (alter) {
-      put(out_, "          <alter>");
-      putInt(out_, alter);
-      put(out_, "</alter>\n");
+      w = lit(w, "          <alter>");
+      w = num(w, alter);
+      w = lit(w, "</alter>\n");
     }
-    put(out_, "          <octave>");
-    putInt(out_, octave);
-    put(out_, "</octave>\n        </pitch>\n");
+    w = lit(w, "          <octave>");
+    w = num(w, octave);
+    w = lit(w, "</octave>\n        </pitch>\n");
   } else {
-    out_ += pc.wholeRest ? "        <rest measure=\"yes\"/>\n" : "        <rest/>\n";
+    if (pc.wholeRest) w = lit(w, "        <rest measure=\"yes\"/>\n");
+    else w = lit(w, "        <rest/>\n");
   }
   if (!pc.grace) {
-    put(out_, "        <duration>");
-    putInt(out_, pc.e - pc.s);
-    put(out_, "</duration>\n");
+    w = lit(w, "        <duration>");
+    w = num(w, pc.e - pc.s);
+    w = lit(w, "</duration>\n");
   }
   NoteMarks mk = sounding ? marks[static_cast<std::size_t>(pc.note)] : NoteMarks();
   bool tieStop = sounding && (!pc.first || mk.tieStop);
   bool tieStart = sounding && (!pc.last || mk.tieStart);
-  if (tieStop) put(out_, "        <tie type=\"stop\"/>\n");
-  if (tieStart) put(out_, "        <tie type=\"start\"/>\n");
-  put(out_, "        <voice>");
-  putInt(out_, voice);
-  put(out_, "</voice>\n");
+  if (tieStop) w = lit(w, "        <tie type=\"stop\"/>\n");
+  if (tieStart) w = lit(w, "        <tie type=\"start\"/>\n");
+  w = lit(w, "        <voice>");
+  w = num(w, voice);
+  w = lit(w, "</voice>\n");
   if (!pc.wholeRest) {
-    put(out_, "        <type>");
-    out_ += typeName(pc.typeExp);
-    put(out_, "</type>\n");
-    for (int d = 0; d < pc.dots; ++d) put(out_, "        <dot/>\n");
+    w = lit(w, "        <type>");
+    w = cstr(w, typeName(pc.typeExp));
+    w = lit(w, "</type>\n");
+    for (int d = 0; d < pc.dots; ++d) w = lit(w, "        <dot/>\n");
   }
   if (sounding && pc.first) {
     // Shown when the key and the measure so far give another alter.
@@ -1179,9 +1229,9 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
       static const char* const kNames[] = {"flat-flat", "flat", "natural", "sharp",
                                            "double-sharp"};
       if (alter >= -2 && alter <= 2) {
-        put(out_, "        <accidental>");
-        out_ += kNames[alter + 2];
-        put(out_, "</accidental>\n");
+        w = lit(w, "        <accidental>");
+        w = cstr(w, kNames[alter + 2]);
+        w = lit(w, "</accidental>\n");
       }
       bool found = false;
       for (auto& a : measureAlter_)
@@ -1193,57 +1243,57 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     }
   }
   if (pc.actual > 1) {
-    put(out_, "        <time-modification>\n          <actual-notes>");
-    putInt(out_, pc.actual);
-    put(out_, "</actual-notes>\n          <normal-notes>");
-    putInt(out_, pc.normal);
-    put(out_, "</normal-notes>\n        </time-modification>\n");
+    w = lit(w, "        <time-modification>\n          <actual-notes>");
+    w = num(w, pc.actual);
+    w = lit(w, "</actual-notes>\n          <normal-notes>");
+    w = num(w, pc.normal);
+    w = lit(w, "</normal-notes>\n        </time-modification>\n");
   }
   uint32_t m = pc.first ? mk.marks : 0;
   uint8_t slurStart = pc.first ? mk.slurStart : 0, slurStop = pc.last ? mk.slurStop : 0;
   if (!tieStart && !tieStop && !m && !slurStart && !slurStop && !pc.tuplet) {
-    put(out_, "      </note>\n");
+    out_.commit(lit(w, "      </note>\n"));
     return;
   }
-  put(out_, "        <notations>\n");
-  if (tieStop) put(out_, "          <tied type=\"stop\"/>\n");
-  if (tieStart) put(out_, "          <tied type=\"start\"/>\n");
+  w = lit(w, "        <notations>\n");
+  if (tieStop) w = lit(w, "          <tied type=\"stop\"/>\n");
+  if (tieStart) w = lit(w, "          <tied type=\"start\"/>\n");
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStop & (1u << k)) {
-      put(out_, "          <slur type=\"stop\" number=\"");
-      putInt(out_, k + 1);
-      put(out_, "\"/>\n");
+      w = lit(w, "          <slur type=\"stop\" number=\"");
+      w = num(w, k + 1);
+      w = lit(w, "\"/>\n");
     }
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStart & (1u << k)) {
-      put(out_, "          <slur type=\"start\" number=\"");
-      putInt(out_, k + 1);
-      put(out_, "\"/>\n");
+      w = lit(w, "          <slur type=\"start\" number=\"");
+      w = num(w, k + 1);
+      w = lit(w, "\"/>\n");
     }
-  if (pc.tuplet & 1) put(out_, "          <tuplet type=\"start\" bracket=\"yes\"/>\n");
-  if (pc.tuplet & 2) put(out_, "          <tuplet type=\"stop\"/>\n");
+  if (pc.tuplet & 1) w = lit(w, "          <tuplet type=\"start\" bracket=\"yes\"/>\n");
+  if (pc.tuplet & 2) w = lit(w, "          <tuplet type=\"stop\"/>\n");
   if (m & (kStaccato | kAccent | kTenuto | kMarcato)) {
-    put(out_, "          <articulations>\n");
-    if (m & kAccent) put(out_, "            <accent/>\n");
-    if (m & kMarcato) put(out_, "            <strong-accent/>\n");
-    if (m & kStaccato) put(out_, "            <staccato/>\n");
-    if (m & kTenuto) put(out_, "            <tenuto/>\n");
-    put(out_, "          </articulations>\n");
+    w = lit(w, "          <articulations>\n");
+    if (m & kAccent) w = lit(w, "            <accent/>\n");
+    if (m & kMarcato) w = lit(w, "            <strong-accent/>\n");
+    if (m & kStaccato) w = lit(w, "            <staccato/>\n");
+    if (m & kTenuto) w = lit(w, "            <tenuto/>\n");
+    w = lit(w, "          </articulations>\n");
   }
   if (m & (kTrill | kMordent | kTurn | kTremolo)) {
-    put(out_, "          <ornaments>\n");
-    if (m & kTrill) put(out_, "            <trill-mark/>\n");
-    if (m & kMordent) put(out_, "            <mordent/>\n");
-    if (m & kTurn) put(out_, "            <turn/>\n");
+    w = lit(w, "          <ornaments>\n");
+    if (m & kTrill) w = lit(w, "            <trill-mark/>\n");
+    if (m & kMordent) w = lit(w, "            <mordent/>\n");
+    if (m & kTurn) w = lit(w, "            <turn/>\n");
     if (m & kTremolo) {
-      put(out_, "            <tremolo type=\"single\">");
-      putInt(out_, std::min(4, std::max(1, tremolo_)));
-      put(out_, "</tremolo>\n");
+      w = lit(w, "            <tremolo type=\"single\">");
+      w = num(w, std::min(4, std::max(1, tremolo_)));
+      w = lit(w, "</tremolo>\n");
     }
-    put(out_, "          </ornaments>\n");
+    w = lit(w, "          </ornaments>\n");
   }
-  if (m & kFermata) put(out_, "          <fermata type=\"upright\"/>\n");
-  put(out_, "        </notations>\n      </note>\n");
+  if (m & kFermata) w = lit(w, "          <fermata type=\"upright\"/>\n");
+  out_.commit(lit(w, "        </notations>\n      </note>\n"));
 }
 
 void Writer::writeDirection(const Direction& d, int64_t offset) {
@@ -1445,7 +1495,7 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
     writeAttributes(key, timeShown ? &m.sig : nullptr, clef, mi == 0);
 
   // The line, then the further voices: pieces, directions before the piece they fall in.
-  std::vector<Piece> ps;
+  std::vector<Piece>& ps = measurePieces_;
   int64_t at = m.s;  // where the writer stands in the measure
   for (std::size_t v = 0; v < voices.size(); ++v) {
     ps.clear();
@@ -1490,7 +1540,8 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
         if (it.s >= m.s && n.sounding()) ++rep_.notes;
       }
       if (group > j + 1) {
-        std::vector<Piece> lead(ps.begin() + static_cast<std::ptrdiff_t>(from), ps.end());
+        std::vector<Piece>& lead = chordLead_;
+        lead.assign(ps.begin() + static_cast<std::ptrdiff_t>(from), ps.end());
         ps.resize(from);
         for (const Piece& pc : lead) {
           ps.push_back(pc);
@@ -1632,6 +1683,11 @@ std::string Writer::run() {
           goto found;
         }
 found:
+  names_.resize(doc_.sequences.size());
+  for (std::size_t p = 0; p < doc_.sequences.size(); ++p) {
+    names_[p].reserve(doc_.sequences[p].tags.size());
+    for (const Tag& g : doc_.sequences[p].tags) names_[p].push_back({nameOf(g), isBarTag(g)});
+  }
   times_.resize(doc_.sequences.size());
   for (std::size_t p = 0; p < doc_.sequences.size(); ++p) timeline(p);
   measures();
@@ -1640,11 +1696,14 @@ found:
   // there (or holds the place), what closes one to the measure that ends there.
   for (std::size_t p = 0; p < doc_.sequences.size(); ++p)
     for (const Tag& g : doc_.sequences[p].tags) {
-      std::string_view name = nameOf(g);
+      const TagName& tn = tagName(p, g);
+      std::string_view name = tn.name;
       bool begin = name == "\\repeatBegin", end = name == "\\repeatEnd";
-      std::string kind;
-      if (isBarTag(g)) {
-        kind = barKind(g);
+      std::string kindText;  // the kind is compared as a view: its length first
+      std::string_view kind;
+      if (tn.bar) {
+        kindText = barKind(g);
+        kind = kindText;
         begin = kind == ".|:" || kind == ":|:";
         end = kind == ":|" || kind == ":|:";
       }

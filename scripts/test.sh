@@ -12,3 +12,5 @@ sh scripts/install-test.sh
 sh scripts/web-test.sh
 # tav-dump's MusicXML engraved by MuseScore, LilyPond and verovio.
 sh scripts/musicxml-test.sh
+# The language server and the VS Code extension (nlohmann-json, Neovim, npm packages).
+sh scripts/lsp-test.sh

@@ -277,8 +277,10 @@ TAV_API void tav_reader_stop(tav_reader* reader);
  * arguments: the name with its number and arguments. A tag end: the closing ")" of a range,
  * or the tag itself for a tag without a range. A sequence begin or end: "[" to "]" (up to the
  * last byte read at sequence_begin). A segment: its "{" to "}", or its sequence. An error:
- * the offending token, as in the record. Computed only when asked for: a parse that never
- * asks pays nothing for it. */
+ * the offending token, as in the record. Stray bytes: those bytes. Whatever lies between the
+ * tokens (blanks, line ends, comments, unknown characters, stray bytes) inside the span is
+ * part of it; the same spans come whatever pieces the input arrives in. The reader notes
+ * where names and brackets start as it reads them, and works the span out only when asked. */
 TAV_API tav_span tav_reader_span(const tav_reader* reader);
 
 /* The last error that the last parse of this reader reported, or NULL when it reported

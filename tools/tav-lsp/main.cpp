@@ -1,0 +1,204 @@
+// tools/tav-lsp/main.cpp - tav-lsp: the language server for notation files over standard input
+// and output. A thread reads the messages as they come; the main thread answers them and
+// publishes diagnostics once a document has been quiet for the debounce time.
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "rpc.h"
+#include "server.h"
+
+namespace {
+
+using tav::lsp::json;
+
+struct Inbox {
+  std::mutex m;
+  std::condition_variable cv;
+  std::deque<std::string> bodies;
+  bool closed = false;
+  std::atomic<bool> waiting{false};  // a message or the end is there: long work gives way
+};
+
+void read_loop(Inbox* box) {
+  std::string body;
+  for (;;) {
+    tav::lsp::ReadStatus s = tav::lsp::read_message(STDIN_FILENO, body);
+    if (s == tav::lsp::ReadStatus::skipped) continue;
+    std::lock_guard<std::mutex> lock(box->m);
+    box->waiting = true;
+    if (s == tav::lsp::ReadStatus::end) {
+      box->closed = true;
+      box->cv.notify_one();
+      return;
+    }
+    box->bodies.push_back(std::move(body));
+    box->cv.notify_one();
+  }
+}
+
+// Builds a message's value from nlohmann-json's SAX events as its own DOM parser does, but
+// takes the parser's strings over instead of copying them, so that a document's text is held
+// once, not twice, while its message is read.
+class MovingBuilder {
+ public:
+  explicit MovingBuilder(json& root) : root_(root) {}
+  bool null() { return put(nullptr); }
+  bool boolean(bool v) { return put(v); }
+  bool number_integer(json::number_integer_t v) { return put(v); }
+  bool number_unsigned(json::number_unsigned_t v) { return put(v); }
+  bool number_float(json::number_float_t v, const json::string_t&) { return put(v); }
+  bool string(json::string_t& v) { return put(std::move(v)); }
+  bool binary(json::binary_t& v) { return put(json::binary(std::move(v))); }
+  bool start_object(std::size_t) {
+    open_.push_back(place(json::object()));
+    return true;
+  }
+  bool key(json::string_t& k) {
+    key_ = &(*open_.back())[std::move(k)];
+    return true;
+  }
+  bool end_object() {
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) {
+    open_.push_back(place(json::array()));
+    return true;
+  }
+  bool end_array() {
+    open_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+ private:
+  // Puts a value where the open container wants the next one; only the containers still
+  // open are pointed at, and nothing is added to their parents while they are.
+  json* place(json&& v) {
+    if (open_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    json& top = *open_.back();
+    if (top.is_array()) {
+      top.push_back(std::move(v));
+      return &top.back();
+    }
+    *key_ = std::move(v);
+    return key_;
+  }
+  bool put(json v) {
+    place(std::move(v));
+    return true;
+  }
+  json& root_;
+  std::vector<json*> open_;
+  json* key_ = nullptr;
+};
+
+bool send(const std::vector<json>& out) {
+  for (const json& m : out)
+    if (!tav::lsp::write_message(STDOUT_FILENO, m.dump(-1, ' ', false,
+                                                        json::error_handler_t::replace)))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+// Blocks this large and larger (a document's text, a message that carries one) are mapped
+// apart and given back when freed, so that a large file opened once does not keep the
+// process at its peak: glibc would otherwise raise its threshold after the first such block
+// and keep every later one in its heaps.
+constexpr int kMapThreshold = 256 * 1024;
+
+int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kMapThreshold);
+#endif
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("tav-lsp %s\n", TAV_VERSION);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--stdio") == 0) continue;  // what editors pass; the only way
+    std::fprintf(stderr,
+                 "usage: tav-lsp [--stdio]\n"
+                 "the language server for notation files (.tav): the Language Server Protocol "
+                 "over standard input and output\n");
+    return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
+  }
+  Inbox box;
+  std::thread reader(read_loop, &box);
+  reader.detach();  // it ends with the input; the process may end before it
+  tav::lsp::Server server;
+  std::vector<json> out;
+  for (;;) {
+    std::string body;
+    bool have = false, closed = false;
+    {
+      std::unique_lock<std::mutex> lock(box.m);
+      tav::lsp::Clock::time_point next;
+      out.clear();
+      bool pending = server.publish_due(out, &next);
+      if (!out.empty()) {
+        lock.unlock();
+        if (!send(out)) return 1;
+        continue;
+      }
+      auto ready = [&] { return !box.bodies.empty() || box.closed; };
+      if (!ready()) {
+        // Nothing to answer: the full checks still pending, given up when a message comes.
+        lock.unlock();
+        bool done = server.check_pending(out, box.waiting);
+        if (!out.empty() && !send(out)) return 1;
+#ifdef __GLIBC__
+        if (!out.empty()) malloc_trim(0);  // what the check held goes back at once
+#endif
+        out.clear();
+        lock.lock();
+        if (!done || ready()) continue;
+      }
+      if (pending)
+        box.cv.wait_until(lock, next, ready);
+      else
+        box.cv.wait(lock, ready);
+      if (!box.bodies.empty()) {
+        body = std::move(box.bodies.front());
+        box.bodies.pop_front();
+        if (box.bodies.empty() && !box.closed) box.waiting = false;
+        have = true;
+      } else {
+        closed = box.closed;
+      }
+    }
+    if (closed) return 1;  // the input ended without "exit"
+    if (!have) continue;
+    out.clear();
+    json msg;
+    MovingBuilder builder(msg);
+    bool parsed = json::sax_parse(body, &builder, json::input_format_t::json, false);
+    std::string().swap(body);  // the message's bytes are not needed any more
+    if (!parsed) {
+      out.push_back({{"jsonrpc", "2.0"},
+                     {"id", nullptr},
+                     {"error", {{"code", -32700}, {"message", "not JSON"}}}});
+    } else {
+      server.handle(msg, out);
+    }
+    if (!send(out)) return 1;
+    if (server.exit_requested()) return server.exit_code();
+  }
+}

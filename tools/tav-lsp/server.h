@@ -1,0 +1,96 @@
+// tools/tav-lsp/server.h - the language server: the open documents, the protocol's methods
+// over them, and the diagnostics published a short quiet time after the last change.
+#ifndef TAV_LSP_SERVER_H
+#define TAV_LSP_SERVER_H
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "analysis.h"
+#include "text.h"
+
+namespace tav::lsp {
+
+using json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+// How long the server waits after a change before it reads the document for diagnostics, so
+// that a burst of keystrokes costs one parse; the client may set another ("debounceMs" in
+// its initialization options).
+constexpr std::chrono::milliseconds kDefaultDebounce{10};
+// Documents at least this large get their errors first, with the warnings of the last full
+// check moved along with the edits, and the full check (several times the parse) when no
+// message is waiting; smaller ones get both at once, in well under the time of a keystroke.
+constexpr std::size_t kQuickCheckBytes = 128 * 1024;
+// Diagnostics published for one document at most; editors slow down with many more, and the
+// first ones are those worth reading. The last one says how many were left out.
+constexpr std::size_t kMaxDiagnostics = 1000;
+
+// A warning as last published, kept in document offsets and moved along with every edit
+// until the next full check.
+struct KeptWarning {
+  std::size_t from, to;
+  std::string code, message;
+};
+
+struct Document {
+  Text text;
+  int64_t version = 0;
+  bool dirty = true;                  // diagnostics not published for this text yet
+  bool full_pending = false;          // its errors are out, its warnings not yet
+  Clock::time_point due;              // when to publish them
+  std::vector<Problem> problems;      // those of the last full check that have fixes
+  int64_t problems_version = -1;
+  std::vector<KeptWarning> warnings;
+  // Moves the kept warnings along with an edit of bytes [from, to) to `length` bytes; those
+  // it touches go.
+  void edited(std::size_t from, std::size_t to, std::size_t length);
+};
+
+class Server {
+ public:
+  // Handles one message (a document's text is moved out of it); returns the messages to send
+  // (responses and notifications).
+  void handle(json& msg, std::vector<json>& out);
+  // Publishes the diagnostics that are due; the time of the next one, if any.
+  bool publish_due(std::vector<json>& out, Clock::time_point* next);
+  // Runs the full checks still pending, until the flag says a message is waiting; true when
+  // none is left.
+  bool check_pending(std::vector<json>& out, const std::atomic<bool>& waiting);
+  bool exit_requested() const noexcept { return exit_; }
+  int exit_code() const noexcept { return shutdown_ ? 0 : 1; }
+
+ private:
+  json request(const std::string& method, const json& params);
+  void notification(const std::string& method, json& params, std::vector<json>& out);
+  json initialize(const json& params);
+  Document* doc(const json& params);
+  json diagnostics(const std::string& uri, Document& d, bool full,
+                   const std::atomic<bool>* waiting = nullptr);
+  json range(const Document& d, const ReaderInput& in, Span s) const;
+  json kept(const Document& d, const KeptWarning& w) const;
+  json position(const Document& d, std::size_t doc_offset) const;
+  std::size_t offset(const Document& d, const json& pos) const;
+
+  json hover(const json& params);
+  json definition(const json& params);
+  json document_symbol(const json& params);
+  json folding_range(const json& params);
+  json semantic_tokens(const json& params);
+  json completion(const json& params);
+  json code_action(const json& params);
+
+  std::map<std::string, Document> docs_;
+  Encoding encoding_ = Encoding::utf16;
+  std::chrono::milliseconds debounce_ = kDefaultDebounce;
+  bool initialized_ = false, shutdown_ = false, exit_ = false;
+};
+
+}  // namespace tav::lsp
+
+#endif  // TAV_LSP_SERVER_H
