@@ -123,8 +123,8 @@ def _table(raw, part, names, files=None):
     out = {}
     columns = raw[part]
     if files is not None:
-        codes = columns["file"]  # None for a single input: every row is of file 0
-        if codes is None:
+        codes = columns["file"]  # no column for a single input: every row is of file 0
+        if codes[0] is None:
             rows = len(_array(columns["code" if part == "errors" else "sequence"]))
             np = _numpy()
             codes = np.zeros(rows, dtype="<i4") if np is not None else [0] * rows
