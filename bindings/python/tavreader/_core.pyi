@@ -273,7 +273,7 @@ def to_musicxml(data: Union[bytes, bytearray, memoryview], mode: int = ..., /) -
 class Column:  # the memory of one column of a table, for numpy.frombuffer
     ...
 # The tables' columns: {"notes": {name: (Column or None, numpy dtype name)}, "tags", "args",
-# "errors", "strings", "results", "tag_args"}; "file" is None for a single input. Notes:
+# "errors", "strings", "results", "tag_args"}; "file" is (None, "<i4") for one input. Notes:
 # sequence, chord, voice, position_num/_den, duration_num/_den "<i4"; octave, accidentals "<i2";
 # pitch_class, midi_key, dots, absolute "i1"; onset, quarters "<f8".
 def _columns(inputs: List[Any], mode: int, jobs: int) -> Dict[str, Any]: ...
