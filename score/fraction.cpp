@@ -171,9 +171,16 @@ Fraction Fraction::of(int64_t n, int64_t d, bool* exact) noexcept {
   if (d == 0 || n == 0) return Fraction();
   uint64_t a = magnitude(n), b = magnitude(d);
   bool negative = (n < 0) != (d < 0);
-  uint64_t g = gcd64(a, b);
-  a /= g;
-  b /= g;
+  if ((b & (b - 1)) == 0) {  // a power of two, as most durations and positions are
+    while (((a | b) & 1) == 0) {
+      a >>= 1;
+      b >>= 1;
+    }
+  } else {
+    uint64_t g = gcd64(a, b);
+    a /= g;
+    b /= g;
+  }
   if (a > kMax || b > kMax) return fromWide(negative, {0, a}, {0, b}, exact);
   int64_t v = static_cast<int64_t>(a);
   return raw(negative ? -v : v, static_cast<int64_t>(b));

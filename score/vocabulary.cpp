@@ -639,9 +639,18 @@ const TagInfo* known_tags(std::size_t* count) noexcept {
   return kTags;
 }
 
+// The names as views, measured once: find_tag runs for every tag of every file checked.
+struct TagNames {
+  std::string_view names[std::size(kTags)];
+  TagNames() noexcept {
+    for (std::size_t i = 0; i < std::size(kTags); ++i) names[i] = kTags[i].name;
+  }
+};
+
 const TagInfo* find_tag(std::string_view name) noexcept {
-  for (const TagInfo& t : kTags)
-    if (name == t.name) return &t;
+  static const TagNames table;
+  for (std::size_t i = 0; i < std::size(kTags); ++i)
+    if (table.names[i] == name) return &kTags[i];
   return nullptr;
 }
 

@@ -84,6 +84,17 @@ bool is_warning_code(std::string_view code) noexcept {
   return false;
 }
 
+WarningChecker::Role WarningChecker::roleOf(std::string_view name) noexcept {
+  if (name == "\\tie") return Role::tie;
+  if (name == "\\meter") return Role::meter;
+  if (name == "\\bar" || name == "\\doubleBar") return Role::bar;
+  for (const BeginEnd& p : kPairs) {
+    if (name == p.begin) return Role::pairBegin;
+    if (name == p.end) return Role::pairEnd;
+  }
+  return Role::none;
+}
+
 WarningChecker::WarningChecker(Locate locate) : locate_(std::move(locate)) {}
 
 void WarningChecker::warn(const char* code, const Span& span, Fraction position,
@@ -181,12 +192,15 @@ void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, const Sp
   }
   // A \tie around notes ties each of them to the next.
   for (OpenTag& o : open_) {
-    if (o.name != "\\tie" || o.chord >= 0) continue;
+    if (o.role != Role::tie || o.chord >= 0) continue;
     if (!o.keys.empty() && !rest && !commonKey(o.keys, keys))
       warn("tie", o.span, at,
            "\\tie( ) between different pitches, " + keysText(o.keys) + " and " + keysText(keys),
            "a tie joins notes of the same pitch; for different pitches write a slur");
-    o.keys = rest ? std::vector<int64_t>() : keys;
+    if (rest)
+      o.keys.clear();
+    else
+      o.keys = keys;
   }
 }
 
@@ -220,9 +234,9 @@ void WarningChecker::operator()(const tav::note& n) {
                std::to_string(n.position.den) + " where it starts at " + position_.str() +
                "; use durations with smaller denominators");
     }
-    std::vector<int64_t> keys;
-    if (sounding) keys.push_back(key);
-    event(keys, !sounding, span, start);
+    noteKeys_.clear();
+    if (sounding) noteKeys_.push_back(key);
+    event(noteKeys_, !sounding, span, start);
     lastSpan_ = span;
     position_ = Fraction::add(start, len, &exact);
     exact_ = exact && !n.absolute && n.position.den > 0;
@@ -258,15 +272,16 @@ void WarningChecker::operator()(const tav::chord_end&) {
 void WarningChecker::barLine(const Span& span, Fraction at) {
   Fraction len = at - barStart_;
   ++bars_;
-  if (barLength_.sign() > 0 && !len.is_zero()) {
+  bool first = bars_ == 1 && len > barLength_, later = bars_ > 1 && len != barLength_;
+  if (barLength_.sign() > 0 && !len.is_zero() && (first || later)) {
     std::string meter = std::to_string(meterBeats_) + "/" + std::to_string(meterUnit_);
     std::string held = lengthText(len, meterUnit_), wanted = lengthText(barLength_, meterUnit_);
-    if (bars_ == 1 && len > barLength_)
+    if (first)
       warn("bar-length", span, barStart_,
            "bar 1 holds " + held + ", more than the meter " + meter,
            "a first bar may be shorter than the meter (a pickup), never longer; it is " +
                lengthText(len - barLength_, meterUnit_) + " too long");
-    else if (bars_ > 1 && len != barLength_)
+    else
       warn("bar-length", span, barStart_,
            "bar " + std::to_string(bars_) + " holds " + held + " where the meter " + meter +
                " asks for " + wanted,
@@ -287,36 +302,37 @@ void WarningChecker::operator()(const tav::tag_start& t) {
       warn("unknown-tag", span, at, "unknown tag " + std::string(t.name),
            std::string("did you mean ") + near->name + "? (" + near->signature + ")");
   }
-  OpenTag o{std::string(t.name), t.tagno, span, at, events_, chord_, {}};
-  for (const BeginEnd& p : kPairs) {
-    if (o.name == p.begin) pairs_.push_back({p.begin, p.end, span, at});
-    if (o.name == p.end) {
-      auto it = std::find_if(pairs_.rbegin(), pairs_.rend(),
-                             [&](const Pair& q) { return o.name == q.end; });
-      if (it != pairs_.rend())
-        pairs_.erase(std::next(it).base());
-      else if (!p.endAlone)
-        warn("unpaired", span, at, o.name + " without " + p.begin + " before it",
-             std::string("start the passage with ") + p.begin);
+  OpenTag o{std::string(t.name), info, Role::none, t.tagno, span, at, events_, chord_, {}};
+  o.role = roleOf(t.name);
+  if (o.role == Role::pairBegin || o.role == Role::pairEnd) {
+    for (const BeginEnd& p : kPairs) {
+      if (o.name == p.begin) pairs_.push_back({p.begin, p.end, span, at});
+      if (o.name == p.end) {
+        auto it = std::find_if(pairs_.rbegin(), pairs_.rend(),
+                               [&](const Pair& q) { return o.name == q.end; });
+        if (it != pairs_.rend())
+          pairs_.erase(std::next(it).base());
+        else if (!p.endAlone)
+          warn("unpaired", span, at, o.name + " without " + p.begin + " before it",
+               std::string("start the passage with ") + p.begin);
+      }
     }
   }
-  if ((o.name == "\\bar" || o.name == "\\doubleBar") && chord_ < 0) barLine(span, at);
+  if (o.role == Role::bar && chord_ < 0) barLine(span, at);
   open_.push_back(std::move(o));
 }
 
 void WarningChecker::operator()(const tav::tag_add& a) {
   auto it = std::find_if(open_.rbegin(), open_.rend(),
                          [&](const OpenTag& o) { return o.tagno == a.tagno; });
-  if (it == open_.rend()) return;
-  const TagInfo* info = find_tag(it->name);
-  if (!info) return;
+  if (it == open_.rend() || !it->info) return;
   TagValues v = read_args(it->name, a.args, static_cast<std::size_t>(a.count < 0 ? 0 : a.count));
   // The tag with its arguments, now that they have been read.
   Span span = v.problems.empty() ? it->span : here();
   if (span.line == 0) span = it->span;
   for (ArgProblem& p : v.problems)
     warn("tag-argument", span, it->start, std::move(p.message), std::move(p.hint));
-  if (it->name == "\\meter") {
+  if (it->role == Role::meter) {
     if (v.values[0].given && v.values[1].given) {
       meterBeats_ = v.values[0].integer;
       meterUnit_ = v.values[1].integer;
@@ -333,7 +349,7 @@ void WarningChecker::operator()(const tav::tag_end& e) {
   if (it == open_.rend()) return;
   OpenTag o = std::move(*it);
   open_.erase(std::next(it).base());
-  const TagInfo* info = find_tag(o.name);
+  const TagInfo* info = o.info;
   if (!info) return;
   // Events it holds: notes and chords of the sequence, or notes of the chord it stands in.
   bool holds = events_ > o.events_at_start;
@@ -346,7 +362,7 @@ void WarningChecker::operator()(const tav::tag_end& e) {
     warn("tag-form", o.span, o.start, o.name + " stands at a point; the notes in its range "
                                                 "get nothing from it",
          std::string("write it without the parentheses: ") + info->example);
-  if (o.name == "\\tie" && !holds) {
+  if (o.role == Role::tie && !holds) {
     if (!haveLast_ || lastRest_) {
       warn("tie", o.span, o.start,
            haveLast_ ? "\\tie after a rest" : "\\tie with no note before it",

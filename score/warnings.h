@@ -18,6 +18,8 @@
 
 namespace tav::score {
 
+struct TagInfo;  // score/vocabulary.h
+
 // Where in the source a warning points: the bytes of the event it concerns. A line of 0
 // means the place is not known (the warning still names its sequence and position).
 struct Span {
@@ -84,8 +86,12 @@ class WarningChecker {
   uint64_t dropped() const noexcept { return dropped_; }
 
  private:
+  // What the checker does with a tag beyond the vocabulary's checks, found once at its start.
+  enum class Role : uint8_t { none, tie, meter, bar, pairBegin, pairEnd };
   struct OpenTag {
     std::string name;
+    const TagInfo* info;  // from the vocabulary; null for an unknown tag
+    Role role;
     int32_t tagno;
     Span span;
     Fraction start;
@@ -107,6 +113,7 @@ class WarningChecker {
     Fraction position;
   };
 
+  static Role roleOf(std::string_view name) noexcept;
   void warn(const char* code, const Span& span, Fraction position, std::string message,
             std::string hint);
   Span here() const { return locate_ ? locate_() : Span{}; }
@@ -139,6 +146,7 @@ class WarningChecker {
   Span chordSpan_;
   Span lastSpan_;                  // of the last note or chord outside chords
   std::vector<int64_t> lastKeys_;  // of the last note (in a chord: of its last note)
+  std::vector<int64_t> noteKeys_;  // of the note at hand outside chords, kept for its memory
   bool lastRest_ = false;
   bool haveLast_ = false;
   std::vector<Tie> ties_;        // point ties waiting for the next note or chord

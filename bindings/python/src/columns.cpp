@@ -6,6 +6,10 @@
 
 #include <tav/reader.h>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -38,15 +42,57 @@ double quarters(const tav_note& n) {
   return e.den == 0 ? 0.0 : 4.0 * e.num / e.den;
 }
 
-int16_t midi_key(const tav_note& n) {
-  if (n.pitch_class < 0) return static_cast<int16_t>(kNone);
+int8_t midi_key(const tav_note& n) {
+  if (n.pitch_class < 0) return static_cast<int8_t>(kNone);
   int64_t k = 12 * (static_cast<int64_t>(n.octave) + 4) + n.pitch_class + n.accidentals;
-  return static_cast<int16_t>(k < kMidiLow ? kMidiLow : k > kMidiHigh ? kMidiHigh : k);
+  return static_cast<int8_t>(k < kMidiLow ? kMidiLow : k > kMidiHigh ? kMidiHigh : k);
 }
 
-// A growing array of plain values in memory of malloc's: a large one grows by realloc, which
-// moves its pages instead of copying them, and its memory can be handed to a Column object
-// as it is.
+// Memory for columns. A small block is malloc's; a large one is mapped pages of its own
+// (on Linux), grown in place or moved by the kernel with mremap, so that growth never copies
+// or touches rows again (malloc's own threshold for mapping rises after a large free, and
+// its realloc then copies). Not marked for huge pages: their compaction on first touch cost
+// more than the page faults they save. A block says which it is by its size: kMapFrom bytes
+// and more are mapped.
+#if defined(__linux__) && defined(MREMAP_MAYMOVE)
+constexpr std::size_t kMapFrom = std::size_t(1) << 20;  // where a copy would cost
+#else
+constexpr std::size_t kMapFrom = SIZE_MAX;  // malloc's throughout
+#endif
+
+void* block_grow(void* p, std::size_t bytes, std::size_t new_bytes) {
+#if defined(__linux__) && defined(MREMAP_MAYMOVE)
+  if (new_bytes >= kMapFrom) {
+    void* q;
+    if (bytes >= kMapFrom) {
+      q = mremap(p, bytes, new_bytes, MREMAP_MAYMOVE);
+      if (q == MAP_FAILED) return nullptr;
+    } else {
+      q = mmap(nullptr, new_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (q == MAP_FAILED) return nullptr;
+      if (bytes) std::memcpy(q, p, bytes);
+      std::free(p);
+    }
+    return q;
+  }
+#endif
+  (void)bytes;
+  return std::realloc(p, new_bytes);
+}
+
+void block_free(void* p, std::size_t bytes) {
+#if defined(__linux__) && defined(MREMAP_MAYMOVE)
+  if (bytes >= kMapFrom) {
+    munmap(p, bytes);
+    return;
+  }
+#endif
+  (void)bytes;
+  std::free(p);
+}
+
+// A growing array of plain values in a block of the above: capacities are powers of two
+// times kFirstRows, so a mapped block is whole pages.
 template <class T>
 class Buf {
  public:
@@ -54,7 +100,7 @@ class Buf {
   Buf(Buf&& o) noexcept : p_(o.p_), n_(o.n_), cap_(o.cap_) { o.p_ = nullptr, o.n_ = o.cap_ = 0; }
   Buf& operator=(Buf&&) = delete;
   Buf(const Buf&) = delete;
-  ~Buf() { std::free(p_); }
+  ~Buf() { block_free(p_, cap_ * sizeof(T)); }
   void push_back(T v) {
     if (n_ == cap_) grow();
     p_[n_++] = v;
@@ -64,19 +110,34 @@ class Buf {
   bool full() const { return n_ == cap_; }
   void put(T v) { p_[n_++] = v; }
   std::size_t size() const { return n_; }
-  void grow() {
-    std::size_t c = cap_ ? cap_ * 2 : kFirstRows;
-    void* q = std::realloc(p_, c * sizeof(T));
+  void grow() { reserve(cap_ ? cap_ * 2 : kFirstRows); }
+  // Room for at least `rows` in all; the rows kept.
+  void reserve(std::size_t rows) {
+    if (rows <= cap_) return;
+    std::size_t c = cap_ ? cap_ : kFirstRows;
+    while (c < rows) c *= 2;
+    void* q = block_grow(p_, cap_ * sizeof(T), c * sizeof(T));
     if (!q) throw std::bad_alloc();
     p_ = static_cast<T*>(q);
     cap_ = c;
   }
+  // Gives the block back; no rows.
+  void reset() noexcept {
+    block_free(p_, cap_ * sizeof(T));
+    p_ = nullptr;
+    n_ = cap_ = 0;
+  }
+  // Rows written in place (by a join) counted as rows.
+  void set_size(std::size_t rows) { n_ = rows; }
   bool empty() const { return n_ == 0; }
   const T* data() const { return p_; }
+  T* data() { return p_; }
   T& operator[](std::size_t i) { return p_[i]; }
   const T* begin() const { return p_; }
   const T* end() const { return p_ + n_; }
-  // Gives the memory away (to be released with free); size() stays the rows it had.
+  std::size_t capacity_bytes() const { return cap_ * sizeof(T); }
+  // Gives the block away (to be released with block_free and capacity_bytes as they were);
+  // size() stays the rows it had.
   T* release() {
     T* p = p_;
     p_ = nullptr;
@@ -94,8 +155,8 @@ class Buf {
 struct Notes {
   Buf<int32_t> sequence, chord, voice, position_num, position_den, duration_num,
       duration_den;
-  Buf<int16_t> pitch_class, octave, accidentals, midi_key;
-  Buf<int8_t> dots, absolute;
+  Buf<int16_t> octave, accidentals;  // the reader's int16_t: any value of it may be written
+  Buf<int8_t> pitch_class, midi_key, dots, absolute;  // -2 to 11, -1 to 127, 0 to 2, 0 or 1
   Buf<double> onset, quarters;
   // Every column has the same rows and capacity: one check makes room in all of them.
   void make_room() {
@@ -103,8 +164,8 @@ struct Notes {
     for (auto* b : {&sequence, &chord, &voice, &position_num, &position_den, &duration_num,
                     &duration_den})
       b->grow();
-    for (auto* b : {&pitch_class, &octave, &accidentals, &midi_key}) b->grow();
-    dots.grow();
+    for (auto* b : {&octave, &accidentals}) b->grow();
+    for (auto* b : {&pitch_class, &midi_key, &dots}) b->grow();
     absolute.grow();
     onset.grow();
     quarters.grow();
@@ -151,6 +212,12 @@ struct Strings {
     }
   }
   int32_t get(const char* s) { return s ? get(s, std::strlen(s)) : 0; }
+  // Gives the memory back; the strings are gone (not to be used again).
+  void release() noexcept {
+    std::vector<std::string>().swap(list);
+    std::vector<Slot>().swap(slots_);
+    used_ = 0;
+  }
 
  private:
   struct Slot {
@@ -190,6 +257,26 @@ struct File {
   int32_t sequence = -1, chords = 0, chord = kNone, voice = kNone;
   // The row of each tag whose range is open, by its running number (from 1); -1 once closed.
   std::vector<int64_t> open_tags;
+  // Gives the memory of the columns and strings back, once they are joined.
+  void release() noexcept {
+    for (auto* b : {&notes.sequence, &notes.chord, &notes.voice, &notes.position_num,
+                    &notes.position_den, &notes.duration_num, &notes.duration_den,
+                    &tags.sequence, &tags.tagno, &tags.number, &tags.position_num,
+                    &tags.position_den, &tags.end_num, &tags.end_den, &tags.name, &tags.nargs,
+                    &args.tag, &args.index, &args.name, &args.unit, &args.value_int,
+                    &args.value_str, &errors.code, &errors.line, &errors.column,
+                    &errors.os_error, &errors.message})
+      b->reset();
+    for (auto* b : {&notes.octave, &notes.accidentals}) b->reset();
+    for (auto* b : {&notes.pitch_class, &notes.midi_key, &notes.dots, &notes.absolute,
+                    &args.type})
+      b->reset();
+    for (auto* b : {&notes.onset, &notes.quarters, &tags.onset, &tags.end_onset,
+                    &args.value_float, &errors.offset})
+      b->reset();
+    strings.release();
+    std::vector<int64_t>().swap(open_tags);
+  }
   int64_t* open_row(int32_t tagno) {
     if (tagno <= 0 || static_cast<std::size_t>(tagno) >= open_tags.size()) return nullptr;
     int64_t* row = &open_tags[static_cast<std::size_t>(tagno)];
@@ -247,7 +334,7 @@ struct Collect {
       c.position_den.put(n->position.den);
       c.duration_num.put(n->duration.num);
       c.duration_den.put(n->duration.den);
-      c.pitch_class.put(n->pitch_class);
+      c.pitch_class.put(static_cast<int8_t>(n->pitch_class));
       c.octave.put(n->octave);
       c.accidentals.put(n->accidentals);
       c.midi_key.put(midi_key(*n));
@@ -381,18 +468,213 @@ bool parse_all(const std::vector<Input>& inputs, int16_t mode, int jobs,
   return !failed;
 }
 
+// --- Joining the files' columns, without the interpreter -------------------------------------
+
+// Every file's tables as one: for a single input its own columns (nothing copied), for many
+// the columns made once at their full length and filled on threads, with the strings of all
+// files kept once and each row's file index.
+struct Joined {
+  File own;          // the joined columns of many files
+  File* all = &own;  // the columns to hand over
+  Buf<int32_t> notes_file, tags_file, errors_file;  // many files only
+  std::vector<std::string> strings;                 // many files only
+  const std::vector<std::string>* string_list = &strings;
+  std::vector<std::vector<int32_t>> to_all;  // each file's string index -> index in strings
+  std::vector<tav_result> results;           // many files only: each file's
+};
+
+// A piece of a joined column: one file's rows copied, or filled with the file's index, or
+// with an offset added, or strings renumbered.
+struct Piece {
+  enum Kind { kCopy, kFill, kAdd, kMap } kind;
+  char* to;
+  const char* from;
+  std::size_t bytes;  // kCopy: bytes; otherwise rows of int32_t
+  int32_t value;      // kFill: the file index; kAdd: the offset
+  const int32_t* map;
+};
+
+void run_piece(const Piece& p) {
+  int32_t* to = reinterpret_cast<int32_t*>(p.to);
+  const int32_t* from = reinterpret_cast<const int32_t*>(p.from);
+  switch (p.kind) {
+    case Piece::kCopy:
+      if (p.bytes) std::memcpy(p.to, p.from, p.bytes);
+      break;
+    case Piece::kFill:
+      for (std::size_t k = 0; k < p.bytes; ++k) to[k] = p.value;
+      break;
+    case Piece::kAdd:
+      for (std::size_t k = 0; k < p.bytes; ++k) to[k] = from[k] + p.value;
+      break;
+    case Piece::kMap:
+      for (std::size_t k = 0; k < p.bytes; ++k) to[k] = p.map[static_cast<std::size_t>(from[k])];
+      break;
+  }
+}
+
+// Runs each(i) for i below `count` on `jobs` threads (this one too), in batches; a thread
+// that cannot start leaves its share to the others.
+template <class Each>
+void parallel_for(std::size_t count, int jobs, Each each) {
+  constexpr std::size_t kBatch = 64;  // items taken at a time: few atomic operations
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (;;) {
+      std::size_t i = next.fetch_add(kBatch);
+      if (i >= count) break;
+      std::size_t end = i + kBatch < count ? i + kBatch : count;
+      for (; i < end; ++i) each(i);
+    }
+  };
+  std::size_t n = static_cast<std::size_t>(jobs < 1 ? 1 : jobs);
+  std::size_t most = count / kBatch + 1;
+  if (n > most) n = most;
+  std::vector<std::thread> threads;
+  try {
+    for (std::size_t t = 1; t < n; ++t) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+  }
+  work();
+  for (std::thread& t : threads) t.join();
+}
+
+// One column of every file, joined: room for all rows made, a piece per file.
+template <class T>
+void join_column(std::vector<File>& files, Buf<T>& (*get)(File&), Joined& j,
+                 std::vector<Piece>& pieces, Piece::Kind kind = Piece::kCopy) {
+  std::size_t total = 0;
+  for (File& f : files) total += get(f).size();
+  Buf<T>& out = get(j.own);
+  out.reserve(total);
+  out.set_size(total);
+  char* to = reinterpret_cast<char*>(out.data());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const Buf<T>& b = get(files[i]);
+    Piece p{kind, to, reinterpret_cast<const char*>(b.data()),
+            kind == Piece::kCopy ? b.size() * sizeof(T) : b.size(), 0, nullptr};
+    if (kind == Piece::kMap) p.map = j.to_all[i].data();
+    if (b.size()) pieces.push_back(p);
+    to += b.size() * sizeof(T);
+  }
+}
+
+// The file index of each row of a table.
+void join_file_column(std::vector<File>& files, std::size_t (*rows)(File&), Buf<int32_t>& out,
+                      std::vector<Piece>& pieces) {
+  std::size_t total = 0;
+  for (File& f : files) total += rows(f);
+  out.reserve(total);
+  out.set_size(total);
+  char* to = reinterpret_cast<char*>(out.data());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::size_t n = rows(files[i]);
+    if (n) pieces.push_back({Piece::kFill, to, nullptr, n, static_cast<int32_t>(i), nullptr});
+    to += n * sizeof(int32_t);
+  }
+}
+
+#define TAV_JOIN(T, table, member, ...) \
+  join_column<T>(files, [](File& f) -> Buf<T>& { return f.table.member; }, j, pieces, \
+                 ##__VA_ARGS__)
+
+// Joins the files' columns on `jobs` threads; throws std::bad_alloc.
+void join(std::vector<File>& files, int jobs, Joined& j) {
+  if (files.size() == 1) {
+    j.all = &files[0];
+    j.string_list = &files[0].strings.list;
+    return;
+  }
+  // The strings of every file, each once, in the order the files first have them.
+  std::unordered_map<std::string, int32_t> index;
+  j.to_all.resize(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::vector<std::string>& list = files[i].strings.list;
+    std::vector<int32_t>& map = j.to_all[i];
+    map.resize(list.size());
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      auto it = index.emplace(list[k], static_cast<int32_t>(j.strings.size())).first;
+      if (it->second == static_cast<int32_t>(j.strings.size())) j.strings.push_back(list[k]);
+      map[k] = it->second;
+    }
+  }
+  std::vector<Piece> pieces;
+  join_file_column(files, [](File& f) { return f.notes.sequence.size(); }, j.notes_file, pieces);
+  join_file_column(files, [](File& f) { return f.tags.tagno.size(); }, j.tags_file, pieces);
+  join_file_column(files, [](File& f) { return f.errors.code.size(); }, j.errors_file, pieces);
+  TAV_JOIN(int32_t, notes, sequence);
+  TAV_JOIN(int32_t, notes, chord);
+  TAV_JOIN(int32_t, notes, voice);
+  TAV_JOIN(int32_t, notes, position_num);
+  TAV_JOIN(int32_t, notes, position_den);
+  TAV_JOIN(int32_t, notes, duration_num);
+  TAV_JOIN(int32_t, notes, duration_den);
+  TAV_JOIN(int8_t, notes, pitch_class);
+  TAV_JOIN(int16_t, notes, octave);
+  TAV_JOIN(int16_t, notes, accidentals);
+  TAV_JOIN(int8_t, notes, midi_key);
+  TAV_JOIN(int8_t, notes, dots);
+  TAV_JOIN(int8_t, notes, absolute);
+  TAV_JOIN(double, notes, onset);
+  TAV_JOIN(double, notes, quarters);
+  TAV_JOIN(int32_t, tags, sequence);
+  TAV_JOIN(int32_t, tags, tagno);
+  TAV_JOIN(int32_t, tags, name, Piece::kMap);
+  TAV_JOIN(int32_t, tags, number);
+  TAV_JOIN(int32_t, tags, position_num);
+  TAV_JOIN(int32_t, tags, position_den);
+  TAV_JOIN(int32_t, tags, end_num);
+  TAV_JOIN(int32_t, tags, end_den);
+  TAV_JOIN(double, tags, onset);
+  TAV_JOIN(double, tags, end_onset);
+  TAV_JOIN(int32_t, tags, nargs);
+  {
+    // An argument's tag is its row among all the tags.
+    std::size_t first = pieces.size();
+    TAV_JOIN(int32_t, args, tag, Piece::kAdd);
+    int32_t base = 0;
+    std::size_t k = first;
+    for (File& f : files) {
+      if (f.args.tag.size()) pieces[k++].value = base;
+      base += static_cast<int32_t>(f.tags.tagno.size());
+    }
+  }
+  TAV_JOIN(int32_t, args, index);
+  TAV_JOIN(int8_t, args, type);
+  TAV_JOIN(int32_t, args, name, Piece::kMap);
+  TAV_JOIN(int32_t, args, unit, Piece::kMap);
+  TAV_JOIN(int32_t, args, value_str, Piece::kMap);
+  TAV_JOIN(int32_t, args, value_int);
+  TAV_JOIN(double, args, value_float);
+  TAV_JOIN(int32_t, errors, code);
+  TAV_JOIN(int32_t, errors, message, Piece::kMap);
+  TAV_JOIN(int32_t, errors, line);
+  TAV_JOIN(int32_t, errors, column);
+  TAV_JOIN(double, errors, offset);
+  TAV_JOIN(int32_t, errors, os_error);
+  parallel_for(pieces.size(), jobs, [&](std::size_t i) { run_piece(pieces[i]); });
+  // The files' own columns are done with: released here, on threads, not under the lock.
+  j.results.reserve(files.size());
+  for (File& f : files) j.results.push_back(f.result);
+  parallel_for(files.size(), jobs, [&](std::size_t i) { files[i].release(); });
+}
+
+#undef TAV_JOIN
+
 // --- Into Python objects ---------------------------------------------------------------------
 
-// A column handed over whole: memory of malloc's shown through the buffer protocol (bytes,
-// writable), released with the object.
+// A column handed over whole: a block of block_grow's shown through the buffer protocol
+// (bytes, writable), released with the object.
 struct ColumnObject {
   PyObject_HEAD
   void* data;
   Py_ssize_t bytes;
+  std::size_t capacity;  // of the block, for block_free
 };
 
 void column_dealloc(PyObject* self) {
-  std::free(reinterpret_cast<ColumnObject*>(self)->data);
+  ColumnObject* c = reinterpret_cast<ColumnObject*>(self);
+  block_free(c->data, c->capacity);
   Py_TYPE(self)->tp_free(self);
 }
 
@@ -404,92 +686,19 @@ int column_getbuffer(PyObject* self, Py_buffer* view, int flags) {
 PyBufferProcs column_buffer = {column_getbuffer, nullptr};
 PyTypeObject column_type;
 
-PyObject* column_of(void* data, std::size_t bytes) {
+// The column's rows, handed over to a Column object.
+template <class T>
+PyObject* column_of(Buf<T>& b) {
+  std::size_t bytes = b.size() * sizeof(T), capacity = b.capacity_bytes();
   ColumnObject* c = PyObject_New(ColumnObject, &column_type);
-  if (!c) {
-    std::free(data);
-    return nullptr;
-  }
-  c->data = data;
+  if (!c) return nullptr;  // the Buf keeps its block
+  c->data = b.release();
   c->bytes = static_cast<Py_ssize_t>(bytes);
+  c->capacity = capacity;
   return reinterpret_cast<PyObject*>(c);
 }
 
-// One column of every file, one after the other, as a bytearray, or the one file's column
-// itself; with the interpreter held.
-template <class T, class Get>
-PyObject* concat(std::vector<File>& files, Get get) {
-  if (files.size() == 1) {
-    Buf<T>& b = get(files[0]);
-    std::size_t bytes = b.size() * sizeof(T);
-    return column_of(b.release(), bytes);
-  }
-  std::size_t total = 0;
-  for (File& f : files) total += get(f).size();
-  PyObject* out =
-      PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * sizeof(T)));
-  if (!out) return nullptr;
-  char* p = PyByteArray_AS_STRING(out);
-  for (File& f : files) {
-    Buf<T>& v = get(f);
-    if (!v.empty()) std::memcpy(p, v.data(), v.size() * sizeof(T));
-    p += v.size() * sizeof(T);
-  }
-  return out;
-}
-
-// The file index of each row of a table, as an int32 column.
-template <class Size>
-PyObject* file_column(std::vector<File>& files, Size size) {
-  std::size_t total = 0;
-  for (File& f : files) total += size(f);
-  PyObject* out = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
-  if (!out) return nullptr;
-  int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(out));
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    std::size_t n = size(files[i]);
-    for (std::size_t k = 0; k < n; ++k) *p++ = static_cast<int32_t>(i);
-  }
-  return out;
-}
-
-// A column of strings of the files' own tables, made into one table for all of them: the
-// strings list (a list of str) and the column of indexes into it.
-PyObject* string_column(std::vector<File>& files,
-                        Buf<int32_t>& (*get)(File&), PyObject* strings,
-                        std::unordered_map<std::string, int32_t>& all) {
-  std::size_t total = 0;
-  for (File& f : files) total += get(f).size();
-  PyObject* out = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
-  if (!out) return nullptr;
-  int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(out));
-  for (File& f : files) {
-    std::vector<int32_t> map(f.strings.list.size(), -1);
-    for (int32_t i : get(f)) {
-      int32_t& m = map[static_cast<std::size_t>(i)];
-      if (m < 0) {
-        const std::string& s = f.strings.list[static_cast<std::size_t>(i)];
-        auto it = all.find(s);
-        if (it == all.end()) {
-          PyObject* str = PyUnicode_DecodeUTF8(s.data(), static_cast<Py_ssize_t>(s.size()),
-                                               "surrogateescape");
-          if (!str || PyList_Append(strings, str) < 0) {
-            Py_XDECREF(str);
-            Py_DECREF(out);
-            return nullptr;
-          }
-          Py_DECREF(str);
-          it = all.emplace(s, static_cast<int32_t>(all.size())).first;
-        }
-        m = it->second;
-      }
-      *p++ = m;
-    }
-  }
-  return out;
-}
-
-// Adds name: (bytearray, dtype) to a dict; steals the column.
+// Adds name: (column, dtype) to a dict; steals the column.
 bool put(PyObject* dict, const char* name, PyObject* column, const char* dtype) {
   if (!column) return false;
   PyObject* pair = Py_BuildValue("(Ns)", column, dtype);
@@ -499,15 +708,12 @@ bool put(PyObject* dict, const char* name, PyObject* column, const char* dtype) 
   return r == 0;
 }
 
-#define TAV_COL(dict, T, table, member, dtype)                                                \
-  put(dict, #member,                                                                          \
-      concat<T>(files, [](File& f) -> Buf<T>& { return f.table.member; }), \
-      dtype)
-
 // Each tag's argument values as a tuple (int, float or str), one list for every tag of every
-// file in order; tags without arguments share the empty tuple.
-PyObject* tag_values(std::vector<File>& files) {
-  PyObject* out = PyList_New(0);
+// file in order, from the joined columns; tags without arguments share the empty tuple.
+// `strings` are the joined strings as str.
+PyObject* tag_values(const File& x, PyObject* strings) {
+  const std::size_t ntags = x.tags.tagno.size(), nargs = x.args.tag.size();
+  PyObject* out = PyList_New(static_cast<Py_ssize_t>(ntags));  // filled in order below
   PyObject* empty = PyTuple_New(0);
   if (!out || !empty) {
     Py_XDECREF(out);
@@ -515,45 +721,36 @@ PyObject* tag_values(std::vector<File>& files) {
     return nullptr;
   }
   bool ok = true;
-  for (File& f : files) {
-    const std::size_t ntags = f.tags.tagno.size(), nargs = f.args.tag.size();
-    std::vector<PyObject*> decoded(f.strings.list.size(), nullptr);
-    std::size_t a = 0;
-    for (std::size_t row = 0; ok && row < ntags; ++row) {
-      std::size_t from = a;
-      while (a < nargs && static_cast<std::size_t>(f.args.tag[a]) == row) ++a;
-      PyObject* t = a == from ? (Py_INCREF(empty), empty)
-                              : PyTuple_New(static_cast<Py_ssize_t>(a - from));
-      ok = t != nullptr;
-      for (std::size_t k = from; ok && k < a; ++k) {
-        PyObject* v;
-        char type = static_cast<char>(f.args.type[k]);
-        if (type == TAV_ARG_INT) {
-          v = PyLong_FromLong(f.args.value_int[k]);
-        } else if (type == TAV_ARG_FLOAT) {
-          v = PyFloat_FromDouble(f.args.value_float[k]);
-        } else {
-          std::size_t i = static_cast<std::size_t>(f.args.value_str[k]);
-          if (!decoded[i]) {
-            const std::string& str = f.strings.list[i];
-            decoded[i] = PyUnicode_DecodeUTF8(str.data(), static_cast<Py_ssize_t>(str.size()),
-                                              "surrogateescape");
-          }
-          v = decoded[i];
-          Py_XINCREF(v);
-        }
-        if (!v) {
-          ok = false;
-          break;
-        }
-        PyTuple_SET_ITEM(t, static_cast<Py_ssize_t>(k - from), v);
+  std::size_t a = 0;
+  for (std::size_t row = 0; ok && row < ntags; ++row) {
+    std::size_t from = a;
+    while (a < nargs && static_cast<std::size_t>(x.args.tag.data()[a]) == row) ++a;
+    PyObject* t = a == from ? (Py_INCREF(empty), empty)
+                            : PyTuple_New(static_cast<Py_ssize_t>(a - from));
+    ok = t != nullptr;
+    for (std::size_t k = from; ok && k < a; ++k) {
+      PyObject* v;
+      char type = static_cast<char>(x.args.type.data()[k]);
+      if (type == TAV_ARG_INT) {
+        v = PyLong_FromLong(x.args.value_int.data()[k]);
+      } else if (type == TAV_ARG_FLOAT) {
+        v = PyFloat_FromDouble(x.args.value_float.data()[k]);
+      } else {
+        v = PyList_GET_ITEM(strings, x.args.value_str.data()[k]);
+        Py_INCREF(v);
       }
-      if (t && ok) PyObject_GC_UnTrack(t);  // numbers and strings only
-      ok = ok && PyList_Append(out, t) == 0;
+      if (!v) {
+        ok = false;
+        break;
+      }
+      PyTuple_SET_ITEM(t, static_cast<Py_ssize_t>(k - from), v);
+    }
+    if (t && ok) {
+      PyObject_GC_UnTrack(t);  // numbers and strings only
+      PyList_SET_ITEM(out, static_cast<Py_ssize_t>(row), t);
+    } else {
       Py_XDECREF(t);
     }
-    for (PyObject* o : decoded) Py_XDECREF(o);
-    if (!ok) break;
   }
   Py_DECREF(empty);
   if (!ok) {
@@ -563,91 +760,76 @@ PyObject* tag_values(std::vector<File>& files) {
   return out;
 }
 
-PyObject* build(std::vector<File>& files) {
+PyObject* string_list(const std::vector<std::string>& list) {
+  PyObject* out = PyList_New(static_cast<Py_ssize_t>(list.size()));
+  if (!out) return nullptr;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    PyObject* s = PyUnicode_DecodeUTF8(list[i].data(), static_cast<Py_ssize_t>(list[i].size()),
+                                       "surrogateescape");
+    if (!s) {
+      Py_DECREF(out);
+      return nullptr;
+    }
+    PyList_SET_ITEM(out, static_cast<Py_ssize_t>(i), s);
+  }
+  return out;
+}
+
+// A table's file column: each row's input index; None for a single input (all rows 0).
+PyObject* file_of(const Joined& j, Buf<int32_t>& joined) {
+  if (j.all != &j.own) Py_RETURN_NONE;
+  return column_of(joined);
+}
+
+#define TAV_COL(dict, T, table, member, dtype) put(dict, #member, column_of(x.table.member), dtype)
+
+PyObject* build(std::vector<File>& files, Joined& j) {
+  File& x = *j.all;
   PyObject* notes = PyDict_New();
   PyObject* tags = PyDict_New();
   PyObject* args = PyDict_New();
   PyObject* errors = PyDict_New();
-  PyObject* strings = PyList_New(0);
+  PyObject* strings = string_list(*j.string_list);
   PyObject* results = PyList_New(0);
-  PyObject* values = tag_values(files);  // first: the columns it reads are handed over below
+  PyObject* values = strings ? tag_values(x, strings) : nullptr;
   bool ok = notes && tags && args && errors && strings && results && values;
-  std::unordered_map<std::string, int32_t> all;
-  ok = ok && put(notes, "file", file_column(files, [](File& f) {
-                   return f.notes.sequence.size();
-                 }), kI32);
+  ok = ok && put(notes, "file", file_of(j, j.notes_file), kI32);
   ok = ok && TAV_COL(notes, int32_t, notes, sequence, kI32) &&
        TAV_COL(notes, int32_t, notes, chord, kI32) && TAV_COL(notes, int32_t, notes, voice, kI32) &&
-       TAV_COL(notes, int16_t, notes, pitch_class, kI16) &&
+       TAV_COL(notes, int8_t, notes, pitch_class, kI8) &&
        TAV_COL(notes, int16_t, notes, octave, kI16) &&
        TAV_COL(notes, int16_t, notes, accidentals, kI16) &&
-       TAV_COL(notes, int16_t, notes, midi_key, kI16) &&
+       TAV_COL(notes, int8_t, notes, midi_key, kI8) &&
        TAV_COL(notes, int32_t, notes, position_num, kI32) &&
        TAV_COL(notes, int32_t, notes, position_den, kI32) &&
        TAV_COL(notes, int32_t, notes, duration_num, kI32) &&
        TAV_COL(notes, int32_t, notes, duration_den, kI32) &&
        TAV_COL(notes, int8_t, notes, dots, kI8) && TAV_COL(notes, int8_t, notes, absolute, kI8) &&
        TAV_COL(notes, double, notes, onset, kF64) && TAV_COL(notes, double, notes, quarters, kF64);
-  ok = ok && put(tags, "file", file_column(files, [](File& f) {
-                   return f.tags.tagno.size();
-                 }), kI32);
+  ok = ok && put(tags, "file", file_of(j, j.tags_file), kI32);
   ok = ok && TAV_COL(tags, int32_t, tags, sequence, kI32) &&
-       TAV_COL(tags, int32_t, tags, tagno, kI32) &&
-       put(tags, "name",
-           string_column(files, [](File& f) -> Buf<int32_t>& {
-             return f.tags.name;
-           }, strings, all), kI32) &&
+       TAV_COL(tags, int32_t, tags, tagno, kI32) && TAV_COL(tags, int32_t, tags, name, kI32) &&
        TAV_COL(tags, int32_t, tags, number, kI32) &&
        TAV_COL(tags, int32_t, tags, position_num, kI32) &&
        TAV_COL(tags, int32_t, tags, position_den, kI32) &&
        TAV_COL(tags, int32_t, tags, end_num, kI32) && TAV_COL(tags, int32_t, tags, end_den, kI32) &&
        TAV_COL(tags, double, tags, onset, kF64) && TAV_COL(tags, double, tags, end_onset, kF64) &&
        TAV_COL(tags, int32_t, tags, nargs, kI32);
-  // An argument's tag is its row among all the tags.
-  if (ok) {
-    std::size_t total = 0;
-    for (File& f : files) total += f.args.tag.size();
-    PyObject* col = PyByteArray_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total * 4));
-    ok = col != nullptr;
-    if (ok) {
-      int32_t* p = reinterpret_cast<int32_t*>(PyByteArray_AS_STRING(col));
-      int32_t base = 0;
-      for (File& f : files) {
-        for (int32_t t : f.args.tag) *p++ = base + t;
-        base += static_cast<int32_t>(f.tags.tagno.size());
-      }
-      ok = put(args, "tag", col, kI32);
-    }
-  }
-  auto args_strings = [&](const char* name, Buf<int32_t>& (*get)(File&)) {
-    return put(args, name, string_column(files, get, strings, all), kI32);
-  };
-  ok = ok && TAV_COL(args, int32_t, args, index, kI32) && TAV_COL(args, int8_t, args, type, kI8) &&
-       args_strings("name", [](File& f) -> Buf<int32_t>& {
-         return f.args.name;
-       }) &&
-       args_strings("unit", [](File& f) -> Buf<int32_t>& {
-         return f.args.unit;
-       }) &&
-       args_strings("value_str", [](File& f) -> Buf<int32_t>& {
-         return f.args.value_str;
-       }) &&
+  ok = ok && TAV_COL(args, int32_t, args, tag, kI32) &&
+       TAV_COL(args, int32_t, args, index, kI32) && TAV_COL(args, int8_t, args, type, kI8) &&
+       TAV_COL(args, int32_t, args, name, kI32) && TAV_COL(args, int32_t, args, unit, kI32) &&
+       TAV_COL(args, int32_t, args, value_str, kI32) &&
        TAV_COL(args, int32_t, args, value_int, kI32) &&
        TAV_COL(args, double, args, value_float, kF64);
-  ok = ok && put(errors, "file", file_column(files, [](File& f) {
-                   return f.errors.code.size();
-                 }), kI32);
+  ok = ok && put(errors, "file", file_of(j, j.errors_file), kI32);
   ok = ok && TAV_COL(errors, int32_t, errors, code, kI32) &&
-       put(errors, "message",
-           string_column(files, [](File& f) -> Buf<int32_t>& {
-             return f.errors.message;
-           }, strings, all), kI32) &&
+       TAV_COL(errors, int32_t, errors, message, kI32) &&
        TAV_COL(errors, int32_t, errors, line, kI32) &&
        TAV_COL(errors, int32_t, errors, column, kI32) &&
        TAV_COL(errors, double, errors, offset, kF64) &&
        TAV_COL(errors, int32_t, errors, os_error, kI32);
   for (std::size_t i = 0; ok && i < files.size(); ++i) {
-    PyObject* r = PyLong_FromLong(files[i].result);
+    PyObject* r = PyLong_FromLong(j.all == &j.own ? j.results[i] : files[i].result);
     ok = r && PyList_Append(results, r) == 0;
     Py_XDECREF(r);
   }
@@ -729,6 +911,7 @@ PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
   PyObject* out = nullptr;
   if (ok) {
     std::vector<File> files;
+    Joined joined;
     std::string failure;
     bool parsed = false;
     try {
@@ -739,6 +922,14 @@ PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
     if (failure.empty()) {
       Py_BEGIN_ALLOW_THREADS
       parsed = parse_all(list, mode, jobs, files, &failure);
+      if (parsed) {
+        try {
+          join(files, jobs, joined);
+        } catch (const std::bad_alloc&) {
+          parsed = false;
+          failure = "out of memory";
+        }
+      }
       Py_END_ALLOW_THREADS
     }
     if (!parsed && failure == "out of memory")
@@ -746,7 +937,7 @@ PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
     else if (!parsed)
       PyErr_Format(PyExc_RuntimeError, "tavreader: %s", failure.c_str());
     else
-      out = build(files);
+      out = build(files, joined);
   }
   for (Py_buffer& v : views) PyBuffer_Release(&v);
   Py_DECREF(seq);

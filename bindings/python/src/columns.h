@@ -13,7 +13,8 @@ namespace tavpy {
 // itself) on up to `jobs` threads, without the interpreter lock, and returns a dict: "notes",
 // "tags", "args" and "errors", each a dict of column name -> (a bytes-like object, numpy dtype
 // name),
-// rows in input order with a "file" column (the input's index); "strings", the list of str
+// rows in input order with a "file" column (the input's index; None in place of the column
+// for a single input); "strings", the list of str
 // that the name, message, unit and value_str columns index; "results", each input's
 // tav_result; "tag_args", each tag's argument values as a tuple. nullptr with an exception
 // set (MemoryError, TypeError).

@@ -123,7 +123,14 @@ def _table(raw, part, names, files=None):
     out = {}
     columns = raw[part]
     if files is not None:
-        out["file"] = _file_column(_array(columns["file"]), files)
+        codes = columns["file"]  # no column for a single input: every row is of file 0
+        if codes[0] is None:
+            rows = len(_array(columns["code" if part == "errors" else "sequence"]))
+            np = _numpy()
+            codes = np.zeros(rows, dtype="<i4") if np is not None else [0] * rows
+        else:
+            codes = _array(codes)
+        out["file"] = _file_column(codes, files)
     for name in names:
         if name == "file":
             continue

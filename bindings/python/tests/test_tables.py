@@ -99,7 +99,8 @@ def test_columns_and_sources():
     # Quarters: dots applied; a duration in milliseconds and a zero denominator take none.
     assert arrays["quarters"].tolist() == [1, .5, .75, 2, 2, 2, 2, 2, 2, 0, 0]
     assert arrays["absolute"].tolist() == [0] * 9 + [1, 0]
-    assert arrays["onset"].dtype == np.float64 and arrays["pitch_class"].dtype == np.int16
+    assert arrays["onset"].dtype == np.float64 and arrays["pitch_class"].dtype == np.int8
+    assert arrays["midi_key"].dtype == np.int8 and arrays["octave"].dtype == np.int16
     # Every kind of source gives the same table.
     frame = tav.notes_frame(text)
     for source in (bytearray(text), memoryview(text), __import__("io").BytesIO(text)):
@@ -150,6 +151,15 @@ def test_corpus_on_threads_as_on_one(corpus):
     for path in paths[:: max(1, len(paths) // 7)]:
         rows = one.notes[one.notes["file"] == path].drop(columns="file").reset_index(drop=True)
         pd.testing.assert_frame_equal(rows, tav.notes_frame(path))
+    # A corpus of one file (its columns handed over as they are, no file column made) has
+    # that file's rows of the whole corpus, in all three tables.
+    for path in (paths[0], paths[-1]):
+        alone = tav.read_corpus([path], jobs=2)
+        for a, b in zip(one, alone):
+            rows = a[a["file"] == path].reset_index(drop=True)
+            rows["file"] = rows["file"].astype(object)
+            got = b.assign(file=b["file"].astype(object))
+            pd.testing.assert_frame_equal(rows, got)
     errors = one.errors
     assert list(errors.columns) == list(tav._tables.ERROR_COLUMNS)
     assert len(errors) == sum(tav.parse(p).error_count for p in paths)
