@@ -194,6 +194,19 @@ test("hover on a tag: its arguments as read and its range; on a range's end", as
   assert.equal(await s.stop(), 0);
 });
 
+test("hover after the reader stopped at an error: the note as written, not read", async () => {
+  const s = await start();
+  await s.open(uri, "{ [ c ] } } [ d ]");
+  await s.diagnostics(uri, 1);
+  const hover = async (ch) => s.conn.sendRequest("textDocument/hover",
+    { textDocument: { uri }, position: { line: 0, character: ch } });
+  assert.match(hoverText(await hover(4)), /\*\*c\*\*: note c/);  // before the error
+  const d = await hover(14);
+  assert.equal(hoverText(d), "`d`: not read; the reader stopped at an error before it");
+  assert.deepEqual(d.range, range(0, 14, 0, 15));
+  assert.equal(await s.stop(), 0);
+});
+
 test("hover on a note: written and effective durations, dots, accidentals, octaves",
   async () => {
     const s = await start();
