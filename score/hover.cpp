@@ -293,11 +293,12 @@ std::string tag_hover(const Find& f) {
   return md;
 }
 
-// The note's name as written: its bytes up to the duration.
+// The note's name as written: its bytes up to the duration, or up to the space or comment
+// between it and its octave.
 std::string_view written_name(std::string_view in, const Place& p) {
   if (p.offset >= in.size()) return {};
   std::string_view w = in.substr(p.offset, p.length);
-  const std::size_t cut = w.find_first_of("/*:");
+  const std::size_t cut = w.find_first_of("/*:(% \t\r\n");
   return cut == std::string_view::npos ? w : w.substr(0, cut);
 }
 

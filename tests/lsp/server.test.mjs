@@ -174,7 +174,7 @@ test("hover on a tag: its arguments as read and its range; on a range's end", as
   await s.diagnostics(uri, 1);
   const onTag = await s.conn.sendRequest("textDocument/hover",
     { textDocument: { uri }, position: { line: 0, character: 24 } });
-  assert.deepEqual(onTag.range, range(0, 22, 0, 27));
+  assert.deepEqual(onTag.range, range(0, 22, 0, 44));  // the tag with its arguments
   assert.match(hoverText(onTag), /\*\*\\slur\*\* \(tag 2\)/);
   assert.match(hoverText(onTag), /arguments: dir="up", 1\.5mm/);
   assert.match(hoverText(onTag), /range from 1 to 3\/2 of a whole note/);
@@ -191,6 +191,19 @@ test("hover on a tag: its arguments as read and its range; on a range's end", as
   const blank = await s.conn.sendRequest("textDocument/hover",
     { textDocument: { uri }, position: { line: 1, character: 0 } });
   assert.equal(blank, null);
+  assert.equal(await s.stop(), 0);
+});
+
+test("hover after the reader stopped at an error: the note as written, not read", async () => {
+  const s = await start();
+  await s.open(uri, "{ [ c ] } } [ d ]");
+  await s.diagnostics(uri, 1);
+  const hover = async (ch) => s.conn.sendRequest("textDocument/hover",
+    { textDocument: { uri }, position: { line: 0, character: ch } });
+  assert.match(hoverText(await hover(4)), /\*\*c\*\*: note c/);  // before the error
+  const d = await hover(14);
+  assert.equal(hoverText(d), "`d`: not read; the reader stopped at an error before it");
+  assert.deepEqual(d.range, range(0, 14, 0, 15));
   assert.equal(await s.stop(), 0);
 });
 

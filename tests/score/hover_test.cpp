@@ -1,6 +1,8 @@
 // hover_test.cpp - the hover text of score/hover.h on real parses: a table of places in one
-// file, each with the paragraphs its text must hold, and the places that have none.
+// file, each with the paragraphs its text must hold; the note's name when a space or comment
+// stands before its octave; and the places that have none.
 #include <gtest/gtest.h>
+#include <tav/reader.h>
 
 #include <string>
 #include <string_view>
@@ -86,6 +88,26 @@ TEST(Hover, SaysWhatANoteOrTagIs) {
     EXPECT_EQ(kText.substr(h->offset, h->length), c.span);
     for (std::string_view p : c.paragraphs)
       EXPECT_TRUE(holds(h->markdown, p)) << p << " in\n" << h->markdown;
+  }
+}
+
+TEST(Hover, NamesTheNoteAsWrittenWhateverStandsBeforeItsOctave) {
+  struct Case {
+    std::string_view text;
+    uint64_t offset;
+    std::string_view paragraph;
+  };
+  const Case cases[] = {
+      {"[ c 3 ]", 2, "**c**: note c, octave 3, MIDI key 84"},
+      {"[ c (*x*) 3 ]", 10, "**c**: note c, octave 3, MIDI key 84"},
+      {"[ f# (* 2/8 *)\n 2 ]", 2, "**f#**: note f#, octave 2, MIDI key 78"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto h = tav::score::hover_at(c.text, c.offset, TAV_MODE_ALL);
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->offset, 2u);
+    EXPECT_TRUE(holds(h->markdown, c.paragraph)) << c.paragraph << " in\n" << h->markdown;
   }
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "score/document.h"
-#include "score/fraction.h"
+#include "score/hover.h"
 #include "score/vocabulary.h"
 #include "score/warnings.h"
 #include "text.h"
@@ -21,8 +21,6 @@ const char* const kTokenClassNames[11] = {"note",   "accidental", "octave", "dur
                                           "comment", "operator",  "rest"};
 
 namespace {
-
-using score::Fraction;
 
 struct ReaderDeleter {
   void operator()(tav_reader* r) const { tav_reader_destroy(r); }
@@ -312,51 +310,7 @@ Owner owner_at(std::string_view in, std::size_t at) {
   return o;
 }
 
-std::string frac_text(Fraction f) { return f.str(); }
-
-// The names the guide gives the pitch classes, with accidentals written after them.
-std::string note_text(const tav_note& n) {
-  if (n.pitch_class == TAV_PC_REST) return "rest";
-  if (n.pitch_class == TAV_PC_EMPTY) return "empty";
-  std::string s = score::pitch_class_name(n.pitch_class);
-  for (int i = 0; i < n.accidentals; ++i) s += '#';
-  for (int i = 0; i > n.accidentals; --i) s += '&';
-  return s;
-}
-
-// A meter change of the sequence: where it starts and its bar.
-struct MeterAt {
-  Fraction position;
-  score::Meter meter;
-};
-
-// Bar and beat of a position under the meters in force (4/4 before the first): each meter
-// starts a new bar where it stands.
-std::string bar_and_beat(Fraction pos, const std::vector<MeterAt>& meters) {
-  score::Meter cur;
-  Fraction from;
-  int64_t bar = 1;
-  bool assumed = true;
-  for (const MeterAt& m : meters) {
-    if (Fraction::compare(m.position, pos) > 0) break;
-    Fraction len = Fraction::of(cur.num, cur.den);
-    Fraction bars = (m.position - from) / len;
-    int64_t whole = bars.floor();
-    bar += whole + (bars.is_integer() ? 0 : 1);
-    from = m.position;
-    cur = m.meter;
-    assumed = false;
-  }
-  Fraction len = Fraction::of(cur.num, cur.den);
-  int64_t in_bars = ((pos - from) / len).floor();
-  Fraction bar_start = from + Fraction(in_bars) * len;
-  Fraction beat = (pos - bar_start) * Fraction(cur.den) + Fraction(1);
-  std::string s = "bar " + std::to_string(bar + in_bars) + ", beat " + beat.str() + " in " +
-                  std::to_string(cur.num) + "/" + std::to_string(cur.den);
-  if (assumed) s += ", assumed: no \\meter before it";
-  return s;
-}
-
+// An argument as written: "bpm=96", "\"flute\"", "2.5mm".
 std::string arg_text(const tav_arg& a) {
   std::string s;
   if (a.name && *a.name) s = std::string(a.name) + "=";
@@ -375,38 +329,13 @@ std::string arg_text(const tav_arg& a) {
   return s;
 }
 
-// The parse that looks for a note or a tag and follows a tag to its end.
-struct OpenTag {
-  int32_t tagno;
-  std::string name;
-  int32_t number;
-  Fraction start;
-  Span span;
-  std::string args;
-  score::TagValues values;
-};
-
-// The note or tag looked for: the note event whose span holds the offset (one that starts
-// there before one that ends there), or the tag of the number the lexer found at the offset
-// (owner_at). The reader's spans give where the tag's start and end stand.
+// The parse that follows the tag of the number the lexer found at an offset (owner_at) from
+// its start to its end; the reader's spans give where they stand.
 struct Find {
   tav_reader* reader = nullptr;
-  bool want_note = false;  // false when a tag is looked for
-  std::size_t at = 0;      // the offset of the note looked for
-  bool found = false, is_note = false, ended = false;
-  bool touching = false;   // a note that ends at the offset was seen: the note, unless one
-  tav_note touching_note{};  // starts there
-  Span touching_span;
-  tav_note note{};
-  Span span;               // of the event found
-  std::vector<MeterAt> meters;
-  int32_t meter_tag = 0;
-  Fraction meter_pos;
-  std::vector<OpenTag> open;  // tags whose end has not come, inner last
-  int32_t target = 0;         // the tag looked for
-  OpenTag tag;
-  Fraction tag_end;
-  Span end_span;
+  int32_t target = 0;  // the tag looked for
+  bool found = false, ended = false;
+  Span start_span, end_span;
 };
 
 Span here(const Find* f) {
@@ -414,207 +343,49 @@ Span here(const Find* f) {
   return Span{static_cast<std::size_t>(s.offset), static_cast<std::size_t>(s.length)};
 }
 
-int find_sequence_begin(void* u) {
-  auto* f = static_cast<Find*>(u);
-  f->meters.clear();
-  return TAV_CONTINUE;
-}
-int find_note(void* u, const tav_note* n) {
-  auto* f = static_cast<Find*>(u);
-  if (!f->want_note) return TAV_CONTINUE;
-  Span s = here(f);
-  if (s.offset > f->at) return TAV_STOP;  // notes come in the order written
-  if (f->at < s.offset + s.length) {
-    f->note = *n;
-    f->span = s;
-    f->found = f->is_note = true;
-    return TAV_STOP;
-  }
-  if (f->at == s.offset + s.length) {
-    f->touching = true;
-    f->touching_note = *n;
-    f->touching_span = s;
-  }
-  return TAV_CONTINUE;
-}
 int find_tag_start(void* u, const tav_tag* t) {
   auto* f = static_cast<Find*>(u);
-  if (std::strcmp(t->name, "\\meter") == 0) {
-    f->meter_tag = t->tagno;
-    f->meter_pos = Fraction::of(t->position);
-  }
-  if (!f->want_note && t->tagno == f->target) {
-    f->open.push_back({t->tagno, t->name, t->number, Fraction::of(t->position), here(f), {}, {}});
+  if (t->tagno == f->target) {
+    f->start_span = here(f);
     f->found = true;
-  }
-  return TAV_CONTINUE;
-}
-int find_tag_add(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) {
-  auto* f = static_cast<Find*>(u);
-  if (tagno == f->meter_tag) {
-    score::Tag t;
-    t.name = "\\meter";
-    for (int16_t i = 0; i < nargs; ++i) {
-      score::Arg a;
-      a.type = args[i].type;
-      a.name = args[i].name ? args[i].name : "";
-      a.unit = args[i].unit ? args[i].unit : "";
-      a.int_value = args[i].int_value;
-      a.float_value = args[i].float_value;
-      a.string_value = args[i].string_value ? args[i].string_value : "";
-      t.args.push_back(std::move(a));
-    }
-    if (auto m = score::meter_of(t)) f->meters.push_back({f->meter_pos, *m});
-    f->meter_tag = 0;
-  }
-  if (!f->open.empty() && f->open.front().tagno == tagno) {
-    OpenTag& o = f->open.front();
-    for (int16_t i = 0; i < nargs; ++i) {
-      if (i) o.args += ", ";
-      o.args += arg_text(args[i]);
-    }
-    if (tagno == f->target)
-      o.values = score::read_args(o.name, args, static_cast<std::size_t>(nargs));
   }
   return TAV_CONTINUE;
 }
 int find_tag_end(void* u, const tav_tag_end* e) {
   auto* f = static_cast<Find*>(u);
-  if (e->tagno != f->target || f->open.empty()) return TAV_CONTINUE;
-  f->tag = std::move(f->open.front());
-  f->tag_end = Fraction::of(e->position);
+  if (e->tagno != f->target || !f->found) return TAV_CONTINUE;
   f->end_span = here(f);
   f->ended = true;
   return TAV_STOP;
 }
 
-// The arguments as the vocabulary reads them: "bpm=96, unit=...".
-std::string values_text(const score::TagValues& v) {
-  std::string s;
-  for (const score::Value& x : v.values) {
-    if (!x.given || !x.info) continue;
-    if (!s.empty()) s += ", ";
-    s += std::string(x.info->name) + " = ";
-    if (x.info->type == score::ArgType::string) {
-      s += "\"" + x.text + "\"";
-    } else {
-      std::string n = std::to_string(x.number);
-      while (n.size() > 1 && n.back() == '0') n.pop_back();
-      if (!n.empty() && n.back() == '.') n.pop_back();
-      s += n;
-      if (!x.unit.empty()) s += " " + x.unit;
-    }
-  }
-  return s;
-}
-
-// Runs the search for what owns the token at offset at; false when no reader could be made.
-bool find_at(std::string_view in, const Owner& o, std::size_t at, Find& f) {
+// Runs the search for the tag of o; false when no reader could be made.
+bool find_tag(std::string_view in, const Owner& o, Find& f) {
   tav_handlers h = TAV_HANDLERS_INIT;
-  h.sequence_begin = find_sequence_begin;
-  h.note = find_note;
   h.tag_start = find_tag_start;
-  h.tag_add = find_tag_add;
   h.tag_end = find_tag_end;
   ReaderPtr r(tav_reader_create());
   if (!r) return false;
   f.reader = r.get();
-  if (o.kind == Owner::note) f.want_note = true;
-  else f.target = static_cast<int32_t>(o.index);
-  f.at = at;
+  f.target = static_cast<int32_t>(o.index);
   tav_reader_set_handlers(r.get(), &h, &f);
   tav_parse_buffer(r.get(), in.data(), in.size(), TAV_MODE_ALL);
   f.reader = nullptr;
-  if (f.want_note && !f.found && f.touching) {
-    f.note = f.touching_note;
-    f.span = f.touching_span;
-    f.found = f.is_note = true;
-  }
   return true;
 }
 
 }  // namespace
 
 std::optional<Hover> hover(std::string_view in, std::size_t at) {
+  if (auto h = score::hover_at(in, at, TAV_MODE_ALL))
+    return Hover{std::move(h->markdown), Span{static_cast<std::size_t>(h->offset),
+                                              static_cast<std::size_t>(h->length)}};
+  // A note or tag as written that the reader did not report: it stopped at an error first.
   Owner o = owner_at(in, at);
   if (o.kind == Owner::nothing) return std::nullopt;
-  Find f;
-  if (!find_at(in, o, at, f)) return std::nullopt;
-  if (!f.found) {
-    std::string_view w = in.substr(o.name.offset, o.name.length);
-    return Hover{"`" + std::string(w) + "`: not read; the reader stopped at an error before it",
-                 o.span};
-  }
-  Hover out;
-  out.span = o.span;
-  std::string md;
-  if (f.is_note) {
-    const tav_note& n = f.note;
-    // The name the note's span starts with.
-    std::size_t name_end = f.span.offset;
-    while (name_end < in.size() &&
-           (in[name_end] == '_' || (in[name_end] >= 'a' && in[name_end] <= 'z')))
-      ++name_end;
-    std::string_view written = in.substr(f.span.offset, name_end - f.span.offset);
-    Fraction pos = Fraction::of(n.position);
-    md = "**" + std::string(written) + "**: ";
-    if (n.pitch_class >= 0) {
-      int64_t key = std::clamp<int64_t>(
-          12 * (int64_t{n.octave} + 4) + n.pitch_class + n.accidentals, 0, 127);
-      md += "note " + note_text(n) + ", octave " + std::to_string(n.octave) + ", MIDI key " +
-            std::to_string(key);
-    } else if (n.pitch_class == TAV_PC_EMPTY) {
-      md += "empty event";
-    } else if (written == "_" || written == "rest") {
-      md += "rest";
-    } else {
-      md += "unknown note name, read as a rest";
-    }
-    md += "\n\n";
-    if (n.absolute) {
-      Fraction ms = Fraction(n.duration.num);
-      if (n.dots == 1) ms = ms * Fraction::of(3, 2);
-      if (n.dots == 2) ms = ms * Fraction::of(7, 4);
-      md += "duration " + std::to_string(n.duration.num) + " ms (absolute), effective " +
-            ms.str() + " ms\n\n";
-    } else {
-      Fraction eff = Fraction::of(n.duration);
-      if (n.dots == 1) eff = eff * Fraction::of(3, 2);
-      if (n.dots == 2) eff = eff * Fraction::of(7, 4);
-      md += "written duration " + std::to_string(n.duration.num) + "/" +
-            std::to_string(n.duration.den) + std::string(static_cast<std::size_t>(n.dots), '.') +
-            ", effective " + frac_text(eff) + " of a whole note\n\n";
-    }
-    md += "position " + frac_text(pos) + " of a whole note; " + bar_and_beat(pos, f.meters);
-  } else {
-    const OpenTag& t = f.ended ? f.tag : f.open.front();
-    md = "**" + t.name + "**";
-    if (t.number) md += ":" + std::to_string(t.number);
-    md += " (tag " + std::to_string(t.tagno) + ")";
-    if (const score::TagInfo* info = score::find_tag(t.name)) {
-      const score::TagInfo& c = score::canonical(*info);
-      if (info != &c) md += std::string(", another spelling of ") + c.name;
-      md += std::string(": ") + c.meaning + "\n\n`" + c.signature + "` (" +
-            score::form_name(c.form) + ")";
-    } else if (const score::TagInfo* near = score::near_tag(t.name)) {
-      md += std::string(": not a known tag; did you mean ") + near->name + "?";
-    } else {
-      md += ": not a known tag";
-    }
-    md += "\n\narguments: " + (t.args.empty() ? std::string("none") : t.args);
-    std::string read = values_text(t.values);
-    if (!read.empty()) md += "; read as " + read;
-    for (const score::ArgProblem& p : t.values.problems) md += "\n\n" + p.message;
-    if (!f.ended)
-      md += "\n\nstarts at " + frac_text(t.start) + "; its end was not read";
-    else if (f.end_span.offset == t.span.offset)
-      md += "\n\nat " + frac_text(t.start) + " of a whole note";
-    else
-      md += "\n\nrange from " + frac_text(t.start) + " to " + frac_text(f.tag_end) +
-            " of a whole note";
-  }
-  out.markdown = std::move(md);
-  return out;
+  std::string_view w = in.substr(o.name.offset, o.name.length);
+  return Hover{"`" + std::string(w) + "`: not read; the reader stopped at an error before it",
+               o.span};
 }
 
 // --- Ranges, folds ------------------------------------------------------------------------------
@@ -692,11 +463,11 @@ std::optional<Span> partner(std::string_view in, std::size_t at) {
   Owner o = owner_at(in, at);
   if (o.kind != Owner::tag) return std::nullopt;
   Find f;
-  if (!find_at(in, o, at, f)) return std::nullopt;
+  if (!find_tag(in, o, f)) return std::nullopt;
   // After the point where the reader stopped, the brackets as written.
   if (!f.ended) return f.found ? std::nullopt : lexical_partner(in, at);
-  if (f.end_span.offset == f.tag.span.offset) return std::nullopt;  // no range
-  return in[o.span.offset] == ')' ? f.tag.span : f.end_span;
+  if (f.end_span.offset == f.start_span.offset) return std::nullopt;  // no range
+  return in[o.span.offset] == ')' ? f.start_span : f.end_span;
 }
 
 std::vector<Fold> folds(std::string_view in) {

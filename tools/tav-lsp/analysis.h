@@ -56,7 +56,9 @@ struct Checks {
 std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_t* total,
                               Checks checks = {}, bool* finished = nullptr);
 
-// A hover's text (Markdown) and the span it is about, for the note or tag at an offset.
+// A hover's text (Markdown) and the span it is about, for the note or tag at an offset: the
+// score library's hover (score/hover.h), or, for one the reader stopped before, that it was
+// not read.
 struct Hover {
   std::string markdown;
   Span span;
