@@ -28,7 +28,9 @@ class Rng {
   unsigned below(unsigned n) { return static_cast<unsigned>(next() % n); }
   bool permille(unsigned p) { return below(1000) < p; }
   template <class T, unsigned N>
-  const T& pick(const T (&a)[N]) { return a[below(N)]; }
+  const T& pick(const T (&a)[N]) {
+    return a[below(N)];
+  }
 
  private:
   uint64_t s_;
@@ -183,18 +185,18 @@ using SequenceFn = void (*)(Rng&, std::string&);
 
 constexpr unsigned kBarsPerSequence = 1024;
 constexpr unsigned kChordsPerSequence = 512;
-constexpr unsigned kVoices = 10000;        // voices of each chord of "bigchord"
-constexpr unsigned kRealArgs = 200;        // real arguments of each tag of "realargs"
-constexpr unsigned kNesting = 35;          // the deepest nesting of ranges the parser takes
+constexpr unsigned kVoices = 10000;  // voices of each chord of "bigchord"
+constexpr unsigned kRealArgs = 200;  // real arguments of each tag of "realargs"
+constexpr unsigned kNesting = 35;    // the deepest nesting of ranges the parser takes
 constexpr unsigned kItemsPerSequence = 512;
-constexpr unsigned kPerLine = 16;          // items between two line ends where lines are cut
+constexpr unsigned kPerLine = 16;  // items between two line ends where lines are cut
 
-const char* const kPointTags[] = {"\\tie", "\\ten", "\\t", "\\i", "\\bm", "\\sl",
-                                  "\\fermata", "\\accent", "\\stacc", "\\mark"};
+const char* const kPointTags[] = {"\\tie", "\\ten",     "\\t",      "\\i",     "\\bm",
+                                  "\\sl",  "\\fermata", "\\accent", "\\stacc", "\\mark"};
 const char* const kRangeTags[] = {"\\slur", "\\cresc", "\\dim", "\\beam", "\\stacc", "\\grace"};
-const char* const kWords[] = {"the", "second", "violins", "enter", "here", "softly", "and",
-                              "hold", "until", "bar", "twelve", "then", "repeat", "from",
-                              "sign", "with", "mutes", "off,", "as", "before."};
+const char* const kWords[] = {"the",  "second", "violins", "enter",  "here", "softly", "and",
+                              "hold", "until",  "bar",     "twelve", "then", "repeat", "from",
+                              "sign", "with",   "mutes",   "off,",   "as",   "before."};
 
 void typical(Rng& r, std::string& o) { SeqWriter(r, o).sequence(); }
 
@@ -259,7 +261,11 @@ void tagargs(Rng& r, std::string& o) {
   for (unsigned i = 1; i <= kItemsPerSequence / 2; ++i) {
     switch (r.below(4)) {
       case 0: o += "\\staff<" + std::to_string(1 + r.below(4)) + '>'; break;
-      case 1: o += "\\t<\""; o += r.pick(kDynamics); o += "\">"; break;
+      case 1:
+        o += "\\t<\"";
+        o += r.pick(kDynamics);
+        o += "\">";
+        break;
       case 2: o += "\\key<" + std::to_string(r.below(7)) + '>'; break;
       default:
         o += "\\text<\"";
@@ -562,10 +568,12 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"typical", typical},         {"bars", bars},         {"chords2", chords2},
-    {"bigchord", bigchord},       {"realargs", realargs}, {"tagargs", tagargs},
-    {"nested", nested},           {"baretags", baretags}, {"lineends", lineends},
-    {"crlf", crlf},               {"longnumbers", longnumbers}, {"comments", comments},
+    {"typical", typical},         {"bars", bars},
+    {"chords2", chords2},         {"bigchord", bigchord},
+    {"realargs", realargs},       {"tagargs", tagargs},
+    {"nested", nested},           {"baretags", baretags},
+    {"lineends", lineends},       {"crlf", crlf},
+    {"longnumbers", longnumbers}, {"comments", comments},
     {"strings", strings},
 };
 
@@ -582,7 +590,10 @@ bool parseSize(const char* s, uint64_t* size) {
   switch (*end) {
     case 'G': v <<= 10; [[fallthrough]];
     case 'M': v <<= 10; [[fallthrough]];
-    case 'K': v <<= 10; ++end; break;
+    case 'K':
+      v <<= 10;
+      ++end;
+      break;
     default: break;
   }
   if (*end) return false;
@@ -591,7 +602,6 @@ bool parseSize(const char* s, uint64_t* size) {
 }
 
 void put(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
-
 
 // The file of SIZE bytes: one braced segment of whole sequences while they fit, then
 // padding. Files too small for the frame get an empty segment.

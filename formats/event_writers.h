@@ -49,9 +49,9 @@ class TraceEvents {
   void operator()(const tav::sequence_begin&) { line(trace::seqInit(at(trace::kSeqInitMax))); }
   void operator()(const tav::sequence_end&) { line(trace::seqExit(at(trace::kSeqExitMax))); }
   void operator()(const tav::note& n) {
-    line(trace::seqAppendNote(at(trace::kSeqAppendNoteMax), n.pitch_class, n.octave,
-                              n.accidentals, n.duration.num, n.duration.den, n.dots,
-                              n.position.num, n.position.den));
+    line(trace::seqAppendNote(at(trace::kSeqAppendNoteMax), n.pitch_class, n.octave, n.accidentals,
+                              n.duration.num, n.duration.den, n.dots, n.position.num,
+                              n.position.den));
   }
   void operator()(const tav::chord_begin& c) {
     line(trace::chordInit(at(trace::kChordInitMax), c.position.num, c.position.den));
@@ -71,8 +71,8 @@ class TraceEvents {
     trace::tagAdd(out_, a.tagno, a.count, trace::RecordArgs{a.args});
   }
   void operator()(const tav::tag_end& e) {
-    line(trace::tagEnd(at(trace::kTagEndMax), e.tagno, e.position.num, e.position.den,
-                       e.before.num, e.before.den));
+    line(trace::tagEnd(at(trace::kTagEndMax), e.tagno, e.position.num, e.position.den, e.before.num,
+                       e.before.den));
   }
   void operator()(const tav::error& e) {
     if (!traceHasLine(e)) return;

@@ -118,7 +118,6 @@ char* argument(char* p, const tav_arg& a, const Text& name, const Text& value, c
   return lit(put(lit(p, ",\"unit\":"), unit), "}");
 }
 
-
 }  // namespace
 
 char* putString(char* p, const char* text, std::size_t n) {
@@ -196,7 +195,6 @@ char* putReal(char* p, double d) {
 
 Writer::~Writer() { std::free(pending_); }
 
-
 void Writer::writePending() {
   char* p = out_.reserve(strayMax(pendingLen_));
   p = lit(p, "{\"event\":\"stray\",\"text\":");
@@ -219,11 +217,6 @@ void Writer::end(const char* file, int result) {
   p = field(p, ",\"result\":", result);
   out_.commit(lit(p, "}\n"));
 }
-
-
-
-
-
 
 void Writer::tagStart(const char* name, int32_t no, int32_t tagno, int32_t durPosN,
                       int32_t durPosD) {
@@ -263,7 +256,6 @@ void Writer::tagAdd(int32_t tagno, const tav_arg* args, int16_t nargs) {
   }
   out_.commit(lit(p, "]}\n"));
 }
-
 
 void Writer::parseError(const tav_error& e) {
   strays();

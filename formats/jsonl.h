@@ -110,8 +110,8 @@ inline char* timing(char* p, int32_t durN, int32_t durD, int16_t dots, int32_t d
 
 }  // namespace detail
 
-inline void Writer::seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN,
-                                  int32_t durD, int16_t dots, int32_t durPosN, int32_t durPosD) {
+inline void Writer::seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
+                                  int16_t dots, int32_t durPosN, int32_t durPosD) {
   constexpr std::size_t kMax = 80 + 8 * detail::kNum;
   static_assert(kMax <= trace::Sink::kRoom, "a note fits the room kept free");
   using pieces::field;
@@ -138,8 +138,8 @@ inline void Writer::seqAppendChord(int16_t voices, int32_t durN, int32_t durD, i
   out_.commit(detail::timing(p, durN, durD, dots, durPosN, durPosD));
 }
 
-inline void Writer::tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD,
-                           int32_t beforeDurPosN, int32_t beforeDurPosD) {
+inline void Writer::tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
+                           int32_t beforeDurPosD) {
   using pieces::field;
   strays();
   char* p = field(out_.reserve(64 + 5 * detail::kNum), "{\"event\":\"tagEnd\",\"tagno\":", tagno);

@@ -28,7 +28,7 @@ char* real(char* p, double d) {
     if (biased != 0) mantissa |= uint64_t{1} << 52;
     // |d| = mantissa * 2^-shift, with shift >= 1 below 2^44.
     const int shift = biased != 0 ? 1075 - biased : 1074;
-    uint64_t n = 0;  // round(|d| * 10^6)
+    uint64_t n = 0;    // round(|d| * 10^6)
     if (shift < 80) {  // else the product, under 2^73, shifts to less than 1/128: zero
       const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * 1000000u;
       n = static_cast<uint64_t>(product >> shift);

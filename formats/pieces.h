@@ -13,17 +13,16 @@
 
 namespace pieces {
 
-constexpr std::size_t kIntMax = 11;  // "-2147483648"
-constexpr std::size_t kSlack = 8;    // a number is stored as one 8-byte word
+constexpr std::size_t kIntMax = 11;    // "-2147483648"
+constexpr std::size_t kSlack = 8;      // a number is stored as one 8-byte word
 constexpr std::size_t kRealMax = 317;  // %f of -DBL_MAX: sign, 309 digits, point, six decimals
-
 
 // Numbers. The values of a trace are mostly below 1000 in magnitude: those are one entry
 // of a table, stored as one word; longer ones are built from groups of three digits.
 constexpr int32_t kSmallLimit = 1000;  // the table holds -999 to 999
 
 struct Small {
-  char text[7];    // up to four characters: "-999"
+  char text[7];  // up to four characters: "-999"
   uint8_t length;
 };
 static_assert(sizeof(Small) == kSlack, "a small number is stored as one word");

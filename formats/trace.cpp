@@ -1,7 +1,6 @@
 // trace.cpp - the trace lines that hold reals, and the lines of the argument listing.
 #include "trace.h"
 
-
 namespace trace {
 
 using detail::field;

@@ -65,8 +65,8 @@ inline char* tagStart(char* p, std::string_view s, int32_t no, int32_t tagno, in
 
 // The line "na_tagEnd(...)" is formatted as one piece, though printed by two calls.
 constexpr std::size_t kTagEndMax = 68 + 5 * kIntMax + kSlack;
-inline char* tagEnd(char* p, int32_t tagno, int32_t durPosN, int32_t durPosD,
-                    int32_t beforeDurPosN, int32_t beforeDurPosD);
+inline char* tagEnd(char* p, int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
+                    int32_t beforeDurPosD);
 
 constexpr std::size_t parseErrorMax(std::size_t messageLength) {
   return 24 + 2 * kIntMax + kSlack + messageLength;
@@ -146,7 +146,6 @@ void tagAdd(Out& out, int32_t tagno, int16_t nargs, const Args& args) {
 
 namespace detail = pieces;  // the numbers and strings of every line
 
-
 // ", durN=N,durD=D": a written duration, as the note and chord lines have it.
 inline char* duration(char* p, int32_t durN, int32_t durD) {
   return detail::field(detail::field(p, ", durN=", durN), ",durD=", durD);
@@ -199,8 +198,8 @@ inline char* tagStart(char* p, std::string_view s, int32_t no, int32_t tagno, in
   return detail::lit(position(p, durPosN, durPosD), ")\n");
 }
 
-inline char* tagEnd(char* p, int32_t tagno, int32_t durPosN, int32_t durPosD,
-                    int32_t beforeDurPosN, int32_t beforeDurPosD) {
+inline char* tagEnd(char* p, int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
+                    int32_t beforeDurPosD) {
   using detail::field;
   p = position(field(p, "na_tagEnd(tagno=", tagno), durPosN, durPosD);
   p = field(p, ", beforeDurPosN=", beforeDurPosN);

@@ -54,8 +54,7 @@ std::vector<Event> filtered(const std::vector<Event>& all, int16_t mode) {
     if ((e.kind == 'a' || e.kind == 'e') && !kept.count(e.v[0])) continue;
     if (e.kind == 's' && !out.empty() && out.back().kind == 's')
       out.back().text += e.text;  // runs that only a left-out event kept apart
-    else
-      out.push_back(e);
+    else out.push_back(e);
   }
   return out;
 }
@@ -130,8 +129,8 @@ void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_
 }
 void na_chordInit(int32_t durPosN, int32_t durPosD) { legacyRecord('c', {durPosN, durPosD}); }
 void na_chordInitVoice(void) { legacyRecord('v', {}); }
-void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
-                       int32_t durPosN, int32_t durPosD) {
+void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
+                       int32_t durPosD) {
   legacyRecord('C', {voices, durN, durD, dots, durPosN, durPosD});
 }
 void na_tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {

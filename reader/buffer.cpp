@@ -54,8 +54,8 @@ Mark markBefore(const Reader* R, const char* p, const char* at, const Mark& atMa
 // The same for the name h of the last note or tag or the one before (other the second of
 // them): a name that is dropped takes the key the other one does not hold. When the other
 // was dropped by this refill too, from its byte at and its mark.
-bool moveHead(Reader* R, const char*& h, const char* other, const char* from,
-              std::ptrdiff_t shift, const char* at = nullptr, const Mark* atMark = nullptr) {
+bool moveHead(Reader* R, const char*& h, const char* other, const char* from, std::ptrdiff_t shift,
+              const char* at = nullptr, const Mark* atMark = nullptr) {
   Scanner& S = R->scan;
   if (!h || h == &S.headKey[0] || h == &S.headKey[1]) return false;
   if (h >= from) {
@@ -130,8 +130,7 @@ bool tv_refill(Reader* R, char*& tok, char*& q) {
     const char* last = S.head;
     if (moveHead(R, S.head, S.prevHead, from, shift))
       moveHead(R, S.prevHead, S.head, from, shift, last, &S.headMark[S.head - S.headKey]);
-    else
-      moveHead(R, S.prevHead, S.head, from, shift);
+    else moveHead(R, S.prevHead, S.head, from, shift);
     if (S.gapFrom && S.gapFrom != &S.gapKey) {
       if (S.gapFrom >= from) {
         S.gapFrom -= shift;

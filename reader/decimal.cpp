@@ -37,9 +37,8 @@ constexpr std::ptrdiff_t kMinExponent = -323;
 constexpr int kLimbs = 128;
 
 // Powers of ten that are exact doubles.
-constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::ptrdiff_t kMaxExact = 22;
 constexpr uint64_t kMaxExactInteger = uint64_t{1} << 53;
 
@@ -50,9 +49,7 @@ struct Big {
 
   bool zero() const { return size == 0; }
 
-  int bits() const {
-    return size == 0 ? 0 : 32 * (size - 1) + (32 - tv_clz32(limb[size - 1]));
-  }
+  int bits() const { return size == 0 ? 0 : 32 * (size - 1) + (32 - tv_clz32(limb[size - 1])); }
 
   // this = this * m + a
   void mulAdd(uint32_t m, uint32_t a) {
@@ -68,8 +65,8 @@ struct Big {
   // this = this * 10^k
   void mulPow10(std::ptrdiff_t k) {
     for (; k >= 9; k -= 9) mulAdd(1000000000u, 0);
-    static constexpr uint32_t kSmall[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-                                          100000000};
+    static constexpr uint32_t kSmall[] = {1,      10,      100,      1000,     10000,
+                                          100000, 1000000, 10000000, 100000000};
     if (k > 0) mulAdd(kSmall[k], 0);
   }
 
@@ -120,8 +117,8 @@ bool lessThan(const Big& a, const Big& b) {
 // digit(0) to digit(count - 1). The value is that integer times 10^exponent.
 struct Digits {
   const char* s;
-  std::ptrdiff_t point;     // digits before the point
-  std::ptrdiff_t first;     // the first significant digit, counted without the point
+  std::ptrdiff_t point;  // digits before the point
+  std::ptrdiff_t first;  // the first significant digit, counted without the point
   std::ptrdiff_t count;
   std::ptrdiff_t exponent;
 
@@ -135,15 +132,15 @@ struct Digits {
 // at most the largest finite exponent. The bits are put together by hand, so the reader
 // needs no maths library (std::ldexp alone would load one into every program).
 double scaled(uint64_t mantissa, int ulp) {
-  constexpr int kFraction = DBL_MANT_DIG - 1;                  // stored fraction bits: 52
-  constexpr int kBias = DBL_MAX_EXP - 1 + kFraction;           // 1075: ulp + kBias is the field
-  constexpr int kMinUlp = DBL_MIN_EXP - DBL_MANT_DIG;          // -1074: a subnormal's last bit
+  constexpr int kFraction = DBL_MANT_DIG - 1;          // stored fraction bits: 52
+  constexpr int kBias = DBL_MAX_EXP - 1 + kFraction;   // 1075: ulp + kBias is the field
+  constexpr int kMinUlp = DBL_MIN_EXP - DBL_MANT_DIG;  // -1074: a subnormal's last bit
   if (mantissa == 0) return 0.0;
-  int shift = tv_clz64(mantissa) - (64 - DBL_MANT_DIG);        // to bring the top bit to 2^52
-  if (shift > ulp - kMinUlp) shift = ulp - kMinUlp;            // subnormal: no further
+  int shift = tv_clz64(mantissa) - (64 - DBL_MANT_DIG);  // to bring the top bit to 2^52
+  if (shift > ulp - kMinUlp) shift = ulp - kMinUlp;      // subnormal: no further
   mantissa <<= shift;
   ulp -= shift;
-  uint64_t bits = mantissa;                                    // subnormal: exponent field 0
+  uint64_t bits = mantissa;  // subnormal: exponent field 0
   if (mantissa >> kFraction)
     bits = (static_cast<uint64_t>(ulp + kBias) << kFraction) |
            (mantissa & ((uint64_t{1} << kFraction) - 1));
@@ -262,10 +259,8 @@ double exactValue(const Digits& d, bool truncated) {
   }
   m.limb[0] = 1;
   m.size = 1;
-  if (d.exponent >= 0)
-    n.mulPow10(d.exponent);
-  else
-    m.mulPow10(-d.exponent);
+  if (d.exponent >= 0) n.mulPow10(d.exponent);
+  else m.mulPow10(-d.exponent);
 
   // The value lies in [2^e, 2^(e + 2)); its last bit has the weight 2^ulp, in the subnormal
   // range 2^-1074, and a guard bit one place lower. Q = floor(value / 2^(ulp - 1)).
@@ -273,10 +268,8 @@ double exactValue(const Digits& d, bool truncated) {
   int ulp = e - (DBL_MANT_DIG - 1);
   if (ulp < DBL_MIN_EXP - DBL_MANT_DIG) ulp = DBL_MIN_EXP - DBL_MANT_DIG;
   int shift = ulp - 1;
-  if (shift < 0)
-    n.shiftLeft(-shift);
-  else
-    m.shiftLeft(shift);
+  if (shift < 0) n.shiftLeft(-shift);
+  else m.shiftLeft(shift);
 
   // Binary long division: Q < 2^55, so 55 steps.
   constexpr int kQuotientBits = DBL_MANT_DIG + 2;

@@ -20,16 +20,21 @@ struct KindName {
   const char* people;
 };
 constexpr KindName kKindNames[] = {
-    {"NOTENAME", "a note"},         {"TAGNAME", "a tag"},
-    {"NUMBER", "a number"},         {"ABSDUR", "a duration"},
-    {"FLOAT", "a decimal number"},  {"STRING", "a string"},
-    {"UNIT", "a unit"},             {"IDENT", "an argument name"},
-    {"\"end of file\"", "the end of the input"}, {"$end", "the end of the input"},
+    {"NOTENAME", "a note"},
+    {"TAGNAME", "a tag"},
+    {"NUMBER", "a number"},
+    {"ABSDUR", "a duration"},
+    {"FLOAT", "a decimal number"},
+    {"STRING", "a string"},
+    {"UNIT", "a unit"},
+    {"IDENT", "an argument name"},
+    {"\"end of file\"", "the end of the input"},
+    {"$end", "the end of the input"},
 };
 constexpr const char kEndOfInput[] = "the end of the input";
 // Named first, in this order: what begins or closes something.
-constexpr const char* kFirstNamed[] = {"a note", "a tag", "'{'", "'['", "']'", "'}'", "')'",
-                                       "','", "'>'"};
+constexpr const char* kFirstNamed[] = {"a note", "a tag", "'{'", "'['", "']'",
+                                       "'}'",    "')'",   "','", "'>'"};
 
 // The people's name of a symbol, null for one that is never named (the error token,
 // reserved words).
@@ -64,10 +69,9 @@ void appendList(char* buf, std::size_t size, std::size_t* at, const char* const*
 // --- Spelling hints ------------------------------------------------------------------------
 
 // The names the guide lists, with the pitch class each stands for.
-constexpr const char* kGuideNames[] = {"c",  "cis", "d",  "dis", "e",  "f",   "fis", "g",
-                                       "gis", "a",  "ais", "h",  "b",  "do",  "re",  "mi",
-                                       "fa",  "so", "sol", "la", "si", "ti",  "ut",  "rest",
-                                       "empty"};
+constexpr const char* kGuideNames[] = {"c",   "cis", "d",  "dis", "e",  "f",    "fis",  "g",  "gis",
+                                       "a",   "ais", "h",  "b",   "do", "re",   "mi",   "fa", "so",
+                                       "sol", "la",  "si", "ti",  "ut", "rest", "empty"};
 
 // Edit distance of two short strings, capped at 3.
 int distance(const char* a, std::size_t n, const char* b) {
@@ -263,13 +267,11 @@ tav_span tv_eventSpan(const Reader* R) {
     case SpanOf::range_end: return T.oneByte(')');
     case SpanOf::chord_begin:
     case SpanOf::chord: return spanOf(tv_anchorMark(R, S.chordOpen), T.lastEnd());
-    case SpanOf::chord_end:
-      return spanOf(tv_anchorMark(R, S.chordOpen), T.endIf(T.lastIs('}')));
+    case SpanOf::chord_end: return spanOf(tv_anchorMark(R, S.chordOpen), T.endIf(T.lastIs('}')));
     case SpanOf::seq_begin: return spanOf(D.seqOpen, T.lastEnd());
     case SpanOf::seq_end: return spanOf(D.seqOpen, T.endIf(T.lastIs(']')));
     case SpanOf::segment: return spanOf(D.segOpen, T.lastEnd());
-    case SpanOf::segment_end:
-      return spanOf(D.segOpen, T.endIf(T.lastIs(']') || T.lastIs('}')));
+    case SpanOf::segment_end: return spanOf(D.segOpen, T.endIf(T.lastIs(']') || T.lastIs('}')));
     case SpanOf::stray: return spanOf(D.strayAt, D.strayAt.offset + D.strayLength);
     case SpanOf::none:
     case SpanOf::error: break;
@@ -354,7 +356,10 @@ void addOpeners(Reader* R) {
   Mark m;
   const char* what = nullptr;
   switch (D.syntaxOpener) {
-    case '[': m = D.seqOpen; what = "'['"; break;
+    case '[':
+      m = D.seqOpen;
+      what = "'['";
+      break;
     case '{':
       m = D.syntaxOpenerIsSegment ? D.segOpen : tv_anchorMark(R, R->scan.chordOpen);
       what = "'{'";
@@ -426,10 +431,8 @@ void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, in
     case TAV_ERR_NOT_OPENED: append(D.text, n, &at, "cannot open the file"); break;
     case TAV_ERR_UNKNOWN_CHARACTER: {
       unsigned char b = w.byte;
-      if (b >= 0x21 && b < 0x7F)
-        append(D.text, n, &at, "unknown character '%c'", b);
-      else
-        append(D.text, n, &at, "unknown byte 0x%02X", b);
+      if (b >= 0x21 && b < 0x7F) append(D.text, n, &at, "unknown character '%c'", b);
+      else append(D.text, n, &at, "unknown byte 0x%02X", b);
       if (b == '"') {
         append(D.text, n, &at, ": this string is not closed");
         std::size_t hat = 0;
@@ -486,8 +489,7 @@ void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, in
     bool quoteHere =
         D.quoteUnclosed &&
         (code == TAV_ERR_TOKEN_TOO_LONG ||
-         (D.syntaxOpener == '<' &&
-          D.quoteOpen.offset >= tv_anchorOffset(R, R->scan.argsOpen)));
+         (D.syntaxOpener == '<' && D.quoteOpen.offset >= tv_anchorOffset(R, R->scan.argsOpen)));
     if (quoteHere) {
       addRelated(D, D.quoteOpen, 1, "%s opened at %lld:%lld is not closed", "the string");
       std::size_t hat = 0;
@@ -510,8 +512,7 @@ void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, in
              "chord and the sequences of a segment");
     else if (closerExpected && atEnd)
       append(D.hint, n, &hat, "add %s to close what is open", closer);
-    else if (w.byte == '[' && e.expected_count == 1 &&
-             std::strcmp(e.expected[0], kEndOfInput) == 0)
+    else if (w.byte == '[' && e.expected_count == 1 && std::strcmp(e.expected[0], kEndOfInput) == 0)
       append(D.hint, n, &hat, "several sequences go in braces, with commas: { [ ... ], [ ... ] }");
   }
   e.hint = D.hint[0] ? D.hint : nullptr;

@@ -25,20 +25,20 @@ constexpr std::size_t kNameMax = 32;
 // What the event being reported is, for tav_reader_span.
 enum class SpanOf : uint8_t {
   none,
-  note,        // the note just taken: its name to its last token
-  chord_begin, // "{" of the chord
-  chord,       // "{" of the open chord to the last token read
-  chord_end,   // "{" to "}"
-  tag_start,   // the tag's name with its number
-  tag_add,     // the name through its arguments
-  tag_end,     // the tag itself, for a tag without a range
-  range_end,   // the closing ")" of a range
-  seq_begin,   // "["
-  seq_end,     // "[" to "]"
-  segment,     // the segment's first token to the last one read
-  segment_end, // the segment's first token to its last
-  stray,       // the stray bytes being reported
-  error,       // the offending token of the error being reported
+  note,         // the note just taken: its name to its last token
+  chord_begin,  // "{" of the chord
+  chord,        // "{" of the open chord to the last token read
+  chord_end,    // "{" to "}"
+  tag_start,    // the tag's name with its number
+  tag_add,      // the name through its arguments
+  tag_end,      // the tag itself, for a tag without a range
+  range_end,    // the closing ")" of a range
+  seq_begin,    // "["
+  seq_end,      // "[" to "]"
+  segment,      // the segment's first token to the last one read
+  segment_end,  // the segment's first token to its last
+  stray,        // the stray bytes being reported
+  error,        // the offending token of the error being reported
 };
 
 struct DiagState {
@@ -74,8 +74,7 @@ struct DiagState {
 [[gnu::noinline, gnu::cold]] void tv_syntaxContext(Reader* R, int errKind,
                                                    const unsigned char* kinds, int nkinds,
                                                    const unsigned char* stackSyms,
-                                                   std::ptrdiff_t depth,
-                                                   const char* const* tnames);
+                                                   std::ptrdiff_t depth, const char* const* tnames);
 
 // The record of an error, filled from the code, the fixed message and where it stands, and
 // kept as the reader's last error (R->diag.last).

@@ -18,9 +18,9 @@ struct NoteState {
   // the sequence starts, and where a note of a chord is reported. What a note does not write
   // it inherits from the note before.
   tav_note nt = {0, 1, 0, 0, {1, 4}, {0, 1}, 0};
-  int16_t nt_enumSet = 0;          // the current note wrote a numerator
-  tav_frac last_rtp = {0, 1};      // the start of the last event that advanced the position
-  int16_t rtp_auto_inc = 1;        // appending an event advances the position
+  int16_t nt_enumSet = 0;      // the current note wrote a numerator
+  tav_frac last_rtp = {0, 1};  // the start of the last event that advanced the position
+  int16_t rtp_auto_inc = 1;    // appending an event advances the position
   // The open chord: its note count, its duration so far, and the offset within the voice.
   int16_t ch_num_notes = 0;
   tav_frac ch = {0, 1};

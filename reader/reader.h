@@ -4,11 +4,11 @@
 
 #include "args.h"
 #include "diag.h"
+#include "known_tags.h"
 #include "memory.h"
 #include "notes.h"
 #include "run.h"
 #include "scanner.h"
-#include "known_tags.h"
 #include "tags.h"
 #include "tokstr.h"
 
@@ -38,8 +38,7 @@ inline bool tv_stopAsked(Reader* R) {
 // does a stop asked for meanwhile, before the call.
 template <class F, class... A>
 [[gnu::always_inline]] inline void tv_notify(Reader* R, F f, A... a) {
-  if (f && (R->run.stopAsked.load(std::memory_order_relaxed) || f(R->run.user, a...)))
-    tv_stop(R);
+  if (f && (R->run.stopAsked.load(std::memory_order_relaxed) || f(R->run.user, a...))) tv_stop(R);
 }
 
 // A token string of size bytes (its terminator included); null when no memory is left.

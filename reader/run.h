@@ -25,11 +25,11 @@ struct Where {
 };
 
 struct RunState {
-  int16_t parse_mode = 0;      // the mode of the current parse
-  tav_handlers given{};        // the handlers as the client set them, for the next parse
+  int16_t parse_mode = 0;  // the mode of the current parse
+  tav_handlers given{};    // the handlers as the client set them, for the next parse
   void* givenUser = nullptr;
-  tav_handlers h{};            // those of this parse: what the mode does not report left out
-  void* user = nullptr;        // and the user pointer they get
+  tav_handlers h{};      // those of this parse: what the mode does not report left out
+  void* user = nullptr;  // and the user pointer they get
   // TAV_OK while the parse may go on; once a handler stopped it or a fatal condition ended it,
   // the result of the parse whatever the parser returns, and every handler is off.
   tav_result status = TAV_OK;
@@ -55,14 +55,14 @@ struct RunState {
 // The error path is kept out of the parse loop's body (cold, not inlined), so that the loop's
 // registers serve valid input.
 // Reports an error found at w with the scanner's counters as they stand.
-[[gnu::cold, gnu::noinline]] void tv_error(Reader* R, tav_error_code code, const char* msg,
-                                          Where w, int osError = 0);
+[[gnu::cold, gnu::noinline]] void tv_error(Reader* R, tav_error_code code, const char* msg, Where w,
+                                           int osError = 0);
 // The parser's error hook: "parse error" or "parser stack overflow" at the last token read.
 [[gnu::cold, gnu::noinline]] int16_t yyerror(Reader* R, const char* s);
 // Ends the parse after an error it cannot go on from: reported at w, status set, handlers off.
 // What the error handler returns changes nothing.
 [[gnu::cold, gnu::noinline]] void tv_fatal(Reader* R, tav_result status, tav_error_code code,
-                                          const char* msg, Where w, int osError = 0);
+                                           const char* msg, Where w, int osError = 0);
 // An allocation failed: the out-of-memory end of the parse, reported with msg ("out of
 // dynamic memory in ...").
 [[gnu::cold, gnu::noinline]] void tv_outOfMemory(Reader* R, const char* msg);

@@ -3,8 +3,8 @@
 // a tie); the buffer's end is met at one refill point (tv_refill, tv_peekByte).
 #include <cstring>
 
-#include "decimal.h"
 #include "buffer.h"
+#include "decimal.h"
 #include "wrap.h"
 
 namespace tav {
@@ -43,8 +43,8 @@ struct ByteClasses {
     add(0, kCmntStop);
     for (unsigned char b : "#&*/+-{},.:=)") add(b, b ? kToken : 0);
     for (int b = 0; b < 256; ++b) {
-      bool taken = (c[b] & (kIdStart | kDigit)) || b == '"' || b == '+' || b == '-' ||
-                   b == ',' || b == '=' || b == ' ' || b == '\t' || b == '\n' || b == '>';
+      bool taken = (c[b] & (kIdStart | kDigit)) || b == '"' || b == '+' || b == '-' || b == ',' ||
+                   b == '=' || b == ' ' || b == '\t' || b == '\n' || b == '>';
       if (!taken) c[b] |= kStray;
     }
   }
@@ -116,9 +116,7 @@ TAV_INLINE int switchTo(Reader* R, int16_t condition, char* p) {
 }
 
 // No byte is left: 0 now and at every later call until the scanner starts afresh.
-int endOfInput(Reader* R, char* p) {
-  return token(R, 0, p, p, 0);
-}
+int endOfInput(Reader* R, char* p) { return token(R, 0, p, p, 0); }
 
 // A byte that no other rule of OUTSIDE or IN_SEQUENCE takes: reported, then counted.
 // A quote that starts no string: it opens one that is never closed.
@@ -137,9 +135,7 @@ int endOfInput(Reader* R, char* p) {
 }
 
 // A block comment begins at tok: where, for an error at an end of input inside it.
-[[gnu::noinline]] void openComment(Reader* R, char* tok) {
-  R->diag.cmntOpen = markOf(R, tok);
-}
+[[gnu::noinline]] void openComment(Reader* R, char* tok) { R->diag.cmntOpen = markOf(R, tok); }
 
 // The byte at p, which no rule of OUTSIDE or IN_SEQUENCE takes: at the end of the held input
 // the next block is read (false at the end of the input); any other byte, a zero byte of the
@@ -428,8 +424,16 @@ int lexSequence(Reader* R, TokenValue* lval) {
           return switchTo(R, SEQUENCE_COMMENT, p + 1);
         }
         return token(R, '(', tok, p, 1);
-      case '0': case '1': case '2': case '3': case '4':
-      case '5': case '6': case '7': case '8': case '9': {  // ABSDUR, NUMBER or FLOAT
+      case '0':
+      case '1':
+      case '2':
+      case '3':
+      case '4':
+      case '5':
+      case '6':
+      case '7':
+      case '8':
+      case '9': {  // ABSDUR, NUMBER or FLOAT
         int t = number(R, tok, p, lval, true);
         return token(R, t, tok, p, p - tok);
       }
@@ -464,10 +468,33 @@ int lexSequence(Reader* R, TokenValue* lval) {
         unknownCharacter(R, tok);
         break;
       }
-      case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h':
-      case 'i': case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p':
-      case 'q': case 'r': case 's': case 't': case 'u': case 'v': case 'w': case 'x':
-      case 'y': case 'z': case '_':  // a note name
+      case 'a':
+      case 'b':
+      case 'c':
+      case 'd':
+      case 'e':
+      case 'f':
+      case 'g':
+      case 'h':
+      case 'i':
+      case 'j':
+      case 'k':
+      case 'l':
+      case 'm':
+      case 'n':
+      case 'o':
+      case 'p':
+      case 'q':
+      case 'r':
+      case 's':
+      case 't':
+      case 'u':
+      case 'v':
+      case 'w':
+      case 'x':
+      case 'y':
+      case 'z':
+      case '_':  // a note name
         ++p;
         skipClass(R, tok, p, kNote);
         lval->num = noteValue(R, tok, p);
@@ -513,8 +540,16 @@ TAV_INLINE int lexArgs(Reader* R, TokenValue* lval) {
       return token(R, t, tok, p, p - tok);
     }
     switch (*p) {
-      case '0': case '1': case '2': case '3': case '4':
-      case '5': case '6': case '7': case '8': case '9': {  // NUMBER or FLOAT, no suffixes
+      case '0':
+      case '1':
+      case '2':
+      case '3':
+      case '4':
+      case '5':
+      case '6':
+      case '7':
+      case '8':
+      case '9': {  // NUMBER or FLOAT, no suffixes
         int t = number(R, tok, p, lval, false);
         return token(R, t, tok, p, p - tok);
       }
@@ -524,7 +559,10 @@ TAV_INLINE int lexArgs(Reader* R, TokenValue* lval) {
         p = tok + 1;
         stray(R, tok, p);
         break;
-      case '+': case '-': case ',': case '=':  // character tokens
+      case '+':
+      case '-':
+      case ',':
+      case '=':  // character tokens
         return token(R, static_cast<unsigned char>(*p), tok, p + 1, 1);
       case ' ':
       case '\t':  // blanks

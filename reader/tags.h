@@ -10,20 +10,20 @@
 namespace tav {
 
 struct tagStack {
-  int32_t tagno;    // the tag's number
-  bool reported;    // the client hears of this tag
-  tagStack* next;   // entry below, null at the bottom
+  int32_t tagno;   // the tag's number
+  bool reported;   // the client hears of this tag
+  tagStack* next;  // entry below, null at the bottom
   // The "(" of the tag's range; unset for a tag without a range.
   Anchor open;
   bool range = false;
 };
 
 struct TagState {
-  int32_t tagno = 0;            // number of the most recently started tag
-  int32_t this_tagno = 0;       // number of the tag started last
-  bool thisReported = false;    // whether the client hears of it
+  int32_t tagno = 0;          // number of the most recently started tag
+  int32_t this_tagno = 0;     // number of the tag started last
+  bool thisReported = false;  // whether the client hears of it
   tagStack* tagStackTop = nullptr;
-  tagStack* spare = nullptr;    // popped entries, kept for the next pushes
+  tagStack* spare = nullptr;  // popped entries, kept for the next pushes
 };
 
 // Pushes an entry; false when no memory is left (reported by the caller).

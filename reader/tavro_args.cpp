@@ -32,8 +32,8 @@ ARGV* appendRecord(Reader* R, char type) {
   if (A.argc == A.capacity) {
     int32_t grown = A.capacity ? A.capacity * 2 : 4;
     if (grown > SHRT_MAX) grown = SHRT_MAX;
-    auto* a = static_cast<ARGV*>(
-        R->mem.grow(A.argv, sizeof(ARGV) * static_cast<std::size_t>(grown)));
+    auto* a =
+        static_cast<ARGV*>(R->mem.grow(A.argv, sizeof(ARGV) * static_cast<std::size_t>(grown)));
     if (!a) {
       tv_outOfMemory(R, "out of dynamic memory in tv_tagArgs()");
       return nullptr;

@@ -83,8 +83,7 @@ inline tav_frac tv_effectiveDuration(tav_frac written, int16_t dots) {
 // Adds r/s to p/q in place; a zero denominator on either side changes nothing.
 inline void tv_fracAdd(int32_t& p, int32_t& q, int32_t r, int32_t s) {
   if (q == 0 || s == 0) return;
-  if (q == s)
-    tv_fracReduce(static_cast<int64_t>(p) + r, q, p, q);
+  if (q == s) tv_fracReduce(static_cast<int64_t>(p) + r, q, p, q);
   else
     tv_fracReduce(static_cast<int64_t>(p) * s + static_cast<int64_t>(r) * q,
                   static_cast<int64_t>(q) * s, p, q);

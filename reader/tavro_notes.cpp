@@ -33,9 +33,7 @@ inline void advance(NoteState& N, tav_frac d) {
 }
 
 // The note under construction goes to the note handler as it stands.
-inline void reportNote(Reader* R) {
-  tv_notifyAs(R, SpanOf::note, R->run.h.note, &R->notes.nt);
-}
+inline void reportNote(Reader* R) { tv_notifyAs(R, SpanOf::note, R->run.h.note, &R->notes.nt); }
 
 inline bool is(const char* s, std::size_t n, const char* name, std::size_t len) {
   return n == len && std::memcmp(s, name, len) == 0;
@@ -100,8 +98,7 @@ int32_t tv_noteName2pc(const char* s, std::size_t n) {
     case '_':  // a rest
       if (n == 1) return -1;
       break;
-    default:
-      break;
+    default: break;
   }
   return kUnknownNoteName;
 }

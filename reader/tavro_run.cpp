@@ -128,8 +128,7 @@ int report(Reader* R, const tav_error& e) {
 }
 
 // The record of an error, kept as the reader's last one (with or without a handler).
-const tav_error& errorAt(Reader* R, tav_error_code code, const char* msg, Where w,
-                         int osError) {
+const tav_error& errorAt(Reader* R, tav_error_code code, const char* msg, Where w, int osError) {
   tv_reportError(R, code, msg, w, osError);
   return R->diag.last;
 }
@@ -173,8 +172,8 @@ void tv_error(Reader* R, tav_error_code code, const char* msg, Where w, int osEr
 int16_t yyerror(Reader* R, const char* s) {
   if (R->run.status != TAV_OK) return 0;  // the parse ended already and was reported
   bool overflow = std::strcmp(s, "parser stack overflow") == 0;
-  report(R, errorAt(R, overflow ? TAV_ERR_STACK_OVERFLOW : TAV_ERR_SYNTAX, s,
-                    tv_lastTokenWhere(R), 0));
+  report(R, errorAt(R, overflow ? TAV_ERR_STACK_OVERFLOW : TAV_ERR_SYNTAX, s, tv_lastTokenWhere(R),
+                    0));
   return 0;
 }
 
@@ -271,8 +270,8 @@ tav_result tav_parse_file(tav_reader* R, const char* path, int16_t mode) {
       R->run.h.error = R->run.given.error;
       R->run.user = R->run.givenUser;
       // Nothing follows the report, whatever its handler returns.
-      tav::report(R, tav::errorAt(R, TAV_ERR_NOT_OPENED, "Could not open file",
-                                  tav::Where{0, 1, 1}, e));
+      tav::report(
+          R, tav::errorAt(R, TAV_ERR_NOT_OPENED, "Could not open file", tav::Where{0, 1, 1}, e));
       R->run.h = tav_handlers{};
       return R->run.status == TAV_STOPPED ? TAV_STOPPED : TAV_NOT_OPENED;
     }

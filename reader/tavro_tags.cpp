@@ -31,10 +31,8 @@ tav_frac tagPosition(const NoteState& N) {
 bool tv_tagStackPush(Reader* R, int32_t no, bool reported) {
   TagState& T = R->tags;
   tagStack* e = T.spare;
-  if (e)
-    T.spare = e->next;
-  else if (!(e = static_cast<tagStack*>(R->mem.alloc(sizeof(tagStack)))))
-    return false;
+  if (e) T.spare = e->next;
+  else if (!(e = static_cast<tagStack*>(R->mem.alloc(sizeof(tagStack))))) return false;
   e->tagno = no;
   e->reported = reported;
   e->open.p = nullptr;

@@ -110,10 +110,9 @@ void CompactCollector::operator()(const tav::segment_begin&) { doc_.segment_begu
 void CompactCollector::operator()(const tav::segment_end&) { doc_.segment_ended_ = true; }
 
 void CompactCollector::operator()(const tav::sequence_begin&) {
-  CompactDocument::SequenceRange r{static_cast<uint32_t>(doc_.notes_.size()),
-                                   static_cast<uint32_t>(doc_.chords_.size()),
-                                   static_cast<uint32_t>(doc_.tags_.size()),
-                                   static_cast<uint32_t>(doc_.marks_.size()), false};
+  CompactDocument::SequenceRange r{
+      static_cast<uint32_t>(doc_.notes_.size()), static_cast<uint32_t>(doc_.chords_.size()),
+      static_cast<uint32_t>(doc_.tags_.size()), static_cast<uint32_t>(doc_.marks_.size()), false};
   pushChecked(doc_.sequences_, r);
   inSequence_ = true;
   chord_ = kNone;
@@ -216,8 +215,7 @@ void CompactCollector::operator()(const tav::tag_add& a) {
       r.int_value = x.int_value;
       if (x.type == TAV_ARG_STRING)
         r.string_value = x.string_value ? doc_.strings_.intern(x.string_value) : 0;
-      else
-        r.float_value = x.float_value;
+      else r.float_value = x.float_value;
       pushChecked(doc_.args_, r);
       ++t.arg_count;
     }
@@ -294,8 +292,8 @@ CompactDocument compact_of(const Document& doc) {
     for (; nextError < doc.errors.size() && doc.errors[nextError].order <= order; ++nextError) {
       const Error& e = doc.errors[nextError];
       if (e.sequence != open) break;  // it belongs to what comes next
-      c(tav::error{e.code, e.message, e.line, e.character, e.offset, e.token_line,
-                   e.token_column, e.os_error, nullptr});
+      c(tav::error{e.code, e.message, e.line, e.character, e.offset, e.token_line, e.token_column,
+                   e.os_error, nullptr});
     }
   };
   if (doc.segment_begun) c(tav::segment_begin{});
@@ -328,33 +326,42 @@ CompactDocument compact_of(const Document& doc) {
           const Note& n = s.notes[ev.index];
           if (n.chord >= 0)
             for (; voice < n.voice; ++voice) c(tav::chord_voice{});
-          tav_note r{n.pitch_class, n.octave, n.accidentals, n.dots, n.written, {0, 1},
+          tav_note r{n.pitch_class,
+                     n.octave,
+                     n.accidentals,
+                     n.dots,
+                     n.written,
+                     {0, 1},
                      static_cast<int16_t>(n.absolute)};
           // Positions of a Document are the reader's 32-bit fractions in lowest terms.
-          r.position = tav_frac{static_cast<int32_t>(n.start.num()),
-                                static_cast<int32_t>(n.start.den())};
+          r.position =
+              tav_frac{static_cast<int32_t>(n.start.num()), static_cast<int32_t>(n.start.den())};
           c(r);
           break;
         }
         case kChordBegin: {
           const Chord& ch = s.chords[ev.index];
           voice = -1;
-          c(tav::chord_begin{{static_cast<int32_t>(ch.start.num()),
-                              static_cast<int32_t>(ch.start.den())}});
+          c(tav::chord_begin{
+              {static_cast<int32_t>(ch.start.num()), static_cast<int32_t>(ch.start.den())}});
           break;
         }
         case kChordEnd: {
           const Chord& ch = s.chords[ev.index];
-          c(tav::chord_end{ch.voices, ch.dots, ch.written,
-                           {static_cast<int32_t>(ch.start.num()),
-                            static_cast<int32_t>(ch.start.den())}});
+          c(tav::chord_end{
+              ch.voices,
+              ch.dots,
+              ch.written,
+              {static_cast<int32_t>(ch.start.num()), static_cast<int32_t>(ch.start.den())}});
           break;
         }
         case kTagStart: {
           const Tag& t = s.tags[ev.index];
-          c(tav::tag_start{t.name, t.number, t.tagno,
-                           {static_cast<int32_t>(t.start.num()),
-                            static_cast<int32_t>(t.start.den())}});
+          c(tav::tag_start{
+              t.name,
+              t.number,
+              t.tagno,
+              {static_cast<int32_t>(t.start.num()), static_cast<int32_t>(t.start.den())}});
           if (!t.args.empty()) {
             std::vector<tav_arg> args;
             for (const Arg& a : t.args) {
@@ -373,10 +380,10 @@ CompactDocument compact_of(const Document& doc) {
         }
         case kTagEnd: {
           const Tag& t = s.tags[ev.index];
-          c(tav::tag_end{t.tagno,
-                         {static_cast<int32_t>(t.end.num()), static_cast<int32_t>(t.end.den())},
-                         {static_cast<int32_t>(t.before.num()),
-                          static_cast<int32_t>(t.before.den())}});
+          c(tav::tag_end{
+              t.tagno,
+              {static_cast<int32_t>(t.end.num()), static_cast<int32_t>(t.end.den())},
+              {static_cast<int32_t>(t.before.num()), static_cast<int32_t>(t.before.den())}});
           break;
         }
       }

@@ -70,13 +70,13 @@ constexpr uint32_t kNone = UINT32_MAX;
 
 // A note, rest (pitch class TAV_PC_REST) or empty event (TAV_PC_EMPTY): 24 bytes.
 struct CompactNote {
-  tav_frac position;     // where it starts, as the reader gave it
-  tav_frac written;      // the written duration, not reduced, dots not applied
+  tav_frac position;  // where it starts, as the reader gave it
+  tav_frac written;   // the written duration, not reduced, dots not applied
   int16_t octave;
   int16_t accidentals;
-  int8_t pitch_class;    // 0 (c) to 11 (h), TAV_PC_REST, TAV_PC_EMPTY
-  int8_t dots;           // 0, 1 or 2 (a hand-made stream's other counts saturate at +-127)
-  uint8_t flags;         // kAbsolute, kInChord
+  int8_t pitch_class;  // 0 (c) to 11 (h), TAV_PC_REST, TAV_PC_EMPTY
+  int8_t dots;         // 0, 1 or 2 (a hand-made stream's other counts saturate at +-127)
+  uint8_t flags;       // kAbsolute, kInChord
   uint8_t reserved;
 
   static constexpr uint8_t kAbsolute = 1;  // written in milliseconds
@@ -86,9 +86,7 @@ struct CompactNote {
   bool absolute() const noexcept { return flags & kAbsolute; }
   bool in_chord() const noexcept { return flags & kInChord; }
   // 12 * (octave + 4) + pitch class + accidentals: c1 (middle C) is 60.
-  int64_t key() const noexcept {
-    return 12 * (int64_t{octave} + 4) + pitch_class + accidentals;
-  }
+  int64_t key() const noexcept { return 12 * (int64_t{octave} + 4) + pitch_class + accidentals; }
   Fraction start() const noexcept { return Fraction::of(position); }
   // The effective duration (effective_length); negative for a negative numerator.
   Fraction length() const noexcept { return effective_length(written, dots); }
@@ -99,38 +97,38 @@ struct CompactNote {
 };
 
 struct CompactChord {
-  tav_frac position;      // where it starts
-  tav_frac written;       // the written duration of its last note (from the chord's end)
-  uint32_t first_note;    // its notes are notes()[first_note, first_note + note_count)
+  tav_frac position;    // where it starts
+  tav_frac written;     // the written duration of its last note (from the chord's end)
+  uint32_t first_note;  // its notes are notes()[first_note, first_note + note_count)
   uint32_t note_count;
-  int16_t voices;         // as the reader counted them at its end
-  int8_t dots;            // of its last note
-  uint8_t closed;         // its end was seen
-  uint32_t first_voice;   // voice_of(first_note + k) is voices()[first_voice + k]
+  int16_t voices;        // as the reader counted them at its end
+  int8_t dots;           // of its last note
+  uint8_t closed;        // its end was seen
+  uint32_t first_voice;  // voice_of(first_note + k) is voices()[first_voice + k]
 
   Fraction start() const noexcept { return Fraction::of(position); }
 };
 
 // An argument of a tag: 24 bytes. Strings are ids for CompactDocument::text.
 struct CompactArg {
-  char type;              // TAV_ARG_INT, TAV_ARG_FLOAT or TAV_ARG_STRING
-  uint32_t name;          // from "name=value"; the empty string when none
-  uint32_t unit;          // after a number; the empty string when none
-  int32_t int_value;      // for TAV_ARG_INT
+  char type;          // TAV_ARG_INT, TAV_ARG_FLOAT or TAV_ARG_STRING
+  uint32_t name;      // from "name=value"; the empty string when none
+  uint32_t unit;      // after a number; the empty string when none
+  int32_t int_value;  // for TAV_ARG_INT
   union {
-    double float_value;   // for TAV_ARG_FLOAT
+    double float_value;     // for TAV_ARG_FLOAT
     uint32_t string_value;  // for TAV_ARG_STRING
   };
 };
 
 struct CompactTag {
-  uint32_t name;          // with its backslash; "\bar" for "|"
-  int32_t number;         // written after a colon, 0 when none
+  uint32_t name;   // with its backslash; "\bar" for "|"
+  int32_t number;  // written after a colon, 0 when none
   int32_t tagno;
-  uint32_t first_arg;     // its arguments are args()[first_arg, first_arg + arg_count)
+  uint32_t first_arg;  // its arguments are args()[first_arg, first_arg + arg_count)
   uint16_t arg_count;
-  uint8_t closed;         // its end was seen (end and before are valid)
-  uint8_t holds_events;   // a range with events in it (neither a point tag nor empty)
+  uint8_t closed;               // its end was seen (end and before are valid)
+  uint8_t holds_events;         // a range with events in it (neither a point tag nor empty)
   tav_frac start, end, before;  // as the reader gave them; end and before = start until closed
 
   Fraction start_position() const noexcept { return Fraction::of(start); }
@@ -150,13 +148,13 @@ struct Mark {
 
 struct CompactError {
   tav::error_code code;
-  uint32_t message;       // text id
-  int32_t line, character;          // the reader's counters
-  int32_t token_line, token_column; // of the offending token, from 1
-  uint64_t offset;        // of the offending token
+  uint32_t message;                  // text id
+  int32_t line, character;           // the reader's counters
+  int32_t token_line, token_column;  // of the offending token, from 1
+  uint64_t offset;                   // of the offending token
   int os_error;
-  uint32_t sequence;      // the sequence open when it occurred, kNone outside sequences
-  Fraction position;      // that sequence's time position then (a chord's start inside one)
+  uint32_t sequence;  // the sequence open when it occurred, kNone outside sequences
+  Fraction position;  // that sequence's time position then (a chord's start inside one)
 };
 
 // One item of a sequence in document order: a note, or a mark.
@@ -175,12 +173,12 @@ class SequenceView {
 
   uint32_t index() const noexcept { return index_; }
   uint32_t first_note() const noexcept;
-  uint32_t end_note() const noexcept;   // one past its last note
+  uint32_t end_note() const noexcept;  // one past its last note
   uint32_t first_chord() const noexcept;
   uint32_t end_chord() const noexcept;
   uint32_t first_tag() const noexcept;
   uint32_t end_tag() const noexcept;
-  bool closed() const noexcept;         // its end was seen
+  bool closed() const noexcept;  // its end was seen
 
   // Calls f(const Item&) for every note, chord begin and end, tag start and end of the
   // sequence in the order the events came.
@@ -305,16 +303,16 @@ class CompactCollector {
 
   CompactOptions options_;
   CompactDocument doc_;
-  uint32_t chord_ = kNone;        // the open chord
-  int32_t voice_ = -1;            // its current voice
+  uint32_t chord_ = kNone;  // the open chord
+  int32_t voice_ = -1;      // its current voice
   struct Open {
     uint32_t tag;
     uint64_t events;  // recorded before its start
     bool inChord;     // it stands in a chord
   };
-  std::vector<Open> open_;        // tags of the current sequence not yet ended, inner last
-  uint64_t events_ = 0;           // notes and marks recorded
-  Fraction position_;             // the running time position of the current sequence
+  std::vector<Open> open_;  // tags of the current sequence not yet ended, inner last
+  uint64_t events_ = 0;     // notes and marks recorded
+  Fraction position_;       // the running time position of the current sequence
   bool inSequence_ = false;
 };
 

@@ -253,8 +253,8 @@ bool is_bar(const Tag& t) noexcept { return t.name == "\\bar"; }
 std::optional<Meter> meter_of(const Tag& t) {
   if (t.name != "\\meter" || t.args.empty()) return std::nullopt;
   const Arg& a = t.args[0];
-  if (a.type == TAV_ARG_STRING) return t.args.size() == 1 ? meter_text(a.string_value)
-                                                         : std::nullopt;
+  if (a.type == TAV_ARG_STRING)
+    return t.args.size() == 1 ? meter_text(a.string_value) : std::nullopt;
   if (t.args.size() != 2 || a.type != TAV_ARG_INT || t.args[1].type != TAV_ARG_INT)
     return std::nullopt;
   if (a.int_value <= 0 || t.args[1].int_value <= 0) return std::nullopt;
@@ -262,8 +262,8 @@ std::optional<Meter> meter_of(const Tag& t) {
 }
 
 const char* pitch_class_name(int pc) noexcept {
-  static const char* const kNames[12] = {"c",  "cis", "d",  "dis", "e",   "f",
-                                         "fis", "g",  "gis", "a",  "ais", "h"};
+  static const char* const kNames[12] = {"c",   "cis", "d",   "dis", "e",   "f",
+                                         "fis", "g",   "gis", "a",   "ais", "h"};
   return pc >= 0 && pc < 12 ? kNames[pc] : "?";
 }
 

@@ -44,50 +44,48 @@ struct Note {
   int16_t octave = 1;       // 1 is the octave from middle C
   int16_t accidentals = 0;
   int16_t dots = 0;
-  tav_frac written{1, 4};   // the written duration as the reader gave it, not reduced
-  bool absolute = false;    // written in milliseconds: written.num of them, dots applied
+  tav_frac written{1, 4};  // the written duration as the reader gave it, not reduced
+  bool absolute = false;   // written in milliseconds: written.num of them, dots applied
   Fraction start;
-  Fraction length;          // the effective duration: written times 1, 3/2, 7/4; 0 for a
-                            // zero denominator; negative for a negative written numerator
-  Fraction end;             // start + length
-  bool end_exact = true;    // false when end had to be rounded (64-bit terms exceeded)
-  int32_t chord = -1;       // index in Sequence::chords, -1 outside chords
-  int32_t voice = -1;       // voice of that chord, from 0
-  int32_t tag = -1;         // innermost tag open around it (Sequence::tags), -1 none
+  Fraction length;        // the effective duration: written times 1, 3/2, 7/4; 0 for a
+                          // zero denominator; negative for a negative written numerator
+  Fraction end;           // start + length
+  bool end_exact = true;  // false when end had to be rounded (64-bit terms exceeded)
+  int32_t chord = -1;     // index in Sequence::chords, -1 outside chords
+  int32_t voice = -1;     // voice of that chord, from 0
+  int32_t tag = -1;       // innermost tag open around it (Sequence::tags), -1 none
   uint64_t order = 0;
 
   bool sounding() const noexcept { return pitch_class >= 0; }
   // The key number: 12 * (octave + 4) + pitch class + accidentals, so c1 (middle C) is 60.
-  int64_t key() const noexcept {
-    return 12 * (int64_t{octave} + 4) + pitch_class + accidentals;
-  }
+  int64_t key() const noexcept { return 12 * (int64_t{octave} + 4) + pitch_class + accidentals; }
   // Milliseconds of an absolute note, dots applied.
   Fraction milliseconds() const noexcept;
 };
 
 struct Chord {
   Fraction start;
-  Fraction end;              // start plus its longest note (never before start)
-  int16_t voices = 0;        // as the reader counted them at the chord's end
-  int16_t dots = 0;          // of its last note
-  tav_frac written{0, 1};    // the written duration of its last note
-  int32_t first_note = 0;    // its notes are Sequence::notes[first_note, first_note + count)
+  Fraction end;            // start plus its longest note (never before start)
+  int16_t voices = 0;      // as the reader counted them at the chord's end
+  int16_t dots = 0;        // of its last note
+  tav_frac written{0, 1};  // the written duration of its last note
+  int32_t first_note = 0;  // its notes are Sequence::notes[first_note, first_note + count)
   int32_t note_count = 0;
-  int32_t tag = -1;          // innermost tag open around it, -1 none
-  bool closed = false;       // its end was seen
+  int32_t tag = -1;     // innermost tag open around it, -1 none
+  bool closed = false;  // its end was seen
   uint64_t order = 0, end_order = 0;
 };
 
 struct Tag {
-  std::string name;          // with its backslash; "\bar" for "|"
-  int32_t number = 0;        // written after a colon, 0 when none
+  std::string name;    // with its backslash; "\bar" for "|"
+  int32_t number = 0;  // written after a colon, 0 when none
   int32_t tagno = 0;
   std::vector<Arg> args;
   Fraction start, end, before;
-  bool closed = false;       // its end was seen (end and before are valid)
-  int32_t parent = -1;       // the tag whose range holds it, -1 none
-  int32_t depth = 0;         // how many ranges hold it
-  int32_t chord = -1;        // the chord it stands in, -1 none
+  bool closed = false;  // its end was seen (end and before are valid)
+  int32_t parent = -1;  // the tag whose range holds it, -1 none
+  int32_t depth = 0;    // how many ranges hold it
+  int32_t chord = -1;   // the chord it stands in, -1 none
   uint64_t order = 0, end_order = 0;
 
   // True for a range with events in it; a point tag and an empty range hold none.
@@ -106,7 +104,7 @@ struct Sequence {
   std::vector<Chord> chords;  // in document order
   std::vector<Tag> tags;      // in the order they start
   std::vector<Bar> bars;
-  bool closed = false;        // its end was seen
+  bool closed = false;  // its end was seen
   uint64_t order = 0, end_order = 0;
 };
 
@@ -184,10 +182,10 @@ class Collector {
   Tag* openTag(int32_t tagno);
 
   Document doc_;
-  int32_t chord_ = -1;          // open chord of the current sequence
-  int32_t voice_ = -1;          // its current voice
-  std::vector<int32_t> open_;   // tags of the current sequence that have not ended, inner last
-  Fraction position_;           // the running time position of the current sequence
+  int32_t chord_ = -1;         // open chord of the current sequence
+  int32_t voice_ = -1;         // its current voice
+  std::vector<int32_t> open_;  // tags of the current sequence that have not ended, inner last
+  Fraction position_;          // the running time position of the current sequence
   bool inSequence_ = false;
 };
 

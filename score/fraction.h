@@ -45,7 +45,9 @@ class Fraction {
 
   int64_t floor() const noexcept;
   int64_t round() const noexcept;  // to the nearest integer, halves upwards
-  double to_double() const noexcept { return static_cast<double>(num_) / static_cast<double>(den_); }
+  double to_double() const noexcept {
+    return static_cast<double>(num_) / static_cast<double>(den_);
+  }
   // "3/4", "-1/2", "2" (a whole number without a denominator).
   std::string str() const;
 

@@ -22,10 +22,10 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr uint32_t kMaxDelta = 0x0FFFFFFF;   // the largest variable-length quantity
-constexpr uint32_t kMaxTempo = 0xFFFFFF;     // microseconds per quarter note: 24 bits
-constexpr int kMaxTracks = 65535;            // the header's 16-bit count
-constexpr uint32_t kMaxChunk = 0xFFFFFFFF;   // a chunk's 32-bit length
+constexpr uint32_t kMaxDelta = 0x0FFFFFFF;  // the largest variable-length quantity
+constexpr uint32_t kMaxTempo = 0xFFFFFF;    // microseconds per quarter note: 24 bits
+constexpr int kMaxTracks = 65535;           // the header's 16-bit count
+constexpr uint32_t kMaxChunk = 0xFFFFFFFF;  // a chunk's 32-bit length
 constexpr int kPercussionChannel = 9;
 
 // x rounded to the nearest integer, halves upwards, for 0 <= x < 2^32. The cast truncates
@@ -60,11 +60,11 @@ int velocityOf(const Tag& t) {
 
 // What the articulation and ornament tags do to a note: its sounding length as a share of
 // the written one, a velocity added, a key shift, silence.
-constexpr int kAccent = 20;           // velocity added by \accent
-constexpr int kMarcato = 30;          // and by \marcato
-constexpr int kHairpinStep = 32;      // a \cresc or \dim without a target: a quarter of 127
-constexpr int kRampSteps = 8;         // tempo steps of an \accel or \rit
-constexpr int64_t kGraceDen = 32;     // a grace note sounds at most a 32nd note
+constexpr int kAccent = 20;        // velocity added by \accent
+constexpr int kMarcato = 30;       // and by \marcato
+constexpr int kHairpinStep = 32;   // a \cresc or \dim without a target: a quarter of 127
+constexpr int kRampSteps = 8;      // tempo steps of an \accel or \rit
+constexpr int64_t kGraceDen = 32;  // a grace note sounds at most a 32nd note
 
 struct Marks {
   bool staccato = false, marcato = false, accent = false, grace = false, cue = false;
@@ -296,11 +296,11 @@ struct Track {
   Fraction P, T;  // the cursor: a position of the sequence and its exact tick
   // While a note or chord that lasts real time is under way:
   bool waiting = false;
-  Fraction afterP;      // the position after it
-  Fraction plainEnd;    // where its notes that do not last real time end
+  Fraction afterP;    // the position after it
+  Fraction plainEnd;  // where its notes that do not last real time end
   std::vector<Timer> timers;
-  Fraction key;         // its place in the queue
-  uint64_t generation = 0;  // of its entry in the queue; older entries are stale
+  Fraction key;                      // its place in the queue
+  uint64_t generation = 0;           // of its entry in the queue; older entries are stale
   std::vector<Fraction> start, end;  // exact ticks of every note
   std::vector<Fraction> chordStart;  // exact ticks of every chord
   bool named = false;
@@ -321,7 +321,10 @@ struct Signature {
 class Writer {
  public:
   Writer(const Document& doc, const MidiOptions& o, MidiReport& r)
-      : doc_(doc), opt_(o), rep_(r), K_(int64_t{4} * o.ppqn),
+      : doc_(doc),
+        opt_(o),
+        rep_(r),
+        K_(int64_t{4} * o.ppqn),
         tempo_(tempoOf(o.tempo) ? tempoOf(o.tempo) : 500000, o.ppqn) {}
 
   std::string run();
@@ -577,10 +580,10 @@ void Writer::velocities(const Track& t, std::vector<int>& v) const {
   v.assign(s.notes.size(), 0);
   // A hairpin: the notes it ramps, from the velocity before it to its target.
   struct Ramp {
-    uint64_t from, to;   // event orders: the notes between them are ramped
-    Fraction a, b;       // where it starts and ends
+    uint64_t from, to;  // event orders: the notes between them are ramped
+    Fraction a, b;      // where it starts and ends
     int direction;
-    double target;       // a level, or < 0: a step away
+    double target;  // a level, or < 0: a step away
     int v0 = 0, v1 = 0;
     bool started = false;
   };
@@ -731,8 +734,7 @@ void Writer::ties(const Track& t, std::vector<int32_t>& joinedTo) const {
         auto next = std::upper_bound(s.notes.begin(), s.notes.end(), c.end_order,
                                      [](uint64_t o, const Note& n) { return o < n.order; });
         if (next == s.notes.end()) continue;
-        join({static_cast<int32_t>(ai)},
-             eventOf(static_cast<std::size_t>(next - s.notes.begin())));
+        join({static_cast<int32_t>(ai)}, eventOf(static_cast<std::size_t>(next - s.notes.begin())));
         continue;
       }
       join(eventOf(ai), eventOf(bi));
@@ -1142,8 +1144,7 @@ class Repeater {
         return true;
       }
       case Step::kChordBegin:
-        if (!narrow(s.chords[static_cast<std::size_t>(st.index)].start + shift, &pos))
-          return false;
+        if (!narrow(s.chords[static_cast<std::size_t>(st.index)].start + shift, &pos)) return false;
         voice_ = -1;
         c_(tav::chord_begin{pos});
         return true;
@@ -1165,7 +1166,10 @@ class Repeater {
         std::vector<tav_arg> args(g.args.size());
         for (std::size_t k = 0; k < g.args.size(); ++k) {
           const Arg& a = g.args[k];
-          args[k] = tav_arg{a.type, a.name.c_str(), a.float_value, a.int_value,
+          args[k] = tav_arg{a.type,
+                            a.name.c_str(),
+                            a.float_value,
+                            a.int_value,
                             a.type == TAV_ARG_STRING ? a.string_value.c_str() : nullptr,
                             a.unit.c_str()};
         }

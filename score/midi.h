@@ -12,9 +12,9 @@ namespace tav::score {
 
 // How the writer maps the notation (what the tags mean is said at midi_file below).
 struct MidiOptions {
-  int ppqn = 960;               // ticks per quarter note, 1 to 32767
-  double tempo = 120;           // quarter notes per minute until a \tempo says otherwise
-  int velocity = 100;           // of notes before any \i, 1 to 127
+  int ppqn = 960;      // ticks per quarter note, 1 to 32767
+  double tempo = 120;  // quarter notes per minute until a \tempo says otherwise
+  int velocity = 100;  // of notes before any \i, 1 to 127
 };
 
 // The latest tick the writer places an event at: 2^44, about 290 years at 120 quarter notes

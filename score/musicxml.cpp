@@ -5,8 +5,8 @@
 #include "musicxml.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -28,8 +28,8 @@ constexpr int64_t kMaxMeasureWholes = 64;  // a meter or a measure longer than t
                                            // of breves, without end)
 constexpr int kMaxSlurNumber = 6;          // MusicXML's number-level
 constexpr std::size_t kFlushBytes = std::size_t{1} << 20;  // handed to a sink at a time
-constexpr int kMaxTypeExponent = 1;        // the longest piece written: a breve (2^1 wholes)
-constexpr int kMinTypeExponent = -10;      // the shortest: a 1024th
+constexpr int kMaxTypeExponent = 1;    // the longest piece written: a breve (2^1 wholes)
+constexpr int kMinTypeExponent = -10;  // the shortest: a 1024th
 
 // --- Numbers and text ------------------------------------------------------------------------
 
@@ -166,7 +166,8 @@ std::string_view nameOf(const Tag& t) {
   thread_local std::unordered_map<std::string, std::string_view> known;
   thread_local std::string last;
   thread_local std::string_view lastName;
-  if (!last.empty() && t.name == last) return lastName.empty() ? std::string_view(t.name) : lastName;
+  if (!last.empty() && t.name == last)
+    return lastName.empty() ? std::string_view(t.name) : lastName;
   auto it = known.find(t.name);
   if (it == known.end()) {
     const TagInfo* info = find_tag(t.name);
@@ -195,10 +196,17 @@ std::optional<Clef> clefOf(const Tag& t) {
     const char* name;
     Clef clef;
   } kClefs[] = {
-      {"treble", {"G", 2, 0}},  {"g", {"G", 2, 0}},     {"treble8", {"G", 2, -1}},
-      {"bass", {"F", 4, 0}},    {"f", {"F", 4, 0}},     {"baritone", {"F", 3, 0}},
-      {"alto", {"C", 3, 0}},    {"c", {"C", 3, 0}},     {"tenor", {"C", 4, 0}},
-      {"soprano", {"C", 1, 0}}, {"mezzosoprano", {"C", 2, 0}},
+      {"treble", {"G", 2, 0}},
+      {"g", {"G", 2, 0}},
+      {"treble8", {"G", 2, -1}},
+      {"bass", {"F", 4, 0}},
+      {"f", {"F", 4, 0}},
+      {"baritone", {"F", 3, 0}},
+      {"alto", {"C", 3, 0}},
+      {"c", {"C", 3, 0}},
+      {"tenor", {"C", 4, 0}},
+      {"soprano", {"C", 1, 0}},
+      {"mezzosoprano", {"C", 2, 0}},
       {"percussion", {"percussion", 0, 0}},
   };
   for (const auto& c : kClefs)
@@ -257,8 +265,6 @@ uint32_t markOf(std::string_view name) {
   return 0;
 }
 
-
-
 // --- The time line of a sequence -------------------------------------------------------------
 
 // From event `order` on, the score's time is the reader's plus `delta`.
@@ -305,7 +311,7 @@ struct Measure {
   bool pickup = false;
   const char* endStyle = nullptr;  // "light-light" after a double bar, "light-heavy" at an end
   bool repeatForward = false, repeatBackward = false;
-  int times = 2;                   // of a backward repeat
+  int times = 2;  // of a backward repeat
 };
 
 std::optional<MeterAt> meterAt(const Tag& t, Fraction position) {
@@ -345,9 +351,9 @@ TimeSig sigOfLength(Fraction length, const TimeSig& meter) {
 // One note as the part writes it: where it lies in divisions and in which voice.
 struct Item {
   int64_t s, e;
-  int32_t note;      // index in Sequence::notes
-  int16_t voice;     // 1 the sequence's line, 2 and more the shorter notes of chords
-  bool member;       // a further note of a chord (<chord/>)
+  int32_t note;   // index in Sequence::notes
+  int16_t voice;  // 1 the sequence's line, 2 and more the shorter notes of chords
+  bool member;    // a further note of a chord (<chord/>)
   bool grace = false;
 };
 
@@ -359,7 +365,15 @@ struct NoteMarks {
 };
 
 enum class DirKind : uint8_t {
-  tempo, dynamic, wedgeStart, wedgeStop, words, rehearsal, octaveStart, octaveStop, attributes
+  tempo,
+  dynamic,
+  wedgeStart,
+  wedgeStop,
+  words,
+  rehearsal,
+  octaveStart,
+  octaveStop,
+  attributes
 };
 
 struct Direction {
@@ -367,13 +381,13 @@ struct Direction {
   bool atEnd = false;  // belongs to the measure that ends at its position
   DirKind kind;
   uint64_t order;
-  double number = 0;        // tempo
-  std::string text;         // words, the dynamic mark
-  int wedge = 0;            // 1 crescendo, 2 diminuendo; its number
+  double number = 0;  // tempo
+  std::string text;   // words, the dynamic mark
+  int wedge = 0;      // 1 crescendo, 2 diminuendo; its number
   std::optional<KeySig> key;
   std::optional<Clef> clef;
-  int64_t at = 0;           // in divisions
-  bool done = false;        // written with the measure's first attributes
+  int64_t at = 0;     // in divisions
+  bool done = false;  // written with the measure's first attributes
 };
 
 // One note value of the pieces of a length: its divisions, type, dots and tuplet ratio.
@@ -386,13 +400,13 @@ struct Shape {
 // A piece of a note: one <note> element.
 struct Piece {
   int64_t s, e;
-  int32_t note;      // -1 for a rest that fills
+  int32_t note;  // -1 for a rest that fills
   bool member;
   bool first, last;  // of its note
   int typeExp;       // note value 2^typeExp whole notes
   int dots;
   int64_t actual = 1, normal = 1;
-  int tuplet = 0;    // 1 start, 2 stop, 3 both
+  int tuplet = 0;  // 1 start, 2 stop, 3 both
   bool wholeRest = false;
   bool grace = false;
 };
@@ -404,8 +418,7 @@ struct TagName {
 
 class Writer {
  public:
-  Writer(const Document& doc, const MusicXmlOptions& o, MusicXmlReport& r,
-         const MusicXmlSink* sink)
+  Writer(const Document& doc, const MusicXmlOptions& o, MusicXmlReport& r, const MusicXmlSink* sink)
       : doc_(doc), opt_(o), rep_(r), sink_(sink) {}
   std::string run();
 
@@ -442,16 +455,16 @@ class Writer {
   std::vector<Timeline> times_;
   std::vector<Measure> measures_;
   Fraction end_;
-  int64_t D_ = 1;         // divisions per quarter
+  int64_t D_ = 1;  // divisions per quarter
   bool exactGrid_ = true;
   double initialTempo_ = 120;
   Buffer out_;
-  const MusicXmlSink* sink_ = nullptr;   // takes out_ in pieces; nullptr: keep it all
+  const MusicXmlSink* sink_ = nullptr;  // takes out_ in pieces; nullptr: keep it all
   std::unordered_map<int64_t, std::vector<Shape>> shapes_;
   // The part being written.
   KeySig key_;
-  int tremolo_ = 3;                             // strokes of the tremolo marks
-  int8_t keyAlter_[7] = {};                     // by step, from the key signature
+  int tremolo_ = 3;                                        // strokes of the tremolo marks
+  int8_t keyAlter_[7] = {};                                // by step, from the key signature
   std::vector<std::pair<int32_t, int64_t>> measureAlter_;  // (step * 16 + octave, alter)
   // Kept from measure to measure for their room: the pieces of a voice, a chord's lead notes.
   std::vector<Piece> measurePieces_;
@@ -587,8 +600,7 @@ void Writer::measures() {
       if (g.name != "\\meter") continue;
       if (std::optional<MeterAt> m = meterAt(g, times_[meterSeq].at(g.order, g.start)))
         meters.push_back(*m);
-      else
-        ++rep_.ignored_tags;
+      else ++rep_.ignored_tags;
     }
   }
   MeterAt fallback;
@@ -623,8 +635,7 @@ void Writer::measures() {
   for (const Point& p : points) {
     if (!unique.empty() && unique.back().position == p.position)
       unique.back().bar = std::max(unique.back().bar, p.bar);
-    else
-      unique.push_back(p);
+    else unique.push_back(p);
   }
 
   measures_.clear();
@@ -720,7 +731,6 @@ const Tag* firstTag(const Document& doc, std::string_view name) {
   return nullptr;
 }
 
-
 void Writer::writeHeader() {
   out_ +=
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
@@ -779,7 +789,8 @@ void Writer::writeHeader() {
     if (channel >= 9) ++channel;
     out_ += "      <midi-instrument id=\"" + id + "-I1\">\n        <midi-channel>" +
             std::to_string(channel + 1) + "</midi-channel>\n        <midi-program>" +
-            std::to_string(program) + "</midi-program>\n      </midi-instrument>\n"
+            std::to_string(program) +
+            "</midi-program>\n      </midi-instrument>\n"
             "    </score-part>\n";
   }
   put(out_, "  </part-list>\n");
@@ -844,7 +855,8 @@ void Writer::collectItems(std::size_t p, std::vector<std::vector<Item>>& voices)
       bool exact1, exact2;
       int64_t a = div(t.start[static_cast<std::size_t>(idx)], &exact1);
       int64_t b = a + div(byLength[k].first, &exact2);
-      if (!exact1 || !exact2) b = div(t.start[static_cast<std::size_t>(idx)] + byLength[k].first, &exact2);
+      if (!exact1 || !exact2)
+        b = div(t.start[static_cast<std::size_t>(idx)] + byLength[k].first, &exact2);
       if (!exact1 || !exact2) ++rep_.rounded;
       if (a >= b) {
         ++rep_.left_out;
@@ -918,7 +930,8 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
       }
     };
     auto tie = [&](int32_t a, int32_t b) {
-      if (s.notes[static_cast<std::size_t>(a)].key() == s.notes[static_cast<std::size_t>(b)].key()) {
+      if (s.notes[static_cast<std::size_t>(a)].key() ==
+          s.notes[static_cast<std::size_t>(b)].key()) {
         marks[static_cast<std::size_t>(a)].tieStart = true;
         marks[static_cast<std::size_t>(b)].tieStop = true;
       }
@@ -1023,10 +1036,9 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
       d.number = shift;
       const Note& n = s.notes[static_cast<std::size_t>(last)];
       // The line ends after its last note, which it still holds.
-      Direction& e = add(DirKind::octaveStop,
-                         t.start[static_cast<std::size_t>(last)] +
-                             t.length[static_cast<std::size_t>(last)],
-                         true);
+      Direction& e = add(
+          DirKind::octaveStop,
+          t.start[static_cast<std::size_t>(last)] + t.length[static_cast<std::size_t>(last)], true);
       e.order = n.order;
       e.number = shift;
     } else if (name == "\\key") {
@@ -1051,9 +1063,9 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
                    [](const Span& a, const Span& b) { return a.first < b.first; });
   std::vector<std::pair<int32_t, int>> open;  // (last note, number)
   for (const Span& sp : slurs) {
-    open.erase(std::remove_if(open.begin(), open.end(),
-                              [&](const auto& o) { return o.first < sp.first; }),
-               open.end());
+    open.erase(
+        std::remove_if(open.begin(), open.end(), [&](const auto& o) { return o.first < sp.first; }),
+        open.end());
     int number = 0;
     for (int k = 1; k <= kMaxSlurNumber && !number; ++k) {
       bool used = false;
@@ -1140,8 +1152,8 @@ void Writer::pieces(int64_t s, int64_t e, int32_t note, bool member, bool first,
 }
 
 const char* typeName(int exp) {
-  static const char* const kNames[] = {"1024th", "512th", "256th", "128th", "64th", "32nd",
-                                       "16th",   "eighth", "quarter", "half", "whole", "breve"};
+  static const char* const kNames[] = {"1024th", "512th",  "256th",   "128th", "64th",  "32nd",
+                                       "16th",   "eighth", "quarter", "half",  "whole", "breve"};
   int k = exp - kMinTypeExponent;
   return kNames[k < 0 ? 0 : k > 11 ? 11 : k];
 }
@@ -1165,8 +1177,8 @@ void Writer::startAccidentals() {
 
 void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
                         const std::vector<NoteMarks>& marks) {
-  const Note* n = pc.note >= 0 ? &doc_.sequences[p].notes[static_cast<std::size_t>(pc.note)]
-                               : nullptr;
+  const Note* n =
+      pc.note >= 0 ? &doc_.sequences[p].notes[static_cast<std::size_t>(pc.note)] : nullptr;
   bool sounding = n && n->sounding() && n->pitch_class < 12;
   bool hidden = n && n->pitch_class == TAV_PC_EMPTY;
   // Written at a cursor in room claimed once: every element a note can carry, each at most
@@ -1226,8 +1238,7 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     for (const auto& a : measureAlter_)
       if (a.first == slot) current = a.second;
     if (current != alter) {
-      static const char* const kNames[] = {"flat-flat", "flat", "natural", "sharp",
-                                           "double-sharp"};
+      static const char* const kNames[] = {"flat-flat", "flat", "natural", "sharp", "double-sharp"};
       if (alter >= -2 && alter <= 2) {
         w = lit(w, "        <accidental>");
         w = cstr(w, kNames[alter + 2]);
@@ -1297,15 +1308,16 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
 }
 
 void Writer::writeDirection(const Direction& d, int64_t offset) {
-  bool below = d.kind == DirKind::dynamic || d.kind == DirKind::wedgeStart ||
-               d.kind == DirKind::wedgeStop;
-  out_ += below ? "      <direction placement=\"below\">\n"
-                : "      <direction placement=\"above\">\n";
+  bool below =
+      d.kind == DirKind::dynamic || d.kind == DirKind::wedgeStart || d.kind == DirKind::wedgeStop;
+  out_ +=
+      below ? "      <direction placement=\"below\">\n" : "      <direction placement=\"above\">\n";
   put(out_, "        <direction-type>\n");
   switch (d.kind) {
     case DirKind::tempo:
-      out_ += "          <metronome>\n            <beat-unit>quarter</beat-unit>\n"
-              "            <per-minute>";
+      out_ +=
+          "          <metronome>\n            <beat-unit>quarter</beat-unit>\n"
+          "            <per-minute>";
       putReal(out_, d.number, 2);
       put(out_, "</per-minute>\n          </metronome>\n");
       break;
@@ -1424,8 +1436,7 @@ void bracket(std::vector<Piece>& ps, int64_t D) {
   for (std::size_t k = 0; k < ps.size(); ++k) {
     Piece& pc = ps[k];
     if (pc.member || pc.grace) continue;  // the chord's first note carries the bracket
-    if (open != SIZE_MAX &&
-        (pc.actual != ps[open].actual || pc.normal != ps[open].normal))
+    if (open != SIZE_MAX && (pc.actual != ps[open].actual || pc.normal != ps[open].normal))
       close(lastLead);
     if (pc.actual > 1) {
       if (open == SIZE_MAX) {
@@ -1450,8 +1461,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
   putInt(out_, static_cast<int64_t>(measures_[0].pickup ? mi : mi + 1));
   out_ += m.pickup ? "\" implicit=\"yes\">\n" : "\">\n";
   if (m.repeatForward)
-    out_ += "      <barline location=\"left\">\n        <bar-style>heavy-light</bar-style>\n"
-            "        <repeat direction=\"forward\"/>\n      </barline>\n";
+    out_ +=
+        "      <barline location=\"left\">\n        <bar-style>heavy-light</bar-style>\n"
+        "        <repeat direction=\"forward\"/>\n      </barline>\n";
 
   // The directions of this measure: from nextDir while they lie in it.
   std::size_t dirEnd = nextDir;
@@ -1737,16 +1749,15 @@ found:
 
 }  // namespace
 
-std::string musicxml(const Document& doc, const MusicXmlOptions& options,
-                     MusicXmlReport* report) {
+std::string musicxml(const Document& doc, const MusicXmlOptions& options, MusicXmlReport* report) {
   MusicXmlReport local;
   MusicXmlReport& r = report ? *report : local;
   r = MusicXmlReport();
   return Writer(doc, options, r, nullptr).run();
 }
 
-void write_musicxml(const Document& doc, const MusicXmlSink& sink,
-                    const MusicXmlOptions& options, MusicXmlReport* report) {
+void write_musicxml(const Document& doc, const MusicXmlSink& sink, const MusicXmlOptions& options,
+                    MusicXmlReport* report) {
   MusicXmlReport local;
   MusicXmlReport& r = report ? *report : local;
   r = MusicXmlReport();

@@ -13,22 +13,22 @@
 namespace tav::score {
 
 struct MusicXmlOptions {
-  double tempo = 120;     // quarter notes per minute for notes in milliseconds, until a \tempo
-  std::string software;   // written in <encoding><software> when not empty
+  double tempo = 120;    // quarter notes per minute for notes in milliseconds, until a \tempo
+  std::string software;  // written in <encoding><software> when not empty
 };
 
 // What the writer did with what it could not write as it stands.
 struct MusicXmlReport {
   uint64_t parts = 0;
-  uint64_t measures = 0;          // of each part (every part has as many)
-  uint64_t notes = 0;             // sounding notes written (a note split into pieces once)
-  uint64_t split = 0;             // notes written as several tied pieces
-  uint64_t left_out = 0;          // notes and rests of no length or of a negative one
-  uint64_t clamped_octaves = 0;   // notes whose octave lies outside MusicXML's 0..9
-  uint64_t rounded = 0;           // notes whose start or end was rounded to the divisions
-  uint64_t ignored_tags = 0;      // known tags whose arguments the writer cannot use
-  bool cut = false;               // the score was longer than the measures allowed
-  int64_t divisions = 0;          // per quarter note
+  uint64_t measures = 0;         // of each part (every part has as many)
+  uint64_t notes = 0;            // sounding notes written (a note split into pieces once)
+  uint64_t split = 0;            // notes written as several tied pieces
+  uint64_t left_out = 0;         // notes and rests of no length or of a negative one
+  uint64_t clamped_octaves = 0;  // notes whose octave lies outside MusicXML's 0..9
+  uint64_t rounded = 0;          // notes whose start or end was rounded to the divisions
+  uint64_t ignored_tags = 0;     // known tags whose arguments the writer cannot use
+  bool cut = false;              // the score was longer than the measures allowed
+  int64_t divisions = 0;         // per quarter note
 };
 
 // The score ends after kMusicXmlMeasuresFree measures plus kMusicXmlMeasuresPerNote for each

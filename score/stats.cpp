@@ -109,8 +109,8 @@ class Chunked {
 };
 
 std::vector<std::string> countCells(const Counts& c) {
-  return {std::to_string(c.notes), std::to_string(c.rests), std::to_string(c.empty),
-          std::to_string(c.chords), std::to_string(c.tags), std::to_string(c.bars)};
+  return {std::to_string(c.notes),  std::to_string(c.rests), std::to_string(c.empty),
+          std::to_string(c.chords), std::to_string(c.tags),  std::to_string(c.bars)};
 }
 
 void jsonFraction(std::string& out, Fraction f) {
@@ -136,9 +136,9 @@ void jsonRange(std::string& out, const std::optional<PitchRange>& r) {
     out += "null";
     return;
   }
-  out += "{\"lowest\":" + std::to_string(r->lowest) + ",\"lowest_name\":\"" +
-         key_name(r->lowest) + "\",\"highest\":" + std::to_string(r->highest) +
-         ",\"highest_name\":\"" + key_name(r->highest) + "\"}";
+  out += "{\"lowest\":" + std::to_string(r->lowest) + ",\"lowest_name\":\"" + key_name(r->lowest) +
+         "\",\"highest\":" + std::to_string(r->highest) + ",\"highest_name\":\"" +
+         key_name(r->highest) + "\"}";
 }
 
 }  // namespace
@@ -262,8 +262,8 @@ std::size_t keyNameWidth(int64_t key) {  // as key_name writes it
 void sequenceWidths(std::size_t nameWidth, uint64_t i, const SequenceStats& q,
                     std::vector<std::size_t>& w) {
   const Counts& c = q.counts;
-  w = {nameWidth, digits(i + 1), digits(c.notes), digits(c.rests), digits(c.empty),
-       digits(c.chords), digits(c.tags), digits(c.bars), fractionWidth(q.length)};
+  w = {nameWidth,        digits(i + 1),  digits(c.notes), digits(c.rests),        digits(c.empty),
+       digits(c.chords), digits(c.tags), digits(c.bars),  fractionWidth(q.length)};
   if (c.range) {
     w.push_back(keyNameWidth(c.range->lowest) + 2 + keyNameWidth(c.range->highest));
     w.push_back(signedDigits(c.range->lowest) + 2 + signedDigits(c.range->highest));
@@ -375,10 +375,12 @@ void writeTable(const std::vector<NamedStats>& files, const std::vector<uint64_t
     t.write(out);
     chunked.maybeFlush();
   };
-  byName("tag", [](const Stats& s) -> const auto& { return s.tags; },
-         [](const std::string& k) { return k; });
-  byName("error", [](const Stats& s) -> const auto& { return s.errors; },
-         [](tav::error_code k) { return std::string(error_code_name(k)); });
+  byName(
+      "tag", [](const Stats& s) -> const auto& { return s.tags; },
+      [](const std::string& k) { return k; });
+  byName(
+      "error", [](const Stats& s) -> const auto& { return s.errors; },
+      [](tav::error_code k) { return std::string(error_code_name(k)); });
   chunked.flush();
 }
 
@@ -532,8 +534,7 @@ void StatsCounter::operator()(const tav::note& n) {
 // position + length as Fraction::add gives it, in one reduction when the terms are small.
 Fraction StatsCounter::endOf(tav_frac position, Fraction length) noexcept {
   constexpr int64_t kSmall = int64_t{1} << 31;  // products below 2^62, their sum below 2^63
-  if (position.den > 0 && length.num() > -kSmall && length.num() < kSmall &&
-      length.den() < kSmall)
+  if (position.den > 0 && length.num() > -kSmall && length.num() < kSmall && length.den() < kSmall)
     return Fraction::of(int64_t{position.num} * length.den() + length.num() * position.den,
                         int64_t{position.den} * length.den());
   return Fraction::add(Fraction::of(position), length);

@@ -23,12 +23,12 @@ struct PitchRange {
 
 // What the events of one sequence, one document or several documents add up to.
 struct Counts {
-  uint64_t notes = 0;   // sounding notes, the notes of chords included
-  uint64_t rests = 0;   // pitch class TAV_PC_REST
-  uint64_t empty = 0;   // pitch class TAV_PC_EMPTY
+  uint64_t notes = 0;  // sounding notes, the notes of chords included
+  uint64_t rests = 0;  // pitch class TAV_PC_REST
+  uint64_t empty = 0;  // pitch class TAV_PC_EMPTY
   uint64_t chords = 0;
   uint64_t tags = 0;
-  uint64_t bars = 0;    // "\bar" tags, also written "|"
+  uint64_t bars = 0;                // "\bar" tags, also written "|"
   std::optional<PitchRange> range;  // none without sounding notes
 
   void add(const Counts& other);
@@ -140,9 +140,9 @@ class StatsCounter {
   SequenceLog* log_;
   Stats stats_;
   std::map<std::string, uint64_t, std::less<>> tags_;  // by name, moved to stats_ at finish
-  SequenceStats seq_;          // the sequence being counted
-  bool inSequence_ = false;    // its end has not been seen
-  bool counting_ = false;      // seq_ holds a sequence not yet added
+  SequenceStats seq_;                                  // the sequence being counted
+  bool inSequence_ = false;                            // its end has not been seen
+  bool counting_ = false;                              // seq_ holds a sequence not yet added
   bool inChord_ = false;
   Fraction chordStart_, chordEnd_;
   std::vector<OpenTag> open_;  // tags of the sequence that have not ended, inner last

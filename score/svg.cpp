@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
@@ -20,26 +20,26 @@ namespace tav::score {
 namespace {
 
 // Geometry, in pixels.
-constexpr double kMarginLeft = 110;     // lane labels
+constexpr double kMarginLeft = 110;  // lane labels
 constexpr double kMarginRight = 16;
 constexpr double kMarginTop = 8;
 constexpr double kTitleHeight = 24;
 constexpr double kErrorLineHeight = 14;
-constexpr double kRowHeader = 16;       // bar numbers
+constexpr double kRowHeader = 16;  // bar numbers
 constexpr double kRowGap = 18;
 constexpr double kLaneGap = 8;
-constexpr double kLanePad = 3;          // above the highest and below the lowest key
+constexpr double kLanePad = 3;  // above the highest and below the lowest key
 constexpr double kMinLaneHeight = 24;
 constexpr double kTagLevel = 13;
-constexpr double kLabelCharWidth = 6;   // average advance of a 10-pixel sans-serif character
+constexpr double kLabelCharWidth = 6;      // average advance of a 10-pixel sans-serif character
 constexpr double kMinMeterBarSpacing = 4;  // denser bar lines from a meter are left out
 constexpr double kMinBeatSpacing = 12;     // so is a denser grid of quarter notes
-constexpr double kMinNoteWidth = 1.5;   // so that a very short note stays visible
+constexpr double kMinNoteWidth = 1.5;      // so that a very short note stays visible
 
 // Limits, so that the picture stays bounded whatever the document.
-constexpr int kMaxTagLevels = 8;        // more tags at one place share the top level
+constexpr int kMaxTagLevels = 8;  // more tags at one place share the top level
 constexpr std::size_t kLabelChars = 32;
-constexpr std::size_t kTitleChars = 90;     // leaves room for the summary on the right
+constexpr std::size_t kTitleChars = 90;  // leaves room for the summary on the right
 constexpr std::size_t kMaxListedErrors = kSvgListedErrors;
 constexpr std::size_t kMaxLaneRows = 4000;  // rows times lanes
 constexpr int64_t kMaxOctaveLines = 24;     // a lane of a wider range gets none
@@ -66,9 +66,9 @@ struct Lane {
   bool sounding = false;  // it has notes that are not rests or empty events
   double keyHeight = 5, height = kMinLaneHeight;
   std::string name;
-  std::vector<WrittenBar> bars;   // written bar lines with their numbers
-  std::vector<MeterSpan> meters;  // its own, or those of the first sequence with any
-  std::vector<int64_t> meterBase; // bars before each meter span
+  std::vector<WrittenBar> bars;    // written bar lines with their numbers
+  std::vector<MeterSpan> meters;   // its own, or those of the first sequence with any
+  std::vector<int64_t> meterBase;  // bars before each meter span
 };
 
 struct TagPiece {
@@ -90,7 +90,7 @@ struct PlacedTag {
   static constexpr uint8_t kPoint = 1, kFirst = 2, kOpenLeft = 4, kOpenRight = 8;
 };
 
-struct Cell {  // one lane in one row; indices into the document's arrays
+struct Cell {                   // one lane in one row; indices into the document's arrays
   std::vector<uint32_t> notes;  // with kFirstPiece
   std::vector<uint32_t> chords;
   std::vector<PlacedTag> tags;  // in the order of their left ends
@@ -364,7 +364,8 @@ void SvgWriter::timeRange() {
   Fraction want = opt_.row_span.sign() > 0 ? opt_.row_span : Fraction(4);
   if (bar.sign() > 0) want = bar * Fraction(std::max<int64_t>(1, (want / bar).floor()));
   std::size_t maxRows = std::max<std::size_t>(1, opt_.max_rows);
-  if (!lanes_.empty()) maxRows = std::min(maxRows, std::max<std::size_t>(1, kMaxLaneRows / lanes_.size()));
+  if (!lanes_.empty())
+    maxRows = std::min(maxRows, std::max<std::size_t>(1, kMaxLaneRows / lanes_.size()));
   Fraction length = t1_ - t0_;
   Fraction rows = length / want;
   if (rows > Fraction(static_cast<int64_t>(maxRows))) {
@@ -391,7 +392,7 @@ void SvgWriter::buckets() {
   cells_.assign(rows_, std::vector<Cell>(lanes_.size()));
   const auto& notes = doc_.notes();
   if (notes.size() >= kFirstPiece) throw std::bad_alloc();  // beyond what a cell can name
-  std::vector<std::vector<TagPiece>> pieces(rows_);  // of one lane, before their levels
+  std::vector<std::vector<TagPiece>> pieces(rows_);         // of one lane, before their levels
   for (std::size_t li = 0; li < lanes_.size(); ++li) {
     SequenceView s = doc_.sequence(li);
     for (uint32_t i = s.first_note(); i < s.end_note(); ++i) {
@@ -479,8 +480,7 @@ void SvgWriter::levels(std::vector<TagPiece>& pieces, Cell& c) {
 }
 
 // The bar lines of a lane in [from, to): written ones, or else those of its meters.
-void SvgWriter::barsIn(const Lane& l, Fraction from, Fraction to,
-                       std::vector<BarMark>& out) const {
+void SvgWriter::barsIn(const Lane& l, Fraction from, Fraction to, std::vector<BarMark>& out) const {
   out.clear();
   if (!l.bars.empty()) {
     const auto& tags = doc_.tags();
@@ -671,9 +671,13 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
       bool point, first, openLeft, openRight;
       double x0, x1;
       int level;
-    } p{(placed.flags & PlacedTag::kPoint) != 0, (placed.flags & PlacedTag::kFirst) != 0,
-        (placed.flags & PlacedTag::kOpenLeft) != 0, (placed.flags & PlacedTag::kOpenRight) != 0,
-        0, 0, placed.level};
+    } p{(placed.flags & PlacedTag::kPoint) != 0,
+        (placed.flags & PlacedTag::kFirst) != 0,
+        (placed.flags & PlacedTag::kOpenLeft) != 0,
+        (placed.flags & PlacedTag::kOpenRight) != 0,
+        0,
+        0,
+        placed.level};
     p.x0 = std::min(right, std::max(left, x(t.start_position(), r)));
     p.x1 = p.point ? p.x0 : std::min(right, x(t.end_position(), r));
     double y = laneTop - 4 - p.level * kTagLevel;
@@ -888,9 +892,8 @@ void SvgWriter::run(const TextSink& sink) {
   };
   uint64_t sounding = 0;
   for (const CompactNote& n : doc_.notes()) sounding += n.sounding();
-  std::string summary = count(doc_.sequence_count(), "sequence") + ", " +
-                        count(sounding, "note") + ", " +
-                        count(doc_.chords().size(), "chord") + ", " +
+  std::string summary = count(doc_.sequence_count(), "sequence") + ", " + count(sounding, "note") +
+                        ", " + count(doc_.chords().size(), "chord") + ", " +
                         count(doc_.error_count(), "error");
   if (doc_.has_result()) summary += std::string(", ") + result_name(doc_.result());
   out += " text-anchor=\"end\">" + summary + "</text>\n";
@@ -906,9 +909,11 @@ void SvgWriter::run(const TextSink& sink) {
            error_code_name(e.code) + "\"><text class=\"error-text\" x=\"6\"";
     attr(out, "y", y + 11);
     out += '>';
-    text::append_xml_text(out, "line " + std::to_string(e.token_line) + ":" +
-                                   std::to_string(e.token_column) + ": " +
-                                   std::string(doc_.text(e.message)), 120);
+    text::append_xml_text(out,
+                          "line " + std::to_string(e.token_line) + ":" +
+                              std::to_string(e.token_column) + ": " +
+                              std::string(doc_.text(e.message)),
+                          120);
     out += "</text></g>\n";
     y += kErrorLineHeight;
   }

@@ -13,10 +13,10 @@
 namespace tav::score {
 
 struct SvgOptions {
-  std::string title;          // shown at the top, e.g. the file's name (any bytes)
-  Fraction row_span = 4;      // whole notes per row, before rounding to whole bars
-  double row_width = 880;     // pixels of one row's time line
-  double key_height = 6;      // pixels per semitone
+  std::string title;             // shown at the top, e.g. the file's name (any bytes)
+  Fraction row_span = 4;         // whole notes per row, before rounding to whole bars
+  double row_width = 880;        // pixels of one row's time line
+  double key_height = 6;         // pixels per semitone
   double max_lane_height = 180;  // a lane of a wider range gets flatter keys
   std::size_t max_rows = 200;    // a longer document gets rows of a longer span
 };
@@ -58,8 +58,7 @@ std::string svg_timeline(const Document& doc, const SvgOptions& options = {});
 // picture lists are the first kSvgListedErrors; a document that keeps only those (see
 // CompactOptions::outside_errors) gives the same picture.
 constexpr std::size_t kSvgListedErrors = 12;
-void write_svg_timeline(const CompactDocument& doc, const SvgOptions& options,
-                        const TextSink& out);
+void write_svg_timeline(const CompactDocument& doc, const SvgOptions& options, const TextSink& out);
 std::string svg_timeline(const CompactDocument& doc, const SvgOptions& options = {});
 
 }  // namespace tav::score

@@ -128,7 +128,7 @@ void append_xml_text(std::string& out, std::string_view bytes, std::size_t max_c
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       case '\'': out += "&apos;"; break;
-      case '\t': out += "&#9;"; break;   // kept as written in attributes, too
+      case '\t': out += "&#9;"; break;  // kept as written in attributes, too
       case '\n': out += "&#10;"; break;
       case '\r': out += "&#13;"; break;
       default: out.append(bytes.data() + i, len); break;

@@ -19,9 +19,9 @@ constexpr double kNone = 0.0;
 constexpr double kMaxLength = 10000;  // a length of ten metres is no page or staff measure
 
 const char* const kBarKinds[] = {"|", "||", "|.", ".|:", ":|", ":|:", nullptr};
-const char* const kClefs[] = {"treble", "bass",     "alto",       "tenor", "soprano",
-                              "mezzosoprano", "baritone", "percussion", "treble8",
-                              "g",     "f",        "c",          nullptr};
+const char* const kClefs[] = {
+    "treble",     "bass",    "alto", "tenor", "soprano", "mezzosoprano", "baritone",
+    "percussion", "treble8", "g",    "f",     "c",       nullptr};
 const char* const kModes[] = {"major", "minor", nullptr};
 const char* const kDirections[] = {"auto", "up", "down", nullptr};
 
@@ -128,8 +128,8 @@ constexpr TagForm P = TagForm::point, R = TagForm::range, E = TagForm::either;
 const TagInfo kTags[] = {
     // Layout
     {"\\pageFormat", P, 11, nullptr, TAV_ARGS(kPageFormat),
-     "\\pageFormat<width=210mm, height=297mm, margin=15mm>",
-     "The size of the pages from here on.", "\\pageFormat<210mm, 297mm>", "nothing"},
+     "\\pageFormat<width=210mm, height=297mm, margin=15mm>", "The size of the pages from here on.",
+     "\\pageFormat<210mm, 297mm>", "nothing"},
     {"\\newPage", P, 11, nullptr, TAV_NO_ARGS, "\\newPage", "Starts a new page here.",
      "c d \\newPage e f", "nothing"},
     {"\\systemFormat", P, 11, nullptr, TAV_ARGS(kSystemFormat),
@@ -137,12 +137,11 @@ const TagInfo kTags[] = {
      "\\systemFormat<indent=10mm>", "nothing"},
     {"\\newSystem", P, 11, nullptr, TAV_NO_ARGS, "\\newSystem",
      "Starts a new system (line of staves) here.", "c d \\newSystem e f", "nothing"},
-    {"\\staffFormat", P, 11, nullptr, TAV_ARGS(kStaffFormat),
-     "\\staffFormat<lines=5, size=7mm>", "The lines and the size of the staff.",
-     "\\staffFormat<1>", "nothing"},
+    {"\\staffFormat", P, 11, nullptr, TAV_ARGS(kStaffFormat), "\\staffFormat<lines=5, size=7mm>",
+     "The lines and the size of the staff.", "\\staffFormat<1>", "nothing"},
     {"\\staff", P, 11, nullptr, TAV_ARGS(kStaff), "\\staff:N<\"name\">",
-     "The notes after it go on staff N (the number after the colon).",
-     "\\staff:2<\"Bass\"> c0 g-1", "nothing"},
+     "The notes after it go on staff N (the number after the colon).", "\\staff:2<\"Bass\"> c0 g-1",
+     "nothing"},
     // Meter, bars and key
     {"\\meter", P, 11, nullptr, TAV_ARGS(kMeter),
      "\\meter<beats, unit> | \\meter<\"beats/unit\"> | \\meter<\"C\"> | \\meter<\"C/\">",
@@ -228,10 +227,10 @@ const TagInfo kTags[] = {
     {"\\sl", R, 2, "\\slur", TAV_ARGS(kSlur), "\\sl( ... )", "Another name of \\slur.",
      "\\sl( c d e ) f", "nothing"},
     {"\\stacc", E, 2, nullptr, TAV_NO_ARGS, "\\stacc | \\stacc( ... )",
-     "Staccato: short, detached. As a point it marks the next note or chord.",
-     "c \\stacc( d e ) f", "the note sounds half its written length"},
-    {"\\accent", E, 2, nullptr, TAV_NO_ARGS, "\\accent | \\accent( ... )",
-     "Accent: stressed.", "c \\accent d e", "the velocity is raised by 20 (at most 127)"},
+     "Staccato: short, detached. As a point it marks the next note or chord.", "c \\stacc( d e ) f",
+     "the note sounds half its written length"},
+    {"\\accent", E, 2, nullptr, TAV_NO_ARGS, "\\accent | \\accent( ... )", "Accent: stressed.",
+     "c \\accent d e", "the velocity is raised by 20 (at most 127)"},
     {"\\ten", E, 2, nullptr, TAV_NO_ARGS, "\\ten | \\ten( ... )",
      "Tenuto: held for its full length.", "\\ten( c d )",
      "the note sounds its full written length (as every other note does)"},
@@ -255,7 +254,8 @@ const TagInfo kTags[] = {
     {"\\grace", E, 2, nullptr, TAV_NO_ARGS, "\\grace | \\grace( ... )",
      "Grace notes: short ornamental notes that take their time from the note before them. "
      "As a point it marks the next note.",
-     "c \\grace( d/16 ) c", "each grace note sounds a 32nd note (or its own length if "
+     "c \\grace( d/16 ) c",
+     "each grace note sounds a 32nd note (or its own length if "
      "shorter), and the note after them begins as soon as they have sounded, keeping its end"},
     {"\\cue", R, 2, nullptr, TAV_ARGS(kCue), "\\cue<\"name\">( ... )",
      "Cue notes: another part's notes printed small, not played.", "\\cue( c d ) e",
@@ -267,15 +267,16 @@ const TagInfo kTags[] = {
     {"\\repeatEnd", P, 2, nullptr, TAV_ARGS(kRepeatEnd), "\\repeatEnd<times=2>",
      "Where a repeated passage ends: everything since \\repeatBegin is played `times` times "
      "in all.",
-     "\\repeatBegin c d e f \\repeatEnd g", "the passage is played again, everything after "
+     "\\repeatBegin c d e f \\repeatEnd g",
+     "the passage is played again, everything after "
      "it later by as much"},
     {"\\oct", E, 2, nullptr, TAV_ARGS(kOct), "\\oct<shift=1>( ... )",
      "An ottava line: the notes inside sound `shift` octaves higher (negative: lower) than "
      "written. As a point it applies to the next note.",
      "\\oct( c3 d3 e3 )", "the keys are moved by 12 * shift"},
     // Beams and stems
-    {"\\beam", R, 2, nullptr, TAV_NO_ARGS, "\\beam( ... )",
-     "Beams the notes inside together.", "\\beam( c/8 d/8 e/8 f/8 )", "nothing"},
+    {"\\beam", R, 2, nullptr, TAV_NO_ARGS, "\\beam( ... )", "Beams the notes inside together.",
+     "\\beam( c/8 d/8 e/8 f/8 )", "nothing"},
     {"\\bm", R, 2, "\\beam", TAV_NO_ARGS, "\\bm( ... )", "Another name of \\beam.",
      "\\bm( c/8 d/8 )", "nothing"},
     {"\\beamsAuto", P, 2, nullptr, TAV_NO_ARGS, "\\beamsAuto",
@@ -289,23 +290,21 @@ const TagInfo kTags[] = {
     {"\\stemsDown", P, 2, nullptr, TAV_NO_ARGS, "\\stemsDown", "Stems down from here on.",
      "\\stemsDown c d", "nothing"},
     {"\\tactus", P, 2, nullptr, TAV_ARGS(kTactus), "\\tactus<num, den>",
-     "The beat by which beams are grouped from here on.", "\\meter<6,8> \\tactus<3,8>",
-     "nothing"},
+     "The beat by which beams are grouped from here on.", "\\meter<6,8> \\tactus<3,8>", "nothing"},
     // Texts
     {"\\text", E, 2, nullptr, TAV_ARGS(kText), "\\text<\"words\">",
-     "Words printed at the place (around a range: under its notes).",
-     "\\text<\"dolce\"> c d", "a text event (FF 01) at its place"},
+     "Words printed at the place (around a range: under its notes).", "\\text<\"dolce\"> c d",
+     "a text event (FF 01) at its place"},
     {"\\t", E, 2, "\\text", TAV_ARGS(kText), "\\t<\"words\">", "Another name of \\text.",
      "\\t<\"dolce\"> c d", "as \\text"},
     {"\\title", P, 2, nullptr, TAV_ARGS(kText), "\\title<\"words\">", "The piece's title.",
      "\\title<\"Greensleeves\">", "the name of track 0 (FF 03)"},
-    {"\\composer", P, 2, nullptr, TAV_ARGS(kText), "\\composer<\"name\">",
-     "Who wrote the piece.", "\\composer<\"J. S. Bach\">", "a text event in track 0 (FF 01)"},
-    {"\\mark", P, 2, nullptr, TAV_ARGS(kText), "\\mark<\"A\">",
-     "A rehearsal mark.", "\\mark<\"B\"> c d", "a marker event in track 0 (FF 06)"},
+    {"\\composer", P, 2, nullptr, TAV_ARGS(kText), "\\composer<\"name\">", "Who wrote the piece.",
+     "\\composer<\"J. S. Bach\">", "a text event in track 0 (FF 01)"},
+    {"\\mark", P, 2, nullptr, TAV_ARGS(kText), "\\mark<\"A\">", "A rehearsal mark.",
+     "\\mark<\"B\"> c d", "a marker event in track 0 (FF 06)"},
     {"\\label", P, 2, nullptr, TAV_ARGS(kText), "\\label<\"name\">",
-     "A name for this place, for the tools that point at it.", "\\label<\"coda\"> c",
-     "nothing"},
+     "A name for this place, for the tools that point at it.", "\\label<\"coda\"> c", "nothing"},
 };
 
 #undef TAV_ARGS
@@ -313,44 +312,147 @@ const TagInfo kTags[] = {
 
 // --- General MIDI --------------------------------------------------------------------------
 
-const char* const kPrograms[128] = {
-    "acoustic grand piano", "bright acoustic piano", "electric grand piano",
-    "honky-tonk piano", "electric piano 1", "electric piano 2", "harpsichord", "clavinet",
-    "celesta", "glockenspiel", "music box", "vibraphone", "marimba", "xylophone",
-    "tubular bells", "dulcimer", "drawbar organ", "percussive organ", "rock organ",
-    "church organ", "reed organ", "accordion", "harmonica", "tango accordion",
-    "acoustic guitar (nylon)", "acoustic guitar (steel)", "electric guitar (jazz)",
-    "electric guitar (clean)", "electric guitar (muted)", "overdriven guitar",
-    "distortion guitar", "guitar harmonics", "acoustic bass", "electric bass (finger)",
-    "electric bass (pick)", "fretless bass", "slap bass 1", "slap bass 2", "synth bass 1",
-    "synth bass 2", "violin", "viola", "cello", "contrabass", "tremolo strings",
-    "pizzicato strings", "orchestral harp", "timpani", "string ensemble 1",
-    "string ensemble 2", "synth strings 1", "synth strings 2", "choir aahs", "voice oohs",
-    "synth voice", "orchestra hit", "trumpet", "trombone", "tuba", "muted trumpet",
-    "french horn", "brass section", "synth brass 1", "synth brass 2", "soprano sax",
-    "alto sax", "tenor sax", "baritone sax", "oboe", "english horn", "bassoon", "clarinet",
-    "piccolo", "flute", "recorder", "pan flute", "blown bottle", "shakuhachi", "whistle",
-    "ocarina", "lead 1 (square)", "lead 2 (sawtooth)", "lead 3 (calliope)", "lead 4 (chiff)",
-    "lead 5 (charang)", "lead 6 (voice)", "lead 7 (fifths)", "lead 8 (bass + lead)",
-    "pad 1 (new age)", "pad 2 (warm)", "pad 3 (polysynth)", "pad 4 (choir)", "pad 5 (bowed)",
-    "pad 6 (metallic)", "pad 7 (halo)", "pad 8 (sweep)", "fx 1 (rain)", "fx 2 (soundtrack)",
-    "fx 3 (crystal)", "fx 4 (atmosphere)", "fx 5 (brightness)", "fx 6 (goblins)",
-    "fx 7 (echoes)", "fx 8 (sci-fi)", "sitar", "banjo", "shamisen", "koto", "kalimba",
-    "bag pipe", "fiddle", "shanai", "tinkle bell", "agogo", "steel drums", "woodblock",
-    "taiko drum", "melodic tom", "synth drum", "reverse cymbal", "guitar fret noise",
-    "breath noise", "seashore", "bird tweet", "telephone ring", "helicopter", "applause",
-    "gunshot"};
+const char* const kPrograms[128] = {"acoustic grand piano",
+                                    "bright acoustic piano",
+                                    "electric grand piano",
+                                    "honky-tonk piano",
+                                    "electric piano 1",
+                                    "electric piano 2",
+                                    "harpsichord",
+                                    "clavinet",
+                                    "celesta",
+                                    "glockenspiel",
+                                    "music box",
+                                    "vibraphone",
+                                    "marimba",
+                                    "xylophone",
+                                    "tubular bells",
+                                    "dulcimer",
+                                    "drawbar organ",
+                                    "percussive organ",
+                                    "rock organ",
+                                    "church organ",
+                                    "reed organ",
+                                    "accordion",
+                                    "harmonica",
+                                    "tango accordion",
+                                    "acoustic guitar (nylon)",
+                                    "acoustic guitar (steel)",
+                                    "electric guitar (jazz)",
+                                    "electric guitar (clean)",
+                                    "electric guitar (muted)",
+                                    "overdriven guitar",
+                                    "distortion guitar",
+                                    "guitar harmonics",
+                                    "acoustic bass",
+                                    "electric bass (finger)",
+                                    "electric bass (pick)",
+                                    "fretless bass",
+                                    "slap bass 1",
+                                    "slap bass 2",
+                                    "synth bass 1",
+                                    "synth bass 2",
+                                    "violin",
+                                    "viola",
+                                    "cello",
+                                    "contrabass",
+                                    "tremolo strings",
+                                    "pizzicato strings",
+                                    "orchestral harp",
+                                    "timpani",
+                                    "string ensemble 1",
+                                    "string ensemble 2",
+                                    "synth strings 1",
+                                    "synth strings 2",
+                                    "choir aahs",
+                                    "voice oohs",
+                                    "synth voice",
+                                    "orchestra hit",
+                                    "trumpet",
+                                    "trombone",
+                                    "tuba",
+                                    "muted trumpet",
+                                    "french horn",
+                                    "brass section",
+                                    "synth brass 1",
+                                    "synth brass 2",
+                                    "soprano sax",
+                                    "alto sax",
+                                    "tenor sax",
+                                    "baritone sax",
+                                    "oboe",
+                                    "english horn",
+                                    "bassoon",
+                                    "clarinet",
+                                    "piccolo",
+                                    "flute",
+                                    "recorder",
+                                    "pan flute",
+                                    "blown bottle",
+                                    "shakuhachi",
+                                    "whistle",
+                                    "ocarina",
+                                    "lead 1 (square)",
+                                    "lead 2 (sawtooth)",
+                                    "lead 3 (calliope)",
+                                    "lead 4 (chiff)",
+                                    "lead 5 (charang)",
+                                    "lead 6 (voice)",
+                                    "lead 7 (fifths)",
+                                    "lead 8 (bass + lead)",
+                                    "pad 1 (new age)",
+                                    "pad 2 (warm)",
+                                    "pad 3 (polysynth)",
+                                    "pad 4 (choir)",
+                                    "pad 5 (bowed)",
+                                    "pad 6 (metallic)",
+                                    "pad 7 (halo)",
+                                    "pad 8 (sweep)",
+                                    "fx 1 (rain)",
+                                    "fx 2 (soundtrack)",
+                                    "fx 3 (crystal)",
+                                    "fx 4 (atmosphere)",
+                                    "fx 5 (brightness)",
+                                    "fx 6 (goblins)",
+                                    "fx 7 (echoes)",
+                                    "fx 8 (sci-fi)",
+                                    "sitar",
+                                    "banjo",
+                                    "shamisen",
+                                    "koto",
+                                    "kalimba",
+                                    "bag pipe",
+                                    "fiddle",
+                                    "shanai",
+                                    "tinkle bell",
+                                    "agogo",
+                                    "steel drums",
+                                    "woodblock",
+                                    "taiko drum",
+                                    "melodic tom",
+                                    "synth drum",
+                                    "reverse cymbal",
+                                    "guitar fret noise",
+                                    "breath noise",
+                                    "seashore",
+                                    "bird tweet",
+                                    "telephone ring",
+                                    "helicopter",
+                                    "applause",
+                                    "gunshot"};
 
 struct ShortName {
   const char* name;
   int program;
 };
 const ShortName kShortNames[] = {
-    {"piano", 1},      {"grand piano", 1},  {"electric piano", 5}, {"organ", 20},
-    {"guitar", 25},    {"electric guitar", 28}, {"bass", 33},      {"double bass", 44},
-    {"strings", 49},   {"harp", 47},        {"choir", 53},         {"voice", 54},
-    {"sax", 66},       {"saxophone", 66},   {"horn", 61},          {"cor anglais", 70},
-    {"violoncello", 43}, {"bagpipe", 110},  {"vibes", 12},         {"bells", 15},
+    {"piano", 1},        {"grand piano", 1},  {"electric piano", 5},
+    {"organ", 20},       {"guitar", 25},      {"electric guitar", 28},
+    {"bass", 33},        {"double bass", 44}, {"strings", 49},
+    {"harp", 47},        {"choir", 53},       {"voice", 54},
+    {"sax", 66},         {"saxophone", 66},   {"horn", 61},
+    {"cor anglais", 70}, {"violoncello", 43}, {"bagpipe", 110},
+    {"vibes", 12},       {"bells", 15},
 };
 
 // Lower case letters and digits; every run of other bytes one space; none at either end.
@@ -510,7 +612,7 @@ class ArgReader {
   }
 
   void wrongType(const ArgInfo& s, int32_t k, const Arg& a) {
-    const char* was = a.type == TAV_ARG_STRING ? "a string"
+    const char* was = a.type == TAV_ARG_STRING  ? "a string"
                       : a.type == TAV_ARG_FLOAT ? "a real number"
                                                 : "an integer";
     problem(ArgProblem::Kind::wrong_type, k,
@@ -738,8 +840,8 @@ TagValues read_args(std::string_view name, const Arg* args, std::size_t count) {
     if (s.type == ArgType::length) v.unit = s.unit;
   }
   // The written forms that are no list of slots.
-  bool meterText = info.name == std::string_view("\\meter") && count >= 1 &&
-                   args[0].type == TAV_ARG_STRING;
+  bool meterText =
+      info.name == std::string_view("\\meter") && count >= 1 && args[0].type == TAV_ARG_STRING;
   std::vector<bool> used(info.arg_count, false);
   std::vector<int32_t> slotOf(count, -1);
   for (std::size_t i = 0; i < count; ++i) {
@@ -757,8 +859,7 @@ TagValues read_args(std::string_view name, const Arg* args, std::size_t count) {
                                    : "its arguments: " + names);
     } else if (used[k]) {
       reader.problem(ArgProblem::Kind::too_many, static_cast<int32_t>(i),
-                     std::string(info.args[k].name) + " is given twice",
-                     "the first one counts");
+                     std::string(info.args[k].name) + " is given twice", "the first one counts");
     } else {
       used[k] = true;
       slotOf[i] = static_cast<int32_t>(k);
@@ -826,8 +927,7 @@ TagValues read_args(std::string_view name, const Arg* args, std::size_t count) {
   }
   for (std::size_t k = 0; k < info.arg_count; ++k)
     if (info.args[k].required && !used[k])
-      reader.problem(ArgProblem::Kind::missing, -1,
-                     std::string(info.args[k].name) + " is missing",
+      reader.problem(ArgProblem::Kind::missing, -1, std::string(info.args[k].name) + " is missing",
                      reader.hintOf(info.args[k]));
   return out;
 }
@@ -878,8 +978,7 @@ std::optional<double> loudness(const Tag& t) {
   if (!s || std::string_view(canonical(*s).name) != "\\i" || t.args.empty()) return std::nullopt;
   const Arg& a = t.args[0];
   // A number beyond 0 to 1 is clamped here (and warned about).
-  if (a.is_number() && !std::isnan(a.number()))
-    return std::min(1.0, std::max(0.0, a.number()));
+  if (a.is_number() && !std::isnan(a.number())) return std::min(1.0, std::max(0.0, a.number()));
   TagValues v = read_args(t);
   if (!v.values[0].given) return std::nullopt;
   return v.values[0].number;

@@ -43,31 +43,31 @@ enum class TagForm : uint8_t {
 using TagList = int16_t;
 
 struct ArgInfo {
-  const char* name;        // "bpm"; a named argument ("dir=...") is matched by it
+  const char* name;  // "bpm"; a named argument ("dir=...") is matched by it
   ArgType type;
   bool required;
-  double min, max;         // the range of a number, both ends allowed (integer, number,
-                           // length, level and program)
-  double default_number;   // when it is not written (numbers)
-  const char* default_text;  // when it is not written (strings); "" when none
-  const char* unit;        // the unit meant: "quarter notes per minute", or for a length
-                           // the unit taken when none is written ("mm")
+  double min, max;             // the range of a number, both ends allowed (integer, number,
+                               // length, level and program)
+  double default_number;       // when it is not written (numbers)
+  const char* default_text;    // when it is not written (strings); "" when none
+  const char* unit;            // the unit meant: "quarter notes per minute", or for a length
+                               // the unit taken when none is written ("mm")
   const char* const* choices;  // the words a string may be, ending in nullptr; nullptr: any
-  const char* meaning;     // one line for people
+  const char* meaning;         // one line for people
 };
 
 struct TagInfo {
-  const char* name;        // with its backslash: "\\tempo"
+  const char* name;  // with its backslash: "\\tempo"
   TagForm form;
-  TagList list;            // 2, 11, 13 or 0
-  const char* alias_of;    // the tag this name is another spelling of ("\\sl": "\\slur"), or
-                           // nullptr
-  const ArgInfo* args;     // the arguments, in the order they are written without names
+  TagList list;          // 2, 11, 13 or 0
+  const char* alias_of;  // the tag this name is another spelling of ("\\sl": "\\slur"), or
+                         // nullptr
+  const ArgInfo* args;   // the arguments, in the order they are written without names
   std::size_t arg_count;
-  const char* signature;   // how it is written: "\\tempo<bpm>"; alternatives joined by " | "
-  const char* meaning;     // what it means, one or two sentences
-  const char* example;     // a short notation fragment using it
-  const char* midi;        // what the MIDI writer does with it ("nothing" when nothing)
+  const char* signature;  // how it is written: "\\tempo<bpm>"; alternatives joined by " | "
+  const char* meaning;    // what it means, one or two sentences
+  const char* example;    // a short notation fragment using it
+  const char* midi;       // what the MIDI writer does with it ("nothing" when nothing)
 };
 
 // Every known tag, in a fixed order (by family: layout, meter and key, tempo, loudness,
@@ -92,11 +92,11 @@ const TagInfo& canonical(const TagInfo& info) noexcept;
 // One argument slot of a tag as read: the written value or the default.
 struct Value {
   const ArgInfo* info = nullptr;
-  bool given = false;      // written (false: the default, or nothing when required)
-  int32_t integer = 0;     // integer; program: the General MIDI number 1-128
-  double number = 0.0;     // integer, number, length (in its unit), level (0 to 1), program
-  std::string text;        // string; level and program: the word written, if one was
-  std::string unit;        // length: the unit written, or the table's default unit
+  bool given = false;   // written (false: the default, or nothing when required)
+  int32_t integer = 0;  // integer; program: the General MIDI number 1-128
+  double number = 0.0;  // integer, number, length (in its unit), level (0 to 1), program
+  std::string text;     // string; level and program: the word written, if one was
+  std::string unit;     // length: the unit written, or the table's default unit
 };
 
 // What is wrong with a tag's arguments.
@@ -111,16 +111,16 @@ struct ArgProblem {
     too_many,      // more arguments than the tag takes
   };
   Kind kind;
-  int32_t arg = -1;        // the written argument it concerns, from 0; -1 for a missing one
-  std::string message;     // "\\tempo: bpm must be greater than 0, not 0"
-  std::string hint;        // "write a number of quarter notes per minute, e.g. \\tempo<96>"
+  int32_t arg = -1;     // the written argument it concerns, from 0; -1 for a missing one
+  std::string message;  // "\\tempo: bpm must be greater than 0, not 0"
+  std::string hint;     // "write a number of quarter notes per minute, e.g. \\tempo<96>"
 };
 
 // The arguments of one tag occurrence, read against its table entry.
 struct TagValues {
-  const TagInfo* info = nullptr;        // nullptr for an unknown tag (nothing is read)
-  std::vector<Value> values;            // one per ArgInfo, in the table's order
-  std::vector<ArgProblem> problems;     // empty when everything is as the table says
+  const TagInfo* info = nullptr;     // nullptr for an unknown tag (nothing is read)
+  std::vector<Value> values;         // one per ArgInfo, in the table's order
+  std::vector<ArgProblem> problems;  // empty when everything is as the table says
 
   bool ok() const noexcept { return info && problems.empty(); }
   // The slot of that name, nullptr when the tag has none.

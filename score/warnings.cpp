@@ -14,13 +14,16 @@ namespace tav::score {
 namespace {
 
 const WarningCode kCodes[] = {
-    {"bar-length", "a bar longer or shorter than the meter in force (a first bar may be "
-                   "shorter: a pickup; the last may be short)"},
-    {"tag-argument", "a tag argument of the wrong type, unit or word, out of range, missing "
-                     "or one too many"},
+    {"bar-length",
+     "a bar longer or shorter than the meter in force (a first bar may be "
+     "shorter: a pickup; the last may be short)"},
+    {"tag-argument",
+     "a tag argument of the wrong type, unit or word, out of range, missing "
+     "or one too many"},
     {"unknown-tag", "an unknown tag name close to a known one (\\slru: \\slur)"},
-    {"tag-form", "a range tag around nothing (\\cresc without notes in parentheses), or a "
-                 "point tag around notes"},
+    {"tag-form",
+     "a range tag around nothing (\\cresc without notes in parentheses), or a "
+     "point tag around notes"},
     {"tie", "a tie between notes of different pitch, or with no note before or after it"},
     {"zero-denominator", "a duration with a zero denominator (c/0): the note takes no time"},
     {"note-range", "a note outside the MIDI range, c-4 (key 0) to g6 (key 127)"},
@@ -34,8 +37,8 @@ struct BeginEnd {
   bool endAlone;  // the end may stand without a begin (a repeat from the start)
 };
 const BeginEnd kPairs[] = {
-    {"\\crescBegin", "\\crescEnd", false}, {"\\dimBegin", "\\dimEnd", false},
-    {"\\accelBegin", "\\accelEnd", false}, {"\\ritBegin", "\\ritEnd", false},
+    {"\\crescBegin", "\\crescEnd", false},  {"\\dimBegin", "\\dimEnd", false},
+    {"\\accelBegin", "\\accelEnd", false},  {"\\ritBegin", "\\ritEnd", false},
     {"\\repeatBegin", "\\repeatEnd", true},
 };
 
@@ -162,8 +165,8 @@ void WarningChecker::endSequence(const Span& span) {
     // At the last note or chord of the bar, where it runs over.
     warn("bar-length", lastSpan_.line > 0 ? lastSpan_ : span, barStart_,
          "the last bar (bar " + std::to_string(bars_ + 1) + ") holds " +
-             lengthText(len, meterUnit_) + ", more than the meter " +
-             std::to_string(meterBeats_) + "/" + std::to_string(meterUnit_),
+             lengthText(len, meterUnit_) + ", more than the meter " + std::to_string(meterBeats_) +
+             "/" + std::to_string(meterUnit_),
          "the last bar may be shorter than the meter, never longer; it is " +
              lengthText(len - barLength_, meterUnit_) + " too long");
   }
@@ -187,7 +190,8 @@ void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, const Sp
       warn("tie", t.span, t.position,
            "\\tie between different pitches, " + keysText(t.keys) + " and " + keysText(keys),
            "a tie joins notes of the same pitch; for different pitches write a slur: "
-           "\\slur( " + keysText(t.keys) + " " + keysText(keys) + " )");
+           "\\slur( " +
+               keysText(t.keys) + " " + keysText(keys) + " )");
     ties_.erase(ties_.begin() + static_cast<std::ptrdiff_t>(i));
   }
   // A \tie around notes ties each of them to the next.
@@ -197,10 +201,8 @@ void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, const Sp
       warn("tie", o.span, at,
            "\\tie( ) between different pitches, " + keysText(o.keys) + " and " + keysText(keys),
            "a tie joins notes of the same pitch; for different pitches write a slur");
-    if (rest)
-      o.keys.clear();
-    else
-      o.keys = keys;
+    if (rest) o.keys.clear();
+    else o.keys = keys;
   }
 }
 
@@ -228,8 +230,7 @@ void WarningChecker::operator()(const tav::note& n) {
   } else {
     if (exact_ && !overflowWarned_ && (n.position.den <= 0 || start != position_)) {
       overflowWarned_ = true;
-      warn("position-overflow", span, position_,
-           "position overflows the 32-bit range",
+      warn("position-overflow", span, position_, "position overflows the 32-bit range",
            "the reader reports this note at " + std::to_string(n.position.num) + "/" +
                std::to_string(n.position.den) + " where it starts at " + position_.str() +
                "; use durations with smaller denominators");
@@ -277,8 +278,7 @@ void WarningChecker::barLine(const Span& span, Fraction at) {
     std::string meter = std::to_string(meterBeats_) + "/" + std::to_string(meterUnit_);
     std::string held = lengthText(len, meterUnit_), wanted = lengthText(barLength_, meterUnit_);
     if (first)
-      warn("bar-length", span, barStart_,
-           "bar 1 holds " + held + ", more than the meter " + meter,
+      warn("bar-length", span, barStart_, "bar 1 holds " + held + ", more than the meter " + meter,
            "a first bar may be shorter than the meter (a pickup), never longer; it is " +
                lengthText(len - barLength_, meterUnit_) + " too long");
     else
@@ -286,8 +286,7 @@ void WarningChecker::barLine(const Span& span, Fraction at) {
            "bar " + std::to_string(bars_) + " holds " + held + " where the meter " + meter +
                " asks for " + wanted,
            len > barLength_ ? "it is " + lengthText(len - barLength_, meterUnit_) + " too long"
-                            : "it is " + lengthText(barLength_ - len, meterUnit_) +
-                                  " short");
+                            : "it is " + lengthText(barLength_ - len, meterUnit_) + " short");
   }
   barStart_ = at;
 }
@@ -310,8 +309,7 @@ void WarningChecker::operator()(const tav::tag_start& t) {
       if (o.name == p.end) {
         auto it = std::find_if(pairs_.rbegin(), pairs_.rend(),
                                [&](const Pair& q) { return o.name == q.end; });
-        if (it != pairs_.rend())
-          pairs_.erase(std::next(it).base());
+        if (it != pairs_.rend()) pairs_.erase(std::next(it).base());
         else if (!p.endAlone)
           warn("unpaired", span, at, o.name + " without " + p.begin + " before it",
                std::string("start the passage with ") + p.begin);
@@ -359,8 +357,10 @@ void WarningChecker::operator()(const tav::tag_end& e) {
          std::string("it means something for the notes around which it is written: ") +
              info->example);
   else if (info->form == TagForm::point && holds)
-    warn("tag-form", o.span, o.start, o.name + " stands at a point; the notes in its range "
-                                                "get nothing from it",
+    warn("tag-form", o.span, o.start,
+         o.name +
+             " stands at a point; the notes in its range "
+             "get nothing from it",
          std::string("write it without the parentheses: ") + info->example);
   if (o.role == Role::tie && !holds) {
     if (!haveLast_ || lastRest_) {
@@ -380,8 +380,6 @@ std::vector<Warning> check_buffer(tav::reader& r, std::string_view data) {
   return c.take();
 }
 
-std::string warning_line(const Warning& w) {
-  return "warning: " + w.message + " [" + w.code + "]";
-}
+std::string warning_line(const Warning& w) { return "warning: " + w.message + " [" + w.code + "]"; }
 
 }  // namespace tav::score

@@ -25,17 +25,17 @@ struct TagInfo;  // score/vocabulary.h
 struct Span {
   uint64_t offset = 0;  // from the start of the input, in bytes
   uint64_t length = 0;
-  int64_t line = 0;     // from 1
-  int64_t column = 0;   // from 1, in bytes
+  int64_t line = 0;    // from 1
+  int64_t column = 0;  // from 1, in bytes
 };
 
 struct Warning {
-  const char* code = "";   // one of warning_codes(): "bar-length", "tag-argument", ...
+  const char* code = "";  // one of warning_codes(): "bar-length", "tag-argument", ...
   Span span;
-  std::string message;     // "bar 1 holds 4/4, the meter 3/4"
-  std::string hint;        // what to write instead, or where to look; may be empty
-  int32_t sequence = -1;   // the sequence it is in, from 0; -1 outside sequences
-  Fraction position;       // the time position it concerns, in whole notes
+  std::string message;    // "bar 1 holds 4/4, the meter 3/4"
+  std::string hint;       // what to write instead, or where to look; may be empty
+  int32_t sequence = -1;  // the sequence it is in, from 0; -1 outside sequences
+  Fraction position;      // the time position it concerns, in whole notes
 };
 
 // The codes, each with what it is about; --warn=no-CODE silences one.
@@ -95,18 +95,18 @@ class WarningChecker {
     int32_t tagno;
     Span span;
     Fraction start;
-    uint64_t events_at_start;  // notes and chords seen before it started
-    int32_t chord;             // the chord it stands in, -1 none
-    std::vector<int64_t> keys; // for a range \tie: the keys of the note before, in it
+    uint64_t events_at_start;   // notes and chords seen before it started
+    int32_t chord;              // the chord it stands in, -1 none
+    std::vector<int64_t> keys;  // for a range \tie: the keys of the note before, in it
   };
   struct Tie {
     std::vector<int64_t> keys;  // of the note or chord before it; empty: none
     bool rest = false;          // that event was a rest
     Span span;
     Fraction position;
-    int32_t chord;              // the chord it stands in, -1 none
+    int32_t chord;  // the chord it stands in, -1 none
   };
-  struct Pair {                 // a \crescBegin and the like waiting for its end
+  struct Pair {  // a \crescBegin and the like waiting for its end
     const char* begin;
     const char* end;
     Span span;
@@ -132,13 +132,13 @@ class WarningChecker {
   bool exact_ = false;           // position_ is the exact sum, to compare with the reader's
   bool overflowWarned_ = false;  // once per sequence
   // Bars
-  Fraction barLength_;           // of the meter in force; 0 when none
+  Fraction barLength_;  // of the meter in force; 0 when none
   int32_t meterBeats_ = 0, meterUnit_ = 0;
   Fraction barStart_;
-  int32_t bars_ = 0;             // bar lines seen in the sequence
+  int32_t bars_ = 0;  // bar lines seen in the sequence
   // Events
-  uint64_t events_ = 0;          // notes outside chords and chords seen in the sequence
-  int32_t chord_ = -1;           // the open chord's number in the sequence, -1 none
+  uint64_t events_ = 0;  // notes outside chords and chords seen in the sequence
+  int32_t chord_ = -1;   // the open chord's number in the sequence, -1 none
   int32_t chords_ = 0;
   Fraction chordStart_, chordEnd_;
   std::vector<int64_t> chordKeys_;
@@ -149,7 +149,7 @@ class WarningChecker {
   std::vector<int64_t> noteKeys_;  // of the note at hand outside chords, kept for its memory
   bool lastRest_ = false;
   bool haveLast_ = false;
-  std::vector<Tie> ties_;        // point ties waiting for the next note or chord
+  std::vector<Tie> ties_;  // point ties waiting for the next note or chord
   std::vector<OpenTag> open_;
   std::vector<Pair> pairs_;
 };

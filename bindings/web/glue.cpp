@@ -113,7 +113,10 @@ class Fanout {
   // of the picture, up to pictureLimit of them (0: all).
   Fanout(trace::Sink* lines, jsonl::Writer* json, bool errors, tav::score::Collector* collector,
          uint32_t pictureLimit)
-      : lines_(lines), json_(json), errors_(errors), collector_(collector),
+      : lines_(lines),
+        json_(json),
+        errors_(errors),
+        collector_(collector),
         pictureLimit_(pictureLimit) {
     if (lines_) trace_.emplace(*lines_);
     if (json_) jsonEvents_.emplace(*json_);
@@ -225,8 +228,9 @@ class Fanout {
     for (std::size_t i = 0; i < e.related_count; ++i) {
       const tav_related& r = e.related[i];
       if (i) d += ',';
-      d += "{\"line\":" + std::to_string(r.span.line) + ",\"column\":" +
-           std::to_string(r.span.column) + ",\"offset\":" + std::to_string(r.span.offset) +
+      d += "{\"line\":" + std::to_string(r.span.line) +
+           ",\"column\":" + std::to_string(r.span.column) +
+           ",\"offset\":" + std::to_string(r.span.offset) +
            ",\"length\":" + std::to_string(r.span.length) + ",\"message\":";
       tav::score::text::append_json_string(d, r.message ? r.message : "");
       d += '}';

@@ -36,8 +36,8 @@ namespace {
 
 // The columns of one note's row in the table, read by tavreader.js as doubles.
 enum Column {
-  kSeq,         // the sequence, from 0
-  kStart,       // in whole notes
+  kSeq,    // the sequence, from 0
+  kStart,  // in whole notes
   kEnd,
   kKey,         // 12 * (octave + 4) + pitch class + accidentals; not clamped
   kPitchClass,  // 0 to 11, negative for a rest or an empty event

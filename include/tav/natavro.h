@@ -45,8 +45,8 @@ void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_
                       int16_t dots, int32_t durPosN, int32_t durPosD);
 void na_chordInit(int32_t durPosN, int32_t durPosD);
 void na_chordInitVoice(void);
-void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
-                       int32_t durPosN, int32_t durPosD);
+void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
+                       int32_t durPosD);
 void na_tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD);
 void na_tagAdd(int32_t tagno, int16_t nargs);
 void na_tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,

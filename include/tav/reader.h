@@ -25,8 +25,7 @@
 #define TAV_VERSION_PATCH 0
 #define TAV_VERSION_STRING "2.0.0"
 /* 10000 * major + 100 * minor + patch, for comparisons in the preprocessor. */
-#define TAV_VERSION_NUMBER \
-  (TAV_VERSION_MAJOR * 10000 + TAV_VERSION_MINOR * 100 + TAV_VERSION_PATCH)
+#define TAV_VERSION_NUMBER (TAV_VERSION_MAJOR * 10000 + TAV_VERSION_MINOR * 100 + TAV_VERSION_PATCH)
 
 #include "export.h"
 
@@ -193,8 +192,7 @@ typedef struct tav_error {
 } tav_error;
 
 /* 1 when the error record e holds member m (it came from a library at least that new). */
-#define TAV_ERROR_HAS(e, m) \
-  ((e)->size >= offsetof(tav_error, m) + sizeof(((const tav_error*)0)->m))
+#define TAV_ERROR_HAS(e, m) ((e)->size >= offsetof(tav_error, m) + sizeof(((const tav_error*)0)->m))
 
 /* --- Handlers ----------------------------------------------------------------------------- */
 
@@ -230,8 +228,11 @@ typedef struct tav_handlers {
 } tav_handlers;
 
 /* A table with its size set and no handlers: tav_handlers h = TAV_HANDLERS_INIT; */
-#define TAV_HANDLERS_INIT \
-  {sizeof(tav_handlers), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL}
+#define TAV_HANDLERS_INIT                                                                         \
+  {                                                                                               \
+    sizeof(tav_handlers), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, \
+        NULL                                                                                      \
+  }
 
 /* --- The reader --------------------------------------------------------------------------- */
 

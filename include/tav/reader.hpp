@@ -49,9 +49,9 @@ inline const char* name(error_code c) noexcept {
 // --- Events: one type per handler of the C table -------------------------------------------
 
 using fraction = tav_frac;
-using note = tav_note;          // a note or rest
-using chord_end = tav_chord;    // a chord is complete
-using tag_end = tav_tag_end;    // a tag's range is complete
+using note = tav_note;        // a note or rest
+using chord_end = tav_chord;  // a chord is complete
+using tag_end = tav_tag_end;  // a tag's range is complete
 
 struct segment_begin {};
 struct segment_end {};
@@ -96,10 +96,10 @@ using span = tav_span;
 struct error {
   error_code code;
   std::string_view message;
-  int64_t line;       // the reader's counters, as na_parseError has them
+  int64_t line;  // the reader's counters, as na_parseError has them
   int64_t character;
-  uint64_t offset;    // byte offset of the offending token
-  int64_t token_line; // its line and column, from 1
+  uint64_t offset;     // byte offset of the offending token
+  int64_t token_line;  // its line and column, from 1
   int64_t token_column;
   int os_error;
   const tav_error* record;  // every field of the record, during the call
@@ -190,9 +190,9 @@ constexpr tav_handlers makeTable() noexcept {
     t.tag_end = [](void* u, const tav_tag_end* e) { return deliver<H>(u, *e); };
   if constexpr (takes<H, error>)
     t.error = [](void* u, const tav_error* e) {
-      return deliver<H>(u, error{static_cast<error_code>(e->code), e->message, e->line,
-                                 e->character, e->offset, e->token_line, e->token_column,
-                                 e->os_error, e});
+      return deliver<H>(
+          u, error{static_cast<error_code>(e->code), e->message, e->line, e->character, e->offset,
+                   e->token_line, e->token_column, e->os_error, e});
     };
   if constexpr (takes<H, stray>)
     t.stray = [](void* u, const char* b, size_t n) {
@@ -277,8 +277,7 @@ class reader {
   result parse_stream(Read&& read, H&& handler, int16_t mode = TAV_MODE_ALL) {
     using R = std::remove_reference_t<Read>;
     detail::read_context<R> c{&read, r_, nullptr};
-    result r =
-        run(handler, [&] { return tav_parse_stream(r_, detail::readThrough<R>, &c, mode); });
+    result r = run(handler, [&] { return tav_parse_stream(r_, detail::readThrough<R>, &c, mode); });
     if (c.thrown) std::rethrow_exception(c.thrown);
     return r;
   }

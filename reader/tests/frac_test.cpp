@@ -30,10 +30,20 @@ TEST(Frac, NormalForms) {
   struct Case {
     Pair in, out;
   } cases[] = {
-      {{0, 7}, {0, 1}},   {{0, -7}, {0, 1}},  {{6, 8}, {3, 4}},     {{-6, 8}, {-3, 4}},
-      {{6, -8}, {-3, 4}}, {{-6, -8}, {3, 4}}, {{9, 12}, {3, 4}},    {{12, 18}, {2, 3}},
-      {{4, 2}, {2, 1}},   {{1, 1}, {1, 1}},   {{7, 0}, {7, 0}},     {{-3, 0}, {-3, 0}},
-      {{3, 8}, {3, 8}},   {{1000, 1000}, {1, 1}},
+      {{0, 7}, {0, 1}},
+      {{0, -7}, {0, 1}},
+      {{6, 8}, {3, 4}},
+      {{-6, 8}, {-3, 4}},
+      {{6, -8}, {-3, 4}},
+      {{-6, -8}, {3, 4}},
+      {{9, 12}, {3, 4}},
+      {{12, 18}, {2, 3}},
+      {{4, 2}, {2, 1}},
+      {{1, 1}, {1, 1}},
+      {{7, 0}, {7, 0}},
+      {{-3, 0}, {-3, 0}},
+      {{3, 8}, {3, 8}},
+      {{1000, 1000}, {1, 1}},
       // At the 32-bit edges: exact where the value fits, never undefined.
       {{INT_MIN, 2}, {-1073741824, 1}},
       {{INT_MIN, -1}, {INT_MIN, 1}},  // 2^31 does not fit and wraps
@@ -45,11 +55,11 @@ TEST(Frac, NormalForms) {
 }
 
 TEST(Frac, Sums) {
-  EXPECT_EQ(add(1, 4, 1, 4), (Pair{1, 2}));   // equal denominators
+  EXPECT_EQ(add(1, 4, 1, 4), (Pair{1, 2}));  // equal denominators
   EXPECT_EQ(add(1, 2, 1, 3), (Pair{5, 6}));
   EXPECT_EQ(add(1, 4, -1, 4), (Pair{0, 1}));
   EXPECT_EQ(add(3, 8, 0, 1), (Pair{3, 8}));
-  EXPECT_EQ(add(2, 4, 1, 0), (Pair{2, 4}));   // zero denominator: untouched, not normalised
+  EXPECT_EQ(add(2, 4, 1, 0), (Pair{2, 4}));  // zero denominator: untouched, not normalised
   EXPECT_EQ(add(1, 0, 1, 4), (Pair{1, 0}));
   EXPECT_EQ(add(2, 8, 2, 8), (Pair{1, 2}));
   // Products beyond 32 bits whose sum is representable stay exact.

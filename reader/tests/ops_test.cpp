@@ -66,10 +66,9 @@ TEST(Sequence, AdvanceSwitchedOff) {
   tv_seqAppendNote(R);
   tv_seqInit(R);  // a new sequence switches the advance on again
   EXPECT_EQ(R->notes.rtp_auto_inc, 1);
-  EXPECT_EQ(r.events, (std::vector<std::string>{
-                          "seqInit", "note 0 1/4 @0/1", "note 2 1/4 @1/4", "chord @1/4",
-                          "note 4 1/2 @1/4", "chordEnd 1 @1/4", "note 5 1/2 @1/4",
-                          "note 7 1/2 @1/4", "seqInit"}));
+  EXPECT_EQ(r.events, (std::vector<std::string>{"seqInit", "note 0 1/4 @0/1", "note 2 1/4 @1/4",
+                                                "chord @1/4", "note 4 1/2 @1/4", "chordEnd 1 @1/4",
+                                                "note 5 1/2 @1/4", "note 7 1/2 @1/4", "seqInit"}));
   EXPECT_EQ(R->notes.last_rtp.num, 1);
   EXPECT_EQ(R->notes.last_rtp.den, 4);
 }
@@ -103,9 +102,9 @@ TEST(TagNumbers, WrapAndStayReported) {
     tv_tagAdd(R);
     tv_tagEnd(R, false);
   }
-  EXPECT_EQ(events, (std::vector<std::string>{"start -1", "add -1", "end -1", "start 0", "add 0",
-                                              "end 0", "start 2147483647", "add 2147483647",
-                                              "end 2147483647"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"start -1", "add -1", "end -1", "start 0", "add 0", "end 0",
+                                      "start 2147483647", "add 2147483647", "end 2147483647"}));
   tav_reader_destroy(R);
 }
 

@@ -81,9 +81,9 @@ std::string scan(const std::string& text, bool positions = false, Lexer lex = tv
     TokenValue v;
     v.str = nullptr;
     int t = lex(&v, R);
-    side.add(tokenName(t, v, R) + (positions ? "@" + std::to_string(R->scan.lnr) + ":" +
-                                                std::to_string(R->scan.cnr)
-                                          : std::string()));
+    side.add(tokenName(t, v, R) +
+             (positions ? "@" + std::to_string(R->scan.lnr) + ":" + std::to_string(R->scan.cnr)
+                        : std::string()));
     if (hasString(t)) tv_tokFree(R, v.str);
     if (t == 0) {
       TokenValue again;
@@ -155,14 +155,16 @@ TEST(Scanner, NamesTagsAndUnknownBytesInASequence) {
       {"[| \\bar|", "[ TAGNAME(\\bar) TAGNAME(\\bar) TAGNAME(\\bar) END"},
       {"[cD", "[ NOTENAME(c) <error 1 2 Unknown character> END"},
       {"[$", "[ <error 1 1 Unknown character> END"},
-      {"[!'?;>^~@`[", "[ <error 1 1 Unknown character> <error 1 2 Unknown character> "
-                      "<error 1 3 Unknown character> <error 1 4 Unknown character> "
-                      "<error 1 5 Unknown character> <error 1 6 Unknown character> "
-                      "<error 1 7 Unknown character> <error 1 8 Unknown character> "
-                      "<error 1 9 Unknown character> <error 1 10 Unknown character> END"},
+      {"[!'?;>^~@`[",
+       "[ <error 1 1 Unknown character> <error 1 2 Unknown character> "
+       "<error 1 3 Unknown character> <error 1 4 Unknown character> "
+       "<error 1 5 Unknown character> <error 1 6 Unknown character> "
+       "<error 1 7 Unknown character> <error 1 8 Unknown character> "
+       "<error 1 9 Unknown character> <error 1 10 Unknown character> END"},
       {"[{}(),.:=+-*/#&<>]", "[ { } ( ) , . : = + - * / # & < > ] END"},
-      {"[\x01\x7f\xff", "[ <error 1 1 Unknown character> <error 1 2 Unknown character> "
-                        "<error 1 3 Unknown character> END"},
+      {"[\x01\x7f\xff",
+       "[ <error 1 1 Unknown character> <error 1 2 Unknown character> "
+       "<error 1 3 Unknown character> END"},
       {"[\"abc d", "[ <error 1 1 Unknown character> NOTENAME(abc) NOTENAME(d) END"},
   };
   expectAll(std::begin(cases), std::end(cases));
@@ -173,8 +175,9 @@ TEST(Scanner, NamesTagsAndUnknownBytesInASequence) {
 TEST(Scanner, Outside) {
   const Case cases[] = {
       {"{,}[", "{ , } [ END"},
-      {"a(x)", "<error 1 0 Unknown character> <error 1 1 Unknown character> "
-               "<error 1 2 Unknown character> <error 1 3 Unknown character> END"},
+      {"a(x)",
+       "<error 1 0 Unknown character> <error 1 1 Unknown character> "
+       "<error 1 2 Unknown character> <error 1 3 Unknown character> END"},
       {"*)", "<error 1 0 Unknown character> <error 1 1 Unknown character> END"},
       {" \t\x01[", "[ END"},
       {"(", "<error 1 0 Unknown character> END"},
@@ -188,8 +191,9 @@ TEST(Scanner, ArgumentLists) {
       {"[<in=3>", "[ < UNIT(in) = NUMBER(3) > END"},
       {"[<5cm 5cmx", "[ < NUMBER(5) UNIT(cm) NUMBER(5) IDENT(cmx) END"},
       {"[<m m2 $x", "[ < UNIT(m) IDENT(m2) IDENT($x) END"},
-      {"[<mm pt pc hs rl cm in", "[ < UNIT(mm) UNIT(pt) UNIT(pc) UNIT(hs) UNIT(rl) UNIT(cm) "
-                                 "UNIT(in) END"},
+      {"[<mm pt pc hs rl cm in",
+       "[ < UNIT(mm) UNIT(pt) UNIT(pc) UNIT(hs) UNIT(rl) UNIT(cm) "
+       "UNIT(in) END"},
       {"[<M mmm ptx Cm a$", "[ < IDENT(M) IDENT(mmm) IDENT(ptx) IDENT(Cm) IDENT(a) IDENT($) END"},
       {"[<-3 +2.5", "[ < - NUMBER(3) + FLOAT(2.5) END"},
       {"[<500ms", "[ < NUMBER(500) IDENT(ms) END"},
@@ -240,8 +244,7 @@ TEST(Scanner, Comments) {
   // 0x01 in a block comment: reported where the counters stand, never counted.
   EXPECT_EQ(scan("(*\x01\x01*)[", true),
             "<error 1 2 '*)' missing.> <error 1 2 '*)' missing.> [@1:5 END@1:5");
-  EXPECT_EQ(scan("[(*\n\x01*)c", true),
-            "[@1:1 <error 2 1 '*)' missing.> NOTENAME(c)@2:4 END@2:4");
+  EXPECT_EQ(scan("[(*\n\x01*)c", true), "[@1:1 <error 2 1 '*)' missing.> NOTENAME(c)@2:4 END@2:4");
 }
 
 TEST(Scanner, EndOfInput) {
@@ -306,12 +309,12 @@ TEST(Scanner, FastPathAgreesWithTheGeneralRules) {
   // take them too. Both give the same tokens, values, positions, errors and stray bytes, at
   // every place in the buffer: blanks and runs of tokens of every kind the fast path knows,
   // with the kinds it hands on in between.
-  const char* pieces[] = {"c",    "cis",  "abcdefgh", " ",   "  ",  "\n",   "|",    "||",
-                          "\\tag", "\\t2", "\\X_1", "\\",  "\\3", "(",    "(*x*)", ")",
-                          "{",    "}",    ",",     "*",    "/",   ".",    "..",   "'",
-                          "-",    "#",    "&",     "1",    "42",  "4294967297", "12ms", "5s",
-                          "1.5",  "7.",   "<",     ">",    "\"s\"", "%c\n", "~",   "\x01",
-                          "]",    "["};
+  const char* pieces[] = {"c",     "cis",        "abcdefgh", " ",     "  ",   "\n",  "|",
+                          "||",    "\\tag",      "\\t2",     "\\X_1", "\\",   "\\3", "(",
+                          "(*x*)", ")",          "{",        "}",     ",",    "*",   "/",
+                          ".",     "..",         "'",        "-",     "#",    "&",   "1",
+                          "42",    "4294967297", "12ms",     "5s",    "1.5",  "7.",  "<",
+                          ">",     "\"s\"",      "%c\n",     "~",     "\x01", "]",   "["};
   std::mt19937 rng(17);
   for (int round = 0; round < 300; ++round) {
     std::string text = "[";

@@ -1,4 +1,5 @@
-// Runs every notation example of a markdown guide through the trace tools and compares the output with the trace printed under it.
+// Runs every notation example of a markdown guide through the trace tools and compares the output
+// with the trace printed under it.
 //
 // Usage: check_examples GUIDE TV_NA TAV_DUMP WORKDIR
 //
@@ -34,12 +35,12 @@ const std::string kSohSymbol = "\xE2\x90\x81";
 const std::string kFence = "```";
 
 struct Example {
-  int line = 0;                // line of the opening fence of the tav block, from 1
-  std::string mode;            // empty: run tv-na; otherwise the mode for tav-dump
-  std::string notation;        // the example's bytes
-  std::string trace;           // the expected output
+  int line = 0;          // line of the opening fence of the tav block, from 1
+  std::string mode;      // empty: run tv-na; otherwise the mode for tav-dump
+  std::string notation;  // the example's bytes
+  std::string trace;     // the expected output
   bool has_trace = false;
-  bool check = false;          // run through tav-dump --check; trace is its error stream
+  bool check = false;  // run through tav-dump --check; trace is its error stream
 };
 
 struct Guide {
@@ -58,9 +59,7 @@ std::vector<std::string> split_words(const std::string& s) {
   return words;
 }
 
-bool is_blank(const std::string& s) {
-  return s.find_first_not_of(" \t") == std::string::npos;
-}
+bool is_blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
 std::string replace_all(std::string s, const std::string& from, const std::string& to) {
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
@@ -110,8 +109,7 @@ Guide read_guide(const std::string& path, const std::vector<std::string>& lines)
             info[k].find_first_not_of("-0123456789", 5) == std::string::npos) {
           ex.mode = info[k].substr(5);
         } else {
-          guide.problems.push_back(where(open_line) + "unknown word \"" + info[k] +
-                                   "\" after tav");
+          guide.problems.push_back(where(open_line) + "unknown word \"" + info[k] + "\" after tav");
         }
       }
       guide.examples.push_back(ex);
@@ -130,9 +128,7 @@ Guide read_guide(const std::string& path, const std::vector<std::string>& lines)
   return guide;
 }
 
-std::string shell_quote(const std::string& s) {
-  return "'" + replace_all(s, "'", "'\\''") + "'";
-}
+std::string shell_quote(const std::string& s) { return "'" + replace_all(s, "'", "'\\''") + "'"; }
 
 bool read_file(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -169,11 +165,10 @@ std::string describe_difference(const std::string& expected, const std::string& 
   const std::vector<std::string> e = split_lines(expected), a = split_lines(actual);
   size_t k = 0;
   while (k < e.size() && k < a.size() && e[k] == a[k]) ++k;
-  std::string d = "output differs from the trace block, first in output line " +
-                  std::to_string(k + 1) + "\n" +
-                  "    expected: " + (k < e.size() ? e[k] : "(no more lines)") + "\n" +
-                  "    actual:   " + (k < a.size() ? a[k] : "(no more lines)") + "\n" +
-                  "  actual output:\n";
+  std::string d =
+      "output differs from the trace block, first in output line " + std::to_string(k + 1) + "\n" +
+      "    expected: " + (k < e.size() ? e[k] : "(no more lines)") + "\n" +
+      "    actual:   " + (k < a.size() ? a[k] : "(no more lines)") + "\n" + "  actual output:\n";
   for (const std::string& line : a) d += "    | " + line + "\n";
   if (!actual.empty() && actual.back() != '\n') d += "    (no line end at the end)\n";
   return d;
@@ -208,8 +203,8 @@ std::string run_example(const Example& ex, const std::string& tv_na, const std::
   const std::string input = base + ".tav", out = base + ".out", err = base + ".err";
   if (!write_file(input, ex.notation)) return "cannot write " + input;
   std::string command = ex.mode.empty()
-      ? shell_quote(tv_na)
-      : shell_quote(tav_dump) + " --mode " + ex.mode + " --format trace";
+                            ? shell_quote(tv_na)
+                            : shell_quote(tav_dump) + " --mode " + ex.mode + " --format trace";
   command += " " + shell_quote(input) + " >" + shell_quote(out) + " 2>" + shell_quote(err);
   const int status = std::system(command.c_str());
   std::string actual, errors;

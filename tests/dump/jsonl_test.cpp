@@ -81,10 +81,8 @@ TEST(JsonlString, EveryByteAloneIsEscapedOrItself) {
     std::string s = json(std::string(1, static_cast<char>(b)));
     if (b >= 0x20 && b < 0x7f && b != '"' && b != '\\')
       EXPECT_EQ(s, std::string("\"") + static_cast<char>(b) + "\"") << b;
-    else if (b >= 0x80)
-      EXPECT_EQ(s.substr(0, 5), "\"\\udc") << b;  // no lone byte is valid UTF-8
-    else
-      EXPECT_EQ(s[1], '\\') << b;
+    else if (b >= 0x80) EXPECT_EQ(s.substr(0, 5), "\"\\udc") << b;  // no lone byte is valid UTF-8
+    else EXPECT_EQ(s[1], '\\') << b;
   }
 }
 
@@ -138,8 +136,22 @@ TEST(JsonlObjects, OneLinePerCallbackWithNamedFields) {
               w.tagEnd(12, 1, 2, 3, 8);
               w.seqExit();
               w.segmExit();
-              w.parseError(tav_error{sizeof(tav_error), TAV_ERR_SYNTAX, "parse error", 2, 14, 30, 2, 13, 0, {},
-                                   nullptr, nullptr, 0, nullptr, 0, nullptr});
+              w.parseError(tav_error{sizeof(tav_error),
+                                     TAV_ERR_SYNTAX,
+                                     "parse error",
+                                     2,
+                                     14,
+                                     30,
+                                     2,
+                                     13,
+                                     0,
+                                     {},
+                                     nullptr,
+                                     nullptr,
+                                     0,
+                                     nullptr,
+                                     0,
+                                     nullptr});
               w.end("a.tav", -1);
             }),
             "{\"event\":\"begin\",\"file\":\"a.tav\"}\n"
@@ -206,10 +218,13 @@ TEST(JsonlObjects, LongStrayRunsComeInBoundedPieces) {
     w.seqExit();
   });
   std::string piece(jsonl::Writer::kStrayPiece, ';');
-  EXPECT_EQ(out, "{\"event\":\"stray\",\"text\":\"" + piece + "\"}\n"
-                 "{\"event\":\"stray\",\"text\":\"" + piece + "\"}\n"
-                 "{\"event\":\"stray\",\"text\":\";;;;;;;;;;\"}\n"
-                 "{\"event\":\"sequenceEnd\"}\n");
+  EXPECT_EQ(out, "{\"event\":\"stray\",\"text\":\"" + piece +
+                     "\"}\n"
+                     "{\"event\":\"stray\",\"text\":\"" +
+                     piece +
+                     "\"}\n"
+                     "{\"event\":\"stray\",\"text\":\";;;;;;;;;;\"}\n"
+                     "{\"event\":\"sequenceEnd\"}\n");
 }
 
 // Two writers at the same time, each on its own output, interleaved: nothing is shared, so

@@ -11,14 +11,13 @@ void na_seqInit(void) { ++sequences; }
 void na_seqExit(void) {}
 void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
                       int16_t dots, int32_t durPosN, int32_t durPosD) {
-  (void)pc, (void)oct, (void)acc, (void)durN, (void)durD, (void)dots, (void)durPosN,
-      (void)durPosD;
+  (void)pc, (void)oct, (void)acc, (void)durN, (void)durD, (void)dots, (void)durPosN, (void)durPosD;
   ++notes;
 }
 void na_chordInit(int32_t durPosN, int32_t durPosD) { (void)durPosN, (void)durPosD; }
 void na_chordInitVoice(void) {}
-void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
-                       int32_t durPosN, int32_t durPosD) {
+void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
+                       int32_t durPosD) {
   (void)voices, (void)durN, (void)durD, (void)dots, (void)durPosN, (void)durPosD;
   ++chords;
 }
@@ -50,7 +49,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   result = na_parseTAVFile(argv[1]);
-  printf("sequences %ld\nnotes %ld\nchords %ld\ntags %ld\narguments %ld\nerrors %ld\n"
-         "result %d\n", sequences, notes, chords, tags, arguments, errors, result);
+  printf(
+      "sequences %ld\nnotes %ld\nchords %ld\ntags %ld\narguments %ld\nerrors %ld\n"
+      "result %d\n",
+      sequences, notes, chords, tags, arguments, errors, result);
   return result == 0 ? 0 : 1;
 }

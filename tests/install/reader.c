@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
   tav_reader_set_handlers(reader, &h, &c);
   result = tav_parse_file(reader, argv[1], TAV_MODE_ALL);
   tav_reader_destroy(reader);
-  printf("notes %ld\nrests %ld\nchords %ld\ntags %ld\nerrors %ld\nresult %s\n", c.notes,
-         c.rests, c.chords, c.tags, c.errors, tav_result_name(result));
+  printf("notes %ld\nrests %ld\nchords %ld\ntags %ld\nerrors %ld\nresult %s\n", c.notes, c.rests,
+         c.chords, c.tags, c.errors, tav_result_name(result));
   printf("library %s\n", tav_version_number() == TAV_VERSION_NUMBER ? "matches" : "differs");
   return result == TAV_OK ? 0 : 1;
 }

@@ -65,15 +65,15 @@ void na_chordInit(int32_t durPosN, int32_t durPosD) { add("chord @" + frac(durPo
 
 void na_chordInitVoice(void) { add("voice"); }
 
-void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
-                       int32_t durPosN, int32_t durPosD) {
-  add("chordEnd " + std::to_string(voices) + " " + frac(durN, durD) + " " +
-      std::to_string(dots) + " @" + frac(durPosN, durPosD));
+void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
+                       int32_t durPosD) {
+  add("chordEnd " + std::to_string(voices) + " " + frac(durN, durD) + " " + std::to_string(dots) +
+      " @" + frac(durPosN, durPosD));
 }
 
 void na_tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {
-  add(std::string("tagStart ") + s + " " + std::to_string(no) + " " + std::to_string(tagno) +
-      " @" + frac(durPosN, durPosD));
+  add(std::string("tagStart ") + s + " " + std::to_string(no) + " " + std::to_string(tagno) + " @" +
+      frac(durPosN, durPosD));
 }
 
 void na_tagAdd(int32_t tagno, int16_t nargs) {

@@ -14,7 +14,8 @@ namespace narec {
 // "error 1 3 Unknown character". Tag arguments are listed inside the "tagAdd" line.
 extern std::vector<std::string> events;
 
-// Called from within na_seqInit, na_seqAppendNote and na_tagAdd when set: lets a test act from inside a callback.
+// Called from within na_seqInit, na_seqAppendNote and na_tagAdd when set: lets a test act from
+// inside a callback.
 extern std::function<void()> onSeqInit;
 extern std::function<void()> onNote;
 extern std::function<void(int32_t tagno, int16_t nargs)> onTagAdd;

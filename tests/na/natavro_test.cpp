@@ -152,13 +152,13 @@ struct Lines {
                      std::to_string(t.tagno) + " @" + frac(t.position));
   }
   void operator()(const tav::tag_end& t) {
-    events.push_back("tagEnd " + std::to_string(t.tagno) + " @" + frac(t.position) +
-                     " before " + frac(t.before));
+    events.push_back("tagEnd " + std::to_string(t.tagno) + " @" + frac(t.position) + " before " +
+                     frac(t.before));
   }
   void operator()(const tav::error& e) {
     if (e.code == tav::error_code::read) return;  // the existing interface does not report it
-    events.push_back("error " + std::to_string(e.line) + " " + std::to_string(e.character) +
-                     " " + std::string(e.message));
+    events.push_back("error " + std::to_string(e.line) + " " + std::to_string(e.character) + " " +
+                     std::string(e.message));
   }
 };
 

@@ -68,11 +68,11 @@ std::string format(const char* fmt, ...) {
 }
 
 // Every width of a number, both signs, and the edges of the small-number table.
-const int32_t kLongs[] = {0,       1,        -1,        9,         10,        -10,
-                          99,      100,      -100,      999,       -999,      1000,
-                          -1000,   9999,     12345,     -99999,    999999,    -1000000,
-                          1000000, 9999999,  -12345678, 999999999, 1000000000, 2147483647,
-                          -2147483647 - 1};
+const int32_t kLongs[] = {0,         1,         -1,         9,          10,
+                          -10,       99,        100,        -100,       999,
+                          -999,      1000,      -1000,      9999,       12345,
+                          -99999,    999999,    -1000000,   1000000,    9999999,
+                          -12345678, 999999999, 1000000000, 2147483647, -2147483647 - 1};
 const int16_t kShorts[] = {0, 1, -1, 2, 11, -2, 999, -999, 1000, -1000, 32767, -32768};
 
 }  // namespace
@@ -97,13 +97,12 @@ TEST(TraceLines, MatchTheirFormats) {
     }
   for (int32_t a : kLongs) {
     int32_t b = static_cast<int32_t>(0u - static_cast<uint32_t>(a));
-    EXPECT_EQ(line(trace::tagStartMax(2),
-                   [&](char* p) { return trace::tagStart(p, "\\x", a, b, a, b); }),
-              format("na_tagStart(s=\"%s\",no=%li,tagno=%li, durPosN=%li,durPosD=%li)\n", "\\x",
-                     long(a), long(b), long(a), long(b)));
+    EXPECT_EQ(
+        line(trace::tagStartMax(2), [&](char* p) { return trace::tagStart(p, "\\x", a, b, a, b); }),
+        format("na_tagStart(s=\"%s\",no=%li,tagno=%li, durPosN=%li,durPosD=%li)\n", "\\x", long(a),
+               long(b), long(a), long(b)));
     EXPECT_EQ(line(trace::kTagEndMax, [&](char* p) { return trace::tagEnd(p, a, b, a, b, a); }),
-              format("na_tagEnd(tagno=%li, durPosN=%li,durPosD=%li, ", long(a), long(b),
-                     long(a)) +
+              format("na_tagEnd(tagno=%li, durPosN=%li,durPosD=%li, ", long(a), long(b), long(a)) +
                   format("beforeDurPosN=%li,beforeDurPosD=%li)\n", long(b), long(a)));
     EXPECT_EQ(line(trace::kChordInitMax, [&](char* p) { return trace::chordInit(p, a, b); }),
               format("na_chordInit(durPosN=%li,durPosD=%li)\n", long(a), long(b)));
@@ -143,9 +142,9 @@ TEST(TraceLines, StringsOfEveryShortLengthAndTheLongest) {
   for (int c = 0; c < 40; ++c) all += static_cast<char>('a' + c % 26);
   for (std::size_t n = 0; n <= all.size(); ++n) {
     std::string s = all.substr(0, n);
-    EXPECT_EQ(line(trace::tagStartMax(n),
-                   [&](char* p) { return trace::tagStart(p, s, 1, 2, 3, 4); }),
-              "na_tagStart(s=\"" + s + "\",no=1,tagno=2, durPosN=3,durPosD=4)\n");
+    EXPECT_EQ(
+        line(trace::tagStartMax(n), [&](char* p) { return trace::tagStart(p, s, 1, 2, 3, 4); }),
+        "na_tagStart(s=\"" + s + "\",no=1,tagno=2, durPosN=3,durPosD=4)\n");
     EXPECT_EQ(line(trace::tagStrArgMax(n), [&](char* p) { return trace::tagStrArg(p, s); }),
               "na_tagStrArg(s=\"" + s + "\")\n");
   }
@@ -178,13 +177,41 @@ double fromBits(uint64_t bits) {
 }  // namespace
 
 TEST(TraceReals, EdgeValuesMatchPercentF) {
-  const double values[] = {
-      0.0, -0.0, 0.25, -1.5, 1e-7, 5e-7, 4.9999999e-7, 5.0000001e-7, 123456789.123456789,
-      0.0078125,   // 7 decimals ending in 5: the tie goes to the even 0.007812
-      0.0234375,   // and up to the even 0.023438
-      2.5e-6, 0.9999995, 0.99999949999999, 999999.9999995, 9007199254740993.0, 1e15, 1e16,
-      1e22, 1e23, 1e300, DBL_MAX, -DBL_MAX, DBL_MIN, DBL_TRUE_MIN, -DBL_TRUE_MIN, HUGE_VAL,
-      -HUGE_VAL, std::nan(""), -std::nan(""), 4294967295.5, 4294967296.5, 0.5, 1.5, 2.5};
+  const double values[] = {0.0,
+                           -0.0,
+                           0.25,
+                           -1.5,
+                           1e-7,
+                           5e-7,
+                           4.9999999e-7,
+                           5.0000001e-7,
+                           123456789.123456789,
+                           0.0078125,  // 7 decimals ending in 5: the tie goes to the even 0.007812
+                           0.0234375,  // and up to the even 0.023438
+                           2.5e-6,
+                           0.9999995,
+                           0.99999949999999,
+                           999999.9999995,
+                           9007199254740993.0,
+                           1e15,
+                           1e16,
+                           1e22,
+                           1e23,
+                           1e300,
+                           DBL_MAX,
+                           -DBL_MAX,
+                           DBL_MIN,
+                           DBL_TRUE_MIN,
+                           -DBL_TRUE_MIN,
+                           HUGE_VAL,
+                           -HUGE_VAL,
+                           std::nan(""),
+                           -std::nan(""),
+                           4294967295.5,
+                           4294967296.5,
+                           0.5,
+                           1.5,
+                           2.5};
   for (double d : values) EXPECT_EQ(printedReal(d), expectedReal(d)) << d;
   // The longest: sign, 309 digits, point and six decimals, within the bound.
   EXPECT_EQ(printedReal(-DBL_MAX).size(), 15 + trace::kRealMax + 2);
@@ -243,10 +270,8 @@ TEST(TraceListing, FromTheGetters) {
   std::string big(3000, 'y');
   Checked out, none;
   narec::onTagAdd = [&](int32_t, int16_t nargs) {
-    if (nargs)
-      trace::tagAdd(out, 3, nargs, trace::GetterArgs());
-    else
-      trace::tagAdd(none, 7, 0, trace::GetterArgs());
+    if (nargs) trace::tagAdd(out, 3, nargs, trace::GetterArgs());
+    else trace::tagAdd(none, 7, 0, trace::GetterArgs());
   };
   ASSERT_EQ(narec::parse("[\\t \\t<a=4,\"x\",w=0.25mm,-2147483648pt,long=\"" + big + "\">]"), 0);
   narec::onTagAdd = nullptr;
@@ -257,9 +282,10 @@ TEST(TraceListing, FromTheGetters) {
   // Beyond the store the type letter is '-', reported as unknown.
   Checked beyond;
   trace::tagAdd(beyond, 2, 1, trace::GetterArgs());
-  EXPECT_EQ(beyond.text, "na_tagAdd(tagno=2, nargs=1)\n  tag parameters:\n"
-                         "  #1: na_getTagArgName(1)=\"\"      invalid tag arg type!! "
-                         "na_getTagArgType(1)=-\n");
+  EXPECT_EQ(beyond.text,
+            "na_tagAdd(tagno=2, nargs=1)\n  tag parameters:\n"
+            "  #1: na_getTagArgName(1)=\"\"      invalid tag arg type!! "
+            "na_getTagArgType(1)=-\n");
 }
 
 TEST(TraceListing, FromRecords) {
@@ -279,9 +305,10 @@ TEST(TraceListing, FromRecords) {
 TEST(TraceListing, UnknownTypeLetterIsReadAgain) {
   Checked out;
   trace::tagAdd(out, 1, 1, Fickle());
-  EXPECT_EQ(out.text, "na_tagAdd(tagno=1, nargs=1)\n  tag parameters:\n"
-                      "  #1: na_getTagArgName(1)=\"n\"      invalid tag arg type!! "
-                      "na_getTagArgType(1)=q\n");
+  EXPECT_EQ(out.text,
+            "na_tagAdd(tagno=1, nargs=1)\n  tag parameters:\n"
+            "  #1: na_getTagArgName(1)=\"n\"      invalid tag arg type!! "
+            "na_getTagArgType(1)=q\n");
 }
 
 // --- The sink.
@@ -392,8 +419,8 @@ TEST(TraceOutput, StrayBytesBeforeAFatalToken) {
   // The stray bytes come after the line of the tag; then a token too long ends the process:
   // what was printed stays in order, and the message follows it on a shared stream.
   std::string input = "[c \\t<;;\"" + std::string(16382, ' ');
-  std::string trace = kOpen + note(0, 0, 1) +
-                      "na_tagStart(s=\"\\t\",no=0,tagno=1, durPosN=1,durPosD=4)\n;;";
+  std::string trace =
+      kOpen + note(0, 0, 1) + "na_tagStart(s=\"\\t\",no=0,tagno=1, durPosN=1,durPosD=4)\n;;";
   std::string path = files::write("trace-fatal.tav", input);
   files::Run got = files::tvna(path);
   EXPECT_EQ(got.status, 1);

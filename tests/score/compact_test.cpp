@@ -62,8 +62,7 @@ TEST(ScoreCompact, ItemsInOrder) {
       {"a point tag between notes", "seq;n c1;|;n d1;endseq", "n60 <\\bar >\\bar n62"},
       {"a range around notes", "seq;t( \\slur;n c1;n d1;);n e1;endseq",
        "<\\slur n60 n62 >\\slur n64"},
-      {"nested ranges", "seq;t( \\a;t( \\b;n c1;);n d1;);endseq",
-       "<\\a <\\b n60 >\\b n62 >\\a"},
+      {"nested ranges", "seq;t( \\a;t( \\b;n c1;);n d1;);endseq", "<\\a <\\b n60 >\\b n62 >\\a"},
       {"a chord with a tag inside", "seq;{;n c1;,;t \\ten;n e1;};n g1;endseq",
        "{ n60 <\\ten >\\ten n64 } n67"},
       {"a tag at the very start and end", "seq;t \\clef;n c1;t \\fine;endseq",
@@ -113,9 +112,9 @@ TEST(ScoreCompact, NotesChordsAndVoices) {
 }
 
 TEST(ScoreCompact, TagsRangesAndArguments) {
-  CompactDocument d = of(
-      "seq;t \\meter i:3 i:4;t( \\text s:\"p\" dy=f:1.5@mm;n c1;);t( \\empty;);"
-      "t \\staff:2 x=s:\"p\";endseq");
+  CompactDocument d =
+      of("seq;t \\meter i:3 i:4;t( \\text s:\"p\" dy=f:1.5@mm;n c1;);t( \\empty;);"
+         "t \\staff:2 x=s:\"p\";endseq");
   ASSERT_EQ(d.tags().size(), 4u);
   const auto& meter = d.tags()[0];
   EXPECT_EQ(d.text(meter.name), "\\meter");

@@ -45,12 +45,16 @@ TEST(ScoreDocument, RecordsNotesChordsAndTagsOfIntro) {
     Fraction start, end;
     int chord, voice, tag;
   } notes[] = {
-      {0, 1, 0, 0, F(0), F(1, 16), -1, -1, -1},       {2, 1, 0, 0, F(1, 16), F(1, 8), -1, -1, -1},
+      {0, 1, 0, 0, F(0), F(1, 16), -1, -1, -1},
+      {2, 1, 0, 0, F(1, 16), F(1, 8), -1, -1, -1},
       {4, 1, 0, 0, F(1, 8), F(3, 16), -1, -1, -1},
-      {5, 2, 1, 1, F(3, 16), F(3, 4), -1, -1, -1},    // 3/8 dotted: 9/16
-      {0, 2, 0, 0, F(3, 4), F(1), 0, 0, -1},          {4, 2, -1, 0, F(3, 4), F(1), 0, 1, -1},
-      {7, 2, 0, 0, F(3, 4), F(1), 0, 2, -1},          {9, 2, 0, 0, F(1), F(9, 8), -1, -1, 3},
-      {11, 2, 0, 0, F(9, 8), F(5, 4), -1, -1, 3},     {-1, 2, 0, 0, F(5, 4), F(3, 2), -1, -1, -1},
+      {5, 2, 1, 1, F(3, 16), F(3, 4), -1, -1, -1},  // 3/8 dotted: 9/16
+      {0, 2, 0, 0, F(3, 4), F(1), 0, 0, -1},
+      {4, 2, -1, 0, F(3, 4), F(1), 0, 1, -1},
+      {7, 2, 0, 0, F(3, 4), F(1), 0, 2, -1},
+      {9, 2, 0, 0, F(1), F(9, 8), -1, -1, 3},
+      {11, 2, 0, 0, F(9, 8), F(5, 4), -1, -1, 3},
+      {-1, 2, 0, 0, F(5, 4), F(3, 2), -1, -1, -1},
   };
   ASSERT_EQ(s.notes.size(), std::size(notes));
   for (std::size_t i = 0; i < s.notes.size(); ++i) {
@@ -138,7 +142,7 @@ endseq)");
   EXPECT_EQ(outer.before, F(3, 4));
   EXPECT_EQ(s.notes[1].tag, 1);  // d inside \inner
   EXPECT_EQ(s.notes[2].tag, 0);  // e: \before has ended, \outer holds it
-  EXPECT_EQ(s.notes[3].tag, 4);      // g inside \voice
+  EXPECT_EQ(s.notes[3].tag, 4);  // g inside \voice
   EXPECT_EQ(s.notes[3].voice, 1);
   EXPECT_EQ(s.chords[0].end, F(1));
 }
@@ -235,13 +239,20 @@ TEST(ScoreDocument, Meters) {
     const char* script;
     int num, den;  // 0: none
   } cases[] = {
-      {"t \\meter i:3 i:4", 3, 4},       {"t \\meter s:6/8", 6, 8},
-      {"t \\meter s:C", 4, 4},           {"t \\meter s:C/", 2, 2},
-      {"t \\meter i:0 i:4", 0, 0},       {"t \\meter i:3 i:-4", 0, 0},
-      {"t \\meter s:3/", 0, 0},          {"t \\meter s:/4", 0, 0},
-      {"t \\meter s:x", 0, 0},           {"t \\meter i:3", 0, 0},
-      {"t \\meter i:3 i:4 i:5", 0, 0},   {"t \\meter f:3 i:4", 0, 0},
-      {"t \\Meter i:3 i:4", 0, 0},       {"t \\meter s:99999999999/4", 0, 0},
+      {"t \\meter i:3 i:4", 3, 4},
+      {"t \\meter s:6/8", 6, 8},
+      {"t \\meter s:C", 4, 4},
+      {"t \\meter s:C/", 2, 2},
+      {"t \\meter i:0 i:4", 0, 0},
+      {"t \\meter i:3 i:-4", 0, 0},
+      {"t \\meter s:3/", 0, 0},
+      {"t \\meter s:/4", 0, 0},
+      {"t \\meter s:x", 0, 0},
+      {"t \\meter i:3", 0, 0},
+      {"t \\meter i:3 i:4 i:5", 0, 0},
+      {"t \\meter f:3 i:4", 0, 0},
+      {"t \\Meter i:3 i:4", 0, 0},
+      {"t \\meter s:99999999999/4", 0, 0},
       {"t \\meter s:2147483647/1", 2147483647, 1},
   };
   for (const Case& c : cases) {
@@ -261,8 +272,17 @@ TEST(ScoreDocument, KeyNames) {
   struct Case {
     int64_t key;
     const char* name;
-  } cases[] = {{60, "c1"},  {61, "cis1"}, {59, "h0"},   {72, "c2"},  {83, "h2"},
-               {36, "c-1"}, {0, "c-4"},   {-1, "h-5"},  {-12, "c-5"}, {127, "g6"},
-               {INT64_MAX, "g768614336404564646"}, {INT64_MIN, "e-768614336404564655"}};
+  } cases[] = {{60, "c1"},
+               {61, "cis1"},
+               {59, "h0"},
+               {72, "c2"},
+               {83, "h2"},
+               {36, "c-1"},
+               {0, "c-4"},
+               {-1, "h-5"},
+               {-12, "c-5"},
+               {127, "g6"},
+               {INT64_MAX, "g768614336404564646"},
+               {INT64_MIN, "e-768614336404564655"}};
   for (const Case& c : cases) EXPECT_EQ(tav::score::key_name(c.key), c.name) << c.key;
 }

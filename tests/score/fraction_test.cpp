@@ -16,8 +16,8 @@ struct Pair {
 
 ::testing::AssertionResult is(Fraction f, int64_t n, int64_t d) {
   if (f.num() == n && f.den() == d) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << f.num() << "/" << f.den() << ", expected " << n << "/"
-                                       << d;
+  return ::testing::AssertionFailure()
+         << f.num() << "/" << f.den() << ", expected " << n << "/" << d;
 }
 
 constexpr int64_t kMax = INT64_MAX;
@@ -28,9 +28,14 @@ TEST(ScoreFraction, LowestTerms) {
   struct Case {
     Pair in, out;
   } cases[] = {
-      {{6, 8}, {3, 4}},       {{-6, 8}, {-3, 4}},     {{6, -8}, {-3, 4}},  {{-6, -8}, {3, 4}},
-      {{0, -5}, {0, 1}},      {{7, 0}, {0, 1}},  // a zero denominator: no time
-      {{kMax, kMax}, {1, 1}}, {{INT64_MIN, INT64_MIN}, {1, 1}},
+      {{6, 8}, {3, 4}},
+      {{-6, 8}, {-3, 4}},
+      {{6, -8}, {-3, 4}},
+      {{-6, -8}, {3, 4}},
+      {{0, -5}, {0, 1}},
+      {{7, 0}, {0, 1}},  // a zero denominator: no time
+      {{kMax, kMax}, {1, 1}},
+      {{INT64_MIN, INT64_MIN}, {1, 1}},
       {{INT64_MIN, 2}, {INT64_MIN / 2, 1}},
       {{2, INT64_MIN}, {-1, -(INT64_MIN / 2)}},
   };
@@ -100,9 +105,14 @@ TEST(ScoreFraction, FloorRoundText) {
     int64_t floor, round;
     const char* text;
   } cases[] = {
-      {{7, 2}, 3, 4, "7/2"},      {{-7, 2}, -4, -3, "-7/2"}, {{5, 3}, 1, 2, "5/3"},
-      {{-5, 3}, -2, -2, "-5/3"},  {{4, 3}, 1, 1, "4/3"},     {{6, 3}, 2, 2, "2"},
-      {{0, 1}, 0, 0, "0"},        {{kMax, 2}, kMax / 2, kMax / 2 + 1, "9223372036854775807/2"},
+      {{7, 2}, 3, 4, "7/2"},
+      {{-7, 2}, -4, -3, "-7/2"},
+      {{5, 3}, 1, 2, "5/3"},
+      {{-5, 3}, -2, -2, "-5/3"},
+      {{4, 3}, 1, 1, "4/3"},
+      {{6, 3}, 2, 2, "2"},
+      {{0, 1}, 0, 0, "0"},
+      {{kMax, 2}, kMax / 2, kMax / 2 + 1, "9223372036854775807/2"},
       {{-kMax, 2}, -kMax / 2 - 1, -kMax / 2, "-9223372036854775807/2"},
   };
   for (const Case& c : cases) {

@@ -85,14 +85,13 @@ void expectSame(const Document& a, const Document& b) {
 TEST(ScoreIntegration, IntroBecomesItsScript) {
   tav::reader r;
   Document parsed = tav::score::read_file(r, TAV_SOURCE_DIR "/examples/intro.tav");
-  Document scripted = scoretest::from_script(
-      slurp(TAV_SOURCE_DIR "/tests/score/scripts/intro.script"));
+  Document scripted =
+      scoretest::from_script(slurp(TAV_SOURCE_DIR "/tests/score/scripts/intro.script"));
   EXPECT_TRUE(parsed.has_result);
   expectSame(parsed, scripted);
 
   // In the layout mode the same positions come without notes.
-  Document layout = tav::score::read_file(r, TAV_SOURCE_DIR "/examples/intro.tav",
-                                          TAV_MODE_LAYOUT);
+  Document layout = tav::score::read_file(r, TAV_SOURCE_DIR "/examples/intro.tav", TAV_MODE_LAYOUT);
   ASSERT_EQ(layout.sequences.size(), 1u);
   EXPECT_TRUE(layout.sequences[0].notes.empty());
   ASSERT_EQ(layout.sequences[0].bars.size(), 1u);
@@ -131,7 +130,8 @@ TEST(ScoreIntegration, EveryGoldenInputThroughEveryWriter) {
           << name;
     }
     EXPECT_LE(tav::score::check_buffer(r, slurp(e.path())).size(),
-              tav::score::WarningChecker::kMaxWarnings) << name;
+              tav::score::WarningChecker::kMaxWarnings)
+        << name;
 
     std::string svg = tav::score::svg_timeline(d);
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << name;

@@ -14,11 +14,11 @@ namespace {
 constexpr int64_t kQuarter = 960;  // the writer's default ticks per quarter note
 
 using smf::Event;
-using smf::Played;
-using smf::Smf;
 using smf::metas;
 using smf::notes;
+using smf::Played;
 using smf::read;
+using smf::Smf;
 
 Smf write(const std::string& script, MidiReport* r = nullptr,
           const tav::score::MidiOptions& o = {}) {
@@ -61,9 +61,9 @@ endseq)",
 
   // 1/16 whole note is 240 ticks; f#2 3/8 dotted lasts 9/16, to the bar line at 3/4.
   std::vector<Played> expected = {
-      {0, 60, 100, 0, 240},        {0, 62, 100, 240, 480},      {0, 64, 100, 480, 720},
-      {0, 78, 100, 720, 2880},     {0, 72, 100, 2880, 3840},    {0, 75, 100, 2880, 3840},
-      {0, 79, 100, 2880, 3840},    {0, 81, 100, 3840, 4320},    {0, 83, 100, 4320, 4800},
+      {0, 60, 100, 0, 240},     {0, 62, 100, 240, 480},   {0, 64, 100, 480, 720},
+      {0, 78, 100, 720, 2880},  {0, 72, 100, 2880, 3840}, {0, 75, 100, 2880, 3840},
+      {0, 79, 100, 2880, 3840}, {0, 81, 100, 3840, 4320}, {0, 83, 100, 4320, 4800},
   };
   EXPECT_EQ(notes(f.tracks[1]), expected);
   EXPECT_EQ(r.notes, 9u);
@@ -72,11 +72,10 @@ endseq)",
 TEST(ScoreMidi, RoundingKeepsNotesApart) {
   MidiReport r;
   // Sevenths of a whole note (548 4/7 ticks); then half a tick, 0.48 ticks and a quarter.
-  Smf f = write("seq;n c1 1/7;n d1;n e1;endseq;seq;n f1 1/7680;n g1 1/8000;n a1 1/4;endseq",
-                &r);
-  EXPECT_EQ(notes(f.tracks[1]), (std::vector<Played>{
-                                    {0, 60, 100, 0, 549}, {0, 62, 100, 549, 1097},
-                                    {0, 64, 100, 1097, 1646}}));
+  Smf f = write("seq;n c1 1/7;n d1;n e1;endseq;seq;n f1 1/7680;n g1 1/8000;n a1 1/4;endseq", &r);
+  EXPECT_EQ(notes(f.tracks[1]),
+            (std::vector<Played>{
+                {0, 60, 100, 0, 549}, {0, 62, 100, 549, 1097}, {0, 64, 100, 1097, 1646}}));
   // f1 ends at half a tick, rounded up; g1 from 0.5 to 0.98 rounds to 1 at both ends and is
   // left out; a1 starts at 0.98, from tick 1.
   EXPECT_EQ(notes(f.tracks[2]), (std::vector<Played>{{1, 65, 100, 0, 1}, {1, 69, 100, 1, 961}}));
@@ -88,9 +87,10 @@ TEST(ScoreMidi, UnisonsAndRepeatedKeys) {
   Smf f = write("seq;{;n c1 1/2;,;n c1 1/4;,;n e1 1/4;};n c1 1/4;n c1;endseq", &r);
   // The two c1 of the chord sound as one; a repeated key is struck again at the same tick
   // its previous note ends (note-offs come first).
-  std::vector<Played> expected = {
-      {0, 60, 100, 0, 1920}, {0, 64, 100, 0, 960}, {0, 60, 100, 1920, 2880},
-      {0, 60, 100, 2880, 3840}};
+  std::vector<Played> expected = {{0, 60, 100, 0, 1920},
+                                  {0, 64, 100, 0, 960},
+                                  {0, 60, 100, 1920, 2880},
+                                  {0, 60, 100, 2880, 3840}};
   EXPECT_EQ(notes(f.tracks[1]), expected);
   EXPECT_EQ(r.merged_unisons, 1u);
   const auto& t = f.tracks[1];
@@ -112,12 +112,18 @@ TEST(ScoreMidi, Velocities) {
       {"default", "n c1;n d1", {100, 100}, 0},
       {"a point tag holds for what follows", "n c1;t \\i f:0.5;n d1;n e1", {100, 64, 64}, 0},
       {"a range holds for its notes only",
-       "t \\i f:0.5;n c1;t( \\i f:0.25;n d1;n e1;);n f1", {64, 32, 32, 64}, 0},
-      {"the innermost range wins", "t( \\intens f:1;n c1;t( \\i f:0.1;n d1;);n e1;)",
-       {127, 13, 127}, 0},
+       "t \\i f:0.5;n c1;t( \\i f:0.25;n d1;n e1;);n f1",
+       {64, 32, 32, 64},
+       0},
+      {"the innermost range wins",
+       "t( \\intens f:1;n c1;t( \\i f:0.1;n d1;);n e1;)",
+       {127, 13, 127},
+       0},
       {"an empty range acts as a point", "t( \\i f:0.5;);n c1", {64}, 0},
       {"integers, clamping, silence kept audible",
-       "t \\i i:1;n c1;t \\i f:2;n d1;t \\i f:0;n e1;t \\i f:-3;n f1", {127, 127, 1, 1}, 0},
+       "t \\i i:1;n c1;t \\i f:2;n d1;t \\i f:0;n e1;t \\i f:-3;n f1",
+       {127, 127, 1, 1},
+       0},
       {"\\intes too", "t \\intes f:0.5;n c1", {64}, 0},
       {"no number: ignored", "t \\i f:0.5;n c1;t \\i s:loud;n d1;t \\i;n e1", {64, 64, 64}, 2},
       {"inside a chord voice", "{;n c1;,;t \\i f:0.5;n e1;};n g1", {100, 64, 64}, 0},
@@ -145,7 +151,8 @@ TEST(ScoreMidi, KeysAndChannels) {
   f = write(s);
   ASSERT_EQ(f.tracks.size(), 18u);
   std::vector<int> channels;
-  for (std::size_t t = 1; t < f.tracks.size(); ++t) channels.push_back(notes(f.tracks[t])[0].channel);
+  for (std::size_t t = 1; t < f.tracks.size(); ++t)
+    channels.push_back(notes(f.tracks[t])[0].channel);
   EXPECT_EQ(channels, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 0, 1}));
 }
 
@@ -199,8 +206,8 @@ TEST(ScoreMidi, TagsReadByTheVocabulary) {
   struct Case {
     const char* name;
     const char* tag;
-    int type;                  // meta event type in track 0
-    std::string data;          // its data; empty: no such event but the default tempo
+    int type;          // meta event type in track 0
+    std::string data;  // its data; empty: no such event but the default tempo
   } cases[] = {
       {"named meter", "t \\meter unit=i:8 beats=i:6", 0x58, bytes({6, 3, 12, 8})},
       {"a third meter argument is too many", "t \\meter i:3 i:4 i:5", 0x58, bytes({3, 2, 24, 8})},
@@ -213,7 +220,7 @@ TEST(ScoreMidi, TagsReadByTheVocabulary) {
       {"key with a unit", "t \\key i:2@mm", 0x59, ""},
       {"named tempo", "t \\tempo bpm=i:60", 0x51, bytes({0x0F, 0x42, 0x40})},
       {"tempo above 1000", "t \\tempo i:2000", 0x51, bytes({0x00, 0x75, 0x30})},  // 30000
-      {"tempo below 1", "t \\tempo f:0.5", 0x51, bytes({0xFF, 0xFF, 0xFF})},  // the slowest
+      {"tempo below 1", "t \\tempo f:0.5", 0x51, bytes({0xFF, 0xFF, 0xFF})},      // the slowest
       {"tempo with a unit", "t \\tempo i:60@mm", 0x51, bytes({0x07, 0xA1, 0x20})},
       {"tempo 0", "t \\tempo i:0", 0x51, bytes({0x07, 0xA1, 0x20})},
   };
@@ -263,13 +270,17 @@ TEST(ScoreMidi, MillisecondsFollowTheTempo) {
     const char* script;
     std::vector<Played> notes;  // of track 1
   } cases[] = {
-      {"500 ms at 120 are a quarter", "seq;n c1 500ms;n d1 1/4;endseq",
+      {"500 ms at 120 are a quarter",
+       "seq;n c1 500ms;n d1 1/4;endseq",
        {{0, 60, 100, 0, 960}, {0, 62, 100, 960, 1920}}},
-      {"at 60 an eighth", "seq;t \\tempo i:60;n c1 500ms;n d1 1/4;endseq",
+      {"at 60 an eighth",
+       "seq;t \\tempo i:60;n c1 500ms;n d1 1/4;endseq",
        {{0, 60, 100, 0, 480}, {0, 62, 100, 480, 1440}}},
-      {"dots apply", "seq;n c1 500ms.;n d1 1/4;endseq",
+      {"dots apply",
+       "seq;n c1 500ms.;n d1 1/4;endseq",
        {{0, 60, 100, 0, 1440}, {0, 62, 100, 1440, 2400}}},
-      {"inherited", "seq;n c1 250ms;n d1;n e1 1/4;endseq",
+      {"inherited",
+       "seq;n c1 250ms;n d1;n e1 1/4;endseq",
        {{0, 60, 100, 0, 480}, {0, 62, 100, 480, 960}, {0, 64, 100, 960, 1920}}},
       // 1 s from tick 0: 960 ticks at 500000 us (0.5 s), then 0.5 s at 1000000 us: 480.
       {"a tempo change from another track during the note",

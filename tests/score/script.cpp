@@ -22,10 +22,10 @@ struct PitchName {
   const char* name;
   int16_t pc;
 };
-constexpr PitchName kPitches[] = {
-    {"c", 0},   {"cis", 1}, {"d", 2},   {"dis", 3}, {"e", 4},    {"f", 5},      {"fis", 6},
-    {"g", 7},   {"gis", 8}, {"a", 9},   {"ais", 10}, {"h", 11},  {"b", 11},     {"rest", -1},
-    {"_", -1},  {"empty", -2}};
+constexpr PitchName kPitches[] = {{"c", 0},   {"cis", 1},   {"d", 2},    {"dis", 3},
+                                  {"e", 4},   {"f", 5},     {"fis", 6},  {"g", 7},
+                                  {"gis", 8}, {"a", 9},     {"ais", 10}, {"h", 11},
+                                  {"b", 11},  {"rest", -1}, {"_", -1},   {"empty", -2}};
 
 tav_frac narrow(Fraction f) {
   if (f.num() < INT32_MIN || f.num() > INT32_MAX || f.den() > INT32_MAX)

@@ -29,18 +29,18 @@ TEST(ScoreStats, Cases) {
        Fraction::of(3, 4), 1, 0},
       {"a chord lasts its longest note", "seq;{;n c1 1;,;n e1 1/4;};endseq", 2, 0, 0, 1, 0, 0,
        Fraction(1), 60, 64},
-      {"a note of negative length does not end the sequence", "seq;n c1 1/2;n d1 -1/4;endseq",
-       2, 0, 0, 0, 0, 0, Fraction::of(1, 2), 60, 62},
-      {"accidentals cross octaves", "seq;n h#1;n c&1;endseq", 2, 0, 0, 0, 0, 0,
-       Fraction::of(1, 2), 59, 72},
-      {"a zero denominator takes no time", "seq;n c1 1/0;endseq", 1, 0, 0, 0, 0, 0, Fraction(),
-       60, 60},
+      {"a note of negative length does not end the sequence", "seq;n c1 1/2;n d1 -1/4;endseq", 2, 0,
+       0, 0, 0, 0, Fraction::of(1, 2), 60, 62},
+      {"accidentals cross octaves", "seq;n h#1;n c&1;endseq", 2, 0, 0, 0, 0, 0, Fraction::of(1, 2),
+       59, 72},
+      {"a zero denominator takes no time", "seq;n c1 1/0;endseq", 1, 0, 0, 0, 0, 0, Fraction(), 60,
+       60},
       {"the longest sequence", "seq;n c1 1;endseq;seq;n c2 3/2;endseq", 2, 0, 0, 0, 0, 0,
        Fraction::of(3, 2), 60, 72},
       {"a trailing rest counts", "seq;n c1 1/4;n rest 1/4;endseq", 1, 1, 0, 0, 0, 0,
        Fraction::of(1, 2), 60, 60},
-      {"bar lines are tags", "seq;|;n c1;|;t \\slur;endseq", 1, 0, 0, 0, 3, 2,
-       Fraction::of(1, 4), 60, 60},
+      {"bar lines are tags", "seq;|;n c1;|;t \\slur;endseq", 1, 0, 0, 0, 3, 2, Fraction::of(1, 4),
+       60, 60},
       {"extreme octaves", "seq;n c-32768 1;n h32767 1;endseq", 2, 0, 0, 0, 0, 0, Fraction(2),
        12 * (-32768 + 4), 12 * (32767 + 4) + 11},
   };
@@ -164,8 +164,8 @@ TEST(ScoreStats, CounterAgreesWithTheDocument) {
       "seq;|;n c1;|;t( \\slur;n d1;n e1;);t \\clef;endseq;seq;t( \\cresc;n c2 3/2;endseq",
       "seq;n c-32768 1;n h32767 1;endseq;seq;n c2 3/2;endseq",
       "err 2 1 1 Unknown character;seq;n c1;err 4 1 5 x;endseq;err 5 2 1 parse error;result 1",
-      "seq;{;n c1 1/2;,;n e1 1;stop",            // a chord left open
-      "n c1;t \\bar;endseq;n d1 1/8;endseq",     // events outside a sequence
+      "seq;{;n c1 1/2;,;n e1 1;stop",         // a chord left open
+      "n c1;t \\bar;endseq;n d1 1/8;endseq",  // events outside a sequence
       "seq;n c1 500ms;n d1 2/3..;t( \\a;t( \\b;n e1;);n f1;);endseq",
       "",
   };

@@ -20,7 +20,9 @@ std::size_t count(const std::string& s, const std::string& what) {
   return n;
 }
 
-bool has(const std::string& s, const std::string& what) { return s.find(what) != std::string::npos; }
+bool has(const std::string& s, const std::string& what) {
+  return s.find(what) != std::string::npos;
+}
 
 constexpr const char* kIntro = R"(seq
 t \clef s:treble ; t \meter i:3 i:4
@@ -38,13 +40,15 @@ TEST(ScoreSvg, ElementsOfIntro) {
   EXPECT_EQ(count(s, "<rect class=\"note\""), 9u);  // the rest is a gap
   EXPECT_EQ(count(s, "class=\"note-cont\""), 0u);
   EXPECT_TRUE(has(s, "data-key=\"78\" data-start=\"3/16\" data-end=\"3/4\""));
-  EXPECT_TRUE(has(s, "data-key=\"75\" data-start=\"3/4\" data-end=\"1\" data-chord=\"0\" "
-                     "data-voice=\"1\""));
+  EXPECT_TRUE(has(s,
+                  "data-key=\"75\" data-start=\"3/4\" data-end=\"1\" data-chord=\"0\" "
+                  "data-voice=\"1\""));
   EXPECT_EQ(count(s, "<line class=\"chord\" data-seq=\"0\" data-start=\"3/4\""), 1u);
   EXPECT_EQ(count(s, "<line class=\"bar\" data-seq=\"0\" data-pos=\"3/4\""), 1u);
   EXPECT_EQ(count(s, "class=\"meter-bar\""), 0u);  // written bar lines win
-  EXPECT_TRUE(has(s, "<g class=\"tag\" data-seq=\"0\" data-name=\"\\slur\" data-tagno=\"4\" "
-                     "data-start=\"1\" data-end=\"5/4\">"));
+  EXPECT_TRUE(has(s,
+                  "<g class=\"tag\" data-seq=\"0\" data-name=\"\\slur\" data-tagno=\"4\" "
+                  "data-start=\"1\" data-end=\"5/4\">"));
   EXPECT_TRUE(has(s, ">\\slur&lt;dir=&quot;up&quot;, 1.5mm&gt;</text>"));
   EXPECT_TRUE(has(s, "data-name=\"\\clef\""));
   EXPECT_FALSE(has(s, "data-name=\"\\bar\""));  // bar lines are lines, not brackets
@@ -91,12 +95,8 @@ TEST(ScoreSvg, MeterAsTheVocabularyReadsIt) {
     const char* meter;
     std::size_t bars;  // meter bar lines of lane 0
   } cases[] = {
-      {"t \\meter i:3 i:4", 5},
-      {"t \\meter unit=i:4 beats=i:3", 5},
-      {"t \\meter s:3/4", 5},
-      {"t \\meter i:3 i:5", 0},
-      {"t \\meter i:3 i:256", 0},
-      {"t \\meter s:3/6", 0},
+      {"t \\meter i:3 i:4", 5}, {"t \\meter unit=i:4 beats=i:3", 5}, {"t \\meter s:3/4", 5},
+      {"t \\meter i:3 i:5", 0}, {"t \\meter i:3 i:256", 0},          {"t \\meter s:3/6", 0},
   };
   for (const Case& c : cases) {
     std::string s = svg(std::string("seq;") + c.meter + ";n c1 3/2;endseq;seq;n c2 1;|;endseq");
@@ -112,22 +112,25 @@ n c1 1/2
 err 4 2 5 Unknown notename, replaced by rest.
 n g1 500ms
 endseq)");
-  EXPECT_TRUE(has(s, "<g class=\"error\" data-seq=\"0\" data-pos=\"1/2\" data-line=\"2\" "
-                     "data-column=\"5\" data-code=\"unknown_note_name\">"));
-  EXPECT_TRUE(has(s, "<g class=\"error\" data-seq=\"-1\" data-line=\"1\" data-column=\"1\" "
-                     "data-code=\"unknown_character\">"));
+  EXPECT_TRUE(has(s,
+                  "<g class=\"error\" data-seq=\"0\" data-pos=\"1/2\" data-line=\"2\" "
+                  "data-column=\"5\" data-code=\"unknown_note_name\">"));
+  EXPECT_TRUE(has(s,
+                  "<g class=\"error\" data-seq=\"-1\" data-line=\"1\" data-column=\"1\" "
+                  "data-code=\"unknown_character\">"));
   EXPECT_TRUE(has(s, ">line 1:1: Unknown character</text>"));  // listed under the title
   EXPECT_TRUE(has(s, ">Flute</text>"));
   EXPECT_TRUE(has(s, "data-key=\"67\" data-start=\"1/2\" data-end=\"1\" data-absolute=\"1\""));
 }
 
 TEST(ScoreSvg, AnyBytesBecomeWellFormedText) {
-  std::string s = svg("seq;t \\text s:\"<&>'\xff\x01\xed\xa0\x80\xef\xbf\xbf\";endseq",
-                      "a\xc3\x28<b>");
+  std::string s =
+      svg("seq;t \\text s:\"<&>'\xff\x01\xed\xa0\x80\xef\xbf\xbf\";endseq", "a\xc3\x28<b>");
   // &, <, >, ' escaped; a lone byte, a control byte, an encoded surrogate (three bytes
   // outside every valid sequence) and U+FFFF each become U+FFFD.
-  EXPECT_TRUE(has(s, ">\\text&lt;&quot;&lt;&amp;&gt;&apos;\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
-                     "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD&quot;&gt;</text>"))
+  EXPECT_TRUE(has(s,
+                  ">\\text&lt;&quot;&lt;&amp;&gt;&apos;\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+                  "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD&quot;&gt;</text>"))
       << s;
   EXPECT_TRUE(has(s, ">a\xEF\xBF\xBD(&lt;b&gt;</text>"));
   // Long labels are cut, with an ellipsis.

@@ -71,10 +71,10 @@ TEST(TagVocabulary, ReadsArgumentsAndSaysWhatIsWrong) {
   using K = ArgProblem::Kind;
   struct Case {
     const char* source;
-    const char* slot;     // the slot looked at
+    const char* slot;  // the slot looked at
     bool given;
-    double number;        // its number when given
-    const char* text;     // its text when given, nullptr: not compared
+    double number;     // its number when given
+    const char* text;  // its text when given, nullptr: not compared
     std::vector<K> problems;
   } cases[] = {
       {"[ \\tempo<96> ]", "bpm", true, 96, nullptr, {}},
@@ -188,13 +188,19 @@ TEST(TagVocabulary, FindsNearNames) {
     const char* name;
     const char* near;  // nullptr: none
   } cases[] = {
-      {"\\slru", "\\slur"},       {"\\Slur", "\\slur"},       {"\\fermatta", "\\fermata"},
-      {"\\stac", "\\stacc"},      {"\\crescbegin", "\\crescBegin"},
-      {"\\tmepo", "\\tempo"},     {"\\repeatBgein", "\\repeatBegin"},
-      {"\\slur", nullptr},        // known
-      {"\\x", nullptr},           // too short to guess at
-      {"\\ab", nullptr},          {"\\zebra", nullptr},       {"\\myOwnTag", nullptr},
-      {"slru", nullptr},          // no backslash: no tag name
+      {"\\slru", "\\slur"},
+      {"\\Slur", "\\slur"},
+      {"\\fermatta", "\\fermata"},
+      {"\\stac", "\\stacc"},
+      {"\\crescbegin", "\\crescBegin"},
+      {"\\tmepo", "\\tempo"},
+      {"\\repeatBgein", "\\repeatBegin"},
+      {"\\slur", nullptr},  // known
+      {"\\x", nullptr},     // too short to guess at
+      {"\\ab", nullptr},
+      {"\\zebra", nullptr},
+      {"\\myOwnTag", nullptr},
+      {"slru", nullptr},  // no backslash: no tag name
   };
   for (const Case& c : cases) {
     const tav::score::TagInfo* n = tav::score::near_tag(c.name);
@@ -350,8 +356,8 @@ TEST(TagVocabulary, TheGuideSaysWhatTheTableSays) {
   std::size_t count = 0;
   const tav::score::TagInfo* all = tav::score::known_tags(&count);
   for (std::size_t i = 0; i < count; ++i) {
-    std::string row = "\n| `" + cell(all[i].name) + "` | " + tav::score::form_name(all[i].form) +
-                      " | ";
+    std::string row =
+        "\n| `" + cell(all[i].name) + "` | " + tav::score::form_name(all[i].form) + " | ";
     std::size_t at = section.find(row);
     ASSERT_NE(at, std::string::npos) << all[i].name;
     std::size_t end = section.find('\n', at + 1);

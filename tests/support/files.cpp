@@ -25,7 +25,8 @@ std::string write(const std::string& name, const std::string& bytes) {
 
 Run tvna(const std::string& path) {
   std::string out = path + ".stdout", err = path + ".stderr";
-  std::string cmd = std::string("'") + TV_NA_PATH + "' '" + path + "' >'" + out + "' 2>'" + err + "'";
+  std::string cmd =
+      std::string("'") + TV_NA_PATH + "' '" + path + "' >'" + out + "' 2>'" + err + "'";
   int raw = std::system(cmd.c_str());
   Run r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

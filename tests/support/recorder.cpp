@@ -25,17 +25,18 @@ void Recorder::operator()(const tav::sequence_begin&) {
 void Recorder::operator()(const tav::sequence_end&) { events.push_back("seqExit"); }
 
 void Recorder::operator()(const tav::note& n) {
-  events.push_back("note " + num(n.pitch_class) + " " + num(n.octave) + " " +
-                   num(n.accidentals) + " " + frac(n.duration) + " " + num(n.dots) + " @" +
-                   frac(n.position));
+  events.push_back("note " + num(n.pitch_class) + " " + num(n.octave) + " " + num(n.accidentals) +
+                   " " + frac(n.duration) + " " + num(n.dots) + " @" + frac(n.position));
 }
 
-void Recorder::operator()(const tav::chord_begin& c) { events.push_back("chord @" + frac(c.position)); }
+void Recorder::operator()(const tav::chord_begin& c) {
+  events.push_back("chord @" + frac(c.position));
+}
 void Recorder::operator()(const tav::chord_voice&) { events.push_back("voice"); }
 
 void Recorder::operator()(const tav::chord_end& c) {
-  events.push_back("chordEnd " + num(c.voices) + " " + frac(c.duration) + " " + num(c.dots) +
-                   " @" + frac(c.position));
+  events.push_back("chordEnd " + num(c.voices) + " " + frac(c.duration) + " " + num(c.dots) + " @" +
+                   frac(c.position));
 }
 
 void Recorder::operator()(const tav::tag_start& t) {
@@ -70,8 +71,7 @@ void Recorder::operator()(const tav::tag_end& t) {
 }
 
 void Recorder::operator()(const tav::error& e) {
-  events.push_back("error " + num(e.line) + " " + num(e.character) + " " +
-                   std::string(e.message));
+  events.push_back("error " + num(e.line) + " " + num(e.character) + " " + std::string(e.message));
   errors.push_back(e);
 }
 

@@ -327,17 +327,16 @@ void Stream::operator()(const tav::chord_end& e) {
   c.expect(c.chordVoices >= 1 && c.chordNotes >= c.chordVoices, "a voice without a note");
   int32_t counted = c.chordNotes > 32767 ? 32767 : c.chordNotes;
   c.expect(e.voices == counted, "voices is not the number of the chord's notes");
-  c.expect(e.duration.num == c.lastNote[0] && e.duration.den == c.lastNote[1] &&
-               e.dots == c.lastNote[2],
-           "a chord's duration is not its last note's");
+  c.expect(
+      e.duration.num == c.lastNote[0] && e.duration.den == c.lastNote[1] && e.dots == c.lastNote[2],
+      "a chord's duration is not its last note's");
   c.expect(e.position.num == c.chordPos[0] && e.position.den == c.chordPos[1],
            "a chord ends at another position than it began");
   c.timeline.last = c.timeline.pos;
   c.timeline.pos = c.timeline.add(c.timeline.pos, c.timeline.chord);
   c.timeline.chord = c.timeline.voice = {0, 1};
   if (!c.open.empty()) c.open.pop_back();
-  c.record('C', {e.voices, e.duration.num, e.duration.den, e.dots, e.position.num,
-                 e.position.den});
+  c.record('C', {e.voices, e.duration.num, e.duration.den, e.dots, e.position.num, e.position.den});
 }
 
 void Stream::operator()(const tav::tag_start& t) {
@@ -391,12 +390,13 @@ void Stream::operator()(const tav::error& e) {
   static const struct {
     tav::error_code code;
     const char* message;
-  } kMessages[] = {{tav::error_code::unknown_character, "Unknown character"},
-                   {tav::error_code::comment_marker, "'*)' missing."},
-                   {tav::error_code::syntax, "parse error"},
-                   {tav::error_code::stack_overflow, "parser stack overflow"},
-                   {tav::error_code::unknown_note_name, "Unknown notename, replaced by rest."},
-                   {tav::error_code::token_too_long, "fatal error - scanner input buffer overflow"}};
+  } kMessages[] = {
+      {tav::error_code::unknown_character, "Unknown character"},
+      {tav::error_code::comment_marker, "'*)' missing."},
+      {tav::error_code::syntax, "parse error"},
+      {tav::error_code::stack_overflow, "parser stack overflow"},
+      {tav::error_code::unknown_note_name, "Unknown notename, replaced by rest."},
+      {tav::error_code::token_too_long, "fatal error - scanner input buffer overflow"}};
   bool known = false;
   for (const auto& m : kMessages) known |= m.code == e.code && e.message == m.message;
   c.expect(known, "an unknown error code or message");
@@ -410,8 +410,7 @@ void Stream::operator()(const tav::error& e) {
   if (e.code == tav::error_code::syntax || e.code == tav::error_code::stack_overflow ||
       e.code == tav::error_code::token_too_long)
     c.stopped = true;
-  c.record('E', {static_cast<int>(e.line), static_cast<int>(e.character)},
-           std::string(e.message));
+  c.record('E', {static_cast<int>(e.line), static_cast<int>(e.character)}, std::string(e.message));
 }
 
 // Runs of stray bytes may come in pieces (where the input crosses a block of the reader): the
@@ -419,10 +418,8 @@ void Stream::operator()(const tav::error& e) {
 void Stream::operator()(const tav::stray& s) {
   State& c = *s_;
   c.expect(!s.bytes.empty(), "an empty run of stray bytes");
-  if (!c.events.empty() && c.events.back().kind == 's')
-    c.events.back().text.append(s.bytes);
-  else
-    c.record('s', {}, std::string(s.bytes));
+  if (!c.events.empty() && c.events.back().kind == 's') c.events.back().text.append(s.bytes);
+  else c.record('s', {}, std::string(s.bytes));
 }
 
 void Stream::finish(tav::result result) {
@@ -441,8 +438,9 @@ void Stream::finish(tav::result result) {
     c.expect(c.ended && c.open.empty() && !c.stopped, "result 0 without a complete segment");
   } else if (stops) {
     const char* msg = result == tav::result::syntax_error ? "parse error"
-                      : result == tav::result::too_deep   ? "parser stack overflow"
-                                                          : "fatal error - scanner input buffer overflow";
+                      : result == tav::result::too_deep
+                          ? "parser stack overflow"
+                          : "fatal error - scanner input buffer overflow";
     c.expect(last && last->kind == 'E' && last->text == msg,
              "a stopped parse without the matching last report");
   }

@@ -6,8 +6,8 @@
 #include <tav/reader.hpp>
 
 #include <cstdlib>
-#include <new>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,8 +104,8 @@ Figures everyFailure(const std::string& what, const std::string& text, int16_t m
         ADD_FAILURE() << what << ", allocation " << k << ": more events than the whole stream";
         continue;
       }
-      EXPECT_EQ(before, std::vector<std::string>(full.events.begin(),
-                                                 full.events.begin() + before.size()))
+      EXPECT_EQ(before,
+                std::vector<std::string>(full.events.begin(), full.events.begin() + before.size()))
           << what << ", allocation " << k;
     } else {
       ++f.complete;  // a failure the reader could do without: the whole stream, unchanged
@@ -119,7 +119,8 @@ Figures everyFailure(const std::string& what, const std::string& text, int16_t m
 
 TEST(AllocationFailure, EveryAllocationOfRichFiles) {
   std::string args;
-  for (int i = 0; i < 40; ++i) args += (i ? "," : "") + std::string("a") + std::to_string(i) + "=" + std::to_string(i) + "mm";
+  for (int i = 0; i < 40; ++i)
+    args += (i ? "," : "") + std::string("a") + std::to_string(i) + "=" + std::to_string(i) + "mm";
   struct Case {
     const char* what;
     std::string text;
@@ -136,7 +137,7 @@ TEST(AllocationFailure, EveryAllocationOfRichFiles) {
     Figures f = everyFailure(c.what, c.text, c.mode);
     EXPECT_GT(f.points, 3) << c.what;
     EXPECT_GT(f.outOfMemory, 0) << c.what;
-    std::printf("%s: %ld allocation points, %ld out of memory, %ld complete\n", c.what,
-                f.points, f.outOfMemory, f.complete);
+    std::printf("%s: %ld allocation points, %ld out of memory, %ld complete\n", c.what, f.points,
+                f.outOfMemory, f.complete);
   }
 }

@@ -27,8 +27,8 @@ std::string error(const std::string& msg, std::size_t cnr) {
 }
 
 std::string quarter(int pc) {
-  return "na_seqAppendNote(pc=" + std::to_string(pc) +
-         ",oct=1,acc=0, durN=1,durD=4,dots=0, " + kZero + ")\n";
+  return "na_seqAppendNote(pc=" + std::to_string(pc) + ",oct=1,acc=0, durN=1,durD=4,dots=0, " +
+         kZero + ")\n";
 }
 
 // A tag at the start of the first sequence, reported at 0/1 with nothing before it.
@@ -38,8 +38,8 @@ std::string tagStart(const std::string& name) {
 const std::string kTagEnd = "na_tagEnd(tagno=1, " + kZero + ", beforeDurPosN=0,beforeDurPosD=1)\n";
 
 std::string oneArg(const std::string& name, const std::string& value) {
-  return "na_tagAdd(tagno=1, nargs=1)\n  tag parameters:\n  #1: na_getTagArgName(1)=\"" +
-         name + "\"  " + value + "\n";
+  return "na_tagAdd(tagno=1, nargs=1)\n  tag parameters:\n  #1: na_getTagArgName(1)=\"" + name +
+         "\"  " + value + "\n";
 }
 
 struct Run {
@@ -57,7 +57,8 @@ void expectRuns(const char* kind, std::initializer_list<Run> runs) {
     EXPECT_EQ(got.status, r.overflow ? 1 : 0) << kind << ": " << r.what;
     EXPECT_EQ(got.err, r.overflow ? kOverflow : "") << kind << ": " << r.what;
     EXPECT_TRUE(got.out == r.out) << kind << ": " << r.what << "\nexpected:\n"
-                                  << r.out.substr(0, 400) << "\ngot:\n" << got.out.substr(0, 400);
+                                  << r.out.substr(0, 400) << "\ngot:\n"
+                                  << got.out.substr(0, 400);
   }
 }
 
@@ -66,27 +67,31 @@ void expectRuns(const char* kind, std::initializer_list<Run> runs) {
 TEST(BufferLimit, NoteName) {
   // The whole name reaches the note table, which does not know it: a rest.
   const std::string fits = rep(kFits, 'a'), tooLong = rep(kTooLong, 'a'), pad = rep(9000, ' ');
-  const std::string rest = "na_seqAppendNote(pc=-1,oct=1,acc=0, durN=1,durD=4,dots=0, " + kZero + ")\n";
+  const std::string rest =
+      "na_seqAppendNote(pc=-1,oct=1,acc=0, durN=1,durD=4,dots=0, " + kZero + ")\n";
   const std::string unknown = "Unknown notename, replaced by rest.";
-  expectRuns("note", {
-      {"before ]", "[" + fits + "]", kOpen + error(unknown, kFits + 2) + rest + kClose, false},
-      {"at the end, after 9000 blanks", "[" + pad + fits,
-       kOpen + error(unknown, 9001 + kFits) + rest + error("parse error", 9001 + kFits), false},
-      {"one byte more, before ]", "[" + tooLong + "]", kOpen, true},
-      {"one byte more, at the end", "[" + pad + tooLong, kOpen, true},
-  });
+  expectRuns(
+      "note",
+      {
+          {"before ]", "[" + fits + "]", kOpen + error(unknown, kFits + 2) + rest + kClose, false},
+          {"at the end, after 9000 blanks", "[" + pad + fits,
+           kOpen + error(unknown, 9001 + kFits) + rest + error("parse error", 9001 + kFits), false},
+          {"one byte more, before ]", "[" + tooLong + "]", kOpen, true},
+          {"one byte more, at the end", "[" + pad + tooLong, kOpen, true},
+      });
 }
 
 TEST(BufferLimit, TagName) {
   // The backslash counts: "\T" and digits up to the limit.
   const std::string fits = "\\T" + rep(kFits - 2, '9'), tooLong = fits + "9";
   const std::string point = tagStart(fits) + "na_tagAdd(tagno=1, nargs=0)\n" + kTagEnd;
-  expectRuns("tag", {
-      {"before ]", "[" + fits + "]", kOpen + point + kClose, false},
-      {"at the end", "[" + fits, kOpen + point + error("parse error", 1 + kFits), false},
-      {"one byte more, before ]", "[" + tooLong + "]", kOpen, true},
-      {"one byte more, at the end", "[" + tooLong, kOpen, true},
-  });
+  expectRuns("tag",
+             {
+                 {"before ]", "[" + fits + "]", kOpen + point + kClose, false},
+                 {"at the end", "[" + fits, kOpen + point + error("parse error", 1 + kFits), false},
+                 {"one byte more, before ]", "[" + tooLong + "]", kOpen, true},
+                 {"one byte more, at the end", "[" + tooLong, kOpen, true},
+             });
 }
 
 TEST(BufferLimit, StringArgument) {
@@ -94,53 +99,59 @@ TEST(BufferLimit, StringArgument) {
   const std::string body = rep(kFits - 2, 'x');
   const std::string fits = "\"" + body + "\"", tooLong = "\"" + body + "x\"";
   const std::string head = kOpen + tagStart("\\t");
-  expectRuns("string", {
-      {"before >", "[\\t<" + fits + ">]",
-       head + oneArg("", "na_getTagArgString(1)=\"" + body + "\"") + kTagEnd + kClose, false},
-      {"at the end", "[\\t<" + fits, head + error("parse error", 4 + kFits), false},
-      {"one byte more, before >", "[\\t<" + tooLong + ">]", head, true},
-      {"one byte more, at the end", "[\\t<" + tooLong, head, true},
-  });
+  expectRuns(
+      "string",
+      {
+          {"before >", "[\\t<" + fits + ">]",
+           head + oneArg("", "na_getTagArgString(1)=\"" + body + "\"") + kTagEnd + kClose, false},
+          {"at the end", "[\\t<" + fits, head + error("parse error", 4 + kFits), false},
+          {"one byte more, before >", "[\\t<" + tooLong + ">]", head, true},
+          {"one byte more, at the end", "[\\t<" + tooLong, head, true},
+      });
 }
 
 TEST(BufferLimit, ArgumentName) {
   const std::string fits = rep(kFits, 'a'), tooLong = rep(kTooLong, 'a');
   const std::string head = kOpen + tagStart("\\t");
-  expectRuns("ident", {
-      {"before =", "[\\t<" + fits + "=1>]",
-       head + oneArg(fits, "na_getTagArgInt(1)=1, na_getTagArgUnit(1)=\"\"") + kTagEnd + kClose,
-       false},
-      {"at the end", "[\\t<" + fits, head + error("parse error", 4 + kFits), false},
-      {"one byte more, before =", "[\\t<" + tooLong + "=1>]", head, true},
-      {"one byte more, at the end", "[\\t<" + tooLong, head, true},
-  });
+  expectRuns(
+      "ident",
+      {
+          {"before =", "[\\t<" + fits + "=1>]",
+           head + oneArg(fits, "na_getTagArgInt(1)=1, na_getTagArgUnit(1)=\"\"") + kTagEnd + kClose,
+           false},
+          {"at the end", "[\\t<" + fits, head + error("parse error", 4 + kFits), false},
+          {"one byte more, before =", "[\\t<" + tooLong + "=1>]", head, true},
+          {"one byte more, at the end", "[\\t<" + tooLong, head, true},
+      });
 }
 
 TEST(BufferLimit, LoneQuoteInASequence) {
   // A quote without a closing one is followed to the end of the input before it falls back to
   // an unknown character; what follows it is then scanned as usual. The run counted is the
   // quote and every byte after it.
-  expectRuns("seq-quote", {
-      {"then ] as the last byte", "[c \"" + rep(kFits - 2, ' ') + "]",
-       kOpen + error("Unknown character", 3) + quarter(0) + kClose, false},
-      {"then blanks only", "[\"" + rep(kFits - 1, ' '),
-       kOpen + error("Unknown character", 1) + error("parse error", 1 + kFits), false},
-      {"one byte more, then ]", "[c \"" + rep(kFits - 1, ' ') + "]", kOpen, true},
-      {"one byte more, blanks only", "[\"" + rep(kFits, ' '), kOpen, true},
-  });
+  expectRuns("seq-quote",
+             {
+                 {"then ] as the last byte", "[c \"" + rep(kFits - 2, ' ') + "]",
+                  kOpen + error("Unknown character", 3) + quarter(0) + kClose, false},
+                 {"then blanks only", "[\"" + rep(kFits - 1, ' '),
+                  kOpen + error("Unknown character", 1) + error("parse error", 1 + kFits), false},
+                 {"one byte more, then ]", "[c \"" + rep(kFits - 1, ' ') + "]", kOpen, true},
+                 {"one byte more, blanks only", "[\"" + rep(kFits, ' '), kOpen, true},
+             });
 }
 
 TEST(BufferLimit, LoneQuoteInAnArgumentList) {
   // Here the quote falls back to being written out, uncounted.
   const std::string head = kOpen + tagStart("\\t");
-  expectRuns("args-quote", {
-      {"then 1>] as the last bytes", "[\\t<\"" + rep(kFits - 4, ' ') + "1>]",
-       head + "\"" + oneArg("", "na_getTagArgInt(1)=1, na_getTagArgUnit(1)=\"\"") + kTagEnd +
-           kClose,
-       false},
-      {"then blanks only", "[\\t<\"" + rep(kFits - 1, ' '),
-       head + "\"" + error("parse error", 3 + kFits), false},
-      {"one byte more, then 1>]", "[\\t<\"" + rep(kFits - 3, ' ') + "1>]", head, true},
-      {"one byte more, blanks only", "[\\t<\"" + rep(kFits, ' '), head, true},
-  });
+  expectRuns("args-quote",
+             {
+                 {"then 1>] as the last bytes", "[\\t<\"" + rep(kFits - 4, ' ') + "1>]",
+                  head + "\"" + oneArg("", "na_getTagArgInt(1)=1, na_getTagArgUnit(1)=\"\"") +
+                      kTagEnd + kClose,
+                  false},
+                 {"then blanks only", "[\\t<\"" + rep(kFits - 1, ' '),
+                  head + "\"" + error("parse error", 3 + kFits), false},
+                 {"one byte more, then 1>]", "[\\t<\"" + rep(kFits - 3, ' ') + "1>]", head, true},
+                 {"one byte more, blanks only", "[\\t<\"" + rep(kFits, ' '), head, true},
+             });
 }

@@ -35,8 +35,7 @@ TEST(HandlerTable, ItsSizeSaysWhatItHolds) {
   } cases[] = {
       {"the whole table", sizeof(tav_handlers), TAV_OK, 2, 1},
       {"0, the table of 2.0.0", 0, TAV_OK, 2, 1},
-      {"an older table, up to the note handler", offsetof(tav_handlers, chord_begin), TAV_OK,
-       2, 0},
+      {"an older table, up to the note handler", offsetof(tav_handlers, chord_begin), TAV_OK, 2, 0},
       {"less than its size member", 1, TAV_INVALID_ARGUMENT, 0, 0},
       {"a later, larger table", sizeof(LaterTable), TAV_OK, 2, 1},
   };

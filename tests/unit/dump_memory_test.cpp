@@ -30,7 +30,7 @@ struct DumpRun {
 // Runs tav-dump with args under peak_rss, its standard input fed with head, mb megabytes of
 // body and tail through a pipe, its output thrown away.
 DumpRun dumpPiped(const char* format, const std::string& head, const std::string& body,
-              const std::string& tail, int mb) {
+                  const std::string& tail, int mb) {
   std::string peakPath = std::string(TAV_TEST_TMP) + "/dump-memory.peak";
   int in[2];
   if (pipe(in) != 0) return {};
@@ -44,8 +44,8 @@ DumpRun dumpPiped(const char* format, const std::string& head, const std::string
     std::string opts = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") +
                        "quarantine_size_mb=1:detect_leaks=0";
     setenv("ASAN_OPTIONS", opts.c_str(), 1);
-    execl(PEAK_RSS_PATH, PEAK_RSS_PATH, peakPath.c_str(), TAV_DUMP_PATH, "--format", format,
-          "-", static_cast<char*>(nullptr));
+    execl(PEAK_RSS_PATH, PEAK_RSS_PATH, peakPath.c_str(), TAV_DUMP_PATH, "--format", format, "-",
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in[0]);

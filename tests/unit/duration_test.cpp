@@ -19,15 +19,28 @@ struct Case {
 
 // Expected values worked out by hand: times 1, 3/2 or 7/4, lowest terms, positive denominator.
 const Case kCases[] = {
-    {1, 4, 0, 1, 4},       {2, 8, 0, 1, 4},      {1, 4, 1, 3, 8},     {1, 4, 2, 7, 16},
-    {1, 2, 2, 7, 8},       {2, 3, 1, 1, 1},      {4, 7, 2, 1, 1},     {0, 5, 1, 0, 1},
-    {1, -4, 0, -1, 4},     {-3, -6, 1, 3, 4},    {500, 1000, 1, 3, 4},
+    {1, 4, 0, 1, 4},
+    {2, 8, 0, 1, 4},
+    {1, 4, 1, 3, 8},
+    {1, 4, 2, 7, 16},
+    {1, 2, 2, 7, 8},
+    {2, 3, 1, 1, 1},
+    {4, 7, 2, 1, 1},
+    {0, 5, 1, 0, 1},
+    {1, -4, 0, -1, 4},
+    {-3, -6, 1, 3, 4},
+    {500, 1000, 1, 3, 4},
     // Dot counts the reader never gives count as none.
-    {1, 4, 3, 1, 4},       {1, 4, -1, 1, 4},     {3, 6, 32767, 1, 2},
+    {1, 4, 3, 1, 4},
+    {1, 4, -1, 1, 4},
+    {3, 6, 32767, 1, 2},
     // A zero denominator is left alone: it moves no position.
-    {1, 0, 0, 1, 0},       {1, 0, 1, 3, 0},      {2, 0, 2, 14, 0},
+    {1, 0, 0, 1, 0},
+    {1, 0, 1, 3, 0},
+    {2, 0, 2, 14, 0},
     // Formed in 64 bits: 3 * 2^30 / 2^31 reduces to 3/2 instead of overflowing.
-    {1 << 30, INT32_MAX, 0, 1 << 30, INT32_MAX}, {1 << 30, 1 << 30, 1, 3, 2},
+    {1 << 30, INT32_MAX, 0, 1 << 30, INT32_MAX},
+    {1 << 30, 1 << 30, 1, 3, 2},
     // Narrowed only when the lowest terms do not fit: 3 * (2^31 - 1) / 2 wraps.
     {INT32_MAX, 1, 1, static_cast<int32_t>(3u * 2147483647u), 2},
 };
@@ -51,8 +64,7 @@ TEST(EffectiveDuration, IsWhatMovesThePosition) {
   std::vector<tav_note> notes;
   tav::reader r;
   const char text[] = "[ c*3/8 d. e/6.. f*2/0 g*7/12 a*500ms h ]";
-  ASSERT_EQ(r.parse_buffer(text, [&](const tav::note& n) { notes.push_back(n); }),
-            tav::result::ok);
+  ASSERT_EQ(r.parse_buffer(text, [&](const tav::note& n) { notes.push_back(n); }), tav::result::ok);
   ASSERT_EQ(notes.size(), 7u);
   for (std::size_t i = 0; i + 1 < notes.size(); ++i) {
     const tav_frac e = tav_effective_duration(&notes[i]);

@@ -23,7 +23,9 @@ TEST(EndOfInput, InEveryStartCondition) {
        "na_segmInit()\n"
        "\n"
        "ERROR: parse error (line 2, char 8)\n"},
-      {"outside-comment", "[c] (* never \x01""closed\n",
+      {"outside-comment",
+       "[c] (* never \x01"
+       "closed\n",
        "na_segmInit()\n"
        "na_seqInit()\n"
        "na_seqAppendNote(pc=0,oct=1,acc=0, durN=1,durD=4,dots=0, durPosN=0,durPosD=1)\n"

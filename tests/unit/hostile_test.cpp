@@ -6,13 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -166,8 +166,8 @@ Outcome blockComment(int b) {
   const Events note = {"segmInit", "seqInit", "note 0 1 0 1/4 0 @0/1"};
   const Events close = {"seqExit", "segmExit"};
   if (b == 1)
-    return {0, cat({"segmInit", "seqInit", "error 1 4 '*)' missing.", "note 0 1 0 1/4 0 @0/1"},
-                   close)};
+    return {
+        0, cat({"segmInit", "seqInit", "error 1 4 '*)' missing.", "note 0 1 0 1/4 0 @0/1"}, close)};
   if (b == kEOT) return {1, cat(note, {"error 1 4 parse error"})};
   if (b == '(') return {1, cat(note, {"error 1 8 parse error"})};  // "(*(*" leaves one level open
   return {0, cat(note, close)};
@@ -282,8 +282,7 @@ TEST_F(Hostile, DeepNestingStopsCleanly) {
       {"ranges in front of a chord voice",
        "[{" + times("\\t(", kDeep) + "c" + times(")", kDeep) + "}]", 2, 47, nullptr},
       // Two entries a plain tag: the 71st tag starts, its action no longer fits.
-      {"plain tags in front of a chord voice", "[{" + times("\\t ", kDeep) + "c}]", 2, 71,
-       nullptr},
+      {"plain tags in front of a chord voice", "[{" + times("\\t ", kDeep) + "c}]", 2, 71, nullptr},
       {"range tags with arguments", "[" + times("\\t<1>(", kDeep) + "c" + times(")", kDeep) + "]",
        2, 21, nullptr},
       {"braces outside a sequence", times("{", kDeep), 1, 0, "error 1 2 parse error"},
@@ -300,8 +299,8 @@ TEST_F(Hostile, DeepNestingStopsCleanly) {
   }
   // Comments nest in the scanner, not on the parser's stack: any depth is fine.
   EXPECT_EQ(parse("[" + times("(*", kDeep) + times("*)", kDeep) + "c]"), 0);
-  EXPECT_EQ(rec::events, Events({"segmInit", "seqInit", "note 0 1 0 1/4 0 @0/1", "seqExit",
-                                 "segmExit"}));
+  EXPECT_EQ(rec::events,
+            Events({"segmInit", "seqInit", "note 0 1 0 1/4 0 @0/1", "seqExit", "segmExit"}));
   EXPECT_EQ(parse(times("(*", kDeep) + times("*)", kDeep - 1) + "[c]"), 1);  // one left open
   EXPECT_EQ(rec::events, Events({"segmInit", "error 1 40001 parse error"}));
 }
@@ -316,8 +315,8 @@ int32_t wrapped(const std::string& digits) {
 }
 
 TEST_F(Hostile, NumbersOfThousandsOfDigits) {
-  const std::string nines(5000, '9');                      // 10^5000 - 1: -1 modulo 2^32
-  const std::string big = "7" + std::string(4999, '3');    // some other residue
+  const std::string nines(5000, '9');                    // 10^5000 - 1: -1 modulo 2^32
+  const std::string big = "7" + std::string(4999, '3');  // some other residue
   const std::string n = std::to_string(wrapped(big));
   const std::string small = std::to_string(static_cast<int16_t>(wrapped(big)));  // low 16 bits
   struct Case {
@@ -346,7 +345,8 @@ TEST_F(Hostile, NumbersOfThousandsOfDigits) {
     EXPECT_EQ(r, 0) << c.event;
     EXPECT_EQ(fault(), "") << c.event;
     EXPECT_NE(std::find(rec::events.begin(), rec::events.end(), c.event), rec::events.end())
-        << c.event << "\n" << rec::joined().substr(0, 300);
+        << c.event << "\n"
+        << rec::joined().substr(0, 300);
   }
   // A duration with denominator 0 does not move the time position.
   EXPECT_EQ(parse("[c/" + std::string(3000, '0') + " d]"), 0);
@@ -417,13 +417,17 @@ TEST_F(Hostile, OddFilesAndNames) {
   };
   const Events empty = {"segmInit", "error 1 0 parse error"};
   const Case cases[] = {
-      {"only carriage returns", files::write("hostile-cr.tav", std::string(3 * 8192 + 5, '\r')), 1, empty},
+      {"only carriage returns", files::write("hostile-cr.tav", std::string(3 * 8192 + 5, '\r')), 1,
+       empty},
       {"carriage returns, then a sequence",
-       files::write("hostile-cr-seq.tav", std::string(3 * 8192 + 5, '\r') + "[c]"), 0,
+       files::write("hostile-cr-seq.tav", std::string(3 * 8192 + 5, '\r') + "[c]"),
+       0,
        {"segmInit", "seqInit", "note 0 1 0 1/4 0 @0/1", "seqExit", "segmExit"}},
       {"only 0x1A", files::write("hostile-eot.tav", "\x1a"), 1, empty},
       {"0x1A before a sequence", files::write("hostile-eot-seq.tav", "\x1a\x1a[c]"), 1, empty},
-      {"a directory", TAV_TEST_TMP, 8,  // it opens, and reading it fails: reported, the end
+      {"a directory",
+       TAV_TEST_TMP,
+       8,  // it opens, and reading it fails: reported, the end
        {"error 1 0 Could not read input"}},
       {"an empty name", "", -1, {"error 1 0 Could not open file"}},
   };
@@ -538,8 +542,11 @@ TEST_F(Hostile, HugeFilesInConstantMemory) {
        "na_seqExit()\nna_segmExit()\n"},
       {"notes", "[\n", "c d e f g a h b\n", "]\n", notesPerMb,
        "na_seqAppendNote(pc=11,oct=1,acc=0, durN=1,durD=4,dots=0, durPosN=" +
-           std::to_string((notes10 - 2) / 2) + ",durPosD=2)\n"
-           "na_seqAppendNote(pc=11,oct=1,acc=0, durN=1,durD=4,dots=0, durPosN=" + lastPos + ")\n"
+           std::to_string((notes10 - 2) / 2) +
+           ",durPosD=2)\n"
+           "na_seqAppendNote(pc=11,oct=1,acc=0, durN=1,durD=4,dots=0, durPosN=" +
+           lastPos +
+           ")\n"
            "na_seqExit()\nna_segmExit()\n"},
   };
   for (const Case& c : cases) {
@@ -561,8 +568,8 @@ TEST_F(Hostile, HugeFilesInConstantMemory) {
     EXPECT_EQ(s.tail.find("ERROR"), std::string::npos) << c.what;
     // Ten times the input, the same memory: at most a megabyte more than for the small file
     // (a few under AddressSanitizer, whose own bookkeeping moves a little from run to run).
-    EXPECT_LE(l.peakKb, s.peakKb + kPeakSlackKb) << c.what << ": " << s.peakKb << " kB for 10 MB, "
-                                         << l.peakKb << " kB for 100 MB";
+    EXPECT_LE(l.peakKb, s.peakKb + kPeakSlackKb)
+        << c.what << ": " << s.peakKb << " kB for 10 MB, " << l.peakKb << " kB for 100 MB";
     EXPECT_GT(s.peakKb, 0) << c.what << ": the peak could not be read";
   }
 }

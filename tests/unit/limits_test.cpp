@@ -67,10 +67,8 @@ TEST(StackLimits, EachKindOfNestingAtItsLimitAndOneBeyond) {
   }
   // Lists of any length cost no stack: sequences, voices, trailing tags, arguments.
   const std::string longOnes[] = {
-      "[" + times("c ", 5000) + "]",
-      "[{" + times("c,", 5000) + "c}]",
-      "[{c" + times(" \\t", 5000) + "}]",
-      "[\\t<" + times("1,", 5000) + "1>]",
+      "[" + times("c ", 5000) + "]",      "[{" + times("c,", 5000) + "c}]",
+      "[{c" + times(" \\t", 5000) + "}]", "[\\t<" + times("1,", 5000) + "1>]",
       "{" + times("[c],", 5000) + "[c]}",
   };
   for (const std::string& text : longOnes) {

@@ -76,12 +76,12 @@ void everyFailure(const char* program, const char* name) {
                (r.status == 0 || r.err.find("Cannot allocate memory") != std::string::npos)) {
       ++unopened;  // the C library could not allocate what opening the file needs
     } else {
-      ADD_FAILURE() << at << ": status " << r.status << ", error stream '" << r.err
-                    << "', output " << r.out.size() << " of " << full.out.size() << " bytes";
+      ADD_FAILURE() << at << ": status " << r.status << ", error stream '" << r.err << "', output "
+                    << r.out.size() << " of " << full.out.size() << " bytes";
     }
   }
-  std::printf("%s: %ld allocations, %ld whole traces, %ld ended for memory, %ld unopened\n",
-              name, calls, whole, ended, unopened);
+  std::printf("%s: %ld allocations, %ld whole traces, %ld ended for memory, %ld unopened\n", name,
+              calls, whole, ended, unopened);
   EXPECT_GT(ended, 0) << name;
 }
 

@@ -141,8 +141,7 @@ TEST(ParseRun, StoppedByAHandler) {
     };
     tav::reader reader;
     EXPECT_EQ(reader.parse_buffer(text, stopper), tav::result::stopped) << stopAt;
-    EXPECT_EQ(seen.events, Events(all.events.begin(), all.events.begin() + stopAt + 1))
-        << stopAt;
+    EXPECT_EQ(seen.events, Events(all.events.begin(), all.events.begin() + stopAt + 1)) << stopAt;
   }
   // The call form, from a C handler, and a non-zero return of an error handler.
   tav_reader* R = tav_reader_create();
@@ -153,7 +152,8 @@ TEST(ParseRun, StoppedByAHandler) {
   };
   tav_reader_set_handlers(R, &h, R);
   EXPECT_EQ(tav_parse_buffer(R, "[c d e]", 7, 0), TAV_STOPPED);
-  h = tav_handlers TAV_HANDLERS_INIT;  // at the last event, after which no handler would be called anyway
+  h = tav_handlers
+      TAV_HANDLERS_INIT;  // at the last event, after which no handler would be called anyway
   h.segment_end = [](void* u) {
     tav_reader_stop(static_cast<tav_reader*>(u));
     return TAV_CONTINUE;
@@ -196,10 +196,8 @@ struct Scripted {
     if (s->at != name || ++s->calls != s->nth) return TAV_CONTINUE;
     s->acted = true;
     if (s->act == kReturnStop) return TAV_STOP;
-    if (s->act == kCallStop)
-      tav_reader_stop(s->reader);
-    else
-      tav_reader_destroy(s->reader);
+    if (s->act == kCallStop) tav_reader_stop(s->reader);
+    else tav_reader_destroy(s->reader);
     return TAV_CONTINUE;
   }
   static tav_handlers table() {
@@ -384,8 +382,8 @@ TEST(ParseRun, AHandlerDestroysItsReader) {
     const char* at;
     int nth;
     int source;  // 0 bytes in memory, 1 a stream, 2 a file
-  } cases[] = {{"segment_begin", 1, 0}, {"note", 2, 0},      {"tag_start", 1, 0},
-               {"tag_add", 2, 1},       {"stray", 1, 0},     {"error", 1, 1},
+  } cases[] = {{"segment_begin", 1, 0}, {"note", 2, 0},         {"tag_start", 1, 0},
+               {"tag_add", 2, 1},       {"stray", 1, 0},        {"error", 1, 1},
                {"tag_end", 2, 2},       {"sequence_end", 1, 0}, {"segment_end", 1, 2},
                {"error", 1, 3}};
   const std::string path = files::write("destroyed.tav", text);
@@ -461,11 +459,13 @@ TEST(ParseRun, FatalConditionsAreResults) {
     tav::result result;
     Events events;
   } cases[] = {
-      {"a note name of 16382 bytes", "[c " + std::string(16382, 'a') + " d]",
+      {"a note name of 16382 bytes",
+       "[c " + std::string(16382, 'a') + " d]",
        tav::result::token_too_long,
        {"segmInit", "seqInit", "error 1 3 fatal error - scanner input buffer overflow"}},
       {"an unclosed quote followed by 16381 bytes",
-       "[\\t<\"" + std::string(16381, 'x') + ">]", tav::result::token_too_long,
+       "[\\t<\"" + std::string(16381, 'x') + ">]",
+       tav::result::token_too_long,
        {"segmInit", "seqInit", "tagStart \\t 0 1 @0/1",
         "error 1 4 fatal error - scanner input buffer overflow"}},
   };

@@ -127,8 +127,10 @@ std::string describe(const Seen& e, const std::string& text) {
                 static_cast<long long>(e.span.line), static_cast<long long>(e.span.column));
   std::string s = buf;
   if (e.span.offset >= 0 && static_cast<size_t>(e.span.offset) <= text.size())
-    s += "\"" + text.substr(static_cast<size_t>(e.span.offset), 60).substr(
-                    0, static_cast<size_t>(e.span.length)) + "\"";
+    s += "\"" +
+         text.substr(static_cast<size_t>(e.span.offset), 60)
+             .substr(0, static_cast<size_t>(e.span.length)) +
+         "\"";
   return s;
 }
 
@@ -185,11 +187,14 @@ int32_t num32(const std::string& digits) {
 }
 
 int32_t pitchOf(const std::string& name) {
-  static const struct { const char* name; int pc; } kNames[] = {
-      {"c", 0},  {"cis", 1}, {"d", 2},  {"dis", 3}, {"e", 4},  {"f", 5},     {"fis", 6},
-      {"g", 7},  {"gis", 8}, {"a", 9},  {"ais", 10}, {"h", 11}, {"b", 11},   {"do", 0},
-      {"re", 2}, {"mi", 4},  {"fa", 5}, {"so", 7},  {"sol", 7}, {"la", 9},   {"si", 11},
-      {"ti", 11}, {"ut", 0}, {"_", -1}, {"rest", -1}, {"empty", -2}};
+  static const struct {
+    const char* name;
+    int pc;
+  } kNames[] = {{"c", 0},     {"cis", 1},   {"d", 2},   {"dis", 3}, {"e", 4},    {"f", 5},
+                {"fis", 6},   {"g", 7},     {"gis", 8}, {"a", 9},   {"ais", 10}, {"h", 11},
+                {"b", 11},    {"do", 0},    {"re", 2},  {"mi", 4},  {"fa", 5},   {"so", 7},
+                {"sol", 7},   {"la", 9},    {"si", 11}, {"ti", 11}, {"ut", 0},   {"_", -1},
+                {"rest", -1}, {"empty", -2}};
   for (const auto& n : kNames)
     if (name == n.name) return n.pc;
   return TAV_PC_REST;  // an unknown name is reported as a rest
@@ -275,7 +280,9 @@ void expectSpansFitEvents(const std::vector<Seen>& events, const std::string& te
         }
         if (m[9].matched) {
           EXPECT_EQ(e.note.absolute, 1) << at;
-          EXPECT_EQ(e.note.duration.num, static_cast<int32_t>(static_cast<uint32_t>(num32(m[8])) * (m[9] == "s" ? 1000u : 1u))) << at;
+          EXPECT_EQ(e.note.duration.num, static_cast<int32_t>(static_cast<uint32_t>(num32(m[8])) *
+                                                              (m[9] == "s" ? 1000u : 1u)))
+              << at;
         } else if (m[7].matched) {
           EXPECT_EQ(e.note.duration.num, num32(m[8])) << at;
         }
@@ -343,75 +350,176 @@ std::vector<Case> tableCases() {
   return {
       {"an unknown character between notes",
        "[ c d ? e ]",
-       {{'I', "["}, {'q', "["}, {'n', "c"}, {'E', "?"}, {'n', "d"}, {'n', "e"},
-        {'Q', "[ c d ? e ]"}, {'X', "[ c d ? e ]"}}},
+       {{'I', "["},
+        {'q', "["},
+        {'n', "c"},
+        {'E', "?"},
+        {'n', "d"},
+        {'n', "e"},
+        {'Q', "[ c d ? e ]"},
+        {'X', "[ c d ? e ]"}}},
       {"unknown characters inside a note and before its name",
        "[ X c @ 4 A d ]",
-       {{'I', "["}, {'q', "["}, {'E', "X"}, {'E', "@"}, {'E', "A"}, {'n', "c @ 4"}, {'n', "d"},
-        {'Q', "[ X c @ 4 A d ]"}, {'X', "[ X c @ 4 A d ]"}}},
+       {{'I', "["},
+        {'q', "["},
+        {'E', "X"},
+        {'E', "@"},
+        {'E', "A"},
+        {'n', "c @ 4"},
+        {'n', "d"},
+        {'Q', "[ X c @ 4 A d ]"},
+        {'X', "[ X c @ 4 A d ]"}}},
       {"every part of a note, and the last token read being the note's own",
        "[c#4*3/8.. d&&-1/16 e*500ms f<2>. g+2*3s a. ]",
-       {{'I', "["}, {'q', "["}, {'n', "c#4*3/8.."}, {'n', "d&&-1/16"}, {'n', "e*500ms"},
-        {'n', "f<2>."}, {'n', "g+2*3s"}, {'n', "a."},
+       {{'I', "["},
+        {'q', "["},
+        {'n', "c#4*3/8.."},
+        {'n', "d&&-1/16"},
+        {'n', "e*500ms"},
+        {'n', "f<2>."},
+        {'n', "g+2*3s"},
+        {'n', "a."},
         {'Q', "[c#4*3/8.. d&&-1/16 e*500ms f<2>. g+2*3s a. ]"},
         {'X', "[c#4*3/8.. d&&-1/16 e*500ms f<2>. g+2*3s a. ]"}}},
       {"comments, line comments and line ends between the tokens of a note",
        "[ c (* (* x *) y *) # % z\n\n 4 / (*)*) 8 . \n . d ]",
-       {{'I', "["}, {'q', "["}, {'n', "c (* (* x *) y *) # % z\n\n 4 / (*)*) 8 . \n ."},
-        {'n', "d"}, {'Q', "[ c (* (* x *) y *) # % z\n\n 4 / (*)*) 8 . \n . d ]"},
+       {{'I', "["},
+        {'q', "["},
+        {'n', "c (* (* x *) y *) # % z\n\n 4 / (*)*) 8 . \n ."},
+        {'n', "d"},
+        {'Q', "[ c (* (* x *) y *) # % z\n\n 4 / (*)*) 8 . \n . d ]"},
         {'X', "[ c (* (* x *) y *) # % z\n\n 4 / (*)*) 8 . \n . d ]"}}},
       {"a note ending a line, the next one starting one after a comment",
        "{\n[ c4\n(* a\nb *) d\n]\n}",
-       {{'I', "{"}, {'q', "["}, {'n', "c4"}, {'n', "d"}, {'Q', "[ c4\n(* a\nb *) d\n]"},
+       {{'I', "{"},
+        {'q', "["},
+        {'n', "c4"},
+        {'n', "d"},
+        {'Q', "[ c4\n(* a\nb *) d\n]"},
         {'X', "{\n[ c4\n(* a\nb *) d\n]\n}"}}},
       {"tags: arguments, ranges, bar lines, numbers, one after the other",
        "[ \\clef<\"treble\"> c \\slur(d e) | \\a:3 \\b f ]",
-       {{'I', "["}, {'q', "["}, {'t', "\\clef"}, {'a', "\\clef<\"treble\">"},
-        {'e', "\\clef<\"treble\">"}, {'n', "c", "> "}, {'t', "\\slur"}, {'a', "\\slur"},
-        {'n', "d"}, {'n', "e", "d "}, {'e', ")"}, {'t', "|"}, {'a', "|"}, {'e', "|"},
-        {'t', "\\a:3"}, {'a', "\\a:3"}, {'e', "\\a:3"}, {'t', "\\b"}, {'a', "\\b"},
-        {'e', "\\b"}, {'n', "f", "b "},
+       {{'I', "["},
+        {'q', "["},
+        {'t', "\\clef"},
+        {'a', "\\clef<\"treble\">"},
+        {'e', "\\clef<\"treble\">"},
+        {'n', "c", "> "},
+        {'t', "\\slur"},
+        {'a', "\\slur"},
+        {'n', "d"},
+        {'n', "e", "d "},
+        {'e', ")"},
+        {'t', "|"},
+        {'a', "|"},
+        {'e', "|"},
+        {'t', "\\a:3"},
+        {'a', "\\a:3"},
+        {'e', "\\a:3"},
+        {'t', "\\b"},
+        {'a', "\\b"},
+        {'e', "\\b"},
+        {'n', "f", "b "},
         {'Q', "[ \\clef<\"treble\"> c \\slur(d e) | \\a:3 \\b f ]"},
         {'X', "[ \\clef<\"treble\"> c \\slur(d e) | \\a:3 \\b f ]"}}},
       {"a tag's parts apart, with comments, line ends and stray bytes",
        "[ \\t (* x *) : % y\n 7 < 1 ;, x=2,\n\"s\" > (c)]",
-       {{'I', "["}, {'q', "["}, {'t', "\\t (* x *) : % y\n 7"}, {'s', ";"},
-        {'a', "\\t (* x *) : % y\n 7 < 1 ;, x=2,\n\"s\" >"}, {'n', "c", "("}, {'e', ")", "c"},
+       {{'I', "["},
+        {'q', "["},
+        {'t', "\\t (* x *) : % y\n 7"},
+        {'s', ";"},
+        {'a', "\\t (* x *) : % y\n 7 < 1 ;, x=2,\n\"s\" >"},
+        {'n', "c", "("},
+        {'e', ")", "c"},
         {'Q', "[ \\t (* x *) : % y\n 7 < 1 ;, x=2,\n\"s\" > (c)]"},
         {'X', "[ \\t (* x *) : % y\n 7 < 1 ;, x=2,\n\"s\" > (c)]"}}},
       {"a string argument that holds line ends, and the note after it",
        "[ \\text<\"a\nb\n\"> c ]",
-       {{'I', "["}, {'q', "["}, {'t', "\\text"}, {'a', "\\text<\"a\nb\n\">"},
-        {'e', "\\text<\"a\nb\n\">"}, {'n', "c"}, {'Q', "[ \\text<\"a\nb\n\"> c ]"},
+       {{'I', "["},
+        {'q', "["},
+        {'t', "\\text"},
+        {'a', "\\text<\"a\nb\n\">"},
+        {'e', "\\text<\"a\nb\n\">"},
+        {'n', "c"},
+        {'Q', "[ \\text<\"a\nb\n\"> c ]"},
         {'X', "[ \\text<\"a\nb\n\"> c ]"}}},
       {"ranges within ranges, ends one after the other",
        "[\\a(\\b(c)\\d(e))]",
-       {{'I', "["}, {'q', "["}, {'t', "\\a"}, {'a', "\\a"}, {'t', "\\b"}, {'a', "\\b"},
-        {'n', "c"}, {'e', ")", "c"}, {'t', "\\d"}, {'a', "\\d"}, {'n', "e"}, {'e', ")", "e"},
-        {'e', ")", "e)"}, {'Q', "[\\a(\\b(c)\\d(e))]"}, {'X', "[\\a(\\b(c)\\d(e))]"}}},
+       {{'I', "["},
+        {'q', "["},
+        {'t', "\\a"},
+        {'a', "\\a"},
+        {'t', "\\b"},
+        {'a', "\\b"},
+        {'n', "c"},
+        {'e', ")", "c"},
+        {'t', "\\d"},
+        {'a', "\\d"},
+        {'n', "e"},
+        {'e', ")", "e"},
+        {'e', ")", "e)"},
+        {'Q', "[\\a(\\b(c)\\d(e))]"},
+        {'X', "[\\a(\\b(c)\\d(e))]"}}},
       {"chords: voices, tags on a voice, a chord of one voice",
        "[ {c, e/8 \\acc} {(* } *) d} ]",
-       {{'I', "["}, {'q', "["}, {'c', "{"}, {'v', "{"}, {'n', "c"}, {'v', "{c,"},
-        {'n', "e/8"}, {'t', "\\acc"}, {'a', "\\acc"}, {'e', "\\acc"}, {'C', "{c, e/8 \\acc}"},
-        {'c', "{", "} "}, {'v', "{", "} "}, {'n', "d"}, {'C', "{(* } *) d}"},
-        {'Q', "[ {c, e/8 \\acc} {(* } *) d} ]"}, {'X', "[ {c, e/8 \\acc} {(* } *) d} ]"}}},
+       {{'I', "["},
+        {'q', "["},
+        {'c', "{"},
+        {'v', "{"},
+        {'n', "c"},
+        {'v', "{c,"},
+        {'n', "e/8"},
+        {'t', "\\acc"},
+        {'a', "\\acc"},
+        {'e', "\\acc"},
+        {'C', "{c, e/8 \\acc}"},
+        {'c', "{", "} "},
+        {'v', "{", "} "},
+        {'n', "d"},
+        {'C', "{(* } *) d}"},
+        {'Q', "[ {c, e/8 \\acc} {(* } *) d} ]"},
+        {'X', "[ {c, e/8 \\acc} {(* } *) d} ]"}}},
       {"a braced segment of sequences, with what lies between them",
        "(* a *) { [c] , % b\n [ _ empty ] }",
-       {{'I', "{"}, {'q', "["}, {'n', "c"}, {'Q', "[c]"}, {'q', "[", "% b\n "}, {'n', "_"},
-        {'n', "empty"}, {'Q', "[ _ empty ]"}, {'X', "{ [c] , % b\n [ _ empty ] }"}}},
+       {{'I', "{"},
+        {'q', "["},
+        {'n', "c"},
+        {'Q', "[c]"},
+        {'q', "[", "% b\n "},
+        {'n', "_"},
+        {'n', "empty"},
+        {'Q', "[ _ empty ]"},
+        {'X', "{ [c] , % b\n [ _ empty ] }"}}},
       {"tabs, a control byte, bytes beyond ASCII and carriage returns",
        "[\tc\x01\t\xC3\xA9 d\r\n\re ]",
-       {{'I', "["}, {'q', "["}, {'E', "\x01"}, {'E', "\xC3"}, {'E', "\xA9"}, {'n', "c"},
-        {'n', "d"}, {'n', "e"}, {'Q', "[\tc\x01\t\xC3\xA9 d\ne ]"},
+       {{'I', "["},
+        {'q', "["},
+        {'E', "\x01"},
+        {'E', "\xC3"},
+        {'E', "\xA9"},
+        {'n', "c"},
+        {'n', "d"},
+        {'n', "e"},
+        {'Q', "[\tc\x01\t\xC3\xA9 d\ne ]"},
         {'X', "[\tc\x01\t\xC3\xA9 d\ne ]"}}},
       {"an unknown note name and the note after it",
        "[ bes c ]",
-       {{'I', "["}, {'q', "["}, {'E', "bes"}, {'n', "bes"}, {'n', "c"}, {'Q', "[ bes c ]"},
+       {{'I', "["},
+        {'q', "["},
+        {'E', "bes"},
+        {'n', "bes"},
+        {'n', "c"},
+        {'Q', "[ bes c ]"},
         {'X', "[ bes c ]"}}},
       {"an absolute duration right before a name",
        "[c*5msd*2se]",
-       {{'I', "["}, {'q', "["}, {'n', "c*5ms"}, {'n', "d*2s"}, {'n', "e"},
-        {'Q', "[c*5msd*2se]"}, {'X', "[c*5msd*2se]"}}},
+       {{'I', "["},
+        {'q', "["},
+        {'n', "c*5ms"},
+        {'n', "d*2s"},
+        {'n', "e"},
+        {'Q', "[c*5msd*2se]"},
+        {'X', "[c*5msd*2se]"}}},
       {"a syntax error after a note: the note, then the error",
        "[ c4 , d ]",
        {{'I', "["}, {'q', "["}, {'n', "c4"}, {'E', ","}}},
@@ -433,9 +541,11 @@ TEST(Spans, TableOfInputs) {
       at += std::strlen(x.before);
       EXPECT_EQ(got[i].kind, x.kind) << c.what << ", event " << i << ":\n" << listing;
       EXPECT_EQ(got[i].span.offset, static_cast<int64_t>(at))
-          << c.what << ", event " << i << " (" << x.span << "):\n" << listing;
+          << c.what << ", event " << i << " (" << x.span << "):\n"
+          << listing;
       EXPECT_EQ(got[i].span.length, static_cast<int64_t>(std::strlen(x.span)))
-          << c.what << ", event " << i << " (" << x.span << "):\n" << listing;
+          << c.what << ", event " << i << " (" << x.span << "):\n"
+          << listing;
     }
     expectLinesAndColumns(got, text, c.what);
     expectSpansFitEvents(got, text, c.what);
@@ -459,28 +569,30 @@ TEST(Spans, EventsAcrossReadBlocks) {
   struct Far {
     const char* what;
     std::string input;
-    char kind;          // an event to check exactly: the first of this kind...
-    std::string span;   // ...covers these bytes
+    char kind;         // an event to check exactly: the first of this kind...
+    std::string span;  // ...covers these bytes
     std::string before;
   } cases[] = {
       {"a comment of 20000 bytes inside a note", "[ c (*" + pad + "*) 4 d ]", 'n',
        "c (*" + pad + "*) 4", "[ "},
-      {"a note at the end of a line of 20000 bytes", "[ (*" + pad + "*) c\n\n d ]", 'n',
-       "c", pad + "*) "},
-      {"a note 20000 line ends after a long line", "[ %" + pad + "\n c" +
-       std::string(20000, '\n') + "4 d ]", 'n', "c" + std::string(20000, '\n') + "4", "\n "},
-      {"a tag whose string argument is 12000 bytes", "[ \\text<\"" + pad.substr(0, 12000) +
-       "\"> c ]", 'a', "\\text<\"" + pad.substr(0, 12000) + "\">", "[ "},
-      {"a tag with a comment of 20000 bytes before its number", "[ \\s: (*" + pad + "*) 2 c ]",
-       't', "\\s: (*" + pad + "*) 2", "[ "},
+      {"a note at the end of a line of 20000 bytes", "[ (*" + pad + "*) c\n\n d ]", 'n', "c",
+       pad + "*) "},
+      {"a note 20000 line ends after a long line",
+       "[ %" + pad + "\n c" + std::string(20000, '\n') + "4 d ]", 'n',
+       "c" + std::string(20000, '\n') + "4", "\n "},
+      {"a tag whose string argument is 12000 bytes",
+       "[ \\text<\"" + pad.substr(0, 12000) + "\"> c ]", 'a',
+       "\\text<\"" + pad.substr(0, 12000) + "\">", "[ "},
+      {"a tag with a comment of 20000 bytes before its number", "[ \\s: (*" + pad + "*) 2 c ]", 't',
+       "\\s: (*" + pad + "*) 2", "[ "},
       {"a chord that holds 20000 bytes", "[ {c, (*" + pad + "*) e} ]", 'C',
        "{c, (*" + pad + "*) e}", "[ "},
       {"a range that holds 20000 bytes", "[ \\a(c (*" + pad + "*) )d ]", 'e', ")", "*) "},
       {"many dots of stray bytes in an argument list", "[ \\t<" + dots + "1> c ]", 'a',
        "\\t<" + dots + "1>", "[ "},
-      {"two notes 20000 line comments apart", "{ [ c" + std::string(2000, '%') + "\n" +
-       std::string(20000, '\n') + " d ] }", 'Q', "[ c" + std::string(2000, '%') + "\n" +
-       std::string(20000, '\n') + " d ]", "{ "},
+      {"two notes 20000 line comments apart",
+       "{ [ c" + std::string(2000, '%') + "\n" + std::string(20000, '\n') + " d ] }", 'Q',
+       "[ c" + std::string(2000, '%') + "\n" + std::string(20000, '\n') + " d ]", "{ "},
   };
   for (const Far& c : cases) {
     std::string text = check::textMode(c.input);
@@ -502,8 +614,8 @@ TEST(Spans, EventsAcrossReadBlocks) {
       ASSERT_EQ(cut.size(), got.size()) << c.what;
       for (size_t i = 0; i < got.size(); ++i)
         ASSERT_EQ(std::memcmp(&cut[i].span, &got[i].span, sizeof(tav_span)), 0)
-            << c.what << ", pieces of " << piece << ": " << describe(cut[i], text)
-            << " against " << describe(got[i], text);
+            << c.what << ", pieces of " << piece << ": " << describe(cut[i], text) << " against "
+            << describe(got[i], text);
     }
   }
 }
@@ -529,18 +641,12 @@ TEST(Spans, GeneratedFilesWholeAndInPieces) {
     const char* args;
     std::vector<std::vector<size_t>> cuts;
   } files[] = {
-      {"1K 1", {{1}, {7}, {3, 5, 8191}}},
-      {"15K 1", {{1}, {8193}, {4095, 13}}},
-      {"40K 2", {{1}, {8191}, {1000, 7, 9001}}},
-      {"300K 3", {{8191}, {12345}, {3, 9000}}},
-      {"--shape comments 60K 1", {{1}, {8191}}},
-      {"--shape strings 60K 1", {{1}, {8193}}},
-      {"--shape lineends 30K 1", {{1}, {8191}}},
-      {"--shape crlf 30K 1", {{1}, {8191}}},
-      {"--shape realargs 40K 1", {{1}, {8193}}},
-      {"--shape nested 30K 1", {{1}, {8191}}},
-      {"--shape tagargs 30K 1", {{1}, {8191}}},
-      {"--shape bigchord 40K 1", {{8191}}},
+      {"1K 1", {{1}, {7}, {3, 5, 8191}}},           {"15K 1", {{1}, {8193}, {4095, 13}}},
+      {"40K 2", {{1}, {8191}, {1000, 7, 9001}}},    {"300K 3", {{8191}, {12345}, {3, 9000}}},
+      {"--shape comments 60K 1", {{1}, {8191}}},    {"--shape strings 60K 1", {{1}, {8193}}},
+      {"--shape lineends 30K 1", {{1}, {8191}}},    {"--shape crlf 30K 1", {{1}, {8191}}},
+      {"--shape realargs 40K 1", {{1}, {8193}}},    {"--shape nested 30K 1", {{1}, {8191}}},
+      {"--shape tagargs 30K 1", {{1}, {8191}}},     {"--shape bigchord 40K 1", {{8191}}},
       {"--shape longnumbers 30K 1", {{1}, {8191}}},
   };
   for (const File& f : files) {

@@ -57,11 +57,33 @@ bool same(double v, long* checked) {
 
 int main() {
   long checked = 0;
-  std::vector<double> values = {
-      0.0,   -0.0,   1.0,    -1.0,   1.5,         0.1,    0.2,    0.3,   1e-4,      1e-5,
-      1e15,  1e16,   1e21,   1e22,   1e300,       -1e300, 5e-324, 0.5,   100.0,     9.5,
-      2.5,   123456.0, 1234567.0, 2.2250738585072014e-308, std::numeric_limits<double>::max(),
-      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                -1.0,
+                                1.5,
+                                0.1,
+                                0.2,
+                                0.3,
+                                1e-4,
+                                1e-5,
+                                1e15,
+                                1e16,
+                                1e21,
+                                1e22,
+                                1e300,
+                                -1e300,
+                                5e-324,
+                                0.5,
+                                100.0,
+                                9.5,
+                                2.5,
+                                123456.0,
+                                1234567.0,
+                                2.2250738585072014e-308,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
   for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));  // powers of two
   for (int e = -30; e <= 30; ++e) values.push_back(std::pow(10.0, e));
   for (double v : values)

@@ -31,9 +31,9 @@ constexpr std::size_t kShownBefore = 80;
 struct SourceLines::File {
   std::string name;
   std::FILE* f = nullptr;
-  bool ended = false;                         // the input ends before the cursor's line
+  bool ended = false;                           // the input ends before the cursor's line
   std::vector<std::pair<int64_t, long>> index;  // (line, file position of its start)
-  int64_t line = 1;                           // the cursor: the line that starts at pos
+  int64_t line = 1;                             // the cursor: the line that starts at pos
   long pos = 0;
 
   ~File() {
@@ -138,8 +138,7 @@ void appendQuote(std::string& out, const std::string& src, int64_t line, int64_t
     }
     if (to - from > kShownMax) {
       to = from + kShownMax;
-      while (to > col && to < src.size() && continuation(static_cast<unsigned char>(src[to])))
-        --to;
+      while (to > col && to < src.size() && continuation(static_cast<unsigned char>(src[to]))) --to;
       post = "...";
     }
   }
@@ -162,10 +161,8 @@ void appendQuote(std::string& out, const std::string& src, int64_t line, int64_t
   out.append(pre.size(), ' ');
   for (std::size_t i = from; i < col && i < to; ++i) {
     unsigned char c = static_cast<unsigned char>(src[i]);
-    if (c == '\t')
-      out += '\t';
-    else if (!continuation(c))
-      out += ' ';
+    if (c == '\t') out += '\t';
+    else if (!continuation(c)) out += ' ';
   }
   out += k.caret;
   out += '^';
@@ -226,9 +223,8 @@ Diagnostic diagnosticOf(const tav_error& e) {
     for (std::size_t i = 0; i < e.expected_count; ++i) d.expected.emplace_back(e.expected[i]);
     for (std::size_t i = 0; i < e.related_count; ++i) {
       const tav_related& r = e.related[i];
-      d.related.push_back(Related{r.span.line, r.span.column,
-                                  static_cast<uint64_t>(r.span.offset), r.span.length,
-                                  r.message ? r.message : ""});
+      d.related.push_back(Related{r.span.line, r.span.column, static_cast<uint64_t>(r.span.offset),
+                                  r.span.length, r.message ? r.message : ""});
     }
     if (e.hint) d.hint = e.hint;
   }
@@ -243,8 +239,8 @@ void appendDiagnostic(std::string& out, std::string_view file, const Diagnostic&
     bool warning = d.severity == "warning";
     std::string src;
     // The input of an open or read failure cannot be quoted.
-    bool quoted = d.code != "not_opened" && d.code != "read" && lines &&
-                  lines->get(file, d.line, &src);
+    bool quoted =
+        d.code != "not_opened" && d.code != "read" && lines && lines->get(file, d.line, &src);
     int width = digitsOf(d.line);
     for (const Related& r : d.related) width = std::max(width, digitsOf(r.line));
     // A file that cannot be opened has no place in it to name.
@@ -304,15 +300,11 @@ void appendDiagnostic(std::string& out, std::string_view file, const Diagnostic&
     out += '}';
   }
   out += "],\"hint\":";
-  if (d.hint.empty())
-    out += "null";
-  else
-    appendJsonString(out, d.hint);
+  if (d.hint.empty()) out += "null";
+  else appendJsonString(out, d.hint);
   out += ",\"reason\":";
-  if (*reason)
-    appendJsonString(out, reason);
-  else
-    out += "null";
+  if (*reason) appendJsonString(out, reason);
+  else out += "null";
   out += "}\n";
 }
 

@@ -110,8 +110,8 @@ bool colorOn(ColorChoice c);
 
 // Which warnings a check reports, and whether they fail it.
 struct WarningPolicy {
-  bool strict = false;                 // a warning fails the check as an error does
-  std::vector<std::string> silenced;   // codes not reported (--warn=no-CODE)
+  bool strict = false;                // a warning fails the check as an error does
+  std::vector<std::string> silenced;  // codes not reported (--warn=no-CODE)
 };
 
 // Parses one input (a path, or "-" for standard input) and reports its errors, then its

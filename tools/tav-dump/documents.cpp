@@ -4,14 +4,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include "input.h"
+#include "mxl.h"
 #include "score/compact.h"
 #include "score/document.h"
-#include "mxl.h"
 #include "score/midi.h"
 #include "score/musicxml.h"
 #include "score/stats.h"
@@ -133,8 +133,7 @@ struct StatsHandler {
   void operator()(const tav::tag_end& e) { counter(e); }
   void operator()(const tav::error& e) {
     counter(e);
-    if (failsStats(e.code))
-      problems.add(name, diagnosticOfEvent(e));
+    if (failsStats(e.code)) problems.add(name, diagnosticOfEvent(e));
   }
 };
 
@@ -143,10 +142,8 @@ bool parsedToItsEnd(const score::Document& doc) { return doc.result == tav::resu
 // The message of a failed write, as for the other outputs of tav-dump; name is nullptr for
 // standard output.
 int writeError(const char* name) {
-  if (name)
-    std::fprintf(stderr, "tav-dump: %s: write error: %s\n", name, std::strerror(errno));
-  else
-    std::fprintf(stderr, "tav-dump: write error: %s\n", std::strerror(errno));
+  if (name) std::fprintf(stderr, "tav-dump: %s: write error: %s\n", name, std::strerror(errno));
+  else std::fprintf(stderr, "tav-dump: write error: %s\n", std::strerror(errno));
   return 1;
 }
 
@@ -304,7 +301,8 @@ int writePicture(const char* file, int16_t mode, Picture kind, const char* outpu
     if (!out.open()) return 1;
     // After a failed write the rest is made but not written.
     if (streamed) {
-      score::write_musicxml(doc, [&](std::string_view piece) { out.write(piece); }, xmlOptions);
+      score::write_musicxml(
+          doc, [&](std::string_view piece) { out.write(piece); }, xmlOptions);
     } else {
       out.write(bytes);
     }

@@ -19,9 +19,10 @@ int writeStats(const std::vector<const char*>& files, int16_t mode, ReportStyle 
 enum class Picture { midi, svg, musicxml };
 
 // The picture of one input, written to the file output (standard output for nullptr or
-// "-"; MusicXML goes compressed, as .mxl, to a name ending in ".mxl"); the input's errors are reported on standard error as --check reports them. When the
-// input cannot be opened nothing is written. Returns the exit status: 0, or 1 after any
-// error in the input or when the output could not be written.
+// "-"; MusicXML goes compressed, as .mxl, to a name ending in ".mxl"); the input's errors are
+// reported on standard error as --check reports them. When the input cannot be opened nothing is
+// written. Returns the exit status: 0, or 1 after any error in the input or when the output could
+// not be written.
 int writePicture(const char* file, int16_t mode, Picture kind, const char* output);
 
 }  // namespace dump

@@ -59,14 +59,14 @@ int chordVoice(void* user) {
   return TAV_FIXED(trace::kChordInitVoiceMax, chordInitVoice), TAV_CONTINUE;
 }
 int chordEnd(void* user, const tav_chord* c) {
-  TAV_LINE(trace::kSeqAppendChordMax, seqAppendChord, c->voices, c->duration.num,
-           c->duration.den, c->dots, c->position.num, c->position.den);
+  TAV_LINE(trace::kSeqAppendChordMax, seqAppendChord, c->voices, c->duration.num, c->duration.den,
+           c->dots, c->position.num, c->position.den);
   return TAV_CONTINUE;
 }
 int tagStart(void* user, const tav_tag* t) {
   std::string_view name = trace::text(t->name);
-  TAV_LINE(trace::tagStartMax(name.size()), tagStart, name, t->number, t->tagno,
-           t->position.num, t->position.den);
+  TAV_LINE(trace::tagStartMax(name.size()), tagStart, name, t->number, t->tagno, t->position.num,
+           t->position.den);
   return TAV_CONTINUE;
 }
 int tagAdd(void* user, int32_t tagno, const tav_arg* args, int16_t nargs) {
@@ -74,8 +74,8 @@ int tagAdd(void* user, int32_t tagno, const tav_arg* args, int16_t nargs) {
   return TAV_CONTINUE;
 }
 int tagEnd(void* user, const tav_tag_end* e) {
-  TAV_LINE(trace::kTagEndMax, tagEnd, e->tagno, e->position.num, e->position.den,
-           e->before.num, e->before.den);
+  TAV_LINE(trace::kTagEndMax, tagEnd, e->tagno, e->position.num, e->position.den, e->before.num,
+           e->before.den);
   return TAV_CONTINUE;
 }
 int error(void* user, const tav_error* e) {
@@ -93,10 +93,9 @@ int stray(void* user, const char* bytes, size_t n) {
 #undef TAV_LINE
 #undef TAV_FIXED
 
-constexpr tav_handlers kTable = {sizeof(tav_handlers), segmentBegin, segmentEnd, sequenceBegin,
-                                 sequenceEnd,  note,
-                                 chordBegin,   chordVoice, chordEnd,      tagStart,    tagAdd,
-                                 tagEnd,       error,      stray};
+constexpr tav_handlers kTable = {
+    sizeof(tav_handlers), segmentBegin, segmentEnd, sequenceBegin, sequenceEnd, note,  chordBegin,
+    chordVoice,           chordEnd,     tagStart,   tagAdd,        tagEnd,      error, stray};
 }  // namespace trace_format
 
 // --- jsonl: one object per event.
@@ -115,8 +114,8 @@ int note(void* user, const tav_note* n) {
 int chordBegin(void* user, tav_frac p) { return json(user).chordInit(p.num, p.den), TAV_CONTINUE; }
 int chordVoice(void* user) { return json(user).chordInitVoice(), TAV_CONTINUE; }
 int chordEnd(void* user, const tav_chord* c) {
-  json(user).seqAppendChord(c->voices, c->duration.num, c->duration.den, c->dots,
-                            c->position.num, c->position.den);
+  json(user).seqAppendChord(c->voices, c->duration.num, c->duration.den, c->dots, c->position.num,
+                            c->position.den);
   return TAV_CONTINUE;
 }
 int tagStart(void* user, const tav_tag* t) {
@@ -142,10 +141,9 @@ int stray(void* user, const char* bytes, size_t n) {
   return TAV_CONTINUE;
 }
 
-constexpr tav_handlers kTable = {sizeof(tav_handlers), segmentBegin, segmentEnd, sequenceBegin,
-                                 sequenceEnd,  note,
-                                 chordBegin,   chordVoice, chordEnd,      tagStart,    tagAdd,
-                                 tagEnd,       error,      stray};
+constexpr tav_handlers kTable = {
+    sizeof(tav_handlers), segmentBegin, segmentEnd, sequenceBegin, sequenceEnd, note,  chordBegin,
+    chordVoice,           chordEnd,     tagStart,   tagAdd,        tagEnd,      error, stray};
 }  // namespace jsonl_format
 
 }  // namespace

@@ -106,7 +106,7 @@ struct Options {
   int16_t mode = 0;
   bool check = false, stats = false;
   dump::ColorChoice color = dump::ColorChoice::automatic;
-  dump::WarningPolicy warnings;     // --strict, --warn=no-CODE
+  dump::WarningPolicy warnings;         // --strict, --warn=no-CODE
   const char* warningOption = nullptr;  // the first of them, for messages
   FormatName format = FormatName::none;
   const char* formatText = nullptr;  // as written, for messages
@@ -155,9 +155,9 @@ bool parseFormat(const char* s, FormatName* f) {
   static const struct {
     const char* name;
     FormatName format;
-  } kNames[] = {{"trace", FormatName::trace}, {"jsonl", FormatName::jsonl},
-                {"text", FormatName::text},   {"json", FormatName::json},
-                {"midi", FormatName::midi},   {"svg", FormatName::svg},
+  } kNames[] = {{"trace", FormatName::trace},       {"jsonl", FormatName::jsonl},
+                {"text", FormatName::text},         {"json", FormatName::json},
+                {"midi", FormatName::midi},         {"svg", FormatName::svg},
                 {"musicxml", FormatName::musicxml}, {"sqlite", FormatName::sqlite}};
   for (const auto& n : kNames) {
     if (std::strcmp(s, n.name) == 0) {
@@ -240,14 +240,10 @@ int parseOptions(int argc, char** argv, Options* o) {
     }
     if (found == 0) found = optionValue("--color", argc, argv, &i, &value);
     if (found == 1) {
-      if (!std::strcmp(value, "auto"))
-        o->color = dump::ColorChoice::automatic;
-      else if (!std::strcmp(value, "always"))
-        o->color = dump::ColorChoice::always;
-      else if (!std::strcmp(value, "never"))
-        o->color = dump::ColorChoice::never;
-      else
-        return usageError("invalid color choice", value);
+      if (!std::strcmp(value, "auto")) o->color = dump::ColorChoice::automatic;
+      else if (!std::strcmp(value, "always")) o->color = dump::ColorChoice::always;
+      else if (!std::strcmp(value, "never")) o->color = dump::ColorChoice::never;
+      else return usageError("invalid color choice", value);
       continue;
     }
     if (found == 0) found = optionValue("--output", argc, argv, &i, &value);
@@ -354,8 +350,7 @@ bool dumpOne(tav_reader* reader, const char* name, const Options& o, dump::Outpu
 
 // The event stream of every file, in the trace or JSON lines format.
 int dumpAll(const Options& o) {
-  dump::Format format =
-      o.format == FormatName::jsonl ? dump::Format::jsonl : dump::Format::trace;
+  dump::Format format = o.format == FormatName::jsonl ? dump::Format::jsonl : dump::Format::trace;
   tav_reader* reader = tav_reader_create();
   if (!reader) throw std::bad_alloc();
   dump::Output out(format);
@@ -404,9 +399,9 @@ int run(int argc, char** argv) {
     case Action::dump: return dumpAll(o);
     case Action::check: return checkAll(o);
     case Action::stats:
-      return dump::writeStats(o.files, o.mode,
-                              o.format == FormatName::json ? dump::ReportStyle::json
-                                                           : dump::ReportStyle::text);
+      return dump::writeStats(
+          o.files, o.mode,
+          o.format == FormatName::json ? dump::ReportStyle::json : dump::ReportStyle::text);
     case Action::database:
 #ifdef TAV_HAVE_SQLITE
       return dump::writeSqlite(o.files, o.mode, o.output);

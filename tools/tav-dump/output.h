@@ -16,9 +16,9 @@ enum class Format {
 
 // What a parse told the tool besides its output; the handlers fill it in.
 struct Outcome {
-  int openError = 0;              // errno when the file could not be opened
-  int readError = 0;              // errno of a read error
-  const char* fatal = nullptr;    // the message of a condition that ended the parse early
+  int openError = 0;            // errno when the file could not be opened
+  int readError = 0;            // errno of a read error
+  const char* fatal = nullptr;  // the message of a condition that ended the parse early
 };
 
 // Standard output in one format, for every file of a run. Nothing else writes to standard

@@ -92,10 +92,8 @@ struct Writer {
   static void bind(sqlite3_stmt* s, int i, int32_t v) { sqlite3_bind_int64(s, i, v); }
   static void bind(sqlite3_stmt* s, int i, double v) { sqlite3_bind_double(s, i, v); }
   static void bind(sqlite3_stmt* s, int i, const char* v) {
-    if (v)
-      sqlite3_bind_text(s, i, v, -1, SQLITE_TRANSIENT);
-    else
-      sqlite3_bind_null(s, i);
+    if (v) sqlite3_bind_text(s, i, v, -1, SQLITE_TRANSIENT);
+    else sqlite3_bind_null(s, i);
   }
   // Writes the open sequence's row; seqNotes is -1 while no sequence is open.
   void endSequence() {
@@ -129,10 +127,10 @@ int onNote(void* u, const tav_note* n) {
     key = key < kMidiLow ? kMidiLow : key > kMidiHigh ? kMidiHigh : key;
   }
   const tav_frac e = tav_effective_duration(n);
-  x.row(x.note, x.fileNo, x.seq, x.chordNo, x.voice, int32_t{n->pitch_class},
-        int32_t{n->octave}, int32_t{n->accidentals}, key, n->position.num, n->position.den,
-        n->duration.num, n->duration.den, int32_t{n->dots}, int32_t{n->absolute ? 1 : 0},
-        quarters(n->position), n->absolute ? 0.0 : quarters(e));
+  x.row(x.note, x.fileNo, x.seq, x.chordNo, x.voice, int32_t{n->pitch_class}, int32_t{n->octave},
+        int32_t{n->accidentals}, key, n->position.num, n->position.den, n->duration.num,
+        n->duration.den, int32_t{n->dots}, int32_t{n->absolute ? 1 : 0}, quarters(n->position),
+        n->absolute ? 0.0 : quarters(e));
   ++x.seqNotes;
   return x.failed ? TAV_STOP : TAV_CONTINUE;
 }
@@ -151,8 +149,8 @@ int onChordVoice(void* u) {
 
 int onChordEnd(void* u, const tav_chord* c) {
   Writer& x = w(u);
-  x.row(x.chord, x.fileNo, x.seq, x.chordNo, int32_t{c->voices}, c->position.num,
-        c->position.den, c->duration.num, c->duration.den, int32_t{c->dots});
+  x.row(x.chord, x.fileNo, x.seq, x.chordNo, int32_t{c->voices}, c->position.num, c->position.den,
+        c->duration.num, c->duration.den, int32_t{c->dots});
   x.chordNo = x.voice = -1;
   return x.failed ? TAV_STOP : TAV_CONTINUE;
 }
@@ -175,12 +173,9 @@ int onTagAdd(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) {
     Writer::bind(s, 3, int32_t{i});
     Writer::bind(s, 4, type);
     Writer::bind(s, 5, a.name ? a.name : "");
-    if (a.type == TAV_ARG_INT)
-      Writer::bind(s, 6, a.int_value);
-    else if (a.type == TAV_ARG_FLOAT)
-      Writer::bind(s, 6, a.float_value);
-    else
-      Writer::bind(s, 6, a.string_value);
+    if (a.type == TAV_ARG_INT) Writer::bind(s, 6, a.int_value);
+    else if (a.type == TAV_ARG_FLOAT) Writer::bind(s, 6, a.float_value);
+    else Writer::bind(s, 6, a.string_value);
     Writer::bind(s, 7, a.unit ? a.unit : "");
     x.check(sqlite3_step(s));
     sqlite3_reset(s);
@@ -197,8 +192,8 @@ int onTagEnd(void* u, const tav_tag_end* e) {
 int onError(void* u, const tav_error* e) {
   Writer& x = w(u);
   ++x.errors;
-  x.row(x.error, x.fileNo, tav_error_code_name(e->code), e->message, e->token_line,
-        e->token_column, static_cast<int64_t>(e->offset));
+  x.row(x.error, x.fileNo, tav_error_code_name(e->code), e->message, e->token_line, e->token_column,
+        static_cast<int64_t>(e->offset));
   return x.failed ? TAV_STOP : TAV_CONTINUE;
 }
 
@@ -221,8 +216,8 @@ int writeSqlite(const std::vector<const char*>& files, int16_t mode, const char*
     sqlite3_close(x.db);
     return 1;
   }
-  x.check(sqlite3_exec(x.db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr,
-                       nullptr, nullptr));
+  x.check(sqlite3_exec(x.db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr,
+                       nullptr));
   x.check(sqlite3_exec(x.db, kSchema, nullptr, nullptr, nullptr));
   x.check(sqlite3_exec(x.db, "BEGIN", nullptr, nullptr, nullptr));
   x.prepare(x.file, "INSERT INTO files VALUES (?, ?, ?, ?)") &&

@@ -16,9 +16,9 @@
 
 namespace tav::lsp {
 
-const char* const kTokenClassNames[11] = {"note",   "accidental", "octave", "duration",
-                                          "tag",    "parameter",  "number", "string",
-                                          "comment", "operator",  "rest"};
+const char* const kTokenClassNames[11] = {"note",    "accidental", "octave", "duration",
+                                          "tag",     "parameter",  "number", "string",
+                                          "comment", "operator",   "rest"};
 
 namespace {
 
@@ -92,8 +92,8 @@ int on_error(void* user, const tav_error* e) {
     // The spelling a hint suggests, as a quick fix: for an unknown note name any, for an
     // unknown character a lower-case letter.
     std::string fix = quoted(e->hint);
-    bool note_like = !fix.empty() && fix.find_first_not_of("abcdefghijklmnopqrstuvwxyz_#&") ==
-                                         std::string::npos;
+    bool note_like =
+        !fix.empty() && fix.find_first_not_of("abcdefghijklmnopqrstuvwxyz_#&") == std::string::npos;
     if (note_like && (e->code == TAV_ERR_UNKNOWN_NOTE_NAME ||
                       (e->code == TAV_ERR_UNKNOWN_CHARACTER && fix.size() == 1)))
       p.fixes.push_back({"Write '" + fix + "'", p.span, fix});
@@ -122,14 +122,26 @@ int go_on(void* u) {
   }
   return TAV_CONTINUE;
 }
-int w_sequence_begin(void* u) { co(u)->warnings(tav::sequence_begin{}); return go_on(u); }
-int w_sequence_end(void* u) { co(u)->warnings(tav::sequence_end{}); return go_on(u); }
-int w_note(void* u, const tav_note* n) { co(u)->warnings(*n); return go_on(u); }
+int w_sequence_begin(void* u) {
+  co(u)->warnings(tav::sequence_begin{});
+  return go_on(u);
+}
+int w_sequence_end(void* u) {
+  co(u)->warnings(tav::sequence_end{});
+  return go_on(u);
+}
+int w_note(void* u, const tav_note* n) {
+  co(u)->warnings(*n);
+  return go_on(u);
+}
 int w_chord_begin(void* u, tav_frac p) {
   co(u)->warnings(tav::chord_begin{p});
   return go_on(u);
 }
-int w_chord_end(void* u, const tav_chord* c) { co(u)->warnings(*c); return go_on(u); }
+int w_chord_end(void* u, const tav_chord* c) {
+  co(u)->warnings(*c);
+  return go_on(u);
+}
 int w_tag_start(void* u, const tav_tag* t) {
   co(u)->warnings(tav::tag_start{t->name, t->number, t->tagno, t->position});
   return go_on(u);
@@ -138,7 +150,10 @@ int w_tag_add(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) {
   co(u)->warnings(tav::tag_add{tagno, args, nargs});
   return go_on(u);
 }
-int w_tag_end(void* u, const tav_tag_end* e) { co(u)->warnings(*e); return go_on(u); }
+int w_tag_end(void* u, const tav_tag_end* e) {
+  co(u)->warnings(*e);
+  return go_on(u);
+}
 
 // A warning as a problem; a misspelt tag gets the known name as its fix.
 Problem warning_problem(std::string_view in, const score::Warning& w) {
@@ -153,8 +168,8 @@ Problem warning_problem(std::string_view in, const score::Warning& w) {
     while (q < in.size() && lexdetail::is_word(static_cast<unsigned char>(in[q]))) ++q;
     std::string_view name = in.substr(p.span.offset, q - p.span.offset);
     if (const score::TagInfo* near = score::near_tag(name))
-      p.fixes.push_back({std::string("Write ") + near->name,
-                         Span{p.span.offset, name.size()}, near->name});
+      p.fixes.push_back(
+          {std::string("Write ") + near->name, Span{p.span.offset, name.size()}, near->name});
   }
   return p;
 }
@@ -235,7 +250,7 @@ Owner owner_at(std::string_view in, std::size_t at) {
   Owner o;
   std::size_t notes = 0, tags = 0;
   bool in_note = false, in_tag = false, in_args = false;
-  std::size_t waiting = 0;                 // a tag whose range may open next
+  std::size_t waiting = 0;  // a tag whose range may open next
   Span last_note{}, last_tag{};
   std::vector<std::pair<std::size_t, Span>> ranges;  // open ranges: their tag, its name
   std::size_t args_owner_note = 0;
@@ -272,8 +287,7 @@ Owner owner_at(std::string_view in, std::size_t at) {
         else if (args_owner_note) here = {Owner::note, args_owner_note, {}, last_note};
         break;
       case Tok::block_comment:
-      case Tok::line_comment:
-        break;
+      case Tok::line_comment: break;
       default:
         if (in_args) {
           if (in_tag) here = {Owner::tag, tags, {}, last_tag};
@@ -378,8 +392,8 @@ bool find_tag(std::string_view in, const Owner& o, Find& f) {
 
 std::optional<Hover> hover(std::string_view in, std::size_t at) {
   if (auto h = score::hover_at(in, at, TAV_MODE_ALL))
-    return Hover{std::move(h->markdown), Span{static_cast<std::size_t>(h->offset),
-                                              static_cast<std::size_t>(h->length)}};
+    return Hover{std::move(h->markdown),
+                 Span{static_cast<std::size_t>(h->offset), static_cast<std::size_t>(h->length)}};
   // A note or tag as written that the reader did not report: it stopped at an error first.
   Owner o = owner_at(in, at);
   if (o.kind == Owner::nothing) return std::nullopt;
@@ -419,13 +433,28 @@ void brackets(std::string_view in, Pair&& pair) {
       }
     };
     switch (t.kind) {
-      case Tok::seq_open: open.push_back({'[', s, {}}); waiting = false; break;
-      case Tok::seq_close: close('['); waiting = false; break;
+      case Tok::seq_open:
+        open.push_back({'[', s, {}});
+        waiting = false;
+        break;
+      case Tok::seq_close:
+        close('[');
+        waiting = false;
+        break;
       case Tok::seg_open: open.push_back({'{', s, {}}); break;
       case Tok::seg_close: close('{'); break;
-      case Tok::args_open: open.push_back({'<', s, {}}); args = true; break;
-      case Tok::args_close: close('<'); args = false; break;
-      case Tok::tag_name: last_tag = s; waiting = true; break;
+      case Tok::args_open:
+        open.push_back({'<', s, {}});
+        args = true;
+        break;
+      case Tok::args_close:
+        close('<');
+        args = false;
+        break;
+      case Tok::tag_name:
+        last_tag = s;
+        waiting = true;
+        break;
       case Tok::block_comment:
       case Tok::line_comment: break;
       case Tok::punct:
@@ -435,8 +464,7 @@ void brackets(std::string_view in, Pair&& pair) {
         else if (c == ')') close('(');
         if (!(waiting && c == ':')) waiting = false;
         break;
-      case Tok::number:
-        break;  // a tag's number keeps it waiting for its range
+      case Tok::number: break;  // a tag's number keeps it waiting for its range
       default:
         if (!args) waiting = false;
         break;
@@ -483,8 +511,9 @@ std::vector<Fold> folds(std::string_view in) {
     if (t.kind == Tok::block_comment) {
       out.push_back({Span{t.offset, t.length}, true});
     } else if (t.kind == Tok::line_comment) {
-      bool adjacent = in_run && in.substr(last_end, t.offset - last_end)
-                                        .find_first_not_of(" \t\n") == std::string_view::npos &&
+      bool adjacent = in_run &&
+                      in.substr(last_end, t.offset - last_end).find_first_not_of(" \t\n") ==
+                          std::string_view::npos &&
                       std::count(in.begin() + static_cast<std::ptrdiff_t>(last_end),
                                  in.begin() + static_cast<std::ptrdiff_t>(t.offset), '\n') == 1;
       if (adjacent) {
@@ -519,9 +548,8 @@ struct Structural {
   SymbolKind kind;
 };
 constexpr Structural kStructural[] = {
-    {"\\title", SymbolKind::string}, {"\\mark", SymbolKind::event},
-    {"\\label", SymbolKind::event},  {"\\meter", SymbolKind::key},
-    {"\\key", SymbolKind::key},
+    {"\\title", SymbolKind::string}, {"\\mark", SymbolKind::event}, {"\\label", SymbolKind::event},
+    {"\\meter", SymbolKind::key},    {"\\key", SymbolKind::key},
 };
 
 const Structural* structural(std::string_view name) {
@@ -532,7 +560,7 @@ const Structural* structural(std::string_view name) {
 
 struct Outline {
   std::vector<std::pair<int32_t, std::string>> args;  // tagno, arguments as read
-  std::vector<int32_t> wanted;                         // structural tag numbers, in order
+  std::vector<int32_t> wanted;                        // structural tag numbers, in order
   std::size_t sequences_read = 0;
   bool in_wanted = false;
 };
@@ -605,8 +633,8 @@ std::vector<Symbol> symbols(std::string_view in) {
   segment.kind = SymbolKind::file;
   std::size_t seg_end = seg_close.length ? seg_close.end() : in.size();
   segment.range = Span{seg_seen ? seg_open.offset : 0, seg_end - (seg_seen ? seg_open.offset : 0)};
-  if (!seqs.empty() && !seg_seen) segment.range = Span{seqs[0].first.offset,
-                                                       seg_end - seqs[0].first.offset};
+  if (!seqs.empty() && !seg_seen)
+    segment.range = Span{seqs[0].first.offset, seg_end - seqs[0].first.offset};
   segment.selection = seg_seen ? seg_open : (seqs.empty() ? Span{} : seqs[0].first);
   segment.detail = std::to_string(seqs.size()) + (seqs.size() == 1 ? " sequence" : " sequences");
   std::size_t ti = 0;
@@ -614,9 +642,9 @@ std::vector<Symbol> symbols(std::string_view in) {
     Symbol s;
     s.name = "sequence " + std::to_string(i + 1);
     s.kind = SymbolKind::namespace_;
-    std::size_t end = seqs[i].second.length ? seqs[i].second.end()
-                                            : (i + 1 < seqs.size() ? seqs[i + 1].first.offset
-                                                                   : in.size());
+    std::size_t end = seqs[i].second.length
+                          ? seqs[i].second.end()
+                          : (i + 1 < seqs.size() ? seqs[i + 1].first.offset : in.size());
     s.range = Span{seqs[i].first.offset, end - seqs[i].first.offset};
     s.selection = seqs[i].first;
     if (i >= o.sequences_read) s.detail = "not read: the reader stopped before it";
@@ -648,8 +676,9 @@ const std::vector<TagInfo>& known_tags() {
     for (std::size_t i = 0; i < n; ++i) {
       const score::TagInfo& t = tags[i];
       std::string meaning = t.meaning ? t.meaning : "";
-      if (t.alias_of) meaning = std::string("Another spelling of ") + t.alias_of + ". " +
-                                score::canonical(t).meaning;
+      if (t.alias_of)
+        meaning =
+            std::string("Another spelling of ") + t.alias_of + ". " + score::canonical(t).meaning;
       v.push_back({t.name, t.signature ? t.signature : t.name, meaning});
     }
     return v;

@@ -37,7 +37,7 @@ struct Related {
 
 struct Problem {
   Severity severity = Severity::error;
-  std::string code;     // the reader's code name ("unknown_note_name") or a warning's code
+  std::string code;  // the reader's code name ("unknown_note_name") or a warning's code
   std::string message;
   Span span;
   std::vector<Related> related;
@@ -90,7 +90,17 @@ std::vector<Fold> folds(std::string_view in);
 
 // Token classes for highlighting, in the order of the server's legend.
 enum class TokenClass : uint8_t {
-  note, accidental, octave, duration, tag, parameter, number, string, comment, operator_, rest
+  note,
+  accidental,
+  octave,
+  duration,
+  tag,
+  parameter,
+  number,
+  string,
+  comment,
+  operator_,
+  rest
 };
 extern const char* const kTokenClassNames[11];
 

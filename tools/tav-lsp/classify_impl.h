@@ -24,7 +24,7 @@ void classify(std::string_view in, Emit&& emit) {
     switch (t.kind) {
       case Tok::note_name:
         emit(s, classifydetail::is_rest(in.substr(t.offset, t.length)) ? TokenClass::rest
-                                                                        : TokenClass::note);
+                                                                       : TokenClass::note);
         phase = name;
         break;
       case Tok::punct:
@@ -74,9 +74,7 @@ void classify(std::string_view in, Emit&& emit) {
         pending_ident = t.offset;
         emit(s, TokenClass::parameter);
         break;
-      case Tok::unit:
-        emit(s, TokenClass::number);
-        break;
+      case Tok::unit: emit(s, TokenClass::number); break;
       case Tok::string:
         emit(s, TokenClass::string);
         phase = none;
@@ -85,17 +83,12 @@ void classify(std::string_view in, Emit&& emit) {
       case Tok::line_comment:
         emit(s, TokenClass::comment);  // comments leave a note's parts going on after them
         break;
-      case Tok::args_open:
-        phase = none;
-        break;
-      case Tok::args_close:
-        break;
+      case Tok::args_open: phase = none; break;
+      case Tok::args_close: break;
       case Tok::arg_punct:
         if (c == '+' || c == '-') emit(s, TokenClass::number);
         break;
-      default:
-        phase = none;
-        break;
+      default: phase = none; break;
     }
     return true;
   });

@@ -13,27 +13,27 @@
 namespace tav::lsp {
 
 enum class Tok : uint8_t {
-  seg_open,      // "{" outside sequences
-  seg_close,     // "}" outside sequences
-  seg_comma,     // "," outside sequences
-  seq_open,      // "["
-  seq_close,     // "]"
-  punct,         // a one-byte token of a sequence: # & * / + - { } , . : = ( )
-  note_name,     // a run of a-z and "_"
-  tag_name,      // "\name" or "|"
-  number,        // digits
-  real,          // digits "." digits (in an argument list, or a stray one in a sequence)
-  abs_duration,  // digits "ms" or digits "s"
-  args_open,     // "<"
-  args_close,    // ">"
-  ident,         // a name in an argument list
-  unit,          // m cm mm in pt pc hs rl in an argument list
-  arg_punct,     // + - , = in an argument list
-  string,        // a double-quoted string, quotes included
-  stray,         // bytes of an argument list that belong to no token
-  unknown,       // a byte the reader reports as an unknown character
-  block_comment, // "(*" to its "*)" (or the end of the input), nested ones included
-  line_comment,  // "%" to the end of its line
+  seg_open,       // "{" outside sequences
+  seg_close,      // "}" outside sequences
+  seg_comma,      // "," outside sequences
+  seq_open,       // "["
+  seq_close,      // "]"
+  punct,          // a one-byte token of a sequence: # & * / + - { } , . : = ( )
+  note_name,      // a run of a-z and "_"
+  tag_name,       // "\name" or "|"
+  number,         // digits
+  real,           // digits "." digits (in an argument list, or a stray one in a sequence)
+  abs_duration,   // digits "ms" or digits "s"
+  args_open,      // "<"
+  args_close,     // ">"
+  ident,          // a name in an argument list
+  unit,           // m cm mm in pt pc hs rl in an argument list
+  arg_punct,      // + - , = in an argument list
+  string,         // a double-quoted string, quotes included
+  stray,          // bytes of an argument list that belong to no token
+  unknown,        // a byte the reader reports as an unknown character
+  block_comment,  // "(*" to its "*)" (or the end of the input), nested ones included
+  line_comment,   // "%" to the end of its line
 };
 
 struct Token {

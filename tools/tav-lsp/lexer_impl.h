@@ -21,8 +21,8 @@ inline bool is_stray(unsigned char c) {
            c == '=' || c == ' ' || c == '\t' || c == '\n' || c == '>');
 }
 inline bool is_unit(std::string_view w) {
-  return w == "m" || w == "cm" || w == "mm" || w == "in" || w == "pt" || w == "pc" ||
-         w == "hs" || w == "rl";
+  return w == "m" || w == "cm" || w == "mm" || w == "in" || w == "pt" || w == "pc" || w == "hs" ||
+         w == "rl";
 }
 
 // The length of the string at i (a double quote), 0 when none starts there: it ends at the
@@ -107,7 +107,10 @@ void lex(std::string_view in, Visit&& visit) {
         case '{': k = Tok::seg_open; break;
         case '}': k = Tok::seg_close; break;
         case ',': k = Tok::seg_comma; break;
-        case '[': k = Tok::seq_open; st = sequence; break;
+        case '[':
+          k = Tok::seq_open;
+          st = sequence;
+          break;
         default: k = Tok::unknown; break;
       }
     } else if (st == sequence) {

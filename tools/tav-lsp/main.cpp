@@ -110,8 +110,8 @@ class MovingBuilder {
 
 bool send(const std::vector<json>& out) {
   for (const json& m : out)
-    if (!tav::lsp::write_message(STDOUT_FILENO, m.dump(-1, ' ', false,
-                                                        json::error_handler_t::replace)))
+    if (!tav::lsp::write_message(STDOUT_FILENO,
+                                 m.dump(-1, ' ', false, json::error_handler_t::replace)))
       return false;
   return true;
 }
@@ -171,10 +171,8 @@ int main(int argc, char** argv) {
         lock.lock();
         if (!done || ready()) continue;
       }
-      if (pending)
-        box.cv.wait_until(lock, next, ready);
-      else
-        box.cv.wait(lock, ready);
+      if (pending) box.cv.wait_until(lock, next, ready);
+      else box.cv.wait(lock, ready);
       if (!box.bodies.empty()) {
         body = std::move(box.bodies.front());
         box.bodies.pop_front();

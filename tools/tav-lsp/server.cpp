@@ -264,8 +264,7 @@ json Server::diagnostics(const std::string& uri, Document& d, bool full,
   Checks checks;
   checks.warnings = full;
   checks.interrupt = waiting;
-  std::vector<Problem> problems =
-      diagnose(in.view(), kMaxDiagnostics, &total, checks, &finished);
+  std::vector<Problem> problems = diagnose(in.view(), kMaxDiagnostics, &total, checks, &finished);
   if (!finished) return nullptr;
   json list = json::array();
   auto add = [&](const Problem& p) {
@@ -438,8 +437,8 @@ json Server::semantic_tokens(const json& params) {
     int64_t len = b.character - a.character;
     if (len <= 0) return;
     data.push_back(static_cast<uint32_t>(a.line - prev_line));
-    data.push_back(static_cast<uint32_t>(a.line == prev_line ? a.character - prev_char
-                                                             : a.character));
+    data.push_back(
+        static_cast<uint32_t>(a.line == prev_line ? a.character - prev_char : a.character));
     data.push_back(static_cast<uint32_t>(len));
     data.push_back(static_cast<uint32_t>(c));
     data.push_back(0);
@@ -468,8 +467,8 @@ json Server::completion(const json& params) {
   const std::string& b = d->text.bytes();
   // The tag name being written: a backslash and the word characters before the cursor.
   std::size_t from = at;
-  while (from > 0 && (std::isalnum(static_cast<unsigned char>(b[from - 1])) ||
-                      b[from - 1] == '_' || b[from - 1] == '$'))
+  while (from > 0 && (std::isalnum(static_cast<unsigned char>(b[from - 1])) || b[from - 1] == '_' ||
+                      b[from - 1] == '$'))
     --from;
   if (from == 0 || b[from - 1] != '\\') return json::array();
   --from;
@@ -512,9 +511,9 @@ json Server::code_action(const json& params) {
                      {"kind", "quickfix"},
                      {"isPreferred", &f == &p.fixes.front()},
                      {"diagnostics", json::array({{{"range", range(*d, in, p.span)},
-                                                    {"message", p.message},
-                                                    {"code", p.code},
-                                                    {"source", "tav"}}})},
+                                                   {"message", p.message},
+                                                   {"code", p.code},
+                                                   {"source", "tav"}}})},
                      {"edit", {{"changes", {{uri, json::array({edit})}}}}}});
     }
   }

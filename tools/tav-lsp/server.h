@@ -41,10 +41,10 @@ struct KeptWarning {
 struct Document {
   Text text;
   int64_t version = 0;
-  bool dirty = true;                  // diagnostics not published for this text yet
-  bool full_pending = false;          // its errors are out, its warnings not yet
-  Clock::time_point due;              // when to publish them
-  std::vector<Problem> problems;      // those of the last full check that have fixes
+  bool dirty = true;              // diagnostics not published for this text yet
+  bool full_pending = false;      // its errors are out, its warnings not yet
+  Clock::time_point due;          // when to publish them
+  std::vector<Problem> problems;  // those of the last full check that have fixes
   int64_t problems_version = -1;
   std::vector<KeptWarning> warnings;
   // Moves the kept warnings along with an edit of bytes [from, to) to `length` bytes; those

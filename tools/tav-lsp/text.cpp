@@ -9,8 +9,11 @@ namespace tav::lsp {
 std::size_t char_length(const unsigned char* s, std::size_t n) noexcept {
   if (n == 0) return 0;
   unsigned char b = s[0];
-  std::size_t len = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                  : b >= 0xF0 && b <= 0xF4 ? 4 : 1;
+  std::size_t len = b < 0x80                 ? 1
+                    : b >= 0xC2 && b <= 0xDF ? 2
+                    : b >= 0xE0 && b <= 0xEF ? 3
+                    : b >= 0xF0 && b <= 0xF4 ? 4
+                                             : 1;
   if (len == 1 || len > n) return 1;
   for (std::size_t i = 1; i < len; ++i)
     if ((s[i] & 0xC0) != 0x80) return 1;
@@ -109,10 +112,8 @@ ReaderInput::ReaderInput(const std::string& doc) {
   }
   copy_.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
-    if (b[i] == '\r')
-      crs_.push_back(i);
-    else
-      copy_.push_back(b[i]);
+    if (b[i] == '\r') crs_.push_back(i);
+    else copy_.push_back(b[i]);
   }
   view_ = copy_;
 }
@@ -123,10 +124,8 @@ std::size_t ReaderInput::to_doc(std::size_t r) const noexcept {
   std::size_t lo = 0, hi = crs_.size();
   while (lo < hi) {
     std::size_t mid = (lo + hi) / 2;
-    if (crs_[mid] - mid <= r)
-      lo = mid + 1;
-    else
-      hi = mid;
+    if (crs_[mid] - mid <= r) lo = mid + 1;
+    else hi = mid;
   }
   return r + lo;
 }

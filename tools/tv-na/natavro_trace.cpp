@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tav/natavro.h"
 #include "sink.h"
+#include "tav/natavro.h"
 #include "trace.h"
 
 // How the lines reach standard output.
@@ -141,8 +141,8 @@ void na_chordInitVoice(void) {
   out.commit(trace::chordInitVoice(out.reserve(trace::kChordInitVoiceMax)));
 }
 
-void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
-                       int32_t durPosN, int32_t durPosD) {
+void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
+                       int32_t durPosD) {
   char* p = out.reserve(trace::kSeqAppendChordMax);
   out.commit(trace::seqAppendChord(p, voices, durN, durD, dots, durPosN, durPosD));
 }

@@ -153,16 +153,15 @@ class Buf {
 
 // The columns of one file.
 struct Notes {
-  Buf<int32_t> sequence, chord, voice, position_num, position_den, duration_num,
-      duration_den;
+  Buf<int32_t> sequence, chord, voice, position_num, position_den, duration_num, duration_den;
   Buf<int16_t> octave, accidentals;  // the reader's int16_t: any value of it may be written
   Buf<int8_t> pitch_class, midi_key, dots, absolute;  // -2 to 11, -1 to 127, 0 to 2, 0 or 1
   Buf<double> onset, quarters;
   // Every column has the same rows and capacity: one check makes room in all of them.
   void make_room() {
     if (!sequence.full()) return;
-    for (auto* b : {&sequence, &chord, &voice, &position_num, &position_den, &duration_num,
-                    &duration_den})
+    for (auto* b :
+         {&sequence, &chord, &voice, &position_num, &position_den, &duration_num, &duration_den})
       b->grow();
     for (auto* b : {&octave, &accidentals}) b->grow();
     for (auto* b : {&pitch_class, &midi_key, &dots}) b->grow();
@@ -173,8 +172,7 @@ struct Notes {
 };
 
 struct Tags {
-  Buf<int32_t> sequence, tagno, number, position_num, position_den, end_num, end_den,
-      name, nargs;
+  Buf<int32_t> sequence, tagno, number, position_num, position_den, end_num, end_den, name, nargs;
   Buf<double> onset, end_onset;
 };
 
@@ -259,20 +257,20 @@ struct File {
   std::vector<int64_t> open_tags;
   // Gives the memory of the columns and strings back, once they are joined.
   void release() noexcept {
-    for (auto* b : {&notes.sequence, &notes.chord, &notes.voice, &notes.position_num,
-                    &notes.position_den, &notes.duration_num, &notes.duration_den,
-                    &tags.sequence, &tags.tagno, &tags.number, &tags.position_num,
-                    &tags.position_den, &tags.end_num, &tags.end_den, &tags.name, &tags.nargs,
-                    &args.tag, &args.index, &args.name, &args.unit, &args.value_int,
-                    &args.value_str, &errors.code, &errors.line, &errors.column,
-                    &errors.os_error, &errors.message})
+    for (auto* b :
+         {&notes.sequence,     &notes.chord,        &notes.voice,        &notes.position_num,
+          &notes.position_den, &notes.duration_num, &notes.duration_den, &tags.sequence,
+          &tags.tagno,         &tags.number,        &tags.position_num,  &tags.position_den,
+          &tags.end_num,       &tags.end_den,       &tags.name,          &tags.nargs,
+          &args.tag,           &args.index,         &args.name,          &args.unit,
+          &args.value_int,     &args.value_str,     &errors.code,        &errors.line,
+          &errors.column,      &errors.os_error,    &errors.message})
       b->reset();
     for (auto* b : {&notes.octave, &notes.accidentals}) b->reset();
-    for (auto* b : {&notes.pitch_class, &notes.midi_key, &notes.dots, &notes.absolute,
-                    &args.type})
+    for (auto* b : {&notes.pitch_class, &notes.midi_key, &notes.dots, &notes.absolute, &args.type})
       b->reset();
-    for (auto* b : {&notes.onset, &notes.quarters, &tags.onset, &tags.end_onset,
-                    &args.value_float, &errors.offset})
+    for (auto* b : {&notes.onset, &notes.quarters, &tags.onset, &tags.end_onset, &args.value_float,
+                    &errors.offset})
       b->reset();
     strings.release();
     std::vector<int64_t>().swap(open_tags);
@@ -414,11 +412,9 @@ struct Collect {
     });
   }
 
-  static constexpr tav_handlers table = {sizeof(tav_handlers), nullptr, nullptr,
-                                         sequence_begin,        nullptr, note,
-                                         chord_begin,           chord_voice, chord_end,
-                                         tag_start,             tag_add, tag_end,
-                                         error,                 nullptr};
+  static constexpr tav_handlers table = {
+      sizeof(tav_handlers), nullptr,   nullptr,   sequence_begin, nullptr, note,  chord_begin,
+      chord_voice,          chord_end, tag_start, tag_add,        tag_end, error, nullptr};
 };
 
 // One input: a file by name, or bytes in memory.
@@ -436,8 +432,8 @@ void parse_one(tav_reader* reader, const Input& in, int16_t mode, File& out) {
 }
 
 // Parses every input, on `jobs` threads; the interpreter is not touched.
-bool parse_all(const std::vector<Input>& inputs, int16_t mode, int jobs,
-               std::vector<File>& files, std::string* failure) {
+bool parse_all(const std::vector<Input>& inputs, int16_t mode, int jobs, std::vector<File>& files,
+               std::string* failure) {
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   auto work = [&] {
@@ -474,8 +470,8 @@ bool parse_all(const std::vector<Input>& inputs, int16_t mode, int jobs,
 // the columns made once at their full length and filled on threads, with the strings of all
 // files kept once and each row's file index.
 struct Joined {
-  File own;          // the joined columns of many files
-  File* all = &own;  // the columns to hand over
+  File own;                                         // the joined columns of many files
+  File* all = &own;                                 // the columns to hand over
   Buf<int32_t> notes_file, tags_file, errors_file;  // many files only
   std::vector<std::string> strings;                 // many files only
   const std::vector<std::string>* string_list = &strings;
@@ -551,8 +547,12 @@ void join_column(std::vector<File>& files, Buf<T>& (*get)(File&), Joined& j,
   char* to = reinterpret_cast<char*>(out.data());
   for (std::size_t i = 0; i < files.size(); ++i) {
     const Buf<T>& b = get(files[i]);
-    Piece p{kind, to, reinterpret_cast<const char*>(b.data()),
-            kind == Piece::kCopy ? b.size() * sizeof(T) : b.size(), 0, nullptr};
+    Piece p{kind,
+            to,
+            reinterpret_cast<const char*>(b.data()),
+            kind == Piece::kCopy ? b.size() * sizeof(T) : b.size(),
+            0,
+            nullptr};
     if (kind == Piece::kMap) p.map = j.to_all[i].data();
     if (b.size()) pieces.push_back(p);
     to += b.size() * sizeof(T);
@@ -575,8 +575,8 @@ void join_file_column(std::vector<File>& files, std::size_t (*rows)(File&), Buf<
 }
 
 #define TAV_JOIN(T, table, member, ...) \
-  join_column<T>(files, [](File& f) -> Buf<T>& { return f.table.member; }, j, pieces, \
-                 ##__VA_ARGS__)
+  join_column<T>(                       \
+      files, [](File& f) -> Buf<T>& { return f.table.member; }, j, pieces, ##__VA_ARGS__)
 
 // Joins the files' columns on `jobs` threads; throws std::bad_alloc.
 void join(std::vector<File>& files, int jobs, Joined& j) {
@@ -599,9 +599,12 @@ void join(std::vector<File>& files, int jobs, Joined& j) {
     }
   }
   std::vector<Piece> pieces;
-  join_file_column(files, [](File& f) { return f.notes.sequence.size(); }, j.notes_file, pieces);
-  join_file_column(files, [](File& f) { return f.tags.tagno.size(); }, j.tags_file, pieces);
-  join_file_column(files, [](File& f) { return f.errors.code.size(); }, j.errors_file, pieces);
+  join_file_column(
+      files, [](File& f) { return f.notes.sequence.size(); }, j.notes_file, pieces);
+  join_file_column(
+      files, [](File& f) { return f.tags.tagno.size(); }, j.tags_file, pieces);
+  join_file_column(
+      files, [](File& f) { return f.errors.code.size(); }, j.errors_file, pieces);
   TAV_JOIN(int32_t, notes, sequence);
   TAV_JOIN(int32_t, notes, chord);
   TAV_JOIN(int32_t, notes, voice);
@@ -725,8 +728,8 @@ PyObject* tag_values(const File& x, PyObject* strings) {
   for (std::size_t row = 0; ok && row < ntags; ++row) {
     std::size_t from = a;
     while (a < nargs && static_cast<std::size_t>(x.args.tag.data()[a]) == row) ++a;
-    PyObject* t = a == from ? (Py_INCREF(empty), empty)
-                            : PyTuple_New(static_cast<Py_ssize_t>(a - from));
+    PyObject* t =
+        a == from ? (Py_INCREF(empty), empty) : PyTuple_New(static_cast<Py_ssize_t>(a - from));
     ok = t != nullptr;
     for (std::size_t k = from; ok && k < a; ++k) {
       PyObject* v;
@@ -815,10 +818,9 @@ PyObject* build(std::vector<File>& files, Joined& j) {
        TAV_COL(tags, int32_t, tags, end_num, kI32) && TAV_COL(tags, int32_t, tags, end_den, kI32) &&
        TAV_COL(tags, double, tags, onset, kF64) && TAV_COL(tags, double, tags, end_onset, kF64) &&
        TAV_COL(tags, int32_t, tags, nargs, kI32);
-  ok = ok && TAV_COL(args, int32_t, args, tag, kI32) &&
-       TAV_COL(args, int32_t, args, index, kI32) && TAV_COL(args, int8_t, args, type, kI8) &&
-       TAV_COL(args, int32_t, args, name, kI32) && TAV_COL(args, int32_t, args, unit, kI32) &&
-       TAV_COL(args, int32_t, args, value_str, kI32) &&
+  ok = ok && TAV_COL(args, int32_t, args, tag, kI32) && TAV_COL(args, int32_t, args, index, kI32) &&
+       TAV_COL(args, int8_t, args, type, kI8) && TAV_COL(args, int32_t, args, name, kI32) &&
+       TAV_COL(args, int32_t, args, unit, kI32) && TAV_COL(args, int32_t, args, value_str, kI32) &&
        TAV_COL(args, int32_t, args, value_int, kI32) &&
        TAV_COL(args, double, args, value_float, kF64);
   ok = ok && put(errors, "file", file_of(j, j.errors_file), kI32);
@@ -920,8 +922,7 @@ PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
       failure = "out of memory";
     }
     if (failure.empty()) {
-      Py_BEGIN_ALLOW_THREADS
-      parsed = parse_all(list, mode, jobs, files, &failure);
+      Py_BEGIN_ALLOW_THREADS parsed = parse_all(list, mode, jobs, files, &failure);
       if (parsed) {
         try {
           join(files, jobs, joined);
@@ -932,12 +933,9 @@ PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
       }
       Py_END_ALLOW_THREADS
     }
-    if (!parsed && failure == "out of memory")
-      PyErr_NoMemory();
-    else if (!parsed)
-      PyErr_Format(PyExc_RuntimeError, "tavreader: %s", failure.c_str());
-    else
-      out = build(files, joined);
+    if (!parsed && failure == "out of memory") PyErr_NoMemory();
+    else if (!parsed) PyErr_Format(PyExc_RuntimeError, "tavreader: %s", failure.c_str());
+    else out = build(files, joined);
   }
   for (Py_buffer& v : views) PyBuffer_Release(&v);
   Py_DECREF(seq);

@@ -70,14 +70,14 @@ struct Input {
 };
 
 bool take_source(PyObject* source, Input* in) {
-  if (PyUnicode_Check(source) || (!PyBytes_Check(source) && !PyByteArray_Check(source) &&
-                                  PyObject_HasAttrString(
-                                      reinterpret_cast<PyObject*>(Py_TYPE(source)), "__fspath__")))
+  if (PyUnicode_Check(source) ||
+      (!PyBytes_Check(source) && !PyByteArray_Check(source) &&
+       PyObject_HasAttrString(reinterpret_cast<PyObject*>(Py_TYPE(source)), "__fspath__")))
     return PyUnicode_FSConverter(source, &in->path) != 0;
   if (PyObject_GetBuffer(source, &in->data, PyBUF_SIMPLE) != 0) {
     PyErr_Clear();
-    PyErr_Format(PyExc_TypeError,
-                 "source must be a path or bytes-like data, not %.100s", Py_TYPE(source)->tp_name);
+    PyErr_Format(PyExc_TypeError, "source must be a path or bytes-like data, not %.100s",
+                 Py_TYPE(source)->tp_name);
     return false;
   }
   in->hasData = true;
@@ -88,16 +88,12 @@ bool take_source(PyObject* source, Input* in) {
 template <class H>
 tav::result run(tav::reader& reader, const Input& in, H& handler, int16_t mode) {
   tav::result r;
-  Py_BEGIN_ALLOW_THREADS
-  if (in.path)
-    r = reader.parse_file(PyBytes_AS_STRING(in.path), handler, mode);
-  else
-    r = reader.parse_buffer(
-        std::string_view(static_cast<const char*>(in.data.buf),
-                         static_cast<std::size_t>(in.data.len)),
-        handler, mode);
-  Py_END_ALLOW_THREADS
-  return r;
+  Py_BEGIN_ALLOW_THREADS if (in.path) r =
+      reader.parse_file(PyBytes_AS_STRING(in.path), handler, mode);
+  else r = reader.parse_buffer(std::string_view(static_cast<const char*>(in.data.buf),
+                                                static_cast<std::size_t>(in.data.len)),
+                               handler, mode);
+  Py_END_ALLOW_THREADS return r;
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ struct StrayObject {
   PyObject* text;
 };
 
-#define TAV_FIELD(T, member, name, kind, doc) {name, FieldKind::kind, offsetof(T, member), doc}
+#define TAV_FIELD(T, member, name, kind, doc) \
+  { name, FieldKind::kind, offsetof(T, member), doc }
 
 const Field note_fields[] = {
     TAV_FIELD(NoteObject, pitch_class, "pitch_class", s16,
@@ -260,19 +261,20 @@ bool set_field(PyObject* o, const Field& f, PyObject* v) {
   }
   long long x = PyLong_AsLongLong(v);
   if (x == -1 && PyErr_Occurred()) return false;
-  long long lo = f.kind == FieldKind::s16 ? INT16_MIN : f.kind == FieldKind::s32 ? INT32_MIN : INT64_MIN;
-  long long hi = f.kind == FieldKind::s16 ? INT16_MAX : f.kind == FieldKind::s32 ? INT32_MAX : INT64_MAX;
+  long long lo = f.kind == FieldKind::s16   ? INT16_MIN
+                 : f.kind == FieldKind::s32 ? INT32_MIN
+                                            : INT64_MIN;
+  long long hi = f.kind == FieldKind::s16   ? INT16_MAX
+                 : f.kind == FieldKind::s32 ? INT32_MAX
+                                            : INT64_MAX;
   if (x < lo || x > hi) {
-    PyErr_Format(PyExc_OverflowError, "%s must be between %lld and %lld, not %lld", f.name, lo,
-                 hi, x);
+    PyErr_Format(PyExc_OverflowError, "%s must be between %lld and %lld, not %lld", f.name, lo, hi,
+                 x);
     return false;
   }
-  if (f.kind == FieldKind::s16)
-    field_at<int16_t>(o, f) = static_cast<int16_t>(x);
-  else if (f.kind == FieldKind::s64)
-    field_at<int64_t>(o, f) = static_cast<int64_t>(x);
-  else
-    field_at<int32_t>(o, f) = static_cast<int32_t>(x);
+  if (f.kind == FieldKind::s16) field_at<int16_t>(o, f) = static_cast<int16_t>(x);
+  else if (f.kind == FieldKind::s64) field_at<int64_t>(o, f) = static_cast<int64_t>(x);
+  else field_at<int32_t>(o, f) = static_cast<int32_t>(x);
   return true;
 }
 
@@ -327,9 +329,9 @@ PyStructSequence_Field related_fields[] = {
     {"length", "length in bytes"},
     {"message", "what it is: \"'[' opened at 1:3 is not closed\""},
     {nullptr, nullptr}};
-PyStructSequence_Desc related_desc = {
-    "tavreader.Related", "A place an error names: the bracket or comment still open.",
-    related_fields, 5};
+PyStructSequence_Desc related_desc = {"tavreader.Related",
+                                      "A place an error names: the bracket or comment still open.",
+                                      related_fields, 5};
 
 PyObject* make_span(const tav_span& s) {
   PyObject* o = PyStructSequence_New(span_type);
@@ -439,8 +441,8 @@ PyObject* event_richcompare(PyObject* a, PyObject* b, int op) {
       case FieldKind::u64: equal = field_at<uint64_t>(a, f) == field_at<uint64_t>(b, f); break;
       case FieldKind::flag: equal = field_at<char>(a, f) == field_at<char>(b, f); break;
       case FieldKind::object: {
-        int r = PyObject_RichCompareBool(field_at<PyObject*>(a, f), field_at<PyObject*>(b, f),
-                                         Py_EQ);
+        int r =
+            PyObject_RichCompareBool(field_at<PyObject*>(a, f), field_at<PyObject*>(b, f), Py_EQ);
         if (r < 0) return nullptr;
         equal = r == 1;
         break;
@@ -543,8 +545,8 @@ PyObject* note_midi_key(PyObject* o, void*) {
 
 // The pitch as the guide writes it: the name of the pitch class, its accidentals and the
 // octave ("f#2", "e&1", "cis0"); "_" for a rest, "empty" for an empty event.
-const char* const kPitchNames[12] = {"c",  "cis", "d",  "dis", "e",  "f",
-                                     "fis", "g",  "gis", "a",  "ais", "h"};
+const char* const kPitchNames[12] = {"c",   "cis", "d",   "dis", "e",   "f",
+                                     "fis", "g",   "gis", "a",   "ais", "h"};
 PyObject* note_name(PyObject* o, void*) {
   const NoteObject* n = as<NoteObject>(o);
   if (n->pitch_class == TAV_PC_REST) return PyUnicode_FromString("_");
@@ -558,8 +560,7 @@ PyObject* note_name(PyObject* o, void*) {
 
 PyGetSetDef note_getset[] = {
     {"duration", note_duration, nullptr,
-     "The written duration as a Fraction (reduced); None for a written denominator of 0.",
-     nullptr},
+     "The written duration as a Fraction (reduced); None for a written denominator of 0.", nullptr},
     {"midi_key", note_midi_key, nullptr,
      "The MIDI key, 12 * (octave + 4) + pitch_class + accidentals clamped to 0 ... 127 (c1 is "
      "60); None for a rest or an empty event.",
@@ -583,8 +584,7 @@ PyObject* chord_begin_position(PyObject* o, void*) {
   return fraction(as<ChordBeginObject>(o)->position_num, as<ChordBeginObject>(o)->position_den);
 }
 PyGetSetDef chord_begin_getset[] = {
-    {"position", chord_begin_position, nullptr, "Where the chord starts, as a Fraction.",
-     nullptr},
+    {"position", chord_begin_position, nullptr, "Where the chord starts, as a Fraction.", nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
@@ -658,9 +658,9 @@ constexpr int count_of(const Field (&)[N]) {
 }
 
 #define TAV_TYPE(index, name, T, fields, getset, doc) \
-  {index, "tavreader." name, sizeof(T), fields, count_of(fields), getset, doc}
+  { index, "tavreader." name, sizeof(T), fields, count_of(fields), getset, doc }
 #define TAV_EMPTY(index, name, doc) \
-  {index, "tavreader." name, sizeof(EmptyObject), nullptr, 0, nullptr, doc}
+  { index, "tavreader." name, sizeof(EmptyObject), nullptr, 0, nullptr, doc }
 
 const TypeEntry type_entries[] = {
     TAV_EMPTY(kSegmentBegin, "SegmentBegin", "SegmentBegin()\n--\n\nThe segment begins."),
@@ -672,8 +672,8 @@ const TypeEntry type_entries[] = {
              "position_num, position_den, absolute)\n--\n\n"
              "A note or rest, in a sequence or as the note of a chord voice. The duration is\n"
              "as written (2/8 stays 2 and 8), dots not applied; the position is reduced."),
-    TAV_TYPE(kChordBegin, "ChordBegin", ChordBeginObject, chord_begin_fields,
-             chord_begin_getset, "ChordBegin(position_num, position_den)\n--\n\nA chord begins."),
+    TAV_TYPE(kChordBegin, "ChordBegin", ChordBeginObject, chord_begin_fields, chord_begin_getset,
+             "ChordBegin(position_num, position_den)\n--\n\nA chord begins."),
     TAV_EMPTY(kChordVoice, "ChordVoice",
               "ChordVoice()\n--\n\nA voice of the current chord begins."),
     TAV_TYPE(kChordEnd, "ChordEnd", ChordEndObject, chord_end_fields, chord_end_getset,
@@ -747,8 +747,8 @@ bool ready_type(const TypeEntry& s) {
                             "error), as people name them"});
     m.push_back(PyMemberDef{"related", T_OBJECT, offsetof(ErrorObject, related), READONLY,
                             "tuple of Related: the bracket, comment or string still open"});
-    m.push_back(PyMemberDef{"hint", T_OBJECT, offsetof(ErrorObject, hint), READONLY,
-                            "advice, or None"});
+    m.push_back(
+        PyMemberDef{"hint", T_OBJECT, offsetof(ErrorObject, hint), READONLY, "advice, or None"});
   }
   m.push_back(PyMemberDef{nullptr, 0, 0, 0, nullptr});
   t.tp_members = m.data();
@@ -789,7 +789,6 @@ T* alloc(TypeIndex index) {
   o->has_span = 0;
   return o;
 }
-
 
 PyObject* arg_type_text(char type) {
   static PyObject* letters[3];
@@ -959,8 +958,8 @@ PyObject* Converter::make_plain(const Block& block, const Record& r) {
       return reinterpret_cast<PyObject*>(o);
     }
     case Kind::tag_start: {
-      PyObject* name = text(block, Span{static_cast<uint32_t>(r.i32[4]),
-                                        static_cast<uint32_t>(r.i32[5])});
+      PyObject* name =
+          text(block, Span{static_cast<uint32_t>(r.i32[4]), static_cast<uint32_t>(r.i32[5])});
       if (!name) return nullptr;
       TagStartObject* o = alloc<TagStartObject>(kTagStart);
       if (!o) {

@@ -81,8 +81,8 @@ PyObject* core_parse(PyObject*, PyObject* args, PyObject* kwargs) {
   static const char* keywords[] = {"source", "mode", nullptr};
   PyObject* source;
   PyObject* mode_object = nullptr;
-  if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|O:parse", const_cast<char**>(keywords),
-                                   &source, &mode_object))
+  if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|O:parse", const_cast<char**>(keywords), &source,
+                                   &mode_object))
     return nullptr;
   int16_t mode;
   if (!parse_mode(mode_object, &mode)) return nullptr;
@@ -140,12 +140,12 @@ struct StreamObject {
   PyObject_HEAD
   Run* run;
   Converter* converter;
-  PyObject* pending;  // the events of the current block
-  Py_ssize_t next;    // the first of them not yet handed out
-  PyObject* errors;   // the first kErrorsKept Error events handed out
+  PyObject* pending;               // the events of the current block
+  Py_ssize_t next;                 // the first of them not yet handed out
+  PyObject* errors;                // the first kErrorsKept Error events handed out
   unsigned long long error_count;  // all of them
-  PyObject* result;   // a Result once the stream has ended, else None
-  bool busy;          // __next__ or close is running (and may have released the interpreter)
+  PyObject* result;                // a Result once the stream has ended, else None
+  bool busy;  // __next__ or close is running (and may have released the interpreter)
   // The exception that ends the stream once pending is out.
   PyObject *exc_type, *exc_value, *exc_trace;
 };
@@ -275,8 +275,7 @@ bool stream_fill(StreamObject* s) {
 PyObject* hand_out(StreamObject* s) {
   PyObject* e = PyList_GET_ITEM(s->pending, s->next++);
   if (is_error(e)) {
-    if (PyList_GET_SIZE(s->errors) < kErrorsKept && PyList_Append(s->errors, e) < 0)
-      return nullptr;
+    if (PyList_GET_SIZE(s->errors) < kErrorsKept && PyList_Append(s->errors, e) < 0) return nullptr;
     ++s->error_count;
   }
   Py_INCREF(e);
@@ -362,8 +361,7 @@ PyGetSetDef stream_getset[] = {
      "The Error events handed out so far, the first 1000 of them (see error_count).", nullptr},
     {"error_count", stream_error_count, nullptr,
      "How many Error events were handed out so far, all of them.", nullptr},
-    {"closed", stream_closed, nullptr, "True once the parse has ended or was stopped.",
-     nullptr},
+    {"closed", stream_closed, nullptr, "True once the parse has ended or was stopped.", nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 

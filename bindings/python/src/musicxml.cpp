@@ -22,19 +22,17 @@ PyObject* core_to_musicxml(PyObject*, PyObject* args) {
   }
   std::string xml;
   bool outOfMemory = false;
-  Py_BEGIN_ALLOW_THREADS
-  try {
+  Py_BEGIN_ALLOW_THREADS try {
     tav::reader reader;
     tav::score::Document doc = tav::score::read_buffer(
-        reader, std::string_view(static_cast<const char*>(data.buf),
-                                 static_cast<std::size_t>(data.len)),
+        reader,
+        std::string_view(static_cast<const char*>(data.buf), static_cast<std::size_t>(data.len)),
         static_cast<int16_t>(mode));
     xml = tav::score::musicxml(doc);
   } catch (const std::bad_alloc&) {
     outOfMemory = true;
   }
-  Py_END_ALLOW_THREADS
-  PyBuffer_Release(&data);
+  Py_END_ALLOW_THREADS PyBuffer_Release(&data);
   if (outOfMemory) return PyErr_NoMemory();
   return PyUnicode_DecodeUTF8(xml.data(), static_cast<Py_ssize_t>(xml.size()), "strict");
 }

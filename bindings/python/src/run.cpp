@@ -254,10 +254,19 @@ struct Handlers {
     });
   }
 
-  static constexpr tav_handlers table = {sizeof(tav_handlers), segment_begin, segment_end,
-                                         sequence_begin, sequence_end, note, chord_begin,
-                                         chord_voice,   chord_end,   tag_start,
-                                         tag_add,       tag_end,     error,
+  static constexpr tav_handlers table = {sizeof(tav_handlers),
+                                         segment_begin,
+                                         segment_end,
+                                         sequence_begin,
+                                         sequence_end,
+                                         note,
+                                         chord_begin,
+                                         chord_voice,
+                                         chord_end,
+                                         tag_start,
+                                         tag_add,
+                                         tag_end,
+                                         error,
                                          stray};
 };
 
@@ -269,10 +278,8 @@ Run* Run::start(PyObject* source, int16_t mode) {
   const Names* n = names();
   if (!n) return nullptr;
   Source kind;
-  if (is_path(source, *n))
-    kind = Source::file;
-  else if (PyObject_CheckBuffer(source))
-    kind = Source::buffer;
+  if (is_path(source, *n)) kind = Source::file;
+  else if (PyObject_CheckBuffer(source)) kind = Source::buffer;
   else if (PyObject_HasAttr(source, n->readinto) || PyObject_HasAttr(source, n->read))
     kind = Source::python;
   else {
@@ -307,11 +314,9 @@ bool Run::open_path(PyObject* source) {
   int fd, err;
   struct stat st;
   for (;;) {  // a FIFO opens once a writer comes: it may wait, and a signal may end the wait
-    Py_BEGIN_ALLOW_THREADS
-    fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    Py_BEGIN_ALLOW_THREADS fd = ::open(name, O_RDONLY | O_CLOEXEC);
     err = fd < 0 ? errno : 0;
-    Py_END_ALLOW_THREADS
-    if (err != EINTR) break;
+    Py_END_ALLOW_THREADS if (err != EINTR) break;
     if (PyErr_CheckSignals() < 0) {
       Py_DECREF(encoded);
       return false;
@@ -473,8 +478,7 @@ bool Run::refill() {
     if (data == Py_None) {
       PyErr_SetString(PyExc_BlockingIOError, "the file object has no data ready (non-blocking)");
     } else if (data && PyUnicode_Check(data)) {
-      PyErr_SetString(PyExc_TypeError,
-                      "read() returned str: open the file in binary mode ('rb')");
+      PyErr_SetString(PyExc_TypeError, "read() returned str: open the file in binary mode ('rb')");
     } else if (data) {
       Py_buffer b;
       if (PyObject_GetBuffer(data, &b, PyBUF_SIMPLE) == 0) {
@@ -538,10 +542,8 @@ bool Run::launch() {
     return false;
   }
   if (!threaded_) {
-    Py_BEGIN_ALLOW_THREADS
-    parse();
-    Py_END_ALLOW_THREADS
-    return true;
+    Py_BEGIN_ALLOW_THREADS parse();
+    Py_END_ALLOW_THREADS return true;
   }
   try {
     worker_ = std::thread([this] { parse(); });
@@ -591,8 +593,7 @@ Record* Run::push() {
 // queue is full; false when the run was stopped.
 bool Run::hand_over() {
   std::unique_lock<std::mutex> lock(mutex_);
-  if (threaded_)
-    room_cv_.wait(lock, [this] { return ready_.size() < kQueueBlocks || cancelled_; });
+  if (threaded_) room_cv_.wait(lock, [this] { return ready_.size() < kQueueBlocks || cancelled_; });
   if (cancelled_) return false;
   Record* stray = cur_->trailing_stray();
   if (stray && cur_->records.size() == 1) return true;  // nothing else to hand over yet
@@ -643,15 +644,13 @@ Block* Run::next(bool* interrupted) {
       continue;
     }
     bool waited_out;
-    Py_BEGIN_ALLOW_THREADS
-    {
+    Py_BEGIN_ALLOW_THREADS {
       std::unique_lock<std::mutex> lock(mutex_);
       waited_out = !ready_cv_.wait_for(lock, kSignalPoll, [this] {
         return !ready_.empty() || done_ || read_ == ReadState::wanted;
       });
     }
-    Py_END_ALLOW_THREADS
-    if (waited_out && PyErr_CheckSignals() < 0) {
+    Py_END_ALLOW_THREADS if (waited_out && PyErr_CheckSignals() < 0) {
       *interrupted = true;
       return nullptr;
     }
@@ -672,8 +671,7 @@ void Run::stop() {
     room_cv_.notify_all();
     read_cv_.notify_all();
   }
-  Py_BEGIN_ALLOW_THREADS
-  {
+  Py_BEGIN_ALLOW_THREADS {
     std::lock_guard<std::mutex> lock(join_mutex_);
     if (worker_.joinable()) worker_.join();
   }

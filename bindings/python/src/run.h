@@ -84,8 +84,8 @@ class Run {
   Py_buffer view_{};
   bool have_view_ = false;
   int fd_ = -1;
-  bool regular_ = false;  // fd_ is a regular file, which never keeps a read waiting
-  PyObject* path_ = nullptr;  // the name as given, for OSError
+  bool regular_ = false;               // fd_ is a regular file, which never keeps a read waiting
+  PyObject* path_ = nullptr;           // the name as given, for OSError
   PyObject* reader_method_ = nullptr;  // the bound readinto or read of a file object
   bool readinto_ = false;
   std::vector<char> chunk_;  // what the file object gave and the reader has not taken yet
@@ -112,7 +112,7 @@ class Run {
   bool done_ = false;       // the parse has ended and cur_ has been handed over
   bool cancelled_ = false;  // stop() was called
   std::atomic<bool> stopping_{false};
-  bool raised_ = false;     // an error record with raise was written: nothing follows it
+  bool raised_ = false;  // an error record with raise was written: nothing follows it
   bool out_of_memory_ = false;
   tav_result result_ = TAV_OK;
 

@@ -19,24 +19,22 @@ PyObject* read_warnings(PyObject* data) {
   if (PyObject_GetBuffer(data, &view, PyBUF_SIMPLE) != 0) return nullptr;
   std::vector<tav::score::Warning> found;
   bool out_of_memory = false;
-  Py_BEGIN_ALLOW_THREADS
-  try {
+  Py_BEGIN_ALLOW_THREADS try {
     tav::reader r;
     tav::score::WarningChecker checker([&r] {
       tav_span s = r.current_span();
       return tav::score::Span{static_cast<uint64_t>(s.offset), static_cast<uint64_t>(s.length),
                               s.line, s.column};
     });
-    r.parse_buffer(std::string_view(static_cast<const char*>(view.buf),
-                                    static_cast<std::size_t>(view.len)),
-                   checker, TAV_MODE_ALL);
+    r.parse_buffer(
+        std::string_view(static_cast<const char*>(view.buf), static_cast<std::size_t>(view.len)),
+        checker, TAV_MODE_ALL);
     checker.finish();
     found = checker.take();
   } catch (const std::bad_alloc&) {
     out_of_memory = true;
   }
-  Py_END_ALLOW_THREADS
-  PyBuffer_Release(&view);
+  Py_END_ALLOW_THREADS PyBuffer_Release(&view);
   if (out_of_memory) return PyErr_NoMemory();
   PyObject* list = PyList_New(0);
   if (!list) return nullptr;
@@ -48,8 +46,7 @@ PyObject* read_warnings(PyObject* data) {
         PyUnicode_DecodeUTF8(w.hint.data(), static_cast<Py_ssize_t>(w.hint.size()),
                              "surrogateescape"),
         w.sequence, static_cast<long long>(w.position.num()),
-        static_cast<long long>(w.position.den()),
-        static_cast<unsigned long long>(w.span.offset),
+        static_cast<long long>(w.position.den()), static_cast<unsigned long long>(w.span.offset),
         static_cast<unsigned long long>(w.span.length), static_cast<long long>(w.span.line),
         static_cast<long long>(w.span.column));
     if (!item || PyList_Append(list, item) < 0) {

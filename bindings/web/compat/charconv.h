@@ -24,8 +24,8 @@
 
 namespace tavweb_compat {
 
-constexpr int kMaxDigits = 17;    // enough for every double to read back
-constexpr int kMaxWhole = 320;    // %.0f of the largest double: 309 digits
+constexpr int kMaxDigits = 17;  // enough for every double to read back
+constexpr int kMaxWhole = 320;  // %.0f of the largest double: 309 digits
 
 // The bytes s[0, n) at [first, last), or value_too_large.
 inline std::to_chars_result put(char* first, char* last, const char* s, std::size_t n) {

@@ -13,8 +13,8 @@ namespace {
 // The tokens of calc.y, and two codes no state accepts or the scanner's YYerror stands for.
 constexpr int kNum = 300, kName = 301, kAccept = 302, kAbort = 303, kFail = 304;
 constexpr int kAbandon = 256, kUnknown = 999;
-const int kAlphabet[] = {kNum, kName, kAccept, kAbort, kFail, '(', ')', '+', '-', kAbandon,
-                         kUnknown};
+const int kAlphabet[] = {kNum, kName, kAccept, kAbort,   kFail,   '(',
+                         ')',  '+',   '-',     kAbandon, kUnknown};
 
 std::vector<int> input;
 std::size_t pos = 0;
@@ -105,9 +105,9 @@ TEST(CalcCompare, EverySequenceOfUpToFourTokens) {
 
 TEST(CalcCompare, NestingPastTheStackLimit) {
   Checker check;
-  const std::vector<std::vector<int>> kInner = {
-      {kNum},          {kName},         {kName, kName}, {'-', kNum}, {kNum, '+', kNum},
-      {kNum, kAccept}, {kName, kAbort}, {kNum, kFail},  {}};
+  const std::vector<std::vector<int>> kInner = {{kNum},          {kName},           {kName, kName},
+                                                {'-', kNum},     {kNum, '+', kNum}, {kNum, kAccept},
+                                                {kName, kAbort}, {kNum, kFail},     {}};
   for (int depth = 0; depth <= 14; ++depth)
     for (const auto& inner : kInner)
       for (bool closed : {false, true}) {

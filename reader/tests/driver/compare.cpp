@@ -142,9 +142,19 @@ int onStray(void*, const char* bytes, size_t length) {
   return event("stray " + std::string(bytes, length));
 }
 
-const tav_handlers kHandlers = {sizeof(tav_handlers), onSegmentBegin, onSegmentEnd, onSequenceBegin, onSequenceEnd,
-                                onNote,         onChordBegin, onChordVoice,    onChordEnd,
-                                onTagStart,     onTagAdd,     onTagEnd,        onError,
+const tav_handlers kHandlers = {sizeof(tav_handlers),
+                                onSegmentBegin,
+                                onSegmentEnd,
+                                onSequenceBegin,
+                                onSequenceEnd,
+                                onNote,
+                                onChordBegin,
+                                onChordVoice,
+                                onChordEnd,
+                                onTagStart,
+                                onTagAdd,
+                                onTagEnd,
+                                onError,
                                 onStray};
 
 // The heap, with the allocation chosen failing.

@@ -152,9 +152,10 @@ TEST(DriverCompare, NestingAroundEveryStackLimit) {
 // the golden inputs do not reach.
 TEST(DriverCompare, RandomFragments) {
   static const char* const kPieces[] = {
-      "[", "]", "{", "}", ",", "(", ")", "<", ">", " ", "c", "d#", "e&", "f2", "g-1", "a+2",
-      "*", "*3", "/", "/8", ".", "..", "*250ms", "<7>", "\\t", "\\slur", ":3", "x=", "1", "-2",
-      "+3", "2.5", "mm", "\"s\"", "=", "#", "&", "%", "\n", "(*c*)", "_", "|", "$", ":",
+      "[",      "]",   "{",   "}",      ",",   "(",  ")",     "<",  ">",  " ",   "c",
+      "d#",     "e&",  "f2",  "g-1",    "a+2", "*",  "*3",    "/",  "/8", ".",   "..",
+      "*250ms", "<7>", "\\t", "\\slur", ":3",  "x=", "1",     "-2", "+3", "2.5", "mm",
+      "\"s\"",  "=",   "#",   "&",      "%",   "\n", "(*c*)", "_",  "|",  "$",   ":",
   };
   const std::size_t n = sizeof kPieces / sizeof kPieces[0];
   uint32_t state = 12345;

@@ -17,8 +17,8 @@ namespace {
 // which ends the process by design.
 constexpr std::size_t kLargestInput = tav::kMatchLimit - 1;
 // The foreign tokens: YYerror, ends of input, codes no state accepts.
-constexpr int kCodes[16] = {256, 256, 256, 256, 0, -1, -2, 1, 'a', 257, 262, 267, 268,
-                            100000, '@', 127};
+constexpr int kCodes[16] = {256, 256, 256, 256, 0,   -1,     -2,  1,
+                            'a', 257, 262, 267, 268, 100000, '@', 127};
 // Scanner calls, events or allocations a disturbance can come at.
 constexpr int kSpan = 64;
 
