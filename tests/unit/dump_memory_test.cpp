@@ -16,7 +16,13 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says it builds with AddressSanitizer by a macro, Clang through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAV_TEST_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TAV_TEST_ASAN)
 constexpr long kSlackKb = 4096;  // the sanitizer's own bookkeeping moves a little
 #else
 constexpr long kSlackKb = 1024;
