@@ -63,25 +63,6 @@ std::string note_text(const tav_note& n) {
   return s;
 }
 
-// An argument as written: "bpm=96", "\"flute\"", "2.5mm".
-std::string arg_text(const tav_arg& a) {
-  std::string s;
-  if (a.name && *a.name) s = std::string(a.name) + "=";
-  switch (a.type) {
-    case TAV_ARG_INT: s += std::to_string(a.int_value); break;
-    case TAV_ARG_FLOAT: {
-      std::string v = std::to_string(a.float_value);
-      while (v.size() > 1 && v.back() == '0') v.pop_back();
-      if (!v.empty() && v.back() == '.') v += '0';
-      s += v;
-      break;
-    }
-    default: s += "\"" + std::string(a.string_value ? a.string_value : "") + "\""; break;
-  }
-  if (a.unit) s += a.unit;
-  return s;
-}
-
 // The arguments as the vocabulary reads them: "bpm = 96, unit = ...".
 std::string values_text(const TagValues& v) {
   std::string s;
@@ -303,6 +284,25 @@ std::string_view written_name(std::string_view in, const Place& p) {
 }
 
 }  // namespace
+
+// An argument as written: "bpm=96", "\"flute\"", "2.5mm".
+std::string arg_text(const tav_arg& a) {
+  std::string s;
+  if (a.name && *a.name) s = std::string(a.name) + "=";
+  switch (a.type) {
+    case TAV_ARG_INT: s += std::to_string(a.int_value); break;
+    case TAV_ARG_FLOAT: {
+      std::string v = std::to_string(a.float_value);
+      while (v.size() > 1 && v.back() == '0') v.pop_back();
+      if (!v.empty() && v.back() == '.') v += '0';
+      s += v;
+      break;
+    }
+    default: s += "\"" + std::string(a.string_value ? a.string_value : "") + "\""; break;
+  }
+  if (a.unit) s += a.unit;
+  return s;
+}
 
 std::optional<HoverText> hover_at(std::string_view in, uint64_t at, int16_t mode) {
   static constexpr tav_handlers kTable = [] {

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include <tav/reader.h>
+
 namespace tav::score {
 
 struct HoverText {
@@ -23,6 +25,9 @@ struct HoverText {
 // found by parsing `in` in `mode`: a note first, then the innermost tag whose start or end
 // stands there. Nothing when no note or tag stands there. Throws std::bad_alloc.
 std::optional<HoverText> hover_at(std::string_view in, uint64_t at, int16_t mode);
+
+// An argument as written: "bpm=96", "\"flute\"", "2.5mm".
+std::string arg_text(const tav_arg& a);
 
 }  // namespace tav::score
 

@@ -324,25 +324,6 @@ Owner owner_at(std::string_view in, std::size_t at) {
   return o;
 }
 
-// An argument as written: "bpm=96", "\"flute\"", "2.5mm".
-std::string arg_text(const tav_arg& a) {
-  std::string s;
-  if (a.name && *a.name) s = std::string(a.name) + "=";
-  switch (a.type) {
-    case TAV_ARG_INT: s += std::to_string(a.int_value); break;
-    case TAV_ARG_FLOAT: {
-      std::string v = std::to_string(a.float_value);
-      while (v.size() > 1 && v.back() == '0') v.pop_back();
-      if (!v.empty() && v.back() == '.') v += '0';
-      s += v;
-      break;
-    }
-    default: s += "\"" + std::string(a.string_value ? a.string_value : "") + "\""; break;
-  }
-  if (a.unit) s += a.unit;
-  return s;
-}
-
 // The parse that follows the tag of the number the lexer found at an offset (owner_at) from
 // its start to its end; the reader's spans give where they stand.
 struct Find {
@@ -575,7 +556,7 @@ int outline_tag_add(void* u, int32_t tagno, const tav_arg* args, int16_t nargs) 
   std::string s;
   for (int16_t i = 0; i < nargs; ++i) {
     if (i) s += ", ";
-    s += arg_text(args[i]);
+    s += score::arg_text(args[i]);
   }
   o->args.push_back({tagno, std::move(s)});
   return TAV_CONTINUE;
