@@ -12,6 +12,7 @@
 
 #include "event_writers.h"
 #include "jsonl.h"
+#include "run.h"
 #include "sink.h"
 
 namespace tavpy {
@@ -34,29 +35,6 @@ struct Dumper {
     events(e);
   }
 };
-
-bool parse_mode_arg(PyObject* object, int16_t* mode) {
-  if (!object) {
-    *mode = TAV_MODE_ALL;
-    return true;
-  }
-  if (PyBool_Check(object) || !PyIndex_Check(object)) {
-    PyErr_Format(PyExc_TypeError, "mode must be an int, not %.100s", Py_TYPE(object)->tp_name);
-    return false;
-  }
-  PyObject* index = PyNumber_Index(object);
-  if (!index) return false;
-  int overflow = 0;
-  long v = PyLong_AsLongAndOverflow(index, &overflow);
-  Py_DECREF(index);
-  if (v == -1 && PyErr_Occurred()) return false;
-  if (overflow || v < INT16_MIN || v > INT16_MAX) {
-    PyErr_SetString(PyExc_ValueError, "mode must be between -32768 and 32767");
-    return false;
-  }
-  *mode = static_cast<int16_t>(v);
-  return true;
-}
 
 // The source as the reader takes it: a path, or the bytes of a buffer.
 struct Input {
@@ -108,7 +86,7 @@ PyObject* core_dump(PyObject*, PyObject* args, PyObject* kwargs) {
                                    &source, &mode_object, &format, &name))
     return nullptr;
   int16_t mode;
-  if (!parse_mode_arg(mode_object, &mode)) return nullptr;
+  if (!parse_mode(mode_object, &mode)) return nullptr;
   const bool jsonLines = std::strcmp(format, "jsonl") == 0;
   if (!jsonLines && std::strcmp(format, "trace") != 0) {
     PyErr_Format(PyExc_ValueError, "format must be 'jsonl' or 'trace', not '%.100s'", format);

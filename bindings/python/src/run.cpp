@@ -690,4 +690,27 @@ Run::~Run() {
   Py_XDECREF(exc_trace_);
 }
 
+bool parse_mode(PyObject* object, int16_t* mode) {
+  if (!object) {
+    *mode = TAV_MODE_ALL;
+    return true;
+  }
+  if (PyBool_Check(object) || !PyIndex_Check(object)) {
+    PyErr_Format(PyExc_TypeError, "mode must be an int, not %.100s", Py_TYPE(object)->tp_name);
+    return false;
+  }
+  PyObject* index = PyNumber_Index(object);
+  if (!index) return false;
+  int overflow = 0;
+  long v = PyLong_AsLongAndOverflow(index, &overflow);
+  Py_DECREF(index);
+  if (v == -1 && PyErr_Occurred()) return false;
+  if (overflow || v < INT16_MIN || v > INT16_MAX) {
+    PyErr_SetString(PyExc_ValueError, "mode must be between -32768 and 32767");
+    return false;
+  }
+  *mode = static_cast<int16_t>(v);
+  return true;
+}
+
 }  // namespace tavpy

@@ -22,6 +22,10 @@
 
 namespace tavpy {
 
+// The mode argument: an int of the reader's 16-bit range; TAV_MODE_ALL when absent. False
+// with TypeError or ValueError set otherwise.
+bool parse_mode(PyObject* object, int16_t* mode);
+
 class Run {
  public:
   // Classifies the source, opens it and starts the parse in the given mode. Called with the
