@@ -5,9 +5,7 @@
 
 namespace tav::score {
 
-namespace {
-
-Arg copyArg(const tav_arg& a) {
+Arg copy_arg(const tav_arg& a) {
   Arg r;
   r.type = a.type;
   if (a.name) r.name = a.name;
@@ -17,8 +15,6 @@ Arg copyArg(const tav_arg& a) {
   if (a.string_value) r.string_value = a.string_value;
   return r;
 }
-
-}  // namespace
 
 Fraction effective_length(tav_frac written, int16_t dots) noexcept {
   tav_note n{};
@@ -160,7 +156,7 @@ void Collector::operator()(const tav::tag_add& a) {
   Tag* t = openTag(a.tagno);
   if (!t) return;
   t->args.clear();
-  for (int16_t i = 0; i < a.count; ++i) t->args.push_back(copyArg(a.args[i]));
+  for (int16_t i = 0; i < a.count; ++i) t->args.push_back(copy_arg(a.args[i]));
 }
 
 void Collector::operator()(const tav::tag_end& e) {

@@ -38,6 +38,9 @@ struct Arg {
   double number() const noexcept;
 };
 
+// A copy of an argument the reader handed over, its strings owned.
+Arg copy_arg(const tav_arg& a);
+
 // A note, rest (pitch class TAV_PC_REST) or empty event (TAV_PC_EMPTY).
 struct Note {
   int16_t pitch_class = 0;  // 0 (c) to 11 (h)

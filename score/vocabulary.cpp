@@ -525,18 +525,6 @@ std::string choicesText(const char* const* c) {
   return r;
 }
 
-// A copy of what the reader handed over.
-Arg copyArg(const tav_arg& a) {
-  Arg r;
-  r.type = a.type;
-  if (a.name) r.name = a.name;
-  if (a.unit) r.unit = a.unit;
-  r.int_value = a.int_value;
-  r.float_value = a.float_value;
-  if (a.string_value) r.string_value = a.string_value;
-  return r;
-}
-
 // Whether an argument of this type can go to the slot (its range and unit aside).
 bool takes(const ArgInfo& s, const Arg& a) {
   switch (s.type) {
@@ -939,7 +927,7 @@ TagValues read_args(const Tag& tag) {
 TagValues read_args(std::string_view name, const tav_arg* args, std::size_t count) {
   std::vector<Arg> copies;
   copies.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) copies.push_back(copyArg(args[i]));
+  for (std::size_t i = 0; i < count; ++i) copies.push_back(copy_arg(args[i]));
   return read_args(name, copies.data(), copies.size());
 }
 
