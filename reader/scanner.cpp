@@ -1,6 +1,7 @@
 // scanner.cpp - the scanner's rules: one function per start condition, its rules in priority
 // order, each taking the longest match over the bytes held in the buffer (the earlier rule on
 // a tie); the buffer's end is met at one refill point (tv_refill, tv_peekByte).
+#include <cstddef>
 #include <cstring>
 
 #include "buffer.h"
@@ -183,15 +184,10 @@ TAV_INLINE char* nameText(Reader* R, const char* tok, const char* end) {
   return s ? s : copyText(R, tok, static_cast<std::size_t>(end - tok));
 }
 
-// The token string of the bar line's tag.
-TAV_INLINE char* barText(Reader* R) {
-  static constexpr char kBar[kShortName] = "\\bar";  // padded for the fixed-size move
-  if (!R->pool.freeSlots) return copyText(R, kBar, 4);
-  char* s = tv_tokAlloc(R, kShortName);
-  std::memcpy(s, kBar, kShortName);
-  tv_tokShrink(s, kShortName, 5);
-  return s;
-}
+// The token string of the bar line's tag: the same unchanging one for every bar line, which
+// nothing writes to and whose release does nothing.
+constexpr char kBarText[] = {kTokStatic, '\\', 'b', 'a', 'r', 0};
+inline char* barText() { return const_cast<char*>(kBarText + 1); }
 
 // A match whose end is known without looking further still has the byte after it examined;
 // a match that leaves no room for that byte in the buffer is the fatal condition.
@@ -452,7 +448,7 @@ int lexSequence(Reader* R, TokenValue* lval) {
         S.cond = OUTSIDE;
         return token(R, ']', tok, p + 1, 1);
       case '|':  // the bar line, the tag \bar, one byte of input for its name
-        if (!(lval->str = barText(R))) return ABANDON;
+        lval->str = barText();
         nameStarts(R, tok);
         return token(R, TAGNAME, tok, p + 1, 1);
       case '\\': {  // a tag name; a backslash before anything else is unknown
@@ -731,6 +727,18 @@ bool initialise(Reader* R) {
 
 }  // namespace
 
+// Whether the next token may take the fast path: in IN_SEQUENCE, and not sent the general way.
+// The two fields stand side by side and are read as one word, one test for every token.
+inline bool onFastPath(const Scanner& S) {
+  static_assert(offsetof(Scanner, offFastPath) == offsetof(Scanner, cond) + sizeof(int16_t),
+                "the start condition and the fast path's flag are one word");
+  static constexpr int16_t kOpen[2] = {IN_SEQUENCE, 0};
+  uint32_t want, now;
+  std::memcpy(&want, kOpen, sizeof want);
+  std::memcpy(&now, reinterpret_cast<const char*>(&S) + offsetof(Scanner, cond), sizeof now);
+  return now == want;
+}
+
 // The frequent tokens of a sequence, after at most one space and complete in the buffer, are
 // taken here, inlined into the parser, by the rules and helpers of lexSequence: note names,
 // character tokens, tag names and the bar line, plain numbers, "(". Whatever else comes, or
@@ -739,7 +747,7 @@ bool initialise(Reader* R) {
 // offFastPath), which abandons it.
 int tv_nextToken(TokenValue* lval, Reader* R) {
   Scanner& S = R->scan;
-  if (S.offFastPath || S.cond != IN_SEQUENCE) return lexOther(R, lval);
+  if (!onFastPath(S)) return lexOther(R, lval);
   char* p = S.pos;
   uint32_t blank = *p == ' ' ? 1 : 0;
   char* tok = p + blank;
@@ -760,8 +768,7 @@ int tv_nextToken(TokenValue* lval, Reader* R) {
     nameStarts(R, tok);
     t = TAGNAME;
   } else if (*tok == '|') {  // the bar line
-    if (!R->pool.freeSlots) return lexAgain(R, lval);
-    lval->str = barText(R);
+    lval->str = barText();
     nameStarts(R, tok);
     t = TAGNAME;
   } else if (k & kDigit) {  // a number without a suffix or a fraction
