@@ -23,12 +23,8 @@ inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
     // Most musical denominators are positive powers of two: only factors of two can be
     // common, as many as the lower of the two counts of trailing zero bits, which is that of
     // n | d. The quotient of n is exact, so an arithmetic shift gives it (written without
-    // shifting a negative number).
-    if (n == 0) {
-      rn = 0;
-      rd = 1;
-      return;
-    }
+    // shifting a negative number). A zero n needs no test of its own: the count is that of d,
+    // and the result 0/1.
     int s = tv_ctz64(static_cast<uint64_t>(n | d));
     uint64_t u = static_cast<uint64_t>(n);
     u = n < 0 ? ~(~u >> s) : u >> s;

@@ -31,6 +31,8 @@ TEST(Frac, NormalForms) {
     Pair in, out;
   } cases[] = {
       {{0, 7}, {0, 1}},
+      {{0, 8}, {0, 1}},  // a zero over a power of two
+      {{0, 1}, {0, 1}},
       {{0, -7}, {0, 1}},
       {{6, 8}, {3, 4}},
       {{-6, 8}, {-3, 4}},
