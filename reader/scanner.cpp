@@ -755,9 +755,17 @@ int tv_nextToken(TokenValue* lval, Reader* R) {
   uint16_t k = cls(*tok);
   int t;
   if (k & kNote) {  // a note name
-    while (cls(*q) & kNote) ++q;
-    if (q == S.lim) return lexAgain(R, lval);
-    lval->num = noteValue(R, tok, q);
+    int32_t pc;
+    if (!(cls(*q) & kNote)) {  // of one byte, as most are: its pitch class from the table
+      if (q == S.lim) return lexAgain(R, lval);
+      pc = kOneByteNames[*tok & 31];
+      if (pc == kUnknownNoteName) markUnknownNote(R, tok, q);
+    } else {
+      while (cls(*q) & kNote) ++q;
+      if (q == S.lim) return lexAgain(R, lval);
+      pc = noteValue(R, tok, q);
+    }
+    lval->num = pc;
     nameStarts(R, tok);
     t = NOTENAME;
   } else if (k & kToken) {  // a character token
