@@ -14,6 +14,7 @@ namespace {
 inline tav_frac effectiveDuration(NoteState& N) {
   if (N.effStale) {
     N.eff = tv_effectiveDuration(N.nt.duration, N.nt.dots);
+    N.effShift = tv_fracShift(N.eff);
     N.effStale = false;
   }
   return N.eff;
@@ -30,6 +31,19 @@ inline void advance(NoteState& N, tav_frac d) {
   if (!N.rtp_auto_inc) return;
   N.last_rtp = N.nt.position;
   tv_fracAdd(N.nt.position, d);
+  N.posShift = tv_fracShift(N.nt.position);
+}
+
+// The same by a note's effective duration, by shifts where both are powers of two.
+inline void advanceByNote(NoteState& N) {
+  if (!N.rtp_auto_inc) return;
+  N.last_rtp = N.nt.position;
+  if ((N.posShift | N.effShift) >= 0) {
+    N.posShift = tv_fracAddShifted(N.nt.position, N.posShift, N.eff, N.effShift);
+    return;
+  }
+  tv_fracAdd(N.nt.position, N.eff);
+  N.posShift = tv_fracShift(N.nt.position);
 }
 
 // The note under construction goes to the note handler as it stands.
@@ -160,9 +174,9 @@ void tv_noteAbsDur(Reader* R, int32_t n) {
 
 void tv_seqAppendNote(Reader* R) {
   NoteState& N = R->notes;
-  tav_frac e = effectiveDuration(N);
+  effectiveDuration(N);
   reportNote(R);
-  advance(N, e);
+  advanceByNote(N);
   N.nt_enumSet = 0;
 }
 
@@ -209,6 +223,7 @@ void tv_seqAppendChord(Reader* R) {
 void tv_seqInit(Reader* R) {
   NoteState& N = R->notes;
   N.nt.position = {0, 1};
+  N.posShift = 0;
   N.rtp_ch = {0, 1};
   N.nt.octave = 1;
   N.nt.duration = {1, 4};
