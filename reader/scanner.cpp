@@ -88,7 +88,22 @@ TAV_INLINE int token(Reader* R, int t, char* tok, char* p, std::ptrdiff_t n) {
   count(R, n);
   R->scan.tokStart = tok;
   R->scan.pos = p;
+  R->scan.counted = p;
   return t;
+}
+
+// The same on the fast path, which leaves the count to the general rules (Scanner::counted).
+TAV_INLINE int fastToken(Reader* R, int t, char* tok, char* p) {
+  R->scan.tokStart = tok;
+  R->scan.pos = p;
+  return t;
+}
+
+// The bytes the fast path took are counted: the general rules run next.
+TAV_INLINE void settleCount(Reader* R) {
+  Scanner& S = R->scan;
+  S.cnr = tv_charNumber(S);
+  S.counted = S.pos;
 }
 
 // A note or tag name starts at tok: noted for the span of its event.
@@ -113,6 +128,7 @@ inline Mark markOf(const Reader* R, const char* p) {
 TAV_INLINE int switchTo(Reader* R, int16_t condition, char* p) {
   R->scan.cond = condition;
   R->scan.pos = p;
+  R->scan.counted = p;
   return kSwitch;
 }
 
@@ -682,6 +698,7 @@ bool initialise(Reader* R) {
       return false;
     }
     S.pos = S.tokStart = S.lim = S.buf;
+    S.counted = S.buf;
     S.buf[0] = S.buf[1] = 0;
   }
   S.offFastPath = 0;
@@ -696,6 +713,7 @@ bool initialise(Reader* R) {
   Scanner& S = R->scan;
   if (R->run.status != TAV_OK) return ABANDON;  // stopped, or ended by a fatal condition
   if (S.offFastPath && !initialise(R)) return ABANDON;
+  settleCount(R);
   if (!gapNoted) S.gapFrom = S.pos;
   for (;;) {
     int t;
@@ -717,6 +735,7 @@ bool initialise(Reader* R) {
 // The general way inside a sequence, from the same place as the frequent tokens.
 [[gnu::noinline]] int lexAgain(Reader* R, TokenValue* lval) {
   Scanner& S = R->scan;
+  settleCount(R);
   S.gapFrom = S.pos;
   int t = lexSequence(R, lval);
   if (t == kSwitch) return lexOther(R, lval, true);
@@ -791,7 +810,7 @@ int tv_nextToken(TokenValue* lval, Reader* R) {
   } else {
     return lexAgain(R, lval);
   }
-  return token(R, t, tok, q, blank + (q - tok));
+  return fastToken(R, t, tok, q);
 }
 
 int tv_lexGeneral(TokenValue* lval, Reader* R) { return lexOther(R, lval); }
