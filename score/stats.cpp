@@ -482,6 +482,7 @@ void StatsCounter::ensureSequence() {
 
 void StatsCounter::closeSequence() {
   if (!counting_) return;
+  foldEnd();
   stats_.counts.add(seq_.counts);
   stats_.length = max(stats_.length, seq_.length);
   ++stats_.sequence_count;
@@ -493,6 +494,7 @@ void StatsCounter::closeSequence() {
 void StatsCounter::operator()(const tav::sequence_begin&) {
   closeSequence();
   seq_ = SequenceStats();
+  endDen_ = 0;
   counting_ = inSequence_ = true;
   inChord_ = false;
   open_.clear();
@@ -524,20 +526,36 @@ void StatsCounter::operator()(const tav::note& n) {
     lastLength_ = effective_length(n.duration, n.dots);
   }
   const Fraction length = lastLength_;
-  if (length.sign() >= 0) seq_.length = max(seq_.length, endOf(n.position, length));
+  if (length.sign() >= 0) laterEnd(n.position, length);
   if (inChord_ && length > Fraction()) {
     chordEnd_ = max(chordEnd_, Fraction::add(chordStart_, length));
     seq_.length = max(seq_.length, chordEnd_);
   }
 }
 
-// position + length as Fraction::add gives it, in one reduction when the terms are small.
-Fraction StatsCounter::endOf(tav_frac position, Fraction length) noexcept {
+// The sequence's length becomes position + length when that is later. Small terms are compared
+// exactly without a reduction and the latest end is kept as its unreduced terms (folded into
+// the length by foldEnd): the notes of a sequence mostly end later and later, and the one
+// reduction at the sequence's end gives what Fraction::add of the latest would have given.
+void StatsCounter::laterEnd(tav_frac position, Fraction length) noexcept {
   constexpr int64_t kSmall = int64_t{1} << 31;  // products below 2^62, their sum below 2^63
-  if (position.den > 0 && length.num() > -kSmall && length.num() < kSmall && length.den() < kSmall)
-    return Fraction::of(int64_t{position.num} * length.den() + length.num() * position.den,
-                        int64_t{position.den} * length.den());
-  return Fraction::add(Fraction::of(position), length);
+  if (position.den > 0 && length.num() > -kSmall && length.num() < kSmall && length.den() < kSmall) {
+    int64_t n = int64_t{position.num} * length.den() + length.num() * position.den;
+    int64_t d = int64_t{position.den} * length.den();
+    using Wide = __int128;  // the cross products of terms below 2^63
+    if (endDen_ == 0 || Wide{n} * endDen_ > Wide{endNum_} * d) {
+      endNum_ = n;
+      endDen_ = d;
+    }
+    return;
+  }
+  seq_.length = max(seq_.length, Fraction::add(Fraction::of(position), length));
+}
+
+void StatsCounter::foldEnd() noexcept {
+  if (endDen_ == 0) return;
+  seq_.length = max(seq_.length, Fraction::of(endNum_, endDen_));
+  endDen_ = 0;
 }
 
 void StatsCounter::operator()(const tav::chord_begin& b) {
