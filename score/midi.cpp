@@ -416,7 +416,7 @@ class Writer {
   };
   bool streaming_ = false;
   std::vector<Pending> pending_;
-  Fraction reached_;       // of the track being made
+  Fraction reached_;  // of the track being made
   std::size_t streamed_ = 0;
   bool setTempo_ = false, timed_ = false;
 };
@@ -1347,8 +1347,8 @@ struct MidiStream::State {
   MidiReport report;
   Writer writer{options, report};
   std::unique_ptr<Collector> sequence = std::make_unique<Collector>();
-  bool open = false;    // the collector holds a sequence
-  bool whole = false;   // the tracks depend on each other, or a passage is repeated
+  bool open = false;      // the collector holds a sequence
+  bool whole = false;     // the tracks depend on each other, or a passage is repeated
   std::size_t count = 0;  // sequences seen
   std::string chunk;
 

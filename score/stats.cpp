@@ -539,7 +539,8 @@ void StatsCounter::operator()(const tav::note& n) {
 // reduction at the sequence's end gives what Fraction::add of the latest would have given.
 void StatsCounter::laterEnd(tav_frac position, Fraction length) noexcept {
   constexpr int64_t kSmall = int64_t{1} << 31;  // products below 2^62, their sum below 2^63
-  if (position.den > 0 && length.num() > -kSmall && length.num() < kSmall && length.den() < kSmall) {
+  if (position.den > 0 && length.num() > -kSmall && length.num() < kSmall &&
+      length.den() < kSmall) {
     int64_t n = int64_t{position.num} * length.den() + length.num() * position.den;
     int64_t d = int64_t{position.den} * length.den();
     using Wide = __int128;  // the cross products of terms below 2^63

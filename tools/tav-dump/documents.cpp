@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
+
+#include <sys/stat.h>
 
 #include "input.h"
 #include "mxl.h"
@@ -269,7 +271,6 @@ class PictureOutput {
   int saved_ = 0;
 };
 
-
 // The tracks of a MIDI file made one sequence after another, waiting in a temporary file
 // (in memory without one) for the header and track 0, which are made last and come first.
 class TrackSpill {
@@ -324,9 +325,14 @@ struct MidiHandler {
   }
 };
 
+// Whether the file can be read a second time: a pipe or a device cannot.
+bool isRegularFile(const char* name) {
+  struct stat st;
+  return stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // A named file's MIDI, made one sequence at a time (score::MidiStream); from the whole
-// document, read again, when its tracks depend on each other. -1: the stream could not be
-// used and nothing was written nor reported.
+// document, read again, when its tracks depend on each other (so only for a regular file).
 int streamMidi(tav::reader& reader, const char* file, int16_t mode, const char* output) {
   TrackSpill spill;
   score::MidiStream stream([&](std::string_view t) { spill.add(t); });
@@ -364,7 +370,7 @@ int streamMidi(tav::reader& reader, const char* file, int16_t mode, const char* 
 
 int writePicture(const char* file, int16_t mode, Picture kind, const char* output) {
   tav::reader reader;
-  if (kind == Picture::midi && !isStdin(file)) {
+  if (kind == Picture::midi && !isStdin(file) && isRegularFile(file)) {
     try {
       return streamMidi(reader, file, mode, output);
     } catch (const std::runtime_error&) {  // the temporary file of the tracks failed
@@ -373,7 +379,7 @@ int writePicture(const char* file, int16_t mode, Picture kind, const char* outpu
     }
   }
   if (kind != Picture::svg) {
-    // MusicXML, and MIDI of standard input, are written from the full document.
+    // MusicXML, and MIDI of standard input, a pipe or a device, from the full document.
     score::Document doc = readDocument(reader, file, mode);
     {
       ProblemWriter problems(ReportStyle::text);
