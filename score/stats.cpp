@@ -54,6 +54,24 @@ class Table {
     out += '\n';
   }
 
+  // writeRow of a first cell already made safe (`safe`), of `chars` characters, then cells of
+  // printable ASCII, one character a byte: a long table's rows without a vector of strings
+  // each, nor a count of each cell's characters.
+  void writeRow(std::string_view first, std::size_t chars, const std::string* rest, std::size_t n,
+                std::string& out) const {
+    std::size_t start = out.size();
+    for (std::size_t i = 0; i <= n && i < width_.size(); ++i) {
+      std::string_view c = i == 0 ? first : std::string_view(rest[i - 1]);
+      std::size_t pad = width_[i] - (i == 0 ? chars : c.size());
+      if (i > 0) out += "  ";
+      if (align_[i] == 'r') out.append(pad, ' ');
+      out += c;
+      if (align_[i] == 'l') out.append(pad, ' ');
+    }
+    while (out.size() > start && out.back() == ' ') out.pop_back();
+    out += '\n';
+  }
+
   // For a table held whole.
   void row(std::vector<std::string> cells) {
     widen(cells);
@@ -63,7 +81,6 @@ class Table {
     for (const auto& r : rows_) writeRow(r, out);
   }
 
- private:
   // Names may hold any bytes: invalid UTF-8 and control bytes become U+FFFD, one character
   // each, as xml_text_chars counts them.
   static std::string safe(const std::string& s) {
@@ -83,6 +100,7 @@ class Table {
     return r;
   }
 
+ private:
   std::string align_;
   std::vector<std::size_t> width_;
   std::vector<std::vector<std::string>> rows_;
@@ -237,8 +255,8 @@ Stats total(const std::vector<Stats>& files) {
 
 namespace {
 
-// Widths of the cells of sequenceRow, worked out without making them (all but the name are
-// ASCII, one character a byte).
+// Widths of a sequence's row (its name, then sequenceCells), worked out without making them (all
+// but the name are ASCII, one character a byte).
 std::size_t digits(uint64_t v) {
   std::size_t n = 1;
   for (; v >= 10; v /= 10) ++n;
@@ -273,13 +291,20 @@ void sequenceWidths(std::size_t nameWidth, uint64_t i, const SequenceStats& q,
   }
 }
 
-std::vector<std::string> sequenceRow(const std::string& name, uint64_t i, const SequenceStats& q) {
-  std::vector<std::string> r{name, std::to_string(i + 1)};
-  for (auto& c : countCells(q.counts)) r.push_back(c);
-  r.push_back(q.length.str());
-  r.push_back(rangeNames(q.counts.range));
-  r.push_back(rangeKeys(q.counts.range));
-  return r;
+// A sequence's cells after the file's name: its number, counts, length and range.
+constexpr std::size_t kSequenceCells = 10;
+void sequenceCells(uint64_t i, const SequenceStats& q, std::string (&r)[kSequenceCells]) {
+  const Counts& c = q.counts;
+  r[0] = std::to_string(i + 1);
+  r[1] = std::to_string(c.notes);
+  r[2] = std::to_string(c.rests);
+  r[3] = std::to_string(c.empty);
+  r[4] = std::to_string(c.chords);
+  r[5] = std::to_string(c.tags);
+  r[6] = std::to_string(c.bars);
+  r[7] = q.length.str();
+  r[8] = rangeNames(c.range);
+  r[9] = rangeKeys(c.range);
 }
 
 // Calls f(file, index in the file, statistics) for every sequence of the log, each file
@@ -345,8 +370,13 @@ void writeTable(const std::vector<NamedStats>& files, const std::vector<uint64_t
     seqs.writeRow({"file", "sequence", "notes", "rests", "empty", "chords", "tags", "bars",
                    "length", "range", "keys"},
                   out);
+    std::vector<std::string> safeNames;
+    for (const NamedStats& f : files) safeNames.push_back(Table::safe(f.name));
+    std::string cells[kSequenceCells];
     eachSequence(files, rows, log, [&](const NamedStats& f, uint64_t i, const SequenceStats& q) {
-      seqs.writeRow(sequenceRow(f.name, i, q), out);
+      std::size_t k = static_cast<std::size_t>(&f - files.data());
+      sequenceCells(i, q, cells);
+      seqs.writeRow(safeNames[k], nameWidths[k], cells, kSequenceCells, out);
       chunked.maybeFlush();
     });
   }
