@@ -80,6 +80,24 @@ void* block_grow(void* p, std::size_t bytes, std::size_t new_bytes) {
   return std::realloc(p, new_bytes);
 }
 
+// Puts the pages of bytes [from, to) of a mapped block in place in one call, before rows are
+// written there: cheaper than taking a page fault for each (MADV_POPULATE_WRITE, Linux 5.14).
+// Where the kernel has no such call, or for a block of malloc's, nothing is done and the
+// writes fault the pages in as before.
+void block_populate(void* p, std::size_t bytes, std::size_t from, std::size_t to) {
+#if defined(__linux__) && defined(MREMAP_MAYMOVE)
+  constexpr int kPopulateWrite = 23;  // MADV_POPULATE_WRITE, for headers older than the kernel
+  constexpr std::size_t kPage = 4096;  // the smallest page: a range rounded out to it is valid
+  if (bytes < kMapFrom || from >= to) return;
+  from &= ~(kPage - 1);
+  to = (to + kPage - 1) & ~(kPage - 1);
+  if (to > bytes) to = bytes;
+  (void)madvise(static_cast<char*>(p) + from, to - from, kPopulateWrite);
+#else
+  (void)p, (void)bytes, (void)from, (void)to;
+#endif
+}
+
 void block_free(void* p, std::size_t bytes) {
 #if defined(__linux__) && defined(MREMAP_MAYMOVE)
   if (bytes >= kMapFrom) {
@@ -121,6 +139,11 @@ class Buf {
     p_ = static_cast<T*>(q);
     cap_ = c;
   }
+  // Makes rows [from, to) of the capacity ready for writing (block_populate).
+  void populate(std::size_t from, std::size_t to) {
+    block_populate(p_, cap_ * sizeof(T), from * sizeof(T), to * sizeof(T));
+  }
+  std::size_t capacity() const { return cap_; }
   // Gives the block back; no rows.
   void reset() noexcept {
     block_free(p_, cap_ * sizeof(T));
@@ -157,17 +180,29 @@ struct Notes {
   Buf<int16_t> octave, accidentals;  // the reader's int16_t: any value of it may be written
   Buf<int8_t> pitch_class, midi_key, dots, absolute;  // -2 to 11, -1 to 127, 0 to 2, 0 or 1
   Buf<double> onset, quarters;
-  // Every column has the same rows and capacity: one check makes room in all of them.
+  // Every column has the same rows and capacity, and rows below `ready` have their pages in
+  // place in all of them: one check per note makes room in every column.
+  std::size_t ready = 0;
   void make_room() {
-    if (!sequence.full()) return;
-    for (auto* b :
-         {&sequence, &chord, &voice, &position_num, &position_den, &duration_num, &duration_den})
-      b->grow();
-    for (auto* b : {&octave, &accidentals}) b->grow();
-    for (auto* b : {&pitch_class, &midi_key, &dots}) b->grow();
-    absolute.grow();
-    onset.grow();
-    quarters.grow();
+    if (sequence.size() == ready) next_rows();
+  }
+
+ private:
+  // Rows made ready at a time: pages of every column populated together, a few hundred
+  // kilobytes ahead of the rows being written.
+  static constexpr std::size_t kReadyRows = std::size_t(1) << 16;
+  template <class F>
+  void each(F&& f) {
+    f(sequence), f(chord), f(voice), f(position_num), f(position_den), f(duration_num);
+    f(duration_den), f(octave), f(accidentals), f(pitch_class), f(midi_key), f(dots);
+    f(absolute), f(onset), f(quarters);
+  }
+  void next_rows() {
+    const std::size_t rows = sequence.size();
+    if (sequence.full()) each([](auto& b) { b.grow(); });
+    const std::size_t cap = sequence.capacity();
+    ready = cap - rows < kReadyRows ? cap : rows + kReadyRows;
+    each([rows, this](auto& b) { b.populate(rows, ready); });
   }
 };
 
@@ -415,6 +450,17 @@ struct Collect {
   static constexpr tav_handlers table = {
       sizeof(tav_handlers), nullptr,   nullptr,   sequence_begin, nullptr, note,  chord_begin,
       chord_voice,          chord_end, tag_start, tag_add,        tag_end, error, nullptr};
+  // The notes alone: the reader reports no tag and reads no tag's arguments for them.
+  static constexpr tav_handlers notes_table = {
+      sizeof(tav_handlers), nullptr,   nullptr, sequence_begin, nullptr, note,  chord_begin,
+      chord_voice,          chord_end, nullptr, nullptr,        nullptr, error, nullptr};
+  // The tags alone: no note or chord is reported.
+  static constexpr tav_handlers tags_table = {
+      sizeof(tav_handlers), nullptr, nullptr,   sequence_begin, nullptr, nullptr, nullptr,
+      nullptr,              nullptr, tag_start, tag_add,        tag_end, error,   nullptr};
+  static const tav_handlers* for_tables(unsigned tables) {
+    return tables == kNoteTable ? &notes_table : tables == kTagTable ? &tags_table : &table;
+  }
 };
 
 // One input: a file by name, or bytes in memory.
@@ -425,15 +471,15 @@ struct Input {
   bool is_path = true;
 };
 
-void parse_one(tav_reader* reader, const Input& in, int16_t mode, File& out) {
-  tav_reader_set_handlers(reader, &Collect::table, &out);
+void parse_one(tav_reader* reader, const Input& in, int16_t mode, unsigned tables, File& out) {
+  tav_reader_set_handlers(reader, Collect::for_tables(tables), &out);
   out.result = in.is_path ? tav_parse_file(reader, in.path.c_str(), mode)
                           : tav_parse_buffer(reader, in.data, in.length, mode);
 }
 
 // Parses every input, on `jobs` threads; the interpreter is not touched.
-bool parse_all(const std::vector<Input>& inputs, int16_t mode, int jobs, std::vector<File>& files,
-               std::string* failure) {
+bool parse_all(const std::vector<Input>& inputs, int16_t mode, unsigned tables, int jobs,
+               std::vector<File>& files, std::string* failure) {
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   auto work = [&] {
@@ -445,7 +491,7 @@ bool parse_all(const std::vector<Input>& inputs, int16_t mode, int jobs, std::ve
     for (;;) {
       std::size_t i = next.fetch_add(1);
       if (i >= inputs.size() || failed) break;
-      parse_one(reader, inputs[i], mode, files[i]);
+      parse_one(reader, inputs[i], mode, tables, files[i]);
       if (files[i].out_of_memory || files[i].result == TAV_OUT_OF_MEMORY) failed = true;
     }
     tav_reader_destroy(reader);
@@ -871,7 +917,7 @@ bool add_column_type(PyObject* module) {
   return true;
 }
 
-PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
+PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs, unsigned tables) {
   PyObject* seq = PySequence_Fast(inputs, "inputs must be a sequence");
   if (!seq) return nullptr;
   Py_ssize_t n = PySequence_Fast_GET_SIZE(seq);
@@ -922,7 +968,7 @@ PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
       failure = "out of memory";
     }
     if (failure.empty()) {
-      Py_BEGIN_ALLOW_THREADS parsed = parse_all(list, mode, jobs, files, &failure);
+      Py_BEGIN_ALLOW_THREADS parsed = parse_all(list, mode, tables, jobs, files, &failure);
       if (parsed) {
         try {
           join(files, jobs, joined);
