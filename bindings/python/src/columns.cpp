@@ -30,22 +30,36 @@ constexpr const char* kI8 = "i1";
 constexpr const char* kF64 = "<f8";
 
 // The lowest and highest MIDI key: the notation's key is clamped to these.
-constexpr int64_t kMidiLow = 0, kMidiHigh = 127;
+constexpr int32_t kMidiLow = 0, kMidiHigh = 127;
 // What the integer columns hold where there is nothing: a note outside a chord, the key of
 // a rest.
 constexpr int32_t kNone = -1;
 
 // The time a note takes in quarter notes, as the reader reckons it (tav_effective_duration);
 // a zero denominator takes none.
-double quarters(const tav_note& n) {
+double quarters(int32_t num, int32_t den, int16_t dots) {
+  tav_note n{};
+  n.duration = tav_frac{num, den};
+  n.dots = dots;
   const tav_frac e = tav_effective_duration(&n);
   return e.den == 0 ? 0.0 : 4.0 * e.num / e.den;
 }
 
-int8_t midi_key(const tav_note& n) {
-  if (n.pitch_class < 0) return static_cast<int8_t>(kNone);
-  int64_t k = 12 * (static_cast<int64_t>(n.octave) + 4) + n.pitch_class + n.accidentals;
-  return static_cast<int8_t>(k < kMidiLow ? kMidiLow : k > kMidiHigh ? kMidiHigh : k);
+// The same without the reader's reduction where it changes nothing: the dotted duration's
+// numerator and denominator, formed in 64 bits, are exact in a double, and so is 4 times
+// the numerator; a division of equal fractions rounds to the same double, so the reduced
+// terms give the same quotient as long as reducing leaves them as they are, which it does
+// while both products fit in 32 bits (without the most negative value, whose sign the
+// reduction could not turn). Other durations take the reader's own arithmetic.
+double quarters_fast(int32_t num, int32_t den, int8_t dots) {
+  static constexpr int64_t kNum[3] = {1, 3, 7};
+  static constexpr int64_t kDen[3] = {1, 2, 4};
+  const int k = dots >= 0 && dots <= 2 ? dots : 0;
+  const int64_t a = kNum[k] * num, b = kDen[k] * den;
+  constexpr int64_t kMost = INT32_MAX;
+  if (a < -kMost || a > kMost || b < -kMost || b > kMost) return quarters(num, den, dots);
+  // + 0.0: a zero over a negative denominator is 0, as the reduced 0/1 gives it, not -0.
+  return b == 0 ? 0.0 : 4.0 * static_cast<double>(a) / static_cast<double>(b) + 0.0;
 }
 
 // Memory for columns. A small block is malloc's; a large one is mapped pages of its own
@@ -86,7 +100,7 @@ void* block_grow(void* p, std::size_t bytes, std::size_t new_bytes) {
 // writes fault the pages in as before.
 void block_populate(void* p, std::size_t bytes, std::size_t from, std::size_t to) {
 #if defined(__linux__) && defined(MREMAP_MAYMOVE)
-  constexpr int kPopulateWrite = 23;  // MADV_POPULATE_WRITE, for headers older than the kernel
+  constexpr int kPopulateWrite = 23;   // MADV_POPULATE_WRITE, for headers older than the kernel
   constexpr std::size_t kPage = 4096;  // the smallest page: a range rounded out to it is valid
   if (bytes < kMapFrom || from >= to) return;
   from &= ~(kPage - 1);
@@ -174,35 +188,98 @@ class Buf {
   std::size_t n_ = 0, cap_ = 0;
 };
 
-// The columns of one file.
+// The columns of one file. The note handler writes only what the reader gives, at row
+// `rows` of each column; what is derived from it (onset, quarters, midi_key) is computed a
+// block of rows at a time, in loops of their own, and the columns are told their rows when
+// the parse is over (finish).
 struct Notes {
   Buf<int32_t> sequence, chord, voice, position_num, position_den, duration_num, duration_den;
   Buf<int16_t> octave, accidentals;  // the reader's int16_t: any value of it may be written
   Buf<int8_t> pitch_class, midi_key, dots, absolute;  // -2 to 11, -1 to 127, 0 to 2, 0 or 1
   Buf<double> onset, quarters;
-  // Every column has the same rows and capacity, and rows below `ready` have their pages in
-  // place in all of them: one check per note makes room in every column.
-  std::size_t ready = 0;
-  void make_room() {
-    if (sequence.size() == ready) next_rows();
+  // Rows written; rows below `ready` are in every column's capacity, and their pages in
+  // place: one check per note makes room in every column.
+  std::size_t rows = 0, ready = 0;
+  // Derives the last rows and gives every column its rows.
+  void finish() {
+    derive(derived, rows);
+    each([this](auto& b) { b.set_size(rows); });
+  }
+  // Derives the rows written since the last call and makes room for the rows from `rows`
+  // to the new `ready`; throws std::bad_alloc.
+  void next_rows() {
+    derive(derived, rows);
+    derived = rows;
+    std::size_t cap = sequence.capacity();
+    if (rows == cap) {
+      each([](auto& b) { b.grow(); });
+      cap = sequence.capacity();
+    }
+    if (rows == populated) {
+      populated = cap - rows < kPopulateRows ? cap : rows + kPopulateRows;
+      const std::size_t from = rows, to = populated;
+      each([from, to](auto& b) { b.populate(from, to); });
+    }
+    ready = populated - rows < kBlockRows ? populated : rows + kBlockRows;
   }
 
  private:
-  // Rows made ready at a time: pages of every column populated together, a few hundred
-  // kilobytes ahead of the rows being written.
-  static constexpr std::size_t kReadyRows = std::size_t(1) << 16;
+  // Rows derived at a time, while their columns are still in the cache.
+  static constexpr std::size_t kBlockRows = std::size_t(1) << 12;
+  // Rows whose pages are populated at a time, a few hundred kilobytes of every column ahead
+  // of the rows being written: few calls to the kernel.
+  static constexpr std::size_t kPopulateRows = std::size_t(1) << 16;
+  std::size_t derived = 0, populated = 0;
+
   template <class F>
   void each(F&& f) {
     f(sequence), f(chord), f(voice), f(position_num), f(position_den), f(duration_num);
     f(duration_den), f(octave), f(accidentals), f(pitch_class), f(midi_key), f(dots);
     f(absolute), f(onset), f(quarters);
   }
-  void next_rows() {
-    const std::size_t rows = sequence.size();
-    if (sequence.full()) each([](auto& b) { b.grow(); });
-    const std::size_t cap = sequence.capacity();
-    ready = cap - rows < kReadyRows ? cap : rows + kReadyRows;
-    each([rows, this](auto& b) { b.populate(rows, ready); });
+  // onset, quarters and midi_key of rows [from, to), in loops without branches (the
+  // compiler's vector instructions do several rows at once); the rare duration whose dotted
+  // terms leave 32 bits is done again with the reader's arithmetic.
+  void derive(std::size_t from, std::size_t to) {
+    const int32_t* pn = position_num.data();
+    const int32_t* pd = position_den.data();
+    double* on = onset.data();
+    for (std::size_t i = from; i < to; ++i) {
+      const int32_t d = pd[i];
+      const double o = 4.0 * pn[i] / static_cast<double>(d | (d == 0));  // no division by 0
+      on[i] = d != 0 ? o : 0.0;
+    }
+    static constexpr int32_t kNum[4] = {1, 3, 7, 1};  // by dots, 0 to 2; 3: any other count
+    static constexpr int32_t kDen[4] = {1, 2, 4, 1};
+    const int32_t* dn = duration_num.data();
+    const int32_t* dd = duration_den.data();
+    const int8_t* dt = dots.data();
+    const int8_t* ab = absolute.data();
+    double* q = quarters.data();
+    int64_t wide = 0;
+    for (std::size_t i = from; i < to; ++i) {
+      const int k = static_cast<uint8_t>(dt[i]) <= 2 ? dt[i] : 3;
+      const int64_t a = static_cast<int64_t>(kNum[k]) * dn[i];
+      const int64_t b = static_cast<int64_t>(kDen[k]) * dd[i];
+      wide |= (a < -INT32_MAX) | (a > INT32_MAX) | (b < -INT32_MAX) | (b > INT32_MAX);
+      const double v = 4.0 * static_cast<double>(a) / static_cast<double>(b | (b == 0)) + 0.0;
+      q[i] = (b != 0) & !ab[i] ? v : 0.0;
+    }
+    if (wide) {
+      for (std::size_t i = from; i < to; ++i)
+        if (!ab[i]) q[i] = quarters_fast(dn[i], dd[i], dt[i]);
+    }
+    const int8_t* pc = pitch_class.data();
+    const int16_t* oc = octave.data();
+    const int16_t* ac = accidentals.data();
+    int8_t* mk = midi_key.data();
+    for (std::size_t i = from; i < to; ++i) {
+      // 12 * (octave + 4) + pitch class + accidentals, in 32 bits: at most 12 * 32771 + 11 +
+      // 32767 in size, far inside them.
+      int32_t k = 12 * (static_cast<int32_t>(oc[i]) + 4) + pc[i] + ac[i];
+      k = k < kMidiLow ? kMidiLow : k > kMidiHigh ? kMidiHigh : k;
+      mk[i] = static_cast<int8_t>(pc[i] < 0 ? kNone : k);
+    }
   }
 };
 
@@ -354,26 +431,45 @@ struct Collect {
   }
 
   static int note(void* u, const tav_note* n) {
-    return guarded(u, [n](File& x) {
-      Notes& c = x.notes;
-      c.make_room();
-      // Wider values first: a store through an int8_t column may alias anything.
-      c.onset.put(n->position.den ? 4.0 * n->position.num / n->position.den : 0.0);
-      c.quarters.put(n->absolute ? 0.0 : quarters(*n));
-      c.sequence.put(x.sequence);
-      c.chord.put(x.chord);
-      c.voice.put(x.voice);
-      c.position_num.put(n->position.num);
-      c.position_den.put(n->position.den);
-      c.duration_num.put(n->duration.num);
-      c.duration_den.put(n->duration.den);
-      c.pitch_class.put(static_cast<int8_t>(n->pitch_class));
-      c.octave.put(n->octave);
-      c.accidentals.put(n->accidentals);
-      c.midi_key.put(midi_key(*n));
-      c.dots.put(static_cast<int8_t>(n->dots));
-      c.absolute.put(n->absolute ? 1 : 0);
-    });
+    File& x = f(u);
+    Notes& c = x.notes;
+    if (c.rows == c.ready) {
+      try {
+        c.next_rows();
+      } catch (const std::bad_alloc&) {
+        x.out_of_memory = true;
+        return TAV_STOP;
+      }
+    }
+    const std::size_t i = c.rows++;
+    // Every column's address first: a store through an int8_t column may alias anything.
+    int32_t* sequence = c.sequence.data();
+    int32_t* chord = c.chord.data();
+    int32_t* voice = c.voice.data();
+    int32_t* position_num = c.position_num.data();
+    int32_t* position_den = c.position_den.data();
+    int32_t* duration_num = c.duration_num.data();
+    int32_t* duration_den = c.duration_den.data();
+    int16_t* octave = c.octave.data();
+    int16_t* accidentals = c.accidentals.data();
+    int8_t* pitch_class = c.pitch_class.data();
+    int8_t* dots = c.dots.data();
+    int8_t* absolute = c.absolute.data();
+    const int32_t seq = x.sequence, ch = x.chord, vo = x.voice;
+    const tav_note note = *n;
+    sequence[i] = seq;
+    chord[i] = ch;
+    voice[i] = vo;
+    position_num[i] = note.position.num;
+    position_den[i] = note.position.den;
+    duration_num[i] = note.duration.num;
+    duration_den[i] = note.duration.den;
+    octave[i] = note.octave;
+    accidentals[i] = note.accidentals;
+    pitch_class[i] = static_cast<int8_t>(note.pitch_class);
+    dots[i] = static_cast<int8_t>(note.dots);
+    absolute[i] = note.absolute ? 1 : 0;
+    return TAV_CONTINUE;
   }
 
   static int tag_start(void* u, const tav_tag* t) {
@@ -455,9 +551,20 @@ struct Collect {
       sizeof(tav_handlers), nullptr,   nullptr, sequence_begin, nullptr, note,  chord_begin,
       chord_voice,          chord_end, nullptr, nullptr,        nullptr, error, nullptr};
   // The tags alone: no note or chord is reported.
-  static constexpr tav_handlers tags_table = {
-      sizeof(tav_handlers), nullptr, nullptr,   sequence_begin, nullptr, nullptr, nullptr,
-      nullptr,              nullptr, tag_start, tag_add,        tag_end, error,   nullptr};
+  static constexpr tav_handlers tags_table = {sizeof(tav_handlers),
+                                              nullptr,
+                                              nullptr,
+                                              sequence_begin,
+                                              nullptr,
+                                              nullptr,
+                                              nullptr,
+                                              nullptr,
+                                              nullptr,
+                                              tag_start,
+                                              tag_add,
+                                              tag_end,
+                                              error,
+                                              nullptr};
   static const tav_handlers* for_tables(unsigned tables) {
     return tables == kNoteTable ? &notes_table : tables == kTagTable ? &tags_table : &table;
   }
@@ -475,6 +582,7 @@ void parse_one(tav_reader* reader, const Input& in, int16_t mode, unsigned table
   tav_reader_set_handlers(reader, Collect::for_tables(tables), &out);
   out.result = in.is_path ? tav_parse_file(reader, in.path.c_str(), mode)
                           : tav_parse_buffer(reader, in.data, in.length, mode);
+  out.notes.finish();
 }
 
 // Parses every input, on `jobs` threads; the interpreter is not touched.
