@@ -546,29 +546,22 @@ struct Collect {
   static constexpr tav_handlers table = {
       sizeof(tav_handlers), nullptr,   nullptr,   sequence_begin, nullptr, note,  chord_begin,
       chord_voice,          chord_end, tag_start, tag_add,        tag_end, error, nullptr};
-  // The notes alone: the reader reports no tag and reads no tag's arguments for them.
-  static constexpr tav_handlers notes_table = {
-      sizeof(tav_handlers), nullptr,   nullptr, sequence_begin, nullptr, note,  chord_begin,
-      chord_voice,          chord_end, nullptr, nullptr,        nullptr, error, nullptr};
-  // The tags alone: no note or chord is reported.
-  static constexpr tav_handlers tags_table = {sizeof(tav_handlers),
-                                              nullptr,
-                                              nullptr,
-                                              sequence_begin,
-                                              nullptr,
-                                              nullptr,
-                                              nullptr,
-                                              nullptr,
-                                              nullptr,
-                                              tag_start,
-                                              tag_add,
-                                              tag_end,
-                                              error,
-                                              nullptr};
-  static const tav_handlers* for_tables(unsigned tables) {
-    return tables == kNoteTable ? &notes_table : tables == kTagTable ? &tags_table : &table;
+  // The handlers of the tables asked for: without the note and chord handlers the reader
+  // reports no note or chord, without the tag handlers no tag (nor reads a tag's arguments).
+  static constexpr tav_handlers only(unsigned tables) {
+    tav_handlers h = table;
+    if (!(tables & kNoteTable)) h.note = nullptr, h.chord_begin = nullptr;
+    if (!(tables & kNoteTable)) h.chord_voice = nullptr, h.chord_end = nullptr;
+    if (!(tables & kTagTable)) h.tag_start = nullptr, h.tag_add = nullptr, h.tag_end = nullptr;
+    return h;
   }
 };
+
+constexpr tav_handlers kNotesOnly = Collect::only(kNoteTable), kTagsOnly = Collect::only(kTagTable);
+
+const tav_handlers* handlers_for(unsigned tables) {
+  return tables == kNoteTable ? &kNotesOnly : tables == kTagTable ? &kTagsOnly : &Collect::table;
+}
 
 // One input: a file by name, or bytes in memory.
 struct Input {
@@ -579,7 +572,7 @@ struct Input {
 };
 
 void parse_one(tav_reader* reader, const Input& in, int16_t mode, unsigned tables, File& out) {
-  tav_reader_set_handlers(reader, Collect::for_tables(tables), &out);
+  tav_reader_set_handlers(reader, handlers_for(tables), &out);
   out.result = in.is_path ? tav_parse_file(reader, in.path.c_str(), mode)
                           : tav_parse_buffer(reader, in.data, in.length, mode);
   out.notes.finish();

@@ -160,6 +160,9 @@ def test_columns_and_sources():
     assert len(tav.notes_frame(b"")) == 0 and len(tav.tags_frame(b"[ c")) == 0
     with pytest.raises(TypeError):
         tav.notes_frame(12)
+    for tables in (0, 4, -1):  # the notes (1), the tags (2) or both (3)
+        with pytest.raises((ValueError, OverflowError)):
+            tav._core._columns([text], 0, 1, tables)
     with pytest.raises(FileNotFoundError):
         tav.notes_frame("/no/such/file.tav")
     with pytest.raises(IsADirectoryError):
