@@ -237,9 +237,9 @@ struct Notes {
     f(duration_den), f(octave), f(accidentals), f(pitch_class), f(midi_key), f(dots);
     f(absolute), f(onset), f(quarters);
   }
-  // onset, quarters and midi_key of rows [from, to), in loops without branches (the
-  // compiler's vector instructions do several rows at once); the rare duration whose dotted
-  // terms leave 32 bits is done again with the reader's arithmetic.
+  // onset, quarters and midi_key of rows [from, to), each in a loop of its own without a
+  // branch on the rows' values (the one of midi_key in vector instructions); the rare
+  // duration whose dotted terms leave 32 bits is done again with the reader's arithmetic.
   void derive(std::size_t from, std::size_t to) {
     const int32_t* pn = position_num.data();
     const int32_t* pd = position_den.data();
