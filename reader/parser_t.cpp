@@ -55,6 +55,9 @@ static const char* tv_parserText(const char* generatorText) {
 // driver comparison's probe stands between them).
 #ifndef yylex
 #define yylex tv_nextToken
+// The scanner gives the driver each token's symbol kind, worked out from the code by the
+// driver's own translation where the scanner knows the code.
+#define YYDIRECT_LEX_KIND(Kind) tv_nextKind(&yylval, R, Kind)
 #endif
 
 // A syntax error is reported with the tokens the grammar would have taken and the brackets
@@ -73,7 +76,7 @@ static int16_t low16(int32_t v) {
   return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v)));
 }
 
-#line 77 "reader/parser_t.cpp"
+#line 80 "reader/parser_t.cpp"
 
 # ifndef YY_CAST
 #  ifdef __cplusplus
@@ -401,27 +404,27 @@ yydestruct (const char *yymsg,
   switch (yykind)
     {
     case YYSYMBOL_STRING: /* STRING  */
-#line 76 "reader/parser_t.y"
+#line 79 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 407 "reader/parser_t.cpp"
+#line 410 "reader/parser_t.cpp"
         break;
 
     case YYSYMBOL_UNIT: /* UNIT  */
-#line 76 "reader/parser_t.y"
+#line 79 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 413 "reader/parser_t.cpp"
+#line 416 "reader/parser_t.cpp"
         break;
 
     case YYSYMBOL_TAGNAME: /* TAGNAME  */
-#line 76 "reader/parser_t.y"
+#line 79 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 419 "reader/parser_t.cpp"
+#line 422 "reader/parser_t.cpp"
         break;
 
     case YYSYMBOL_IDENT: /* IDENT  */
-#line 76 "reader/parser_t.y"
+#line 79 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 425 "reader/parser_t.cpp"
+#line 428 "reader/parser_t.cpp"
         break;
 
       default:
@@ -494,6 +497,18 @@ static const yytype_int8 yytranslate[] =
      2,    2,    2,    2,    2,    2,    1,    2,    3,    4,
      5,    6,    7,    8,    9,   10,   11,    2
 };
+#ifdef YYDIRECT_LEX_KIND
+/* The symbol kind of the scanner's token code yychar: the end of input for a
+   negative one, an invalid token beyond the table. Where the grammar defines
+   YYDIRECT_LEX_KIND (KIND), the driver reads the lookahead's kind through it, and
+   the scanner applies KIND, this function, to the code it returns. */
+static int
+yydirect_kind (int yychar)
+{
+  return YY_CAST (unsigned, yychar) <= 267 ? yytranslate[yychar]
+         : yychar < 0 ? 0 : 2;
+}
+#endif
 /* Symbol kind of the symbol that leads into each state, for yydestruct. */
 static const yytype_int8 yystos[] =
 {
@@ -3521,11 +3536,15 @@ yyparse (Reader* R)
   goto yyB0e;
 
 yyread:
+#ifdef YYDIRECT_LEX_KIND
+  yytoken = YYDIRECT_LEX_KIND (yydirect_kind);
+#else
   {
     int yychar = yylex (&yylval, R);
     yytoken = YY_CAST (unsigned, yychar) <= 267 ? yytranslate[yychar]
               : yychar < 0 ? 0 : 2;  /* end of input, invalid token */
   }
+#endif
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[yyrow + yytoken];
 #else
@@ -4187,11 +4206,11 @@ yyB0e:
 yyR0_4h:
   /* reduce rule 3, $@2: %empty */
   {
-#line 84 "reader/parser_t.y"
+#line 87 "reader/parser_t.y"
     { tv_segmInit(R); }
 
 
-#line 4195 "reader/parser_t.cpp"
+#line 4214 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc3h;
@@ -4204,11 +4223,11 @@ yyS1:
     goto yyexhausted_empty;
   /* reduce rule 1, $@1: %empty */
   {
-#line 83 "reader/parser_t.y"
+#line 86 "reader/parser_t.y"
         { tv_segmInit(R); }
 
 
-#line 4212 "reader/parser_t.cpp"
+#line 4231 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc4e;
@@ -4270,11 +4289,11 @@ yyS6:
     goto yyexhausted_empty;
   /* reduce rule 8, $@3: %empty */
   {
-#line 94 "reader/parser_t.y"
+#line 97 "reader/parser_t.y"
         { tv_seqInit(R); }
 
 
-#line 4278 "reader/parser_t.cpp"
+#line 4297 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc10e;
@@ -4284,11 +4303,11 @@ yyG7e:
   yyssa[yyd] = 7;
   /* reduce rule 4, segment: $@2 sequence */
   {
-#line 84 "reader/parser_t.y"
+#line 87 "reader/parser_t.y"
                                                      { tv_segmExit(R); }
 
 
-#line 4292 "reader/parser_t.cpp"
+#line 4311 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG2e;
@@ -4344,11 +4363,11 @@ yyS11:
     goto yyexhausted_empty;
   /* reduce rule 2, segment: '{' $@1 sequence_list '}' */
   {
-#line 83 "reader/parser_t.y"
+#line 86 "reader/parser_t.y"
                                                      { tv_segmExit(R); }
 
 
-#line 4352 "reader/parser_t.cpp"
+#line 4371 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG2e;
@@ -4415,11 +4434,11 @@ yyS15:
 yyR15_60h:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 174 "reader/parser_t.y"
+#line 177 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4423 "reader/parser_t.cpp"
+#line 4442 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h[yyssa[yyd - 1]];
@@ -4444,11 +4463,11 @@ yyS16:
 yyR16_30h:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 135 "reader/parser_t.y"
+#line 138 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 4452 "reader/parser_t.cpp"
+#line 4471 "reader/parser_t.cpp"
   }
   goto yyG24h;
 
@@ -4460,11 +4479,11 @@ yyS17:
     goto yyexhausted_empty;
   /* reduce rule 31, $@4: %empty */
   {
-#line 140 "reader/parser_t.y"
+#line 143 "reader/parser_t.y"
         { tv_chordInit(R); }
 
 
-#line 4468 "reader/parser_t.cpp"
+#line 4487 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc30e;
@@ -4477,11 +4496,11 @@ yyS18:
     goto yyexhausted_empty;
   /* reduce rule 9, sequence: '[' $@3 symbol_list ']' */
   {
-#line 94 "reader/parser_t.y"
+#line 97 "reader/parser_t.y"
                                                      { tv_seqExit(R); }
 
 
-#line 4485 "reader/parser_t.cpp"
+#line 4504 "reader/parser_t.cpp"
   }
   yyd -= 3;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4505,11 +4524,11 @@ yyG19e:
 yyB19h:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 99 "reader/parser_t.y"
+#line 102 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 4513 "reader/parser_t.cpp"
+#line 4532 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4525,11 +4544,11 @@ yyB19h:
 yyB19e:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 99 "reader/parser_t.y"
+#line 102 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 4533 "reader/parser_t.cpp"
+#line 4552 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4726,11 +4745,11 @@ yyG25e:
   yyssa[yyd] = 25;
   /* reduce rule 13, symbol_list: symbol_list chord */
   {
-#line 101 "reader/parser_t.y"
+#line 104 "reader/parser_t.y"
                                                     { tv_seqAppendChord(R); }
 
 
-#line 4734 "reader/parser_t.cpp"
+#line 4753 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4813,21 +4832,21 @@ yyB27h:
 #endif
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 165 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4821 "reader/parser_t.cpp"
+#line 4840 "reader/parser_t.cpp"
   }
   goto yyG26h;
 yyR27_56h:
   /* reduce rule 55, $@15: %empty */
   {
-#line 167 "reader/parser_t.y"
+#line 170 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4831 "reader/parser_t.cpp"
+#line 4850 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc40h;
@@ -4859,11 +4878,11 @@ yyGc30e:
 yyB30e:
   /* reduce rule 33, $@5: %empty */
   {
-#line 144 "reader/parser_t.y"
+#line 147 "reader/parser_t.y"
     { tv_chordInitNote(R); }
 
 
-#line 4867 "reader/parser_t.cpp"
+#line 4886 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc44e;
@@ -4907,11 +4926,11 @@ yyS34:
     goto yyexhausted_empty;
   /* reduce rule 23, note_octave: note_acc NUMBER */
   {
-#line 123 "reader/parser_t.y"
+#line 126 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 4915 "reader/parser_t.cpp"
+#line 4934 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG22e;
@@ -4942,11 +4961,11 @@ yyS37:
     goto yyexhausted_empty;
   /* reduce rule 27, note_acc: note_acc '#' */
   {
-#line 130 "reader/parser_t.y"
+#line 133 "reader/parser_t.y"
                                                     { tv_noteAcc(R, 1); }
 
 
-#line 4950 "reader/parser_t.cpp"
+#line 4969 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -4959,11 +4978,11 @@ yyS38:
     goto yyexhausted_empty;
   /* reduce rule 28, note_acc: note_acc '&' */
   {
-#line 131 "reader/parser_t.y"
+#line 134 "reader/parser_t.y"
                                                     { tv_noteAcc(R, -1); }
 
 
-#line 4967 "reader/parser_t.cpp"
+#line 4986 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -5010,11 +5029,11 @@ yyS41:
     goto yyexhausted_empty;
   /* reduce rule 60, tag_head: TAGNAME ':' NUMBER */
   {
-#line 175 "reader/parser_t.y"
+#line 178 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 5018 "reader/parser_t.cpp"
+#line 5037 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5074,11 +5093,11 @@ yyS45:
     goto yyexhausted_empty;
   /* reduce rule 17, note: note_denom '.' '.' */
   {
-#line 108 "reader/parser_t.y"
+#line 111 "reader/parser_t.y"
                                                     { tv_noteDdot(R); }
 
 
-#line 5082 "reader/parser_t.cpp"
+#line 5101 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5100,11 +5119,11 @@ yyS46:
     goto yyexhausted_empty;
   /* reduce rule 19, note_denom: note_enum '/' NUMBER */
   {
-#line 113 "reader/parser_t.y"
+#line 116 "reader/parser_t.y"
                                                     { tv_noteDenom(R, (yyvsp[0].num)); }
 
 
-#line 5108 "reader/parser_t.cpp"
+#line 5127 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG20e;
@@ -5118,11 +5137,11 @@ yyS47:
     goto yyexhausted_empty;
   /* reduce rule 21, note_enum: note_octave '*' NUMBER */
   {
-#line 118 "reader/parser_t.y"
+#line 121 "reader/parser_t.y"
                                                     { tv_noteEnum(R, (yyvsp[0].num)); }
 
 
-#line 5126 "reader/parser_t.cpp"
+#line 5145 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG21e;
@@ -5136,11 +5155,11 @@ yyS48:
     goto yyexhausted_empty;
   /* reduce rule 14, note: note_octave '*' ABSDUR */
   {
-#line 105 "reader/parser_t.y"
+#line 108 "reader/parser_t.y"
                                                     { tv_noteAbsDur(R, (yyvsp[0].num)); }
 
 
-#line 5144 "reader/parser_t.cpp"
+#line 5163 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5162,11 +5181,11 @@ yyS49:
     goto yyexhausted_empty;
   /* reduce rule 24, note_octave: note_acc '+' NUMBER */
   {
-#line 124 "reader/parser_t.y"
+#line 127 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 5170 "reader/parser_t.cpp"
+#line 5189 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -5180,11 +5199,11 @@ yyS50:
     goto yyexhausted_empty;
   /* reduce rule 25, note_octave: note_acc '-' NUMBER */
   {
-#line 125 "reader/parser_t.y"
+#line 128 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16(neg32((yyvsp[0].num)))); }
 
 
-#line 5188 "reader/parser_t.cpp"
+#line 5207 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -5224,11 +5243,11 @@ yyS53:
     goto yyexhausted_empty;
   /* reduce rule 73, tag_arg: STRING */
   {
-#line 191 "reader/parser_t.y"
+#line 194 "reader/parser_t.y"
                                                     { tv_tagStrArg(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 5232 "reader/parser_t.cpp"
+#line 5251 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63e[yyssa[yyd - 1]];
@@ -5280,11 +5299,11 @@ yyG57e:
 yyB57e:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 195 "reader/parser_t.y"
+#line 198 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 5288 "reader/parser_t.cpp"
+#line 5307 "reader/parser_t.cpp"
   }
   goto yyG58e;
 
@@ -5363,11 +5382,11 @@ yyS61:
     goto yyexhausted_empty;
   /* reduce rule 30, note_name: NOTENAME '<' NUMBER '>' */
   {
-#line 136 "reader/parser_t.y"
+#line 139 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[-3].num)); }
 
 
-#line 5371 "reader/parser_t.cpp"
+#line 5390 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG24e;
@@ -5390,11 +5409,11 @@ yyS63:
     goto yyexhausted_empty;
   /* reduce rule 35, $@6: %empty */
   {
-#line 145 "reader/parser_t.y"
+#line 148 "reader/parser_t.y"
                    { tv_chordInitNote(R); }
 
 
-#line 5398 "reader/parser_t.cpp"
+#line 5417 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc77e;
@@ -5409,22 +5428,22 @@ yyG64e:
 yyB64h:
   /* reduce rule 37, $@7: %empty */
   {
-#line 149 "reader/parser_t.y"
+#line 152 "reader/parser_t.y"
          { tv_chordAppendNote(R); }
 
 
-#line 5417 "reader/parser_t.cpp"
+#line 5436 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78h;
 yyB64e:
   /* reduce rule 37, $@7: %empty */
   {
-#line 149 "reader/parser_t.y"
+#line 152 "reader/parser_t.y"
          { tv_chordAppendNote(R); }
 
 
-#line 5428 "reader/parser_t.cpp"
+#line 5447 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78e;
@@ -5462,22 +5481,22 @@ yyB66h:
 yyR66_40h:
   /* reduce rule 39, $@8: %empty */
   {
-#line 150 "reader/parser_t.y"
+#line 153 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5470 "reader/parser_t.cpp"
+#line 5489 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc80h;
 yyR66_44h:
   /* reduce rule 43, $@10: %empty */
   {
-#line 152 "reader/parser_t.y"
+#line 155 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5481 "reader/parser_t.cpp"
+#line 5500 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc81h;
@@ -5491,11 +5510,11 @@ yyS67:
     goto yyexhausted_empty;
   /* reduce rule 62, tag_arg: NUMBER UNIT */
   {
-#line 180 "reader/parser_t.y"
+#line 183 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 5499 "reader/parser_t.cpp"
+#line 5518 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5519,11 +5538,11 @@ yyS68:
     goto yyexhausted_empty;
   /* reduce rule 68, tag_arg: FLOAT UNIT */
   {
-#line 186 "reader/parser_t.y"
+#line 189 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 5527 "reader/parser_t.cpp"
+#line 5546 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5622,11 +5641,11 @@ yyS75:
 yyR75_58h:
   /* reduce rule 57, $@16: %empty */
   {
-#line 169 "reader/parser_t.y"
+#line 172 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 5630 "reader/parser_t.cpp"
+#line 5649 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc89h;
@@ -5759,22 +5778,22 @@ yyG82e:
 yyB82h:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 196 "reader/parser_t.y"
+#line 199 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 5767 "reader/parser_t.cpp"
+#line 5786 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
 yyB82e:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 196 "reader/parser_t.y"
+#line 199 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 5778 "reader/parser_t.cpp"
+#line 5797 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -5788,11 +5807,11 @@ yyS83:
     goto yyexhausted_empty;
   /* reduce rule 66, tag_arg: '+' NUMBER UNIT */
   {
-#line 184 "reader/parser_t.y"
+#line 187 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 5796 "reader/parser_t.cpp"
+#line 5815 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5816,11 +5835,11 @@ yyS84:
     goto yyexhausted_empty;
   /* reduce rule 72, tag_arg: '+' FLOAT UNIT */
   {
-#line 190 "reader/parser_t.y"
+#line 193 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 5824 "reader/parser_t.cpp"
+#line 5843 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5844,11 +5863,11 @@ yyS85:
     goto yyexhausted_empty;
   /* reduce rule 64, tag_arg: '-' NUMBER UNIT */
   {
-#line 182 "reader/parser_t.y"
+#line 185 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[-1].num))); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 5852 "reader/parser_t.cpp"
+#line 5871 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5872,11 +5891,11 @@ yyS86:
     goto yyexhausted_empty;
   /* reduce rule 70, tag_arg: '-' FLOAT UNIT */
   {
-#line 188 "reader/parser_t.y"
+#line 191 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 5880 "reader/parser_t.cpp"
+#line 5899 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5911,11 +5930,11 @@ yyG88e:
 yyB88e:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 197 "reader/parser_t.y"
+#line 200 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 5919 "reader/parser_t.cpp"
+#line 5938 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -5948,11 +5967,11 @@ yyS90:
     goto yyexhausted_empty;
   /* reduce rule 56, seq_tag: tag_head $@15 '(' symbol_list ')' */
   {
-#line 168 "reader/parser_t.y"
+#line 171 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5956 "reader/parser_t.cpp"
+#line 5975 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG26e;
@@ -6125,11 +6144,11 @@ yyB98h:
 #endif
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 159 "reader/parser_t.y"
+#line 162 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6133 "reader/parser_t.cpp"
+#line 6152 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -6154,22 +6173,22 @@ yyS99:
 yyR99_42h:
   /* reduce rule 41, $@9: %empty */
   {
-#line 151 "reader/parser_t.y"
+#line 154 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6162 "reader/parser_t.cpp"
+#line 6181 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc104h;
 yyR99_47h:
   /* reduce rule 46, $@12: %empty */
   {
-#line 153 "reader/parser_t.y"
+#line 156 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 6173 "reader/parser_t.cpp"
+#line 6192 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc105h;
@@ -6199,28 +6218,28 @@ yyG101e:
 yyB101h:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 198 "reader/parser_t.y"
+#line 201 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 6208 "reader/parser_t.cpp"
+#line 6227 "reader/parser_t.cpp"
 
-#line 6210 "reader/parser_t.cpp"
+#line 6229 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58h;
 yyB101e:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 198 "reader/parser_t.y"
+#line 201 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 6222 "reader/parser_t.cpp"
+#line 6241 "reader/parser_t.cpp"
 
-#line 6224 "reader/parser_t.cpp"
+#line 6243 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58e;
@@ -6322,11 +6341,11 @@ yyS106:
     goto yyexhausted_empty;
   /* reduce rule 44, $@11: %empty */
   {
-#line 152 "reader/parser_t.y"
+#line 155 "reader/parser_t.y"
                                                              { tv_tagEnd(R, true); }
 
 
-#line 6330 "reader/parser_t.cpp"
+#line 6349 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc111e;
@@ -6339,11 +6358,11 @@ yyS107:
     goto yyexhausted_empty;
   /* reduce rule 58, seq_tag: tag_head '<' opt_args '>' $@16 '(' symbol_list ')' */
   {
-#line 170 "reader/parser_t.y"
+#line 173 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 6347 "reader/parser_t.cpp"
+#line 6366 "reader/parser_t.cpp"
   }
   yyd -= 7;
   goto yyG26e;
@@ -6418,11 +6437,11 @@ yyS112:
     goto yyexhausted_empty;
   /* reduce rule 51, $@14: %empty */
   {
-#line 160 "reader/parser_t.y"
+#line 163 "reader/parser_t.y"
                                          { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 6426 "reader/parser_t.cpp"
+#line 6445 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc115e;
@@ -6514,11 +6533,11 @@ yyS116:
     goto yyexhausted_empty;
   /* reduce rule 47, $@13: %empty */
   {
-#line 154 "reader/parser_t.y"
+#line 157 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 6522 "reader/parser_t.cpp"
+#line 6541 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc118e;
@@ -6620,11 +6639,11 @@ yyS121:
     goto yyexhausted_empty;
   /* reduce rule 52, voice_tags: voice_tags tag_head '<' opt_args '>' $@14 '(' voice ')' */
   {
-#line 161 "reader/parser_t.y"
+#line 164 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 6628 "reader/parser_t.cpp"
+#line 6647 "reader/parser_t.cpp"
   }
   yyd -= 8;
 #if YYDIRECT_COMPUTED_GOTO
@@ -6642,193 +6661,193 @@ yyS121:
 yyR101_78h_yyF58_yyR58_80h_65h_36:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 198 "reader/parser_t.y"
+#line 201 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 6651 "reader/parser_t.cpp"
+#line 6670 "reader/parser_t.cpp"
 
-#line 6653 "reader/parser_t.cpp"
+#line 6672 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyF58_yyR58_80h_65h_36;
 yyR101_78h_yyF58_yyR58_80h_65h_39:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 198 "reader/parser_t.y"
+#line 201 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 6665 "reader/parser_t.cpp"
+#line 6684 "reader/parser_t.cpp"
 
-#line 6667 "reader/parser_t.cpp"
+#line 6686 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyF58_yyR58_80h_65h_39;
 yyR101_78h_yyF58_yyS74:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 198 "reader/parser_t.y"
+#line 201 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 6679 "reader/parser_t.cpp"
+#line 6698 "reader/parser_t.cpp"
 
-#line 6681 "reader/parser_t.cpp"
+#line 6700 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyF58_yyS74;
 yyR16_30h_yyF20_yyR20_16h_38h_30:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 135 "reader/parser_t.y"
+#line 138 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 6692 "reader/parser_t.cpp"
+#line 6711 "reader/parser_t.cpp"
   }
   goto yyF20_yyR20_16h_38h_30;
 yyR16_30h_yyF20_yyR20_16h_38h_31:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 135 "reader/parser_t.y"
+#line 138 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 6702 "reader/parser_t.cpp"
+#line 6721 "reader/parser_t.cpp"
   }
   goto yyF20_yyR20_16h_38h_31;
 yyR16_30h_yyF20_yyR20_16h_38h_32:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 135 "reader/parser_t.y"
+#line 138 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 6712 "reader/parser_t.cpp"
+#line 6731 "reader/parser_t.cpp"
   }
   goto yyF20_yyR20_16h_38h_32;
 yyR16_30h_yyF20_yyR20_16h_38h_33:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 135 "reader/parser_t.y"
+#line 138 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 6722 "reader/parser_t.cpp"
+#line 6741 "reader/parser_t.cpp"
   }
   goto yyF20_yyR20_16h_38h_33;
 yyR16_30h_yyF20_yyR20_16h_38h_34:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 135 "reader/parser_t.y"
+#line 138 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 6732 "reader/parser_t.cpp"
+#line 6751 "reader/parser_t.cpp"
   }
   goto yyF20_yyR20_16h_38h_34;
 yyR16_30h_yyF20_yyR20_16h_38h_35:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 135 "reader/parser_t.y"
+#line 138 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 6742 "reader/parser_t.cpp"
+#line 6761 "reader/parser_t.cpp"
   }
   goto yyF20_yyR20_16h_38h_35;
 yyR27_54h_yyR26_13h_37h_0:
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 165 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6752 "reader/parser_t.cpp"
+#line 6771 "reader/parser_t.cpp"
   }
   goto yyR26_13h_37h_0;
 yyR27_54h_yyR26_13h_37h_1:
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 165 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6762 "reader/parser_t.cpp"
+#line 6781 "reader/parser_t.cpp"
   }
   goto yyR26_13h_37h_1;
 yyR27_54h_yyR26_13h_37h_2:
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 165 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6772 "reader/parser_t.cpp"
+#line 6791 "reader/parser_t.cpp"
   }
   goto yyR26_13h_37h_2;
 yyR27_54h_yyR26_13h_37h_3:
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 165 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6782 "reader/parser_t.cpp"
+#line 6801 "reader/parser_t.cpp"
   }
   goto yyR26_13h_37h_3;
 yyR27_54h_yyR26_13h_37h_4:
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 165 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6792 "reader/parser_t.cpp"
+#line 6811 "reader/parser_t.cpp"
   }
   goto yyR26_13h_37h_4;
 yyR27_54h_yyR26_13h_37h_5:
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 165 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6802 "reader/parser_t.cpp"
+#line 6821 "reader/parser_t.cpp"
   }
   goto yyR26_13h_37h_5;
 yyR57_75h_yyF58_yyR58_80h_65h_36:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 195 "reader/parser_t.y"
+#line 198 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 6812 "reader/parser_t.cpp"
+#line 6831 "reader/parser_t.cpp"
   }
   goto yyF58_yyR58_80h_65h_36;
 yyR57_75h_yyF58_yyR58_80h_65h_39:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 195 "reader/parser_t.y"
+#line 198 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 6822 "reader/parser_t.cpp"
+#line 6841 "reader/parser_t.cpp"
   }
   goto yyF58_yyR58_80h_65h_39;
 yyR57_75h_yyF58_yyS74:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 195 "reader/parser_t.y"
+#line 198 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 6832 "reader/parser_t.cpp"
+#line 6851 "reader/parser_t.cpp"
   }
   goto yyF58_yyS74;
 yyR65_35h_yyF43_yyS62:
@@ -6846,132 +6865,132 @@ yyR65_35h_yyF43_yyerrlab:
 yyR75_55h_yyR26_13h_37h_0:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
-#line 166 "reader/parser_t.y"
+#line 169 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6854 "reader/parser_t.cpp"
+#line 6873 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyR26_13h_37h_0;
 yyR75_55h_yyR26_13h_37h_1:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
-#line 166 "reader/parser_t.y"
+#line 169 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6865 "reader/parser_t.cpp"
+#line 6884 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyR26_13h_37h_1;
 yyR75_55h_yyR26_13h_37h_2:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
-#line 166 "reader/parser_t.y"
+#line 169 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6876 "reader/parser_t.cpp"
+#line 6895 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyR26_13h_37h_2;
 yyR75_55h_yyR26_13h_37h_3:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
-#line 166 "reader/parser_t.y"
+#line 169 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6887 "reader/parser_t.cpp"
+#line 6906 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyR26_13h_37h_3;
 yyR75_55h_yyR26_13h_37h_4:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
-#line 166 "reader/parser_t.y"
+#line 169 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6898 "reader/parser_t.cpp"
+#line 6917 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyR26_13h_37h_4;
 yyR75_55h_yyR26_13h_37h_5:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
-#line 166 "reader/parser_t.y"
+#line 169 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 6909 "reader/parser_t.cpp"
+#line 6928 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyR26_13h_37h_5;
 yyR82_76h_yyF58_yyR58_80h_65h_36:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 196 "reader/parser_t.y"
+#line 199 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 6920 "reader/parser_t.cpp"
+#line 6939 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyF58_yyR58_80h_65h_36;
 yyR82_76h_yyF58_yyR58_80h_65h_39:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 196 "reader/parser_t.y"
+#line 199 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 6931 "reader/parser_t.cpp"
+#line 6950 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyF58_yyR58_80h_65h_39;
 yyR82_76h_yyF58_yyS74:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 196 "reader/parser_t.y"
+#line 199 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 6942 "reader/parser_t.cpp"
+#line 6961 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyF58_yyS74;
 yyR88_77h_yyF58_yyR58_80h_65h_36:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 197 "reader/parser_t.y"
+#line 200 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 6953 "reader/parser_t.cpp"
+#line 6972 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyF58_yyR58_80h_65h_36;
 yyR88_77h_yyF58_yyR58_80h_65h_39:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 197 "reader/parser_t.y"
+#line 200 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 6964 "reader/parser_t.cpp"
+#line 6983 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyF58_yyR58_80h_65h_39;
 yyR88_77h_yyF58_yyS74:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 197 "reader/parser_t.y"
+#line 200 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 6975 "reader/parser_t.cpp"
+#line 6994 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyF58_yyS74;
@@ -7160,11 +7179,11 @@ yyR120_49h_49h_8:
 yyR15_60h_62h_15:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 174 "reader/parser_t.y"
+#line 177 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 7168 "reader/parser_t.cpp"
+#line 7187 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h_15[yyssa[yyd - 1]];
@@ -7179,11 +7198,11 @@ yyR15_60h_62h_15:
 yyR15_60h_62h_17:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 174 "reader/parser_t.y"
+#line 177 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 7187 "reader/parser_t.cpp"
+#line 7206 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h_17[yyssa[yyd - 1]];
@@ -7198,11 +7217,11 @@ yyR15_60h_62h_17:
 yyR15_60h_62h_18:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 174 "reader/parser_t.y"
+#line 177 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 7206 "reader/parser_t.cpp"
+#line 7225 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h_18[yyssa[yyd - 1]];
@@ -7217,11 +7236,11 @@ yyR15_60h_62h_18:
 yyR15_60h_62h_19:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 174 "reader/parser_t.y"
+#line 177 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 7225 "reader/parser_t.cpp"
+#line 7244 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h_19[yyssa[yyd - 1]];
@@ -7236,11 +7255,11 @@ yyR15_60h_62h_19:
 yyR15_60h_62h_22:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 174 "reader/parser_t.y"
+#line 177 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 7244 "reader/parser_t.cpp"
+#line 7263 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h_22[yyssa[yyd - 1]];
@@ -7255,11 +7274,11 @@ yyR15_60h_62h_22:
 yyR15_60h_62h_25:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 174 "reader/parser_t.y"
+#line 177 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 7263 "reader/parser_t.cpp"
+#line 7282 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h_25[yyssa[yyd - 1]];
@@ -7274,11 +7293,11 @@ yyR15_60h_62h_25:
 yyR15_60h_62h_26:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 174 "reader/parser_t.y"
+#line 177 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 7282 "reader/parser_t.cpp"
+#line 7301 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h_26[yyssa[yyd - 1]];
@@ -7293,11 +7312,11 @@ yyR15_60h_62h_26:
 yyR15_60h_62h_27:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 174 "reader/parser_t.y"
+#line 177 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 7301 "reader/parser_t.cpp"
+#line 7320 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h_27[yyssa[yyd - 1]];
@@ -7312,11 +7331,11 @@ yyR15_60h_62h_27:
 yyR19_12h_37h_0:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 99 "reader/parser_t.y"
+#line 102 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 7320 "reader/parser_t.cpp"
+#line 7339 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7332,11 +7351,11 @@ yyR19_12h_37h_0:
 yyR19_12h_37h_1:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 99 "reader/parser_t.y"
+#line 102 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 7340 "reader/parser_t.cpp"
+#line 7359 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7352,11 +7371,11 @@ yyR19_12h_37h_1:
 yyR19_12h_37h_2:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 99 "reader/parser_t.y"
+#line 102 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 7360 "reader/parser_t.cpp"
+#line 7379 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7372,11 +7391,11 @@ yyR19_12h_37h_2:
 yyR19_12h_37h_3:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 99 "reader/parser_t.y"
+#line 102 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 7380 "reader/parser_t.cpp"
+#line 7399 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7392,11 +7411,11 @@ yyR19_12h_37h_3:
 yyR19_12h_37h_4:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 99 "reader/parser_t.y"
+#line 102 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 7400 "reader/parser_t.cpp"
+#line 7419 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7412,11 +7431,11 @@ yyR19_12h_37h_4:
 yyR19_12h_37h_5:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 99 "reader/parser_t.y"
+#line 102 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 7420 "reader/parser_t.cpp"
+#line 7439 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7576,11 +7595,11 @@ yyR26_13h_37h_5:
 yyR31_17h_38h_30:
   /* reduce rule 16, note: note_denom '.' */
   {
-#line 107 "reader/parser_t.y"
+#line 110 "reader/parser_t.y"
                                                     { tv_noteDot(R); }
 
 
-#line 7584 "reader/parser_t.cpp"
+#line 7603 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7595,11 +7614,11 @@ yyR31_17h_38h_30:
 yyR31_17h_38h_31:
   /* reduce rule 16, note: note_denom '.' */
   {
-#line 107 "reader/parser_t.y"
+#line 110 "reader/parser_t.y"
                                                     { tv_noteDot(R); }
 
 
-#line 7603 "reader/parser_t.cpp"
+#line 7622 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7614,11 +7633,11 @@ yyR31_17h_38h_31:
 yyR31_17h_38h_32:
   /* reduce rule 16, note: note_denom '.' */
   {
-#line 107 "reader/parser_t.y"
+#line 110 "reader/parser_t.y"
                                                     { tv_noteDot(R); }
 
 
-#line 7622 "reader/parser_t.cpp"
+#line 7641 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7633,11 +7652,11 @@ yyR31_17h_38h_32:
 yyR31_17h_38h_33:
   /* reduce rule 16, note: note_denom '.' */
   {
-#line 107 "reader/parser_t.y"
+#line 110 "reader/parser_t.y"
                                                     { tv_noteDot(R); }
 
 
-#line 7641 "reader/parser_t.cpp"
+#line 7660 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7652,11 +7671,11 @@ yyR31_17h_38h_33:
 yyR31_17h_38h_34:
   /* reduce rule 16, note: note_denom '.' */
   {
-#line 107 "reader/parser_t.y"
+#line 110 "reader/parser_t.y"
                                                     { tv_noteDot(R); }
 
 
-#line 7660 "reader/parser_t.cpp"
+#line 7679 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7671,11 +7690,11 @@ yyR31_17h_38h_34:
 yyR31_17h_38h_35:
   /* reduce rule 16, note: note_denom '.' */
   {
-#line 107 "reader/parser_t.y"
+#line 110 "reader/parser_t.y"
                                                     { tv_noteDot(R); }
 
 
-#line 7679 "reader/parser_t.cpp"
+#line 7698 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7690,11 +7709,11 @@ yyR31_17h_38h_35:
 yyR51_62h_63h_37:
   /* reduce rule 61, tag_arg: NUMBER */
   {
-#line 179 "reader/parser_t.y"
+#line 182 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 7698 "reader/parser_t.cpp"
+#line 7717 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h_37[yyssa[yyd - 1]];
@@ -7710,11 +7729,11 @@ yyR51_62h_63h_37:
 yyR51_62h_63h_38:
   /* reduce rule 61, tag_arg: NUMBER */
   {
-#line 179 "reader/parser_t.y"
+#line 182 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 7718 "reader/parser_t.cpp"
+#line 7737 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h_38[yyssa[yyd - 1]];
@@ -7730,11 +7749,11 @@ yyR51_62h_63h_38:
 yyR51_62h_63h_40:
   /* reduce rule 61, tag_arg: NUMBER */
   {
-#line 179 "reader/parser_t.y"
+#line 182 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 7738 "reader/parser_t.cpp"
+#line 7757 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h_40[yyssa[yyd - 1]];
@@ -7750,11 +7769,11 @@ yyR51_62h_63h_40:
 yyR52_68h_63h_37:
   /* reduce rule 67, tag_arg: FLOAT */
   {
-#line 185 "reader/parser_t.y"
+#line 188 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 7758 "reader/parser_t.cpp"
+#line 7777 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h_37[yyssa[yyd - 1]];
@@ -7770,11 +7789,11 @@ yyR52_68h_63h_37:
 yyR52_68h_63h_38:
   /* reduce rule 67, tag_arg: FLOAT */
   {
-#line 185 "reader/parser_t.y"
+#line 188 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 7778 "reader/parser_t.cpp"
+#line 7797 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h_38[yyssa[yyd - 1]];
@@ -7790,11 +7809,11 @@ yyR52_68h_63h_38:
 yyR52_68h_63h_40:
   /* reduce rule 67, tag_arg: FLOAT */
   {
-#line 185 "reader/parser_t.y"
+#line 188 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 7798 "reader/parser_t.cpp"
+#line 7817 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63h_40[yyssa[yyd - 1]];
@@ -7834,11 +7853,11 @@ yyR58_80h_65h_39:
 yyR70_66h_63h_37:
   /* reduce rule 65, tag_arg: '+' NUMBER */
   {
-#line 183 "reader/parser_t.y"
+#line 186 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 7842 "reader/parser_t.cpp"
+#line 7861 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7855,11 +7874,11 @@ yyR70_66h_63h_37:
 yyR70_66h_63h_38:
   /* reduce rule 65, tag_arg: '+' NUMBER */
   {
-#line 183 "reader/parser_t.y"
+#line 186 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 7863 "reader/parser_t.cpp"
+#line 7882 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7876,11 +7895,11 @@ yyR70_66h_63h_38:
 yyR70_66h_63h_40:
   /* reduce rule 65, tag_arg: '+' NUMBER */
   {
-#line 183 "reader/parser_t.y"
+#line 186 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 7884 "reader/parser_t.cpp"
+#line 7903 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7897,11 +7916,11 @@ yyR70_66h_63h_40:
 yyR71_72h_63h_37:
   /* reduce rule 71, tag_arg: '+' FLOAT */
   {
-#line 189 "reader/parser_t.y"
+#line 192 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 7905 "reader/parser_t.cpp"
+#line 7924 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7918,11 +7937,11 @@ yyR71_72h_63h_37:
 yyR71_72h_63h_38:
   /* reduce rule 71, tag_arg: '+' FLOAT */
   {
-#line 189 "reader/parser_t.y"
+#line 192 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 7926 "reader/parser_t.cpp"
+#line 7945 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7939,11 +7958,11 @@ yyR71_72h_63h_38:
 yyR71_72h_63h_40:
   /* reduce rule 71, tag_arg: '+' FLOAT */
   {
-#line 189 "reader/parser_t.y"
+#line 192 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 7947 "reader/parser_t.cpp"
+#line 7966 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7960,11 +7979,11 @@ yyR71_72h_63h_40:
 yyR72_64h_63h_37:
   /* reduce rule 63, tag_arg: '-' NUMBER */
   {
-#line 181 "reader/parser_t.y"
+#line 184 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
-#line 7968 "reader/parser_t.cpp"
+#line 7987 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -7981,11 +8000,11 @@ yyR72_64h_63h_37:
 yyR72_64h_63h_38:
   /* reduce rule 63, tag_arg: '-' NUMBER */
   {
-#line 181 "reader/parser_t.y"
+#line 184 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
-#line 7989 "reader/parser_t.cpp"
+#line 8008 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -8002,11 +8021,11 @@ yyR72_64h_63h_38:
 yyR72_64h_63h_40:
   /* reduce rule 63, tag_arg: '-' NUMBER */
   {
-#line 181 "reader/parser_t.y"
+#line 184 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
-#line 8010 "reader/parser_t.cpp"
+#line 8029 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -8023,11 +8042,11 @@ yyR72_64h_63h_40:
 yyR73_70h_63h_37:
   /* reduce rule 69, tag_arg: '-' FLOAT */
   {
-#line 187 "reader/parser_t.y"
+#line 190 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
-#line 8031 "reader/parser_t.cpp"
+#line 8050 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -8044,11 +8063,11 @@ yyR73_70h_63h_37:
 yyR73_70h_63h_38:
   /* reduce rule 69, tag_arg: '-' FLOAT */
   {
-#line 187 "reader/parser_t.y"
+#line 190 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
-#line 8052 "reader/parser_t.cpp"
+#line 8071 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -8065,11 +8084,11 @@ yyR73_70h_63h_38:
 yyR73_70h_63h_40:
   /* reduce rule 69, tag_arg: '-' FLOAT */
   {
-#line 187 "reader/parser_t.y"
+#line 190 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
-#line 8073 "reader/parser_t.cpp"
+#line 8092 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -8306,11 +8325,11 @@ yyR94_41h_49h_9:
 yyR98_51h_57h_14:
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 159 "reader/parser_t.y"
+#line 162 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 8314 "reader/parser_t.cpp"
+#line 8333 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -8326,11 +8345,11 @@ yyR98_51h_57h_14:
 yyR98_51h_57h_16:
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 159 "reader/parser_t.y"
+#line 162 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 8334 "reader/parser_t.cpp"
+#line 8353 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -8346,11 +8365,11 @@ yyR98_51h_57h_16:
 yyR98_51h_57h_21:
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 159 "reader/parser_t.y"
+#line 162 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 8354 "reader/parser_t.cpp"
+#line 8373 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -8366,11 +8385,11 @@ yyR98_51h_57h_21:
 yyR98_51h_57h_24:
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 159 "reader/parser_t.y"
+#line 162 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 8374 "reader/parser_t.cpp"
+#line 8393 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -8386,11 +8405,11 @@ yyR98_51h_57h_24:
 yyR98_51h_57h_29:
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 159 "reader/parser_t.y"
+#line 162 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 8394 "reader/parser_t.cpp"
+#line 8413 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -8406,11 +8425,11 @@ yyR98_51h_57h_29:
 yyR98_51h_57h_41:
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 159 "reader/parser_t.y"
+#line 162 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 8414 "reader/parser_t.cpp"
+#line 8433 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -8708,7 +8727,7 @@ yyreturnlab:
 #undef yyvsp
 
 
-#line 206 "reader/parser_t.y"
+#line 209 "reader/parser_t.y"
 
 
 // The scanner's token codes are the grammar's.

@@ -763,10 +763,12 @@ inline bool onFastPath(const Scanner& S) {
 // character tokens, tag names and the bar line, plain numbers, "(". Whatever else comes, or
 // needs more input, goes to lexSequence from the same place, and every other condition to
 // lexOther; so does the call after whatever ends the parse (tv_stop and tv_fatal set
-// offFastPath), which abandons it.
-int tv_nextToken(TokenValue* lval, Reader* R) {
+// offFastPath), which abandons it. What the caller is given for a token code is as(code): the
+// code itself, or the parser's symbol kind, which is then worked out where the code is known.
+template <class As>
+TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
   Scanner& S = R->scan;
-  if (!onFastPath(S)) return lexOther(R, lval);
+  if (!onFastPath(S)) return as(lexOther(R, lval));
   char* p = S.pos;
   uint32_t blank = *p == ' ' ? 1 : 0;
   char* tok = p + blank;
@@ -776,41 +778,49 @@ int tv_nextToken(TokenValue* lval, Reader* R) {
   if (k & kNote) {  // a note name
     int32_t pc;
     if (!(cls(*q) & kNote)) {  // of one byte, as most are: its pitch class from the table
-      if (q == S.lim) return lexAgain(R, lval);
+      if (q == S.lim) return as(lexAgain(R, lval));
       pc = kOneByteNames[*tok & 31];
       if (pc == kUnknownNoteName) markUnknownNote(R, tok, q);
     } else {
       while (cls(*q) & kNote) ++q;
-      if (q == S.lim) return lexAgain(R, lval);
+      if (q == S.lim) return as(lexAgain(R, lval));
       pc = noteValue(R, tok, q);
     }
     lval->num = pc;
     nameStarts(R, tok);
-    t = NOTENAME;
+    t = as(NOTENAME);
   } else if (k & kToken) {  // a character token
-    t = static_cast<unsigned char>(*tok);
+    t = as(static_cast<unsigned char>(*tok));
   } else if (*tok == '\\' && (cls(*q) & kIdStart)) {  // a tag name
     for (++q; cls(*q) & kWord;) ++q;
-    if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return lexAgain(R, lval);
+    if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return as(lexAgain(R, lval));
     nameStarts(R, tok);
-    t = TAGNAME;
+    t = as(TAGNAME);
   } else if (*tok == '|') {  // the bar line
     lval->str = barText();
     nameStarts(R, tok);
-    t = TAGNAME;
+    t = as(TAGNAME);
   } else if (k & kDigit) {  // a number without a suffix or a fraction
     uint32_t v = static_cast<uint32_t>(*tok - '0');
     for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
       v = v * 10u + d;
-    if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return lexAgain(R, lval);
+    if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return as(lexAgain(R, lval));
     lval->num = tv_wrap32(v);
-    t = NUMBER;
+    t = as(NUMBER);
   } else if (*tok == '(' && *q != '*' && q != S.lim) {  // "(", not a comment
-    t = '(';
+    t = as('(');
   } else {
-    return lexAgain(R, lval);
+    return as(lexAgain(R, lval));
   }
   return fastToken(R, t, tok, q);
+}
+
+int tv_nextToken(TokenValue* lval, Reader* R) {
+  return nextToken(lval, R, [](int code) { return code; });
+}
+
+int tv_nextKind(TokenValue* lval, Reader* R, int (*kind)(int)) {
+  return nextToken(lval, R, kind);
 }
 
 int tv_lexGeneral(TokenValue* lval, Reader* R) { return lexOther(R, lval); }

@@ -129,6 +129,9 @@ struct Scanner {
 };
 
 int tv_nextToken(TokenValue* yylval, Reader* R);
+// The same, giving kind(code) for the token's code: the parser's symbol kind, which the fast
+// path works out where the code is known (a constant, when kind is inlined with it).
+int tv_nextKind(TokenValue* yylval, Reader* R, int (*kind)(int));
 // The same, with every token taken by the general rules, never by tv_nextToken's fast path; the
 // tests compare the two.
 int tv_lexGeneral(TokenValue* yylval, Reader* R);

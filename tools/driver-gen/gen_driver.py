@@ -688,6 +688,18 @@ class Writer:
         tr = t.tables["translate"]
         self.emit_array(int_type(min(tr), max(tr)), "yytranslate", tr,
                         "Symbol kind of each token code up to %d." % c["maxutok"])
+        self.emit("#ifdef YYDIRECT_LEX_KIND")
+        self.emit("/* The symbol kind of the scanner's token code yychar: the end of input for a")
+        self.emit("   negative one, an invalid token beyond the table. Where the grammar defines")
+        self.emit("   YYDIRECT_LEX_KIND (KIND), the driver reads the lookahead's kind through it, and")
+        self.emit("   the scanner applies KIND, this function, to the code it returns. */")
+        self.emit("static int")
+        self.emit("yydirect_kind (int yychar)")
+        self.emit("{")
+        self.emit("  return YY_CAST (unsigned, yychar) <= %d ? yytranslate[yychar]" % c["maxutok"])
+        self.emit("         : yychar < 0 ? %d : %d;" % (KIND_EOF, KIND_UNDEF))
+        self.emit("}")
+        self.emit("#endif")
         self.emit_array(int_type(min(a.stos), max(a.stos)), "yystos", a.stos,
                         "Symbol kind of the symbol that leads into each state, for yydestruct.")
         self.emit_expected()
@@ -1018,12 +1030,17 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
         """The one place that calls the scanner: translate, then dispatch on state and token."""
         t, a = self.t, self.a
         c = t.consts
-        out = ["", "yyread:", "  {",
+        out = ["", "yyread:",
+               "#ifdef YYDIRECT_LEX_KIND",
+               "  yytoken = YYDIRECT_LEX_KIND (yydirect_kind);",
+               "#else",
+               "  {",
                "    int yychar = %s;" % t.lexcall,
                "    yytoken = YY_CAST (unsigned, yychar) <= %d ? yytranslate[yychar]" % c["maxutok"],
                "              : yychar < 0 ? %d : %d;  /* end of input, invalid token */"
                % (KIND_EOF, KIND_UNDEF),
                "  }",
+               "#endif",
                "  switch (yyrow + yytoken)",
                "    {"]
         for s, row in self.row.items():
