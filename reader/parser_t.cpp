@@ -500,8 +500,8 @@ static const yytype_int8 yytranslate[] =
 #ifdef YYDIRECT_LEX_KIND
 /* The symbol kind of the scanner's token code yychar: the end of input for a
    negative one, an invalid token beyond the table. Where the grammar defines
-   YYDIRECT_LEX_KIND (KIND), the driver reads the lookahead's kind through it, and
-   the scanner applies KIND, this function, to the code it returns. */
+   YYDIRECT_LEX_KIND (KIND), the driver reads the lookahead's kind through it,
+   and the scanner applies KIND, this function, to the code it returns. */
 static int
 yydirect_kind (int yychar)
 {

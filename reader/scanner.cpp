@@ -819,9 +819,7 @@ int tv_nextToken(TokenValue* lval, Reader* R) {
   return nextToken(lval, R, [](int code) { return code; });
 }
 
-int tv_nextKind(TokenValue* lval, Reader* R, int (*kind)(int)) {
-  return nextToken(lval, R, kind);
-}
+int tv_nextKind(TokenValue* lval, Reader* R, int (*kind)(int)) { return nextToken(lval, R, kind); }
 
 int tv_lexGeneral(TokenValue* lval, Reader* R) { return lexOther(R, lval); }
 

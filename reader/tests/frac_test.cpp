@@ -149,19 +149,24 @@ TEST(Frac, ExponentsOfPowerOfTwoFractions) {
     tav_frac f;
     int8_t shift;
   } cases[] = {
-      {{0, 1}, 0},        {{3, 8}, 3},       {{6, 8}, 3},  // lowest terms are not needed
-      {{INT_MAX, 1 << 30}, 30},              {{-1, 4}, -1},  // a negative numerator
-      {{1, -4}, -1},      {{1, 0}, -1},      {{1, 12}, -1}, {{1, 3}, -1},
+      {{0, 1}, 0},
+      {{3, 8}, 3},
+      {{6, 8}, 3},  // lowest terms are not needed
+      {{INT_MAX, 1 << 30}, 30},
+      {{-1, 4}, -1},  // a negative numerator
+      {{1, -4}, -1},
+      {{1, 0}, -1},
+      {{1, 12}, -1},
+      {{1, 3}, -1},
       {{1, INT_MIN}, -1},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(tv_fracShift(c.f), c.shift) << c.f.num << "/" << c.f.den;
+  for (const Case& c : cases) EXPECT_EQ(tv_fracShift(c.f), c.shift) << c.f.num << "/" << c.f.den;
 }
 
 // The sum by shifts is the general sum, wrapping included, with the exponent of its result.
 TEST(Frac, SumsByShiftsAreTheGeneralSums) {
-  const int32_t numerators[] = {0, 1, 2, 3, 5, 6, 8, 1000, (1 << 20) + 1, 1 << 30,
-                                INT_MAX - 1, INT_MAX};
+  const int32_t numerators[] = {0,       1,           2,      3, 5, 6, 8, 1000, (1 << 20) + 1,
+                                1 << 30, INT_MAX - 1, INT_MAX};
   const int shifts[] = {0, 1, 2, 3, 4, 7, 12, 20, 29, 30};
   for (int32_t p : numerators)
     for (int q : shifts)

@@ -85,9 +85,9 @@ std::string scan(const std::string& text, bool positions = false, Lexer lex = tv
     TokenValue v;
     v.str = nullptr;
     int t = lex(&v, R);
-    side.add(tokenName(t, v, R) +
-             (positions ? "@" + std::to_string(R->scan.lnr) + ":" + std::to_string(tv_charNumber(R->scan))
-                        : std::string()));
+    side.add(tokenName(t, v, R) + (positions ? "@" + std::to_string(R->scan.lnr) + ":" +
+                                                   std::to_string(tv_charNumber(R->scan))
+                                             : std::string()));
     if (hasString(t)) tv_tokFree(R, v.str);
     if (t == 0) {
       TokenValue again;

@@ -691,8 +691,8 @@ class Writer:
         self.emit("#ifdef YYDIRECT_LEX_KIND")
         self.emit("/* The symbol kind of the scanner's token code yychar: the end of input for a")
         self.emit("   negative one, an invalid token beyond the table. Where the grammar defines")
-        self.emit("   YYDIRECT_LEX_KIND (KIND), the driver reads the lookahead's kind through it, and")
-        self.emit("   the scanner applies KIND, this function, to the code it returns. */")
+        self.emit("   YYDIRECT_LEX_KIND (KIND), the driver reads the lookahead's kind through it,")
+        self.emit("   and the scanner applies KIND, this function, to the code it returns. */")
         self.emit("static int")
         self.emit("yydirect_kind (int yychar)")
         self.emit("{")
@@ -1371,7 +1371,8 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
                        for r in self.t.actions):
                     used.add(target)
             lines = self.live_lines(lines, used, label)
-            lines = [l for l in lines if not (label.match(l) and label.match(l).group(1) not in used)]
+            lines = [l for l in lines
+                     if not (label.match(l) and label.match(l).group(1) not in used)]
             lines = self.without_unused_tables(lines)
         out = []
         for line in lines:

@@ -16,10 +16,10 @@ struct Probe {
   drv::Driver driver = drv::Driver::kDirect;
   drv::Options options;
   std::vector<std::string> trace;
-  int calls = 0;                    // scanner calls so far
-  int events = 0;                   // events so far
-  int allocations = 0;              // allocations so far
-  int strings = 0;                  // token strings handed to the parser so far
+  int calls = 0;        // scanner calls so far
+  int events = 0;       // events so far
+  int allocations = 0;  // allocations so far
+  int strings = 0;      // token strings handed to the parser so far
   // Strings handed out and not yet released, by number; one string (the bar line's name) may
   // be handed out again before it is released, and each release takes its oldest hand-out.
   std::multimap<const char*, int> live;
