@@ -43,7 +43,7 @@ const state = {
   scoreTimer: 0,
   nextId: 1,
   editedAt: 0,
-  engraved: null, // {pages, page, parts, svg, idToNote, noteToId}
+  engraved: null, // {pages, page, svg}
   engraveId: 0,
   engraveTimer: 0,
   selectedNote: -1,
@@ -512,8 +512,8 @@ engraver.onmessage = ({ data }) => {
     document.body.dataset.engraved = 'failed';
     return;
   }
-  if (data.parts) {
-    state.engraved = { pages: data.pages, page: data.page, svg: data.svg, ...mapNotes(data.parts) };
+  if (data.pages !== undefined) {
+    state.engraved = { pages: data.pages, page: data.page, svg: data.svg };
     $('score-info').textContent = `engraved in ${Math.round(data.engraveMs)} ms`;
   } else if (data.find !== undefined) {
     if (data.page > 0 && data.page !== state.engraved.page) turnTo(data.page);
@@ -526,37 +526,37 @@ engraver.onmessage = ({ data }) => {
   document.body.dataset.engraved = 'done';
 };
 
-// The MusicXML notes (part by part) against the notes of the score (sequence by sequence):
-// a written note is the note of its part's sequence that starts where it starts with its key
-// (a rest: with no key), or, for the continuation of a tie, the one that sounds there.
-const START_EPSILON = 1e-9; // whole notes: the same start, after the divisions' rounding
-function mapNotes(parts) {
-  const idToNote = new Map();
-  const noteToId = new Map();
-  const bySeq = [];
-  for (let i = 0; i < noteCount(); i++) (bySeq[col(i, 'seq')] ??= []).push(i);
-  const keyOf = (i) => (col(i, 'pc') >= 0 ? col(i, 'key') : null);
-  parts.forEach((written, p) => {
-    const source = bySeq[p] ?? [];
-    const starting = new Map();
-    for (const i of source) {
-      const k = `${Math.round(col(i, 'start') / START_EPSILON)}:${keyOf(i)}`;
-      if (!starting.has(k)) starting.set(k, []);
-      starting.get(k).push(i);
+// The engraving's notes and rests name their notes in the source: verovio keeps the ids of
+// the score library's MusicXML, "n" and the byte offset of the note's name (a later piece of
+// a note split into tied ones adds "-" and how far on it lies).
+const NOTE_ID = /^n(\d+)(?:-\d+)?$/;
+
+// The note of the score an engraved element stands for, or undefined.
+function noteOfId(id) {
+  const s = state.score;
+  const m = NOTE_ID.exec(id ?? '');
+  if (!s || !m) return undefined;
+  if (!s.byOffset) { // made once per score, when first asked
+    s.byOffset = new Map();
+    for (let i = 0; i < s.sources.length; i++) {
+      if (s.sources[i] >= 0 && !s.byOffset.has(s.sources[i])) s.byOffset.set(s.sources[i], i);
     }
-    for (const n of written) {
-      let i;
-      if (!n.tied) i = starting.get(`${Math.round(n.start / START_EPSILON)}:${n.key}`)?.shift();
-      if (i === undefined && n.key !== null) {
-        i = source.find((j) => keyOf(j) === n.key && col(j, 'start') < n.start + START_EPSILON &&
-          n.start < col(j, 'end'));
-      }
-      if (i === undefined) continue;
-      idToNote.set(n.id, i);
-      if (!noteToId.has(i)) noteToId.set(i, n.id);
-    }
-  });
-  return { idToNote, noteToId };
+  }
+  return s.byOffset.get(Number(m[1]));
+}
+
+// The id of a note's first engraved piece, or undefined for a note with no place in the source.
+const idOfNote = (i) => {
+  const o = state.score?.sources[i];
+  return o >= 0 ? `n${o}` : undefined;
+};
+
+// The engraved elements of a note on the page shown: its first piece and those tied to it.
+function engravedOf(i) {
+  const id = idOfNote(i);
+  if (id === undefined) return [];
+  return [...$('score').querySelectorAll(`[id="${id}"], [id^="${id}-"]`)]
+    .filter((el) => el.classList.contains('note') || el.classList.contains('rest'));
 }
 
 function drawPage() {
@@ -586,23 +586,21 @@ $('page-prev').addEventListener('click', () => turnTo(state.engraved.page - 1));
 $('page-next').addEventListener('click', () => turnTo(state.engraved.page + 1));
 
 // The chosen note and the notes sounding under the playhead, marked in the engraving.
-let playingIds = [];
+let playingNotes = []; // the notes under the playhead
 function markScore() {
   const box = $('score');
-  for (const el of box.querySelectorAll('.note.selected, .note.playing')) {
+  for (const el of box.querySelectorAll('.selected, .playing')) {
     el.classList.remove('selected', 'playing');
   }
-  const e = state.engraved;
-  if (!e) return;
-  const id = e.noteToId.get(state.selectedNote);
-  if (id) box.querySelector(`[id="${CSS.escape(id)}"]`)?.classList.add('selected');
-  for (const pid of playingIds) box.querySelector(`[id="${CSS.escape(pid)}"]`)?.classList.add('playing');
+  if (!state.engraved) return;
+  for (const el of engravedOf(state.selectedNote)) el.classList.add('selected');
+  for (const i of playingNotes) for (const el of engravedOf(i)) el.classList.add('playing');
 }
 
 $('score').addEventListener('click', (ev) => {
-  const g = ev.target.closest('.note');
+  const g = ev.target.closest('.note, .rest');
   if (!g || !state.engraved) return;
-  const i = state.engraved.idToNote.get(g.id);
+  const i = noteOfId(g.id);
   if (i !== undefined) pickNote(i, 'score');
 });
 
@@ -623,9 +621,8 @@ function markNote(i, from) {
   if (from !== 'timeline') timeline.select(i);
   if (from !== 'events') events.select(i);
   markScore();
-  const e = state.engraved;
-  const id = e?.noteToId.get(i);
-  if (id && from !== 'score' && !$('score').querySelector(`[id="${CSS.escape(id)}"]`)) {
+  const id = idOfNote(i);
+  if (state.engraved && id && from !== 'score' && !engravedOf(i).length) {
     engraver.postMessage({ id: state.engraveId, find: id });
   }
 }
@@ -685,7 +682,7 @@ function playerState(s) {
   if (s === 'playing') requestAnimationFrame(followPlayhead);
   else {
     if (s === 'stopped') delete document.body.dataset.playhead;
-    playingIds = [];
+    playingNotes = [];
     timeline.setPlayhead(s === 'paused' ? secondsToWhole(player.position()) : null);
     markScore();
     $('clock').textContent = formatTime(player.position());
@@ -702,17 +699,16 @@ function followPlayhead() {
   timeline.setPlayhead(whole);
   const e = state.engraved;
   if (e && state.score) {
-    const ids = [];
+    const sounding = [];
     for (let i = 0; i < noteCount(); i++) {
       if (col(i, 'pc') < 0 || col(i, 'start') > whole || col(i, 'end') <= whole) continue;
-      const id = e.noteToId.get(i);
-      if (id) ids.push(id);
+      if (idOfNote(i)) sounding.push(i);
     }
-    if (ids.join() !== playingIds.join()) {
-      playingIds = ids;
+    if (sounding.join() !== playingNotes.join()) {
+      playingNotes = sounding;
       markScore();
-      if (ids.length && !$('score').querySelector(`[id="${CSS.escape(ids[0])}"]`)) {
-        engraver.postMessage({ id: state.engraveId, find: ids[0] });
+      if (sounding.length && !engravedOf(sounding[0]).length) {
+        engraver.postMessage({ id: state.engraveId, find: idOfNote(sounding[0]) });
       }
     }
   }
@@ -950,7 +946,8 @@ async function start() {
 }
 
 // For the tests and for the console.
-window.__tav = { editor, player, state, timeline, events, setTab, engrave, pickNote };
+window.__tav = { editor, player, state, timeline, events, setTab, engrave, pickNote, noteOfId,
+  idOfNote };
 
 setTab('score');
 start().catch((e) => setStatus(String(e), 'failed'));

@@ -101,14 +101,17 @@ function lineStarts(bytes) {
   return { starts: starts.slice(0, n), longest };
 }
 
-// The score of a text: the notes' spans become indices of the text, in place.
+// The score of a text: the notes' spans become indices of the text, in place; their byte
+// offsets are kept as well (sources), which the ids of the MusicXML's notes name.
 function scoreOf(text, mode, musicxml) {
   const s = score(text, { mode, musicxml });
   const cols = s.columns;
   const offset = tav.NOTE_COLUMNS.indexOf('spanOffset');
   const at = indexer(text);
+  s.sources = new Float64Array(s.notes.length / cols);
   for (let i = 0; i < s.notes.length; i += cols) {
     const o = s.notes[i + offset];
+    s.sources[i / cols] = o;
     if (o < 0) continue;
     const end = o + s.notes[i + offset + 1];
     s.notes[i + offset] = at(o);
@@ -191,8 +194,10 @@ function answerScore(data) {
   const extent = extentOf(s.notes, cols, s.bars, c);
   self.postMessage({
     id, version, kind: 'score', midi: s.midi, song, extent, notes: s.notes, columns: cols,
-    musicxml: s.musicxml, warnings: s.warnings, scoreMs: performance.now() - start,
-  }, [s.midi.buffer, song.notes.buffer, extent.order.buffer, extent.bars.buffer, s.notes.buffer]);
+    sources: s.sources, musicxml: s.musicxml, warnings: s.warnings,
+    scoreMs: performance.now() - start,
+  }, [s.midi.buffer, song.notes.buffer, extent.order.buffer, extent.bars.buffer, s.notes.buffer,
+    s.sources.buffer]);
 }
 
 // --- Keeping the text across reloads --------------------------------------------------------
