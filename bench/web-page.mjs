@@ -7,13 +7,14 @@
 // to a PerformanceObserver of 'longtask' (tasks of 50 ms and more; 0 when there was none).
 // The machine's load average is printed with the figures: the machine may be shared.
 //
-// Usage: node bench/web-page.mjs SITE FILE [RUNS]     (SITE: build-wasm/site)
+// Usage: node bench/web-page.mjs SITE FILE [RUNS [TAB]]   (SITE: build-wasm/site; TAB: the view
+// open beside the editor, score by default, or timeline, events, trace, jsonl)
 import { loadavg } from 'node:os';
 import { resolve } from 'node:path';
 
 import { launch, serve } from '../tests/web/cdp.mjs';
 
-const [site, file, runsArg] = process.argv.slice(2);
+const [site, file, runsArg, tab = 'score'] = process.argv.slice(2);
 if (!site || !file) {
   console.error('usage: node bench/web-page.mjs SITE FILE [RUNS]');
   process.exit(2);
@@ -43,12 +44,20 @@ try {
   await page.send('DOM.setFileInputFiles', { nodeId, files: [resolve(file)] });
   await waitAnswer(before);
   const size = await page.evaluate('__tav.editor.length');
+  if (tab !== 'score') {
+    before = await generation();
+    await page.evaluate(`document.querySelector('.tabs [data-tab=${tab}]').click()`);
+    if (tab === 'trace' || tab === 'jsonl') await waitAnswer(before);
+  }
 
   // A watch on the page's thread: the longest gap between timer ticks meant to come every 5 ms.
   await page.evaluate(`window.__stall = { last: performance.now(), worst: 0, task: 0 };
     setInterval(() => { const n = performance.now(); __stall.worst = Math.max(__stall.worst, n - __stall.last); __stall.last = n; }, 5);
     new PerformanceObserver((list) => { for (const e of list.getEntries()) __stall.task = Math.max(__stall.task, e.duration); })
       .observe({ type: 'longtask' }); 0`);
+  // The page has the window's focus, as a page being typed into has: otherwise the first
+  // keystroke would bring the focus with it, and the editor's restyling on it.
+  await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
   await page.evaluate(`(() => { __tav.editor.focus(); const n = __tav.editor.length >> 1;
     __tav.editor.select(n, n); })()`);
   // The editor highlights the text up to the cursor once, in slices, before typing starts.
@@ -70,11 +79,12 @@ try {
     })()`);
     samples.push(s);
   }
+  if (process.env.SAMPLES) for (const s of samples) console.log(JSON.stringify({ key: Math.round(s.sinceKey), stall: Math.round(s.stall), task: Math.round(s.task), parse: Math.round(s.timing.parseMs) }));
   const stat = (f) => {
     const v = samples.map(f).sort((a, b) => a - b);
     return `${v[v.length >> 1].toFixed(0)} ms (worst ${v[v.length - 1].toFixed(0)})`;
   };
-  console.log(`file: ${file}, ${size} characters, ${runs} edits, load average ` +
+  console.log(`file: ${file}, ${size} characters, ${runs} edits, the ${tab} open, load average ` +
     `${loadavg().map((l) => l.toFixed(2)).join(' ')}`);
   console.log(`keystroke to diagnostics:  ${stat((s) => s.sinceKey)}`);
   console.log(`request to drawn answer:   ${stat((s) => s.timing.totalMs)}`);

@@ -167,6 +167,10 @@ export class NotationEditor {
         ],
       }),
     });
+    // The lint state is set up now, on the empty text, rather than by the first diagnostics:
+    // that adds its styles to the page, which makes the browser restyle every line drawn, a
+    // long stall in a long text.
+    this.view.dispatch(setDiagnostics(this.view.state, []));
   }
 
   get text() {
