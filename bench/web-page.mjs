@@ -7,8 +7,9 @@
 // to a PerformanceObserver of 'longtask' (tasks of 50 ms and more; 0 when there was none).
 // The machine's load average is printed with the figures: the machine may be shared.
 //
-// Usage: node bench/web-page.mjs SITE FILE [RUNS [TAB]]   (SITE: build-wasm/site; TAB: the view
-// open beside the editor, score by default, or timeline, events, trace, jsonl)
+// Usage: [PAUSE_MS=ms] [SAMPLES=1] node bench/web-page.mjs SITE FILE [RUNS [TAB]]
+//   SITE: build-wasm/site; TAB: the view open beside the editor, score by default, or
+//   timeline, events, trace, jsonl.
 import { loadavg } from 'node:os';
 import { resolve } from 'node:path';
 
@@ -20,6 +21,10 @@ if (!site || !file) {
   process.exit(2);
 }
 const runs = Number(runsArg ?? 10);
+// A pause after each answer before the next keystroke (PAUSE_MS, 0 by default): with one longer
+// than the page's wait for a pause in the typing, the score is made between keystrokes.
+// SAMPLES=1 prints each edit's figures as well.
+const pauseMs = Number(process.env.PAUSE_MS ?? 0);
 const ANSWER_MS = 60_000;
 
 const server = await serve(resolve(site));
@@ -52,8 +57,11 @@ try {
 
   // A watch on the page's thread: the longest gap between timer ticks meant to come every 5 ms.
   await page.evaluate(`window.__stall = { last: performance.now(), worst: 0, task: 0 };
-    setInterval(() => { const n = performance.now(); __stall.worst = Math.max(__stall.worst, n - __stall.last); __stall.last = n; }, 5);
-    new PerformanceObserver((list) => { for (const e of list.getEntries()) __stall.task = Math.max(__stall.task, e.duration); })
+    setInterval(() => { const n = performance.now();
+      __stall.worst = Math.max(__stall.worst, n - __stall.last); __stall.last = n; }, 5);
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) __stall.task = Math.max(__stall.task, e.duration);
+    })
       .observe({ type: 'longtask' }); 0`);
   // The page has the window's focus, as a page being typed into has: otherwise the first
   // keystroke would bring the focus with it, and the editor's restyling on it.
@@ -66,7 +74,8 @@ try {
   const samples = [];
   for (let i = 0; i < runs; i++) {
     before = await generation();
-    await page.evaluate('__stall.worst = 0; __stall.task = 0; __stall.last = performance.now(); window.__typed = performance.now(); 0');
+    await page.evaluate(`__stall.worst = 0; __stall.task = 0; __stall.last = performance.now();
+      window.__typed = performance.now(); 0`);
     await page.send('Input.insertText', { text: i % 2 ? 'c' : ' ' });
     await waitAnswer(before);
     const s = await page.evaluate(`(async () => {
@@ -78,13 +87,20 @@ try {
         task: __stall.task };
     })()`);
     samples.push(s);
+    if (pauseMs) await new Promise((r) => setTimeout(r, pauseMs));
   }
-  if (process.env.SAMPLES) for (const s of samples) console.log(JSON.stringify({ key: Math.round(s.sinceKey), stall: Math.round(s.stall), task: Math.round(s.task), parse: Math.round(s.timing.parseMs) }));
+  if (process.env.SAMPLES) { // each edit's figures, rounded to milliseconds
+    for (const s of samples) {
+      console.log(JSON.stringify({ key: Math.round(s.sinceKey), stall: Math.round(s.stall),
+        task: Math.round(s.task), parse: Math.round(s.timing.parseMs) }));
+    }
+  }
   const stat = (f) => {
     const v = samples.map(f).sort((a, b) => a - b);
     return `${v[v.length >> 1].toFixed(0)} ms (worst ${v[v.length - 1].toFixed(0)})`;
   };
-  console.log(`file: ${file}, ${size} characters, ${runs} edits, the ${tab} open, load average ` +
+  console.log(`file: ${file}, ${size} characters, ${runs} edits ${pauseMs} ms apart, the ${tab} ` +
+    'open, load average ' +
     `${loadavg().map((l) => l.toFixed(2)).join(' ')}`);
   console.log(`keystroke to diagnostics:  ${stat((s) => s.sinceKey)}`);
   console.log(`request to drawn answer:   ${stat((s) => s.timing.totalMs)}`);

@@ -57,9 +57,9 @@ const notation = StreamLanguage.define({
     if (stream.match(/^\.+/)) return 'unit';
     if (stream.match(/^[#&]+/)) return 'operator';
     if (stream.match(/^[-+]?\d+/)) return 'number';
-    // Notes (with their octaves) and commas in the text's own colour: no element of their own, so that a line of
-    // notes is a few elements rather than one per note, which keeps typing in a long file
-    // light (the browser lays out and paints every element of the lines drawn).
+    // Notes (with their octaves) and commas in the text's own colour: no element of their
+    // own, so that a line of notes is a few elements rather than one per note, which keeps
+    // typing in a long file light (the browser lays out and paints every element drawn).
     if (stream.eat('_')) return null;
     if (stream.match(NOTE)) {
       stream.match(/^[-+]?\d+/); // its octave, when no accidental comes between

@@ -235,7 +235,8 @@ describe('the page', () => {
     // 1/2 tied to 1/16; everything else is one note value within its bar. So 10 note elements
     // for the 9 notes, each found in the source, and one rest.
     const engraved = await page.evaluate(`(() => {
-      const of = (sel) => [...document.querySelectorAll('#score svg ' + sel)].map((g) => __tav.noteOfId(g.id));
+      const of = (sel) => [...document.querySelectorAll('#score svg ' + sel)]
+        .map((g) => __tav.noteOfId(g.id));
       return { notes: of('g.note'), rests: of('g.rest') };
     })()`);
     assert.equal(s.notes, 10, 'note elements');
@@ -508,7 +509,8 @@ describe('the page', () => {
       // The cursor on the a marks it in the score.
       const at = text.indexOf('( a/8 b') + 2;
       await page.evaluate(`__tav.editor.select(${at}, ${at})`);
-      const marked = await page.evaluate(`[...document.querySelectorAll('#score .note.selected')].map((g) => __tav.noteOfId(g.id))`);
+      const marked = await page.evaluate(`[...document.querySelectorAll('#score .note.selected')]
+        .map((g) => __tav.noteOfId(g.id))`);
       assert.deepEqual(marked, [7]);
     } else {
       t.diagnostic('the reader gives no source spans yet: selection not tested');
@@ -539,9 +541,11 @@ describe('the page', () => {
     }
   });
 
-  test('score and source find each other by the notes\' ids: a chord\'s voice, a note after an error, a rest, a second part', async () => {
+  test('score and source find each other by the notes\' ids: a chord\'s voices, a note after ' +
+    'an error, a rest, a second part', async () => {
     // Bytes and text indices differ after the é: the ids count bytes, the editor characters.
-    const text = '% \u00e9t\u00e9\n{\n  [ \\meter<4,4> c d {e, g, c2} f |\n    a ? h c2 _ ],\n  [ c1 c c c ]\n}\n';
+    const text = '% \u00e9t\u00e9\n{\n  [ \\meter<4,4> c d {e, g, c2} f |\n    a ? h c2 _ ],\n' +
+      '  [ c1 c c c ]\n}\n';
     await edit(Buffer.from(text));
     await tab('score');
     await settleScore();
@@ -555,11 +559,13 @@ describe('the page', () => {
       { what: 'a rest', at: text.indexOf('_ ]'), source: '_' },
       { what: 'the third c of the second part', at: text.lastIndexOf('c c'), source: 'c' },
     ];
-    assert.ok((await shown()).errors.some((e) => e.code === 'unknown_character'), 'the ? is an error');
+    assert.ok((await shown()).errors.some((e) => e.code === 'unknown_character'),
+      'the ? is an error');
     for (const c of cases) {
       const id = `n${Buffer.byteLength(text.slice(0, c.at))}`;
       // The engraving has an element with the MusicXML note's id (verovio kept it).
-      const kind = await page.evaluate(`document.querySelector('#score svg [id="${id}"]')?.getAttribute('class') ?? null`);
+      const kind = await page.evaluate(`document.querySelector('#score svg [id="${id}"]')
+        ?.getAttribute('class') ?? null`);
       assert.ok(kind === 'note' || kind === 'rest', `${c.what}: engraved as ${id} (${kind})`);
       // A click on it selects its source.
       await page.evaluate(`(() => { const g = document.querySelector('#score svg [id="${id}"]');
@@ -571,7 +577,8 @@ describe('the page', () => {
       // The cursor moved onto it elsewhere first, then into it: it is the one marked.
       await page.evaluate(`__tav.editor.select(0, 0)`);
       await page.evaluate(`__tav.editor.select(${c.at + 1}, ${c.at + 1})`);
-      const marked = await page.evaluate(`[...document.querySelectorAll('#score .selected')].map((g) => g.id)`);
+      const marked = await page.evaluate(`[...document.querySelectorAll('#score .selected')]
+        .map((g) => g.id)`);
       assert.deepEqual(marked, [id], `${c.what}: the cursor in the source marks it in the score`);
     }
   });
