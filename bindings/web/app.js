@@ -81,7 +81,6 @@ class ReaderWorker {
 const reader = new ReaderWorker((data) => parsed(data));
 const scorer = new ReaderWorker((data) => scored(data));
 const engraver = new Worker(new URL('./engrave.js', import.meta.url), { type: 'module' });
-reader.post({ keep: state.name });
 
 const editor = new NotationEditor($('editor'), {
   onChange: (changes, before) => {
@@ -874,10 +873,12 @@ $('save').addEventListener('click', () => {
 });
 
 // The text and its name are kept across reloads, by the parsing worker (in IndexedDB, after a
-// pause in the typing): the page's thread never writes the text out. A page of an earlier
-// version kept them in local storage, which is read when there is nothing in IndexedDB.
+// pause in the typing): the page's thread never writes the text out. The worker keeps them
+// from the first name it is sent on, once the page has read what was kept (start()). A page
+// of an earlier version kept them in local storage: read once when IndexedDB has none, and
+// taken out of local storage, so that it never comes back instead of a later text.
 function store() {
-  reader.post({ keep: state.name });
+  if (state.started) reader.post({ keep: state.name });
 }
 
 function stored() {
@@ -891,6 +892,7 @@ function stored() {
 function storedBefore() {
   try {
     const s = JSON.parse(localStorage.getItem(STORE_KEY) ?? 'null');
+    localStorage.removeItem(STORE_KEY);
     return s && typeof s.text === 'string' && typeof s.name === 'string' ? s : null;
   } catch {
     return null;
@@ -931,6 +933,8 @@ async function start() {
     return o;
   }));
   const kept = await stored();
+  state.started = true;
+  store();
   if (kept) {
     setName(kept.name);
     editor.text = kept.text;
