@@ -310,6 +310,29 @@ describe('the page', () => {
     assert.equal(s.diagnostics[0].text, '?');
   });
 
+  test('edits in a burst, several in one change: the reader follows the text by its edits', async () => {
+    await edit(Buffer.from('[ c d e ]\n'));
+    const was = await page.evaluate('document.body.dataset.tab');
+    await tab('trace');
+    // Without waiting for an answer between them: a replacement and an insertion in one
+    // change, an insertion before everything (a character of two bytes), a deletion at the
+    // end, an unknown character; the answers that come in between are of older texts.
+    await act(`const v = __tav.editor.view;
+      v.dispatch({ changes: [{ from: 2, to: 3, insert: 'fis' }, { from: 5, insert: ' g ? a' }] });
+      v.dispatch({ changes: { from: 0, insert: '% \u00e9\\n' } });
+      v.dispatch({ changes: { from: v.state.doc.length - 1, to: v.state.doc.length } });`);
+    const text = await page.evaluate('__tav.editor.text');
+    assert.equal(text, '% \u00e9\n[ fis d g ? a e ]');
+    const file = join(scratch, 'burst.tav');
+    writeFileSync(file, text);
+    const s = await shown();
+    sameBytes(s.output, tvNa(file), 'the trace of the text after the edits');
+    assert.deepEqual(s.errors.map((e) => [e.code, e.selected, e.offset]),
+      [['unknown_character', '?', Buffer.byteLength(text.slice(0, text.indexOf('?')))]]);
+    assert.deepEqual(s.underlined, [s.errors[0].offset]);
+    await tab(was);
+  });
+
   test('a bar too long in 3/4: a warning underline and its entry in the problems list',
     async () => {
     const text = '[ \\meter<3,4> c d e f | g a h ]';
