@@ -1,4 +1,5 @@
-// trace.cpp - the trace lines that hold reals, and the lines of the argument listing.
+// trace.cpp - the trace lines that hold reals, the lines of the argument listing, and the parts
+// that a Recent keeps.
 #include "trace.h"
 
 namespace trace {
@@ -37,6 +38,46 @@ char* argInvalid(char* p, int16_t n, char type) {
   p = lit(field(p, "    invalid tag arg type!! na_getTagArgType(", n), ")=");
   *p++ = type;
   return lit(p, "\n");
+}
+
+char* pitchFields(char* p, int16_t pc, int16_t oct, int16_t acc) {
+  return field(field(field(p, "pc=", pc), ",oct=", oct), ",acc=", acc);
+}
+
+// --- Recent
+
+Recent::Recent() {
+  char first[kDurationRoom + kSlack];  // the part of a zero duration, and its scratch bytes
+  durationKey_ = 0;
+  durationDots_ = 0;
+  durationLength_ = static_cast<uint8_t>(
+      field(field(field(first, ", durN=", 0), ",durD=", 0), ",dots=", 0) - first);
+  std::memcpy(durationText_, first, kDurationRoom);
+  newTagno(first, 0);
+}
+
+// A part longer than the room kept is written and not kept: the last part stays.
+char* Recent::newDuration(char* p, int32_t durN, int32_t durD, int16_t dots) {
+  char* const start = p;
+  p = field(field(field(p, ", durN=", durN), ",durD=", durD), ",dots=", dots);
+  const auto n = static_cast<std::size_t>(p - start);
+  if (n <= kDurationRoom) {
+    std::memcpy(durationText_, start, kDurationRoom);  // within the line's bound
+    durationKey_ = pair(durN, durD);
+    durationDots_ = dots;
+    durationLength_ = static_cast<uint8_t>(n);
+  }
+  return p;
+}
+
+// A negative number, or one that ends in 9, is not stepped: its next has other digits.
+char* Recent::newTagno(char* p, int32_t tagno) {
+  char* const end = detail::num(tagnoText_, tagno);
+  tagno_ = tagno;
+  tagnoLength_ = static_cast<uint8_t>(end - tagnoText_);
+  nextTagno_ = tagno >= 0 && end[-1] != '9' ? int64_t{tagno} + 1 : kNoStep;
+  std::memcpy(p, tagnoText_, kTagnoRoom);
+  return p + tagnoLength_;
 }
 
 }  // namespace trace

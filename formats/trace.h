@@ -229,6 +229,177 @@ inline char* tagAddHead(char* p, int32_t tagno, int16_t nargs) {
   return nargs > 0 ? detail::lit(p, "  tag parameters:\n") : p;
 }
 
+// --- Lines that copy what the lines before them wrote.
+//
+// A trace repeats itself: a note mostly has the duration of the note before it, the three
+// lines of a tag print one tag number, and each tag's number is the last one's plus one. A
+// Recent keeps those parts as the last lines wrote them, and the formatters that take one
+// copy them where the values are the same instead of writing them again. The bytes are those
+// of the formatters above, and so are the bounds. One Recent serves one output and must see
+// its lines in order; a new one holds the parts of zero values, so it is never empty.
+
+// "pc=P,oct=O,acc=A" for the usual values, one entry each: pitch classes from -2 (empty) to
+// 13, octaves from -4 to 11 and accidentals from -4 to 3, the entry of (pc, oct, acc) at
+// (pc + 2) + 16 * (oct + 4) + 256 * (acc + 4).
+struct PitchText {
+  char text[19];  // "pc=-2,oct=-4,acc=-4", the longest
+  uint8_t length;
+};
+
+constexpr int kPitchPcMin = -2, kPitchOctMin = -4, kPitchAccMin = -4;
+
+struct PitchTable {
+  PitchText entry[16 * 16 * 8];
+};
+
+constexpr char* pitchNumber(char* p, int v) {
+  if (v < 0) {
+    *p++ = '-';
+    v = -v;
+  }
+  if (v >= 10) *p++ = static_cast<char>('0' + v / 10);
+  *p++ = static_cast<char>('0' + v % 10);
+  return p;
+}
+
+constexpr PitchTable pitchTable() {
+  PitchTable t{};
+  for (int i = 0; i < 16 * 16 * 8; ++i) {
+    PitchText& e = t.entry[i];
+    char* p = e.text;
+    const char* const parts[] = {"pc=", ",oct=", ",acc="};
+    const int values[] = {i % 16 + kPitchPcMin, i / 16 % 16 + kPitchOctMin, i / 256 + kPitchAccMin};
+    for (int k = 0; k < 3; ++k) {
+      for (const char* c = parts[k]; *c; ++c) *p++ = *c;
+      p = pitchNumber(p, values[k]);
+    }
+    e.length = static_cast<uint8_t>(p - e.text);
+  }
+  return t;
+}
+
+inline constexpr PitchTable kPitches = pitchTable();
+
+// Whether (pc, oct, acc) has an entry in the table, and the entry.
+inline bool pitchInTable(int16_t pc, int16_t oct, int16_t acc) {
+  const uint32_t a = static_cast<uint32_t>(pc - kPitchPcMin);
+  const uint32_t o = static_cast<uint32_t>(oct - kPitchOctMin);
+  const uint32_t c = static_cast<uint32_t>(acc - kPitchAccMin);
+  return (a | o | (c << 1)) < 16u;  // a < 16, o < 16 and c < 8
+}
+inline const PitchText& pitchEntry(int16_t pc, int16_t oct, int16_t acc) {
+  const uint32_t a = static_cast<uint32_t>(pc - kPitchPcMin);
+  const uint32_t o = static_cast<uint32_t>(oct - kPitchOctMin);
+  const uint32_t c = static_cast<uint32_t>(acc - kPitchAccMin);
+  return kPitches.entry[a | o << 4 | c << 8];
+}
+
+// "pc=P,oct=O,acc=A" as three fields, for the values outside the table.
+char* pitchFields(char* p, int16_t pc, int16_t oct, int16_t acc);
+
+inline char* pitch(char* p, int16_t pc, int16_t oct, int16_t acc) {
+  if (__builtin_expect(!pitchInTable(pc, oct, acc), 0)) return pitchFields(p, pc, oct, acc);
+  const PitchText& e = pitchEntry(pc, oct, acc);
+  std::memcpy(p, &e, sizeof e);
+  return p + e.length;
+}
+
+class Recent {
+ public:
+  Recent();
+
+  // Whether the duration part of a note line is the one kept.
+  bool sameDuration(int32_t durN, int32_t durD, int16_t dots) const {
+    return pair(durN, durD) == durationKey_ && dots == durationDots_;
+  }
+  // The part kept, ", durN=N,durD=D,dots=T".
+  char* duration(char* p) const {
+    std::memcpy(p, durationText_, kDurationRoom);
+    return p + durationLength_;
+  }
+  // The part of this duration, which is then the one kept if it fits.
+  char* newDuration(char* p, int32_t durN, int32_t durD, int16_t dots);
+
+  // The number of a tag as its first line prints it: the last one with its last digit one
+  // up, when that is the number.
+  char* startTagno(char* p, int32_t tagno) {
+    if (__builtin_expect(tagno != nextTagno_, 0)) return newTagno(p, tagno);
+    const std::size_t n = tagnoLength_;
+    const char last = static_cast<char>(tagnoText_[n - 1] + 1);
+    tagnoText_[n - 1] = last;
+    tagno_ = tagno;
+    nextTagno_ = last != '9' ? nextTagno_ + 1 : kNoStep;
+    std::memcpy(p, tagnoText_, kTagnoRoom);
+    return p + n;
+  }
+
+  // The number of a tag as its other lines print it.
+  char* tagno(char* p, int32_t tagno) const {
+    if (__builtin_expect(tagno != tagno_, 0)) return detail::num(p, tagno);
+    std::memcpy(p, tagnoText_, kTagnoRoom);
+    return p + tagnoLength_;
+  }
+
+ private:
+  // The bytes copied: a part is kept when it is no longer.
+  static constexpr std::size_t kDurationRoom = 32;
+  static constexpr std::size_t kTagnoRoom = 16;
+  static constexpr int64_t kNoStep = INT64_MIN;  // no tag number is one more than the last
+
+  static uint64_t pair(int32_t a, int32_t b) {
+    return static_cast<uint32_t>(a) | static_cast<uint64_t>(static_cast<uint32_t>(b)) << 32;
+  }
+
+  char* newTagno(char* p, int32_t tagno);
+
+  uint64_t durationKey_;  // durN and durD, as pair() puts them
+  int32_t durationDots_;
+  uint8_t durationLength_;
+  char durationText_[kDurationRoom];
+
+  int32_t tagno_;      // the number of the last tag started
+  int64_t nextTagno_;  // the one after it when only its last digit changes, else kNoStep
+  uint8_t tagnoLength_;
+  char tagnoText_[kTagnoRoom + kSlack];  // room for a number's scratch bytes
+};
+
+inline char* seqAppendNote(char* p, Recent& r, int16_t pc, int16_t oct, int16_t acc, int32_t durN,
+                           int32_t durD, int16_t dots, int32_t durPosN, int32_t durPosD) {
+  p = pitch(detail::lit(p, "na_seqAppendNote("), pc, oct, acc);
+  p = __builtin_expect(r.sameDuration(durN, durD, dots), 1) ? r.duration(p)
+                                                            : r.newDuration(p, durN, durD, dots);
+  return detail::lit(position(p, durPosN, durPosD), ")\n");
+}
+
+inline char* tagStart(char* p, Recent& r, std::string_view s, int32_t no, int32_t tagno,
+                      int32_t durPosN, int32_t durPosD) {
+  p = detail::str(detail::lit(p, "na_tagStart(s=\""), s);
+  p = r.startTagno(detail::lit(detail::field(p, "\",no=", no), ",tagno="), tagno);
+  return detail::lit(position(p, durPosN, durPosD), ")\n");
+}
+
+inline char* tagEnd(char* p, const Recent& r, int32_t tagno, int32_t durPosN, int32_t durPosD,
+                    int32_t beforeDurPosN, int32_t beforeDurPosD) {
+  using detail::field;
+  p = position(r.tagno(detail::lit(p, "na_tagEnd(tagno="), tagno), durPosN, durPosD);
+  p = field(p, ", beforeDurPosN=", beforeDurPosN);
+  p = field(p, ",beforeDurPosD=", beforeDurPosD);
+  return detail::lit(p, ")\n");
+}
+
+inline char* tagAddHead(char* p, const Recent& r, int32_t tagno, int16_t nargs) {
+  p = r.tagno(detail::lit(p, "na_tagAdd(tagno="), tagno);
+  if (nargs == 0) return detail::lit(p, ", nargs=0)\n");
+  p = detail::lit(detail::field(p, ", nargs=", nargs), ")\n");
+  return nargs > 0 ? detail::lit(p, "  tag parameters:\n") : p;
+}
+
+template <class Out, class Args>
+void tagAdd(Out& out, const Recent& r, int32_t tagno, int16_t nargs, const Args& args) {
+  out.commit(tagAddHead(out.reserve(kTagAddHeadMax), r, tagno, nargs));
+  if (nargs > 0) argLines(out, nargs, args);
+}
+
 }  // namespace trace
 
 #endif  // TAV_FORMATS_TRACE_H
