@@ -40,8 +40,17 @@ char* argInvalid(char* p, int16_t n, char type) {
   return lit(p, "\n");
 }
 
-char* pitchFields(char* p, int16_t pc, int16_t oct, int16_t acc) {
-  return field(field(field(p, "pc=", pc), ",oct=", oct), ",acc=", acc);
+char* seqAppendNoteFields(char* p, Recent& r, int16_t pc, int16_t oct, int16_t acc, int32_t durN,
+                          int32_t durD, int16_t dots, int32_t durPosN, int32_t durPosD) {
+  p = field(field(field(lit(p, "na_seqAppendNote("), "pc=", pc), ",oct=", oct), ",acc=", acc);
+  if (!r.sameDuration(durN, durD, dots))
+    return seqAppendNoteNewDuration(p, r, durN, durD, dots, durPosN, durPosD);
+  return lit(position(r.duration(p), durPosN, durPosD), ")\n");
+}
+
+char* seqAppendNoteNewDuration(char* p, Recent& r, int32_t durN, int32_t durD, int16_t dots,
+                               int32_t durPosN, int32_t durPosD) {
+  return lit(position(r.newDuration(p, durN, durD, dots), durPosN, durPosD), ")\n");
 }
 
 // --- Recent

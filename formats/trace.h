@@ -294,16 +294,6 @@ inline const PitchText& pitchEntry(int16_t pc, int16_t oct, int16_t acc) {
   return kPitches.entry[a | o << 4 | c << 8];
 }
 
-// "pc=P,oct=O,acc=A" as three fields, for the values outside the table.
-char* pitchFields(char* p, int16_t pc, int16_t oct, int16_t acc);
-
-inline char* pitch(char* p, int16_t pc, int16_t oct, int16_t acc) {
-  if (__builtin_expect(!pitchInTable(pc, oct, acc), 0)) return pitchFields(p, pc, oct, acc);
-  const PitchText& e = pitchEntry(pc, oct, acc);
-  std::memcpy(p, &e, sizeof e);
-  return p + e.length;
-}
-
 class Recent {
  public:
   Recent();
@@ -363,12 +353,25 @@ class Recent {
   char tagnoText_[kTagnoRoom + kSlack];  // room for a number's scratch bytes
 };
 
+// The note lines whose pitch is outside the table, and the rest of a line from the duration
+// part on when that part is not the one kept: out of the way of the usual line, which is
+// then written without a call.
+char* seqAppendNoteFields(char* p, Recent& r, int16_t pc, int16_t oct, int16_t acc, int32_t durN,
+                          int32_t durD, int16_t dots, int32_t durPosN, int32_t durPosD);
+char* seqAppendNoteNewDuration(char* p, Recent& r, int32_t durN, int32_t durD, int16_t dots,
+                               int32_t durPosN, int32_t durPosD);
+
 inline char* seqAppendNote(char* p, Recent& r, int16_t pc, int16_t oct, int16_t acc, int32_t durN,
                            int32_t durD, int16_t dots, int32_t durPosN, int32_t durPosD) {
-  p = pitch(detail::lit(p, "na_seqAppendNote("), pc, oct, acc);
-  p = __builtin_expect(r.sameDuration(durN, durD, dots), 1) ? r.duration(p)
-                                                            : r.newDuration(p, durN, durD, dots);
-  return detail::lit(position(p, durPosN, durPosD), ")\n");
+  if (__builtin_expect(!pitchInTable(pc, oct, acc), 0))
+    return seqAppendNoteFields(p, r, pc, oct, acc, durN, durD, dots, durPosN, durPosD);
+  p = detail::lit(p, "na_seqAppendNote(");
+  const PitchText& e = pitchEntry(pc, oct, acc);
+  std::memcpy(p, &e, sizeof e);
+  p += e.length;
+  if (__builtin_expect(!r.sameDuration(durN, durD, dots), 0))
+    return seqAppendNoteNewDuration(p, r, durN, durD, dots, durPosN, durPosD);
+  return detail::lit(position(r.duration(p), durPosN, durPosD), ")\n");
 }
 
 inline char* tagStart(char* p, Recent& r, std::string_view s, int32_t no, int32_t tagno,
