@@ -78,6 +78,7 @@ class Writer {
   }
 
   trace::Sink& out_;
+  pieces::TagNumber tagno_;  // the number of the last tag started, for its other objects
   char* pending_ = nullptr;  // kStrayPiece bytes, allocated at the first stray byte
   std::size_t pendingLen_ = 0;
 };
@@ -142,7 +143,8 @@ inline void Writer::tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int3
                            int32_t beforeDurPosD) {
   using pieces::field;
   strays();
-  char* p = field(out_.reserve(64 + 5 * detail::kNum), "{\"event\":\"tagEnd\",\"tagno\":", tagno);
+  char* p = tagno_.again(
+      pieces::lit(out_.reserve(64 + 5 * detail::kNum), "{\"event\":\"tagEnd\",\"tagno\":"), tagno);
   p = field(p, ",\"pos\":[", durPosN);
   p = field(p, ",", durPosD);
   p = field(p, "],\"before\":[", beforeDurPosN);

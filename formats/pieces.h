@@ -143,6 +143,56 @@ inline char* str(char* p, std::string_view s) {
   return p + n;
 }
 
+// A tag's number as the last lines printed it. The lines of one tag print its number again,
+// and each tag's number is the last one's plus one: the text kept is copied for the first,
+// and stepped for the second when only its last digit changes. A new one holds 0.
+class TagNumber {
+ public:
+  TagNumber() { keep(0); }
+
+  // The number of a tag that starts, which is then the one kept.
+  char* start(char* p, int32_t v) {
+    if (__builtin_expect(v != next_, 0)) return restart(p, v);
+    const std::size_t n = length_;
+    const char last = static_cast<char>(text_[n - 1] + 1);
+    text_[n - 1] = last;
+    value_ = v;
+    next_ = last != '9' ? next_ + 1 : kNoStep;
+    std::memcpy(p, text_, kRoom);
+    return p + n;
+  }
+
+  // The number v printed again.
+  char* again(char* p, int32_t v) const {
+    if (__builtin_expect(v != value_, 0)) return num(p, v);
+    std::memcpy(p, text_, kRoom);
+    return p + length_;
+  }
+
+ private:
+  static constexpr std::size_t kRoom = 16;       // the bytes copied: a number and scratch
+  static constexpr int64_t kNoStep = INT64_MIN;  // no number is one more than the last
+
+  char* restart(char* p, int32_t v) {
+    keep(v);
+    std::memcpy(p, text_, kRoom);
+    return p + length_;
+  }
+
+  // A negative number, or one that ends in 9, is not stepped: its next has other digits.
+  void keep(int32_t v) {
+    char* const end = num(text_, v);
+    value_ = v;
+    length_ = static_cast<uint8_t>(end - text_);
+    next_ = v >= 0 && end[-1] != '9' ? int64_t{v} + 1 : kNoStep;
+  }
+
+  int32_t value_;  // the number kept
+  int64_t next_;   // the one after it when only its last digit changes, else kNoStep
+  uint8_t length_;
+  char text_[kRoom + kSlack];  // room for a number's scratch bytes
+};
+
 // Fixed point with six decimals, exactly as %f prints it: at most kRealMax bytes.
 char* real(char* p, double d);
 

@@ -62,7 +62,6 @@ Recent::Recent() {
   durationLength_ = static_cast<uint8_t>(
       field(field(field(first, ", durN=", 0), ",durD=", 0), ",dots=", 0) - first);
   std::memcpy(durationText_, first, kDurationRoom);
-  newTagno(first, 0);
 }
 
 // A part longer than the room kept is written and not kept: the last part stays.
@@ -77,16 +76,6 @@ char* Recent::newDuration(char* p, int32_t durN, int32_t durD, int16_t dots) {
     durationLength_ = static_cast<uint8_t>(n);
   }
   return p;
-}
-
-// A negative number, or one that ends in 9, is not stepped: its next has other digits.
-char* Recent::newTagno(char* p, int32_t tagno) {
-  char* const end = detail::num(tagnoText_, tagno);
-  tagno_ = tagno;
-  tagnoLength_ = static_cast<uint8_t>(end - tagnoText_);
-  nextTagno_ = tagno >= 0 && end[-1] != '9' ? int64_t{tagno} + 1 : kNoStep;
-  std::memcpy(p, tagnoText_, kTagnoRoom);
-  return p + tagnoLength_;
 }
 
 }  // namespace trace

@@ -310,47 +310,24 @@ class Recent {
   // The part of this duration, which is then the one kept if it fits.
   char* newDuration(char* p, int32_t durN, int32_t durD, int16_t dots);
 
-  // The number of a tag as its first line prints it: the last one with its last digit one
-  // up, when that is the number.
-  char* startTagno(char* p, int32_t tagno) {
-    if (__builtin_expect(tagno != nextTagno_, 0)) return newTagno(p, tagno);
-    const std::size_t n = tagnoLength_;
-    const char last = static_cast<char>(tagnoText_[n - 1] + 1);
-    tagnoText_[n - 1] = last;
-    tagno_ = tagno;
-    nextTagno_ = last != '9' ? nextTagno_ + 1 : kNoStep;
-    std::memcpy(p, tagnoText_, kTagnoRoom);
-    return p + n;
-  }
-
-  // The number of a tag as its other lines print it.
-  char* tagno(char* p, int32_t tagno) const {
-    if (__builtin_expect(tagno != tagno_, 0)) return detail::num(p, tagno);
-    std::memcpy(p, tagnoText_, kTagnoRoom);
-    return p + tagnoLength_;
-  }
+  // The number of a tag as its first line prints it, and as its other lines print it.
+  char* startTagno(char* p, int32_t tagno) { return tagno_.start(p, tagno); }
+  char* tagno(char* p, int32_t tagno) const { return tagno_.again(p, tagno); }
 
  private:
   // The bytes copied: a part is kept when it is no longer.
   static constexpr std::size_t kDurationRoom = 32;
-  static constexpr std::size_t kTagnoRoom = 16;
-  static constexpr int64_t kNoStep = INT64_MIN;  // no tag number is one more than the last
 
   static uint64_t pair(int32_t a, int32_t b) {
     return static_cast<uint32_t>(a) | static_cast<uint64_t>(static_cast<uint32_t>(b)) << 32;
   }
-
-  char* newTagno(char* p, int32_t tagno);
 
   uint64_t durationKey_;  // durN and durD, as pair() puts them
   int32_t durationDots_;
   uint8_t durationLength_;
   char durationText_[kDurationRoom];
 
-  int32_t tagno_;      // the number of the last tag started
-  int64_t nextTagno_;  // the one after it when only its last digit changes, else kNoStep
-  uint8_t tagnoLength_;
-  char tagnoText_[kTagnoRoom + kSlack];  // room for a number's scratch bytes
+  pieces::TagNumber tagno_;
 };
 
 // The note lines whose pitch is outside the table, and the rest of a line from the duration
