@@ -193,6 +193,42 @@ class TagNumber {
   char text_[kRoom + kSlack];  // room for a number's scratch bytes
 };
 
+// A note's duration part (its durN, durD and dots with the words of one format around them)
+// as the last line wrote it, for the next line of the same duration to copy: most notes have
+// the duration of the note before them. A new one holds nothing.
+class DurationPart {
+ public:
+  static constexpr std::size_t kRoom = 32;  // the bytes copied: a longer part is not kept
+
+  bool holds(int32_t durN, int32_t durD, int16_t dots) const {
+    return key(durN, durD) == key_ && dots == dots_;
+  }
+  char* copy(char* p) const {
+    std::memcpy(p, text_, kRoom);
+    return p + length_;
+  }
+  // The part of these values was just written from start to end, and kRoom bytes from start
+  // may be read: it is kept if it fits.
+  void keep(const char* start, const char* end, int32_t durN, int32_t durD, int16_t dots) {
+    const auto n = static_cast<std::size_t>(end - start);
+    if (n > kRoom) return;
+    std::memcpy(text_, start, kRoom);
+    key_ = key(durN, durD);
+    dots_ = dots;
+    length_ = static_cast<uint8_t>(n);
+  }
+
+ private:
+  static uint64_t key(int32_t durN, int32_t durD) {
+    return static_cast<uint32_t>(durN) | static_cast<uint64_t>(static_cast<uint32_t>(durD)) << 32;
+  }
+
+  uint64_t key_ = 0;
+  int32_t dots_ = INT32_MIN;  // no int16_t: nothing is held
+  uint8_t length_ = 0;
+  char text_[kRoom] = {};
+};
+
 // Fixed point with six decimals, exactly as %f prints it: at most kRealMax bytes.
 char* real(char* p, double d);
 

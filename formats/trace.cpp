@@ -55,26 +55,11 @@ char* seqAppendNoteNewDuration(char* p, Recent& r, int32_t durN, int32_t durD, i
 
 // --- Recent
 
-Recent::Recent() {
-  char first[kDurationRoom + kSlack];  // the part of a zero duration, and its scratch bytes
-  durationKey_ = 0;
-  durationDots_ = 0;
-  durationLength_ = static_cast<uint8_t>(
-      field(field(field(first, ", durN=", 0), ",durD=", 0), ",dots=", 0) - first);
-  std::memcpy(durationText_, first, kDurationRoom);
-}
-
-// A part longer than the room kept is written and not kept: the last part stays.
+// Within the line's bound, the room a part is kept from may be read.
 char* Recent::newDuration(char* p, int32_t durN, int32_t durD, int16_t dots) {
   char* const start = p;
   p = field(field(field(p, ", durN=", durN), ",durD=", durD), ",dots=", dots);
-  const auto n = static_cast<std::size_t>(p - start);
-  if (n <= kDurationRoom) {
-    std::memcpy(durationText_, start, kDurationRoom);  // within the line's bound
-    durationKey_ = pair(durN, durD);
-    durationDots_ = dots;
-    durationLength_ = static_cast<uint8_t>(n);
-  }
+  duration_.keep(start, p, durN, durD, dots);
   return p;
 }
 

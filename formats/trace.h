@@ -236,7 +236,7 @@ inline char* tagAddHead(char* p, int32_t tagno, int16_t nargs) {
 // Recent keeps those parts as the last lines wrote them, and the formatters that take one
 // copy them where the values are the same instead of writing them again. The bytes are those
 // of the formatters above, and so are the bounds. One Recent serves one output and must see
-// its lines in order; a new one holds the parts of zero values, so it is never empty.
+// its lines in order.
 
 // "pc=P,oct=O,acc=A" for the usual values, one entry each: pitch classes from -2 (empty) to
 // 13, octaves from -4 to 11 and accidentals from -4 to 3, the entry of (pc, oct, acc) at
@@ -296,18 +296,12 @@ inline const PitchText& pitchEntry(int16_t pc, int16_t oct, int16_t acc) {
 
 class Recent {
  public:
-  Recent();
-
-  // Whether the duration part of a note line is the one kept.
+  // Whether the duration part of a note line, ", durN=N,durD=D,dots=T", is the one kept; the
+  // part kept; and the part of a new duration, which is then the one kept if it fits.
   bool sameDuration(int32_t durN, int32_t durD, int16_t dots) const {
-    return pair(durN, durD) == durationKey_ && dots == durationDots_;
+    return duration_.holds(durN, durD, dots);
   }
-  // The part kept, ", durN=N,durD=D,dots=T".
-  char* duration(char* p) const {
-    std::memcpy(p, durationText_, kDurationRoom);
-    return p + durationLength_;
-  }
-  // The part of this duration, which is then the one kept if it fits.
+  char* duration(char* p) const { return duration_.copy(p); }
   char* newDuration(char* p, int32_t durN, int32_t durD, int16_t dots);
 
   // The number of a tag as its first line prints it, and as its other lines print it.
@@ -315,18 +309,7 @@ class Recent {
   char* tagno(char* p, int32_t tagno) const { return tagno_.again(p, tagno); }
 
  private:
-  // The bytes copied: a part is kept when it is no longer.
-  static constexpr std::size_t kDurationRoom = 32;
-
-  static uint64_t pair(int32_t a, int32_t b) {
-    return static_cast<uint32_t>(a) | static_cast<uint64_t>(static_cast<uint32_t>(b)) << 32;
-  }
-
-  uint64_t durationKey_;  // durN and durD, as pair() puts them
-  int32_t durationDots_;
-  uint8_t durationLength_;
-  char durationText_[kDurationRoom];
-
+  pieces::DurationPart duration_;
   pieces::TagNumber tagno_;
 };
 

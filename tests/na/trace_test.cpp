@@ -136,7 +136,7 @@ TEST(TraceLines, ThroughARecentAsWithout) {
   trace::Recent r;
   std::mt19937 rng(5);
   auto pick = [&](const auto& values) { return values[rng() % std::size(values)]; };
-  // A fresh one holds the parts of zero values.
+  // A fresh one holds no duration part, and tag number 0.
   EXPECT_EQ(line(trace::kSeqAppendNoteMax,
                  [&](char* p) { return trace::seqAppendNote(p, r, 0, 0, 0, 0, 0, 0, 0, 0); }),
             line(trace::kSeqAppendNoteMax,
