@@ -337,7 +337,10 @@ inline char* seqAppendNote(char* p, Recent& r, int16_t pc, int16_t oct, int16_t 
 inline char* tagStart(char* p, Recent& r, std::string_view s, int32_t no, int32_t tagno,
                       int32_t durPosN, int32_t durPosD) {
   p = detail::str(detail::lit(p, "na_tagStart(s=\""), s);
-  p = r.startTagno(detail::lit(detail::field(p, "\",no=", no), ",tagno="), tagno);
+  // Most tags have no number after a colon.
+  p = no == 0 ? detail::lit(p, "\",no=0,tagno=")
+              : detail::lit(detail::field(p, "\",no=", no), ",tagno=");
+  p = r.startTagno(p, tagno);
   return detail::lit(position(p, durPosN, durPosD), ")\n");
 }
 
