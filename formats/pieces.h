@@ -1,8 +1,10 @@
 // pieces.h - the numbers and strings that the trace lines and the JSON lines are built of,
-// written at a position in a caller's buffer; each returns the end of what it wrote.
+// written at a position in a caller's buffer; each returns the end of what it wrote. Also the
+// parts both keep from one line to the next: a tag's number and a note's duration part.
 //
 // A number of 32 bits takes at most kIntMax bytes and may store scratch bytes up to kSlack
-// past its end; a string of n bytes takes n bytes and stores nothing past them.
+// past its end; a string of n bytes takes n bytes and stores nothing past them. A kept part
+// is copied as 16 or 32 bytes, within the room of the number or line it stands for.
 #ifndef TAV_FORMATS_PIECES_H
 #define TAV_FORMATS_PIECES_H
 
