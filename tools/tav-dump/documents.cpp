@@ -60,7 +60,7 @@ Diagnostic problemOf(const score::Error& e) {
 }
 
 score::Document readDocument(tav::reader& reader, const char* name, int16_t mode) {
-  score::Collector c;
+  score::Collector c(&reader);
   if (isStdin(name)) {
     auto read = [](char* buffer, size_t size) { return readStdin(nullptr, buffer, size); };
     c.finish(reader.parse_stream(read, c, mode));
