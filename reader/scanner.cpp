@@ -760,16 +760,18 @@ inline bool onFastPath(const Scanner& S) {
 
 // The frequent tokens of a sequence, after at most one space and complete in the buffer, are
 // taken here, inlined into the parser, by the rules and helpers of lexSequence: note names,
-// character tokens, tag names and the bar line, plain numbers, "(". Whatever else comes, or
-// needs more input, goes to lexSequence from the same place, and every other condition to
-// lexOther; so does the call after whatever ends the parse (tv_stop and tv_fatal set
-// offFastPath), which abandons it. What the caller is given for a token code is as(code): the
-// code itself, or the parser's symbol kind, which is then worked out where the code is known.
-template <class As>
-TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
+// character tokens, tag names and the bar line, plain numbers, "(" and "<". Whatever else
+// comes, or needs more input, goes to lexSequence from the same place, and every other
+// condition to lexOther; so does the call after whatever ends the parse (tv_stop and tv_fatal
+// set offFastPath), which abandons it. What the caller is given for a token code is as(code):
+// the code itself, or the parser's symbol kind, which is then worked out where the code is
+// known. A single line end before the token, as most lines have, is taken as lexSequence
+// takes it, the line counted; the token after it (kAfterLine) notes its gap as the general
+// rules do, from the line end on, and whatever goes the general way from there keeps that gap.
+template <bool kAfterLine, class As>
+TAV_INLINE int fastMatch(TokenValue* lval, Reader* R, As as, char* p) {
   Scanner& S = R->scan;
-  if (!onFastPath(S)) return as(lexOther(R, lval));
-  char* p = S.pos;
+  auto general = [&] { return kAfterLine ? lexOther(R, lval, true) : lexAgain(R, lval); };
   uint32_t blank = *p == ' ' ? 1 : 0;
   char* tok = p + blank;
   char* q = tok + 1;
@@ -778,12 +780,12 @@ TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
   if (k & kNote) {  // a note name
     int32_t pc;
     if (!(cls(*q) & kNote)) {  // of one byte, as most are: its pitch class from the table
-      if (q == S.lim) return as(lexAgain(R, lval));
+      if (q == S.lim) return as(general());
       pc = kOneByteNames[*tok & 31];
       if (pc == kUnknownNoteName) markUnknownNote(R, tok, q);
     } else {
       while (cls(*q) & kNote) ++q;
-      if (q == S.lim) return as(lexAgain(R, lval));
+      if (q == S.lim) return as(general());
       pc = noteValue(R, tok, q);
     }
     lval->num = pc;
@@ -793,7 +795,7 @@ TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
     t = as(static_cast<unsigned char>(*tok));
   } else if (*tok == '\\' && (cls(*q) & kIdStart)) {  // a tag name
     for (++q; cls(*q) & kWord;) ++q;
-    if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return as(lexAgain(R, lval));
+    if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return as(general());
     nameStarts(R, tok);
     t = as(TAGNAME);
   } else if (*tok == '|') {  // the bar line
@@ -804,15 +806,33 @@ TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
     uint32_t v = static_cast<uint32_t>(*tok - '0');
     for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
       v = v * 10u + d;
-    if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return as(lexAgain(R, lval));
+    if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return as(general());
     lval->num = tv_wrap32(v);
     t = as(NUMBER);
   } else if (*tok == '(' && *q != '*' && q != S.lim) {  // "(", not a comment
     t = as('(');
+  } else if (*tok == '<') {  // an argument list begins: the general rules take it from here
+    S.cond = IN_ARGS;
+    S.argsOpen.p = tok;
+    t = as('<');
+  } else if (!kAfterLine && *tok == '\n' && tok[1] != '\n') {  // one line end, as most are
+    S.gapFrom = p;
+    lineEnd(R, q);
+    S.pos = q;
+    S.counted = q;
+    return fastMatch<true>(lval, R, as, q);
   } else {
-    return as(lexAgain(R, lval));
+    return as(general());
   }
+  if (kAfterLine) S.gapTok = tok;
   return fastToken(R, t, tok, q);
+}
+
+template <class As>
+TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
+  Scanner& S = R->scan;
+  if (!onFastPath(S)) return as(lexOther(R, lval));
+  return fastMatch<false>(lval, R, as, S.pos);
 }
 
 int tv_nextToken(TokenValue* lval, Reader* R) {
