@@ -746,12 +746,14 @@ bool initialise(Reader* R) {
 
 }  // namespace
 
-// Whether the next token may take the fast path: in IN_SEQUENCE, and not sent the general way.
-// The two fields stand side by side and are read as one word, one test for every token.
+// Whether the next token may take a fast path: in the condition given (IN_SEQUENCE or IN_ARGS),
+// and not sent the general way. The two fields stand side by side and are read as one word, one
+// test for every token.
+template <int16_t kCondition>
 inline bool onFastPath(const Scanner& S) {
   static_assert(offsetof(Scanner, offFastPath) == offsetof(Scanner, cond) + sizeof(int16_t),
                 "the start condition and the fast path's flag are one word");
-  static constexpr int16_t kOpen[2] = {IN_SEQUENCE, 0};
+  static constexpr int16_t kOpen[2] = {kCondition, 0};
   uint32_t want, now;
   std::memcpy(&want, kOpen, sizeof want);
   std::memcpy(&now, reinterpret_cast<const char*>(&S) + offsetof(Scanner, cond), sizeof now);
@@ -828,10 +830,46 @@ TAV_INLINE int fastMatch(TokenValue* lval, Reader* R, As as, char* p) {
   return fastToken(R, t, tok, q);
 }
 
+// The frequent tokens of an argument list, after at most one space: its character tokens, its
+// end, and plain numbers; whatever else comes goes to lexOther.
+template <class As>
+TAV_INLINE int fastArgs(TokenValue* lval, Reader* R, As as) {
+  Scanner& S = R->scan;
+  char* p = S.pos;
+  uint32_t blank = *p == ' ' ? 1 : 0;
+  char* tok = p + blank;
+  char* q = tok + 1;
+  int t;
+  switch (*tok) {
+    case '+':
+    case '-':
+    case ',':
+    case '=': t = as(static_cast<unsigned char>(*tok)); break;
+    case '>':  // the argument list ends
+      S.cond = IN_SEQUENCE;
+      t = as('>');
+      break;
+    default: {
+      if (!(cls(*tok) & kDigit)) return as(lexOther(R, lval));
+      uint32_t v = static_cast<uint32_t>(*tok - '0');
+      for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9;
+           ++q)
+        v = v * 10u + d;
+      if (q == S.lim || *q == '.') return as(lexOther(R, lval));
+      lval->num = tv_wrap32(v);
+      t = as(NUMBER);
+    }
+  }
+  return fastToken(R, t, tok, q);
+}
+
 template <class As>
 TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
   Scanner& S = R->scan;
-  if (!onFastPath(S)) return as(lexOther(R, lval));
+  if (!onFastPath<IN_SEQUENCE>(S)) {
+    if (onFastPath<IN_ARGS>(S)) return fastArgs(lval, R, as);
+    return as(lexOther(R, lval));
+  }
   return fastMatch<false>(lval, R, as, S.pos);
 }
 
