@@ -287,6 +287,10 @@ class CompactDocument {
   // The chord a note belongs to (kNone outside chords) and its voice, from 0 (-1 outside).
   uint32_t chord_of(uint32_t note) const;
   int32_t voice_of(uint32_t note) const;
+  // The voice of a note of the given chord (chord_of(note) == chord).
+  int32_t voice_in(uint32_t chord, uint32_t note) const noexcept {
+    return voices_[chords_[chord].first_voice + (note - chords_[chord].first_note)];
+  }
   // A chord's end: its start plus its longest note (never before its start).
   Fraction chord_end(uint32_t chord) const;
   bool is_bar(const CompactTag& t) const noexcept { return t.name == bar_; }

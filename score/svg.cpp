@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/pieces.h"
 #include "score/compact.h"
 #include "score/stats.h"
 #include "score/vocabulary.h"
@@ -163,6 +164,63 @@ class Room {
   char* end_ = nullptr;
 };
 
+// The note elements are written into a buffer with the digit tables of the trace lines.
+// An integer as std::to_chars writes it (p has room for 20 characters and 8 of scratch).
+inline char* putInt(char* p, int64_t v) {
+  if (v >= INT32_MIN && v <= INT32_MAX) return pieces::num(p, static_cast<int32_t>(v));
+  return std::to_chars(p, p + 24, v).ptr;
+}
+inline char* putFraction(char* p, Fraction f) {
+  p = putInt(p, f.num());
+  if (f.den() == 1) return p;
+  *p++ = '/';
+  return putInt(p, f.den());
+}
+// A coordinate as text::format_real writes it with two decimals: v * 100 rounded to an
+// integer, unless it lies near a half or is large (text::format_real decides those).
+inline char* putReal(char* p, double v) {
+  constexpr double kLimit = 1e11;  // hundredths up to this write their whole part in 32 bits
+  double s = v * 100;
+  if (std::fabs(s) < kLimit) {
+    double whole = std::floor(s);
+    double frac = s - whole;
+    if (!(std::fabs(frac - 0.5) <= std::fabs(s) * 1e-15 + 1e-300)) {
+      int64_t n = static_cast<int64_t>(frac < 0.5 ? whole : whole + 1);
+      if (n == 0) {
+        *p++ = '0';
+        return p;
+      }
+      uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+      unsigned cents = static_cast<unsigned>(a % 100);
+      if (n < 0) *p++ = '-';
+      p = pieces::num(p, static_cast<int32_t>(a / 100));
+      if (cents) {
+        *p++ = '.';
+        *p++ = static_cast<char>('0' + cents / 10);
+        if (cents % 10) *p++ = static_cast<char>('0' + cents % 10);
+      }
+      return p;
+    }
+  }
+  return p + text::format_real(p, v, 2);
+}
+inline char* putText(char* p, std::string_view s) {
+  std::memcpy(p, s.data(), s.size());
+  return p + s.size();
+}
+template <std::size_t N>
+inline char* putLit(char* p, const char (&s)[N]) {
+  std::memcpy(p, s, N - 1);
+  return p + N - 1;
+}
+
+// The text of a note element that depends only on its key, made once per key of a lane.
+struct KeyText {
+  std::string key;   // ' data-key="60" data-start="'
+  std::string y;     // '" y="12.5" width="'
+  std::string tail;  // '" height="5"><title>c1 '
+};
+
 std::string tagLabel(const CompactDocument& d, const CompactTag& t) {
   std::string s(d.text(t.name));
   if (t.number) s += ":" + std::to_string(t.number);
@@ -237,6 +295,8 @@ class SvgWriter {
   double height() const;
   uint64_t outsideErrors() const;
   void cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top);
+  void writeNotes(std::string& out, std::size_t r, const Lane& l, const Cell& c, double keysTop,
+                  const std::string& seqAttr);
 
   void num(std::string& out, double v) const { text::append_real(out, v, 2); }
   void attr(std::string& out, const char* name, double v) const {
@@ -264,6 +324,9 @@ class SvgWriter {
   std::vector<Fraction> starts_;          // rowStart of every row and of the end
   std::size_t beatsRow_ = SIZE_MAX;       // the row whose beat lines beats_ begin
   std::vector<std::string> beats_;
+  std::vector<KeyText> keyTexts_;  // of the lane being written
+  int64_t keyTextKey_ = 0;         // the key of keyTexts_[0] when there is no table
+  std::string scratch_;            // a note element being made
 };
 
 void SvgWriter::lanes() {
@@ -508,8 +571,80 @@ void SvgWriter::barsIn(const Lane& l, Fraction from, Fraction to, std::vector<Ba
   }
 }
 
-void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top) {
+void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const Cell& c,
+                           double keysTop, const std::string& seqAttr) {
   SequenceView s = doc_.sequence(static_cast<std::size_t>(l.index));
+  const double left = kMarginLeft, right = kMarginLeft + opt_.row_width;
+  // The keys' texts, made when first used (a lane of a very wide range makes them each time).
+  constexpr int64_t kMaxKeyTexts = 512;
+  const bool table = l.hi - l.lo < kMaxKeyTexts;
+  keyTexts_.assign(table ? static_cast<std::size_t>(l.hi - l.lo + 1) : 1, KeyText());
+  std::string heightText = "\" height=\"";
+  text::append_real(heightText, std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)), 2);
+  heightText += "\"><title>";
+  auto textOf = [&](int64_t key) -> const KeyText& {
+    KeyText& t = keyTexts_[table ? static_cast<std::size_t>(key - l.lo) : 0];
+    if (!t.key.empty() && (table || keyTextKey_ == key)) return t;
+    keyTextKey_ = key;
+    t.key = " data-key=\"" + std::to_string(key) + "\" data-start=\"";
+    t.y = "\" y=\"";
+    text::append_real(t.y, keysTop + static_cast<double>(l.hi - key) * l.keyHeight +
+                                (l.keyHeight >= 3 ? 0.5 : 0), 2);
+    t.y += "\" width=\"";
+    t.tail = heightText + key_name(key) + " ";
+    return t;
+  };
+  // Bytes of a note element besides its key's texts: the literals, six fractions and
+  // integers of at most 20 characters, three coordinates (text::kRealChars at most).
+  constexpr std::size_t kNoteBytes = 192 + 10 * 28 + 3 * text::kRealChars;
+  uint32_t chord = kNone;  // the chord of the last note in a chord
+  for (uint32_t entry : c.notes) {
+    bool first = entry & kFirstPiece;
+    uint32_t i = entry & ~kFirstPiece;
+    const CompactNote n = doc_.notes()[i];
+    Fraction start = n.start(), end = Fraction::add(start, n.length());
+    int64_t key = n.key();
+    double x0 = std::min(right - kMinNoteWidth, std::max(left, x(start, r)));
+    double x1 = end > start ? std::min(right, x(end, r)) : x0;
+    double w = std::max(kMinNoteWidth, x1 - x0 - (x1 - x0 > 3 ? 1 : 0));  // a hairline gap
+    const KeyText& k = textOf(key);
+    std::size_t room = kNoteBytes + seqAttr.size() + k.key.size() + k.y.size() + k.tail.size();
+    if (scratch_.size() < room) scratch_.resize(room);
+    char* const b = &scratch_[0];
+    char* p = b;
+    if (first) p = putLit(p, "<rect class=\"note\"");
+    else p = putLit(p, "<rect class=\"note-cont\"");
+    p = putText(p, seqAttr);
+    p = putText(p, k.key);
+    p = putFraction(p, start);
+    p = putLit(p, "\" data-end=\"");
+    p = putFraction(p, end);
+    *p++ = '"';
+    if (n.in_chord()) {
+      if (chord == kNone || i < doc_.chords()[chord].first_note ||
+          i >= doc_.chords()[chord].first_note + doc_.chords()[chord].note_count)
+        chord = doc_.chord_of(i);
+      p = putLit(p, " data-chord=\"");
+      p = putInt(p, chord == kNone ? -1 : int64_t{chord} - s.first_chord());
+      p = putLit(p, "\" data-voice=\"");
+      p = putInt(p, chord == kNone ? -1 : doc_.voice_in(chord, i));
+      *p++ = '"';
+    }
+    if (n.absolute()) p = putLit(p, " data-absolute=\"1\"");
+    p = putLit(p, " x=\"");
+    p = putReal(p, x0);
+    p = putText(p, k.y);
+    p = putReal(p, w);
+    p = putText(p, k.tail);
+    p = putFraction(p, start);
+    p = putLit(p, "\xE2\x80\x93");
+    p = putFraction(p, end);
+    p = putLit(p, "</title></rect>\n");
+    out.append(b, static_cast<std::size_t>(p - b));
+  }
+}
+
+void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top) {
   const double left = kMarginLeft, right = kMarginLeft + opt_.row_width;
   double laneTop = top + c.levels * kTagLevel + (c.levels ? 4 : 0);
   double bottom = laneTop + l.height;
@@ -590,58 +725,7 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
   }
 
   std::string seqAttr = " data-seq=\"" + std::to_string(l.index) + "\"";
-  int64_t nameKey = INT64_MIN;
-  std::string name;
-  for (uint32_t entry : c.notes) {
-    bool first = entry & kFirstPiece;
-    uint32_t i = entry & ~kFirstPiece;
-    const CompactNote& n = doc_.notes()[i];
-    Fraction start = n.start(), end = Fraction::add(start, n.length());
-    int64_t key = n.key();
-    double x0 = std::min(right - kMinNoteWidth, std::max(left, x(start, r)));
-    double x1 = end > start ? std::min(right, x(end, r)) : x0;
-    double w = std::max(kMinNoteWidth, x1 - x0 - (x1 - x0 > 3 ? 1 : 0));  // a hairline gap
-    // The height is the same for every note of the lane, the name of a key often repeats.
-    Room w8(out);
-    if (first) w8.lit("<rect class=\"note\"");
-    else w8.lit("<rect class=\"note-cont\"");
-    w8.text(seqAttr);
-    w8.lit(" data-key=\"");
-    w8.integer(key);
-    w8.lit("\" data-start=\"");
-    w8.fraction(start);
-    w8.lit("\" data-end=\"");
-    w8.fraction(end);
-    w8.lit("\"");
-    if (n.in_chord()) {
-      uint32_t chord = doc_.chord_of(i);
-      w8.lit(" data-chord=\"");
-      w8.integer(chord == kNone ? -1 : int64_t{chord} - s.first_chord());
-      w8.lit("\" data-voice=\"");
-      w8.integer(doc_.voice_of(i));
-      w8.lit("\"");
-    }
-    if (n.absolute()) w8.lit(" data-absolute=\"1\"");
-    w8.lit(" x=\"");
-    w8.real(x0);
-    w8.lit("\" y=\"");
-    w8.real(keyY(key) + (l.keyHeight >= 3 ? 0.5 : 0));
-    w8.lit("\" width=\"");
-    w8.real(w);
-    w8.lit("\" height=\"");
-    w8.real(std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)));
-    w8.lit("\"><title>");
-    if (key != nameKey) {
-      nameKey = key;
-      name = key_name(key);
-    }
-    w8.text(name);
-    w8.lit(" ");
-    w8.fraction(start);
-    w8.lit("\xE2\x80\x93");
-    w8.fraction(end);
-    w8.lit("</title></rect>\n");
-  }
+  writeNotes(out, r, l, c, keysTop, seqAttr);
   for (uint32_t i : c.chords) {
     const CompactChord& ch = doc_.chords()[i];
     int64_t lo = INT64_MAX, hi = INT64_MIN;
