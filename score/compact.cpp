@@ -194,6 +194,7 @@ void CompactCollector::operator()(const tav::sequence_begin&) {
   voice_ = -1;
   open_.clear();
   position_ = Fraction();
+  positionAtNote_ = false;
 }
 
 void CompactCollector::operator()(const tav::sequence_end&) {
@@ -222,7 +223,8 @@ void CompactCollector::operator()(const tav::note& n) {
     ++c.note_count;
     pushChecked(doc_.voices_, voice_ < 0 ? 0 : voice_);
   } else {
-    position_ = r.end();
+    lastNote_ = r;  // its end is the position, worked out when an error needs it
+    positionAtNote_ = true;
   }
   pushChecked(doc_.notes_, r);
   ++events_;
@@ -255,6 +257,7 @@ void CompactCollector::operator()(const tav::chord_end& e) {
   c.closed = 1;
   mark(MarkKind::chord_end, chord_);
   position_ = doc_.chord_end(chord_);
+  positionAtNote_ = false;
   chord_ = kNone;
   voice_ = -1;
 }
@@ -267,7 +270,10 @@ void CompactCollector::operator()(const tav::tag_start& t) {
   g.tagno = t.tagno;
   g.first_arg = static_cast<uint32_t>(doc_.args_.size());
   g.start = g.end = g.before = t.position;
-  if (chord_ == kNone) position_ = Fraction::of(t.position);
+  if (chord_ == kNone) {
+    position_ = Fraction::of(t.position);
+    positionAtNote_ = false;
+  }
   pushChecked(doc_.tags_, g);
   uint32_t index = static_cast<uint32_t>(doc_.tags_.size() - 1);
   open_.push_back(Open{index, events_, chord_ != kNone});
@@ -312,7 +318,10 @@ void CompactCollector::operator()(const tav::tag_end& e) {
     t.before = e.before;
     t.closed = 1;
     t.holds_events = events_ > open_[k].events + 1;
-    if (!open_[k].inChord) position_ = Fraction::of(e.position);
+    if (!open_[k].inChord) {
+      position_ = Fraction::of(e.position);
+      positionAtNote_ = false;
+    }
     uint32_t index = open_[k].tag;
     open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(k));
     mark(MarkKind::tag_end, index);
@@ -334,6 +343,10 @@ void CompactCollector::operator()(const tav::error& e) {
   r.sequence = kNone;
   if (inSequence_) {
     r.sequence = static_cast<uint32_t>(doc_.sequences_.size() - 1);
+    if (positionAtNote_) {
+      position_ = lastNote_.end();
+      positionAtNote_ = false;
+    }
     r.position = chord_ != kNone ? doc_.chords_[chord_].start() : position_;
   } else if (doc_.outside_errors_++ >= options_.outside_errors) {
     return;  // counted only

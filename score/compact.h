@@ -396,6 +396,8 @@ class CompactCollector {
   std::vector<Open> open_;  // tags of the current sequence not yet ended, inner last
   uint64_t events_ = 0;     // notes and marks recorded
   Fraction position_;       // the running time position of the current sequence
+  CompactNote lastNote_{};  // when positionAtNote_, the position is this note's end
+  bool positionAtNote_ = false;
   bool inSequence_ = false;
 };
 

@@ -105,12 +105,7 @@ void appendInt(std::string& out, int64_t v) {
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   out.append(buf, static_cast<std::size_t>(r.ptr - buf));
 }
-void appendFraction(std::string& out, Fraction f) {
-  appendInt(out, f.num());
-  if (f.den() == 1) return;
-  out += '/';
-  appendInt(out, f.den());
-}
+void appendFraction(std::string& out, Fraction f);
 
 // Text appended to a string through a pointer into room made beforehand (the hot path of
 // the picture: one element per note). Every piece makes sure of its room first.
@@ -214,6 +209,16 @@ inline char* putLit(char* p, const char (&s)[N]) {
   return p + N - 1;
 }
 
+void appendFraction(std::string& out, Fraction f) {
+  char buf[64];
+  out.append(buf, static_cast<std::size_t>(putFraction(buf, f) - buf));
+}
+
+template <std::size_t N>
+inline void addLit(std::string& out, const char (&s)[N]) {
+  out.append(s, N - 1);
+}
+
 // The text of a note element that depends only on its key, made once per key of a lane.
 struct KeyText {
   std::string key;   // ' data-key="60" data-start="'
@@ -298,7 +303,10 @@ class SvgWriter {
   void writeNotes(std::string& out, std::size_t r, const Lane& l, const Cell& c, double keysTop,
                   const std::string& seqAttr);
 
-  void num(std::string& out, double v) const { text::append_real(out, v, 2); }
+  void num(std::string& out, double v) const {
+    char buf[text::kRealChars];
+    out.append(buf, static_cast<std::size_t>(putReal(buf, v) - buf));
+  }
   void attr(std::string& out, const char* name, double v) const {
     out += ' ';
     out += name;
@@ -652,20 +660,20 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
   auto keyY = [&](int64_t key) { return keysTop + static_cast<double>(l.hi - key) * l.keyHeight; };
 
   out += "<g class=\"lane\" data-seq=\"" + std::to_string(l.index) + "\">\n";
-  out += "<rect class=\"lane-bg\"";
+  addLit(out, "<rect class=\"lane-bg\"");
   attr(out, "x", left);
   attr(out, "y", laneTop);
   attr(out, "width", opt_.row_width);
   attr(out, "height", l.height);
-  out += "/>\n";
+  addLit(out, "/>\n");
   // Its name and range at the left.
-  out += "<text class=\"lane-name\" x=\"6\"";
+  addLit(out, "<text class=\"lane-name\" x=\"6\"");
   attr(out, "y", laneTop + 12);
   out += '>';
   text::append_xml_text(out, l.name, 16);
-  out += "</text>\n";
+  addLit(out, "</text>\n");
   if (l.sounding) {
-    out += "<text class=\"lane-range\" x=\"6\"";
+    addLit(out, "<text class=\"lane-range\" x=\"6\"");
     attr(out, "y", laneTop + 24);
     out += '>' + key_name(l.lo) + "\xE2\x80\x93" + key_name(l.hi) + "</text>\n";
   }
@@ -674,12 +682,12 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     for (int64_t k = l.lo; k <= l.hi; ++k)
       if (((k % 12) + 12) % 12 == 0) {
         double ly = keyY(k) + l.keyHeight;
-        out += "<line class=\"octave\"";
+        addLit(out, "<line class=\"octave\"");
         attr(out, "x1", left);
         attr(out, "x2", right);
         attr(out, "y1", ly);
         attr(out, "y2", ly);
-        out += "/>\n<text class=\"octave-name\" text-anchor=\"end\"";
+        addLit(out, "/>\n<text class=\"octave-name\" text-anchor=\"end\"");
         attr(out, "x", left - 4);
         attr(out, "y", ly);
         out += ">" + key_name(k) + "</text>\n";
@@ -714,17 +722,36 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
 
   std::vector<BarMark> bars;
   barsIn(l, rowStart(r), rowStart(r + 1), bars);
-  for (const BarMark& b : bars) {
-    out += b.fromMeter ? "<line class=\"meter-bar\"" : "<line class=\"bar\"";
-    out += " data-seq=\"" + std::to_string(l.index) + "\" data-pos=\"" + b.pos.str() + "\"";
-    attr(out, "x1", x(b.pos, r));
-    attr(out, "x2", x(b.pos, r));
-    attr(out, "y1", laneTop);
-    attr(out, "y2", bottom);
-    out += "/>\n";
-  }
-
   std::string seqAttr = " data-seq=\"" + std::to_string(l.index) + "\"";
+  if (!bars.empty()) {
+    std::string ys;  // the same for every bar line of the lane
+    attr(ys, "y1", laneTop);
+    attr(ys, "y2", bottom);
+    ys += "/>\n";
+    constexpr std::size_t kBarBytes = 64 + 2 * 28 + 2 * text::kRealChars;
+    if (scratch_.size() < kBarBytes + seqAttr.size() + ys.size())
+      scratch_.resize(kBarBytes + seqAttr.size() + ys.size());
+    for (const BarMark& b : bars) {
+      char* const start = &scratch_[0];
+      char* p = start;
+      if (b.fromMeter) p = putLit(p, "<line class=\"meter-bar\"");
+      else p = putLit(p, "<line class=\"bar\"");
+      p = putText(p, seqAttr);
+      p = putLit(p, " data-pos=\"");
+      p = putFraction(p, b.pos);
+      double bx = x(b.pos, r);
+      p = putLit(p, "\" x1=\"");
+      char* xs = p;
+      p = putReal(p, bx);
+      std::size_t xn = static_cast<std::size_t>(p - xs);
+      p = putLit(p, "\" x2=\"");
+      std::memmove(p, xs, xn);
+      p += xn;
+      *p++ = '"';
+      p = putText(p, ys);
+      out.append(start, static_cast<std::size_t>(p - start));
+    }
+  }
   writeNotes(out, r, l, c, keysTop, seqAttr);
   for (uint32_t i : c.chords) {
     const CompactChord& ch = doc_.chords()[i];
@@ -737,16 +764,16 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     }
     if (lo > hi) continue;
     double cx = std::min(right - 1, std::max(left, x(ch.start(), r))) + 0.75;
-    out += "<line class=\"chord\"";
+    addLit(out, "<line class=\"chord\"");
     out += seqAttr;
-    out += " data-start=\"";
+    addLit(out, " data-start=\"");
     appendFraction(out, ch.start());
     out += '"';
     attr(out, "x1", cx);
     attr(out, "x2", cx);
     attr(out, "y1", keyY(hi));
     attr(out, "y2", keyY(lo) + l.keyHeight);
-    out += "/>\n";
+    addLit(out, "/>\n");
   }
 
   for (const PlacedTag& placed : c.tags) {
@@ -768,45 +795,45 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     out += p.first ? "<g class=\"tag\"" : "<g class=\"tag-cont\"";
     out += seqAttr;
     attr(out, "data-name", doc_.text(t.name));
-    out += " data-tagno=\"";
+    addLit(out, " data-tagno=\"");
     appendInt(out, t.tagno);
-    out += "\" data-start=\"";
+    addLit(out, "\" data-start=\"");
     appendFraction(out, t.start_position());
-    out += "\" data-end=\"";
+    addLit(out, "\" data-end=\"");
     appendFraction(out, t.end_position());
-    out += "\">";
-    out += "<path class=\"tag-mark\" d=\"";
+    addLit(out, "\">");
+    addLit(out, "<path class=\"tag-mark\" d=\"");
     if (p.point) {
-      out += "M";
+      addLit(out, "M");
       num(out, p.x0);
       out += ' ';
       num(out, y - 6);
-      out += "V";
+      addLit(out, "V");
       num(out, y + 3);
     } else {
-      out += "M";
+      addLit(out, "M");
       num(out, p.x0);
       out += ' ';
       num(out, p.openLeft ? y : y + 3);
-      out += "V";
+      addLit(out, "V");
       num(out, y);
-      out += "H";
+      addLit(out, "H");
       num(out, std::max(p.x1, p.x0 + 1));
       if (!p.openRight) {
-        out += "V";
+        addLit(out, "V");
         num(out, y + 3);
       }
     }
-    out += "\"/>";
+    addLit(out, "\"/>");
     if (p.first) {
-      out += "<text class=\"tag-label\"";
+      addLit(out, "<text class=\"tag-label\"");
       attr(out, "x", p.x0 + 3);
       attr(out, "y", y - 2);
       out += '>';
       text::append_xml_text(out, tagLabel(doc_, t), kLabelChars);
-      out += "</text>";
+      addLit(out, "</text>");
     }
-    out += "</g>\n";
+    addLit(out, "</g>\n");
   }
 
   for (uint32_t i : c.errors) {
@@ -819,24 +846,24 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     text::append_xml_text(out, "line " + std::to_string(e.token_line) + ":" +
                                    std::to_string(e.token_column) + ": " +
                                    std::string(doc_.text(e.message)));
-    out += "</title><line class=\"error-line\"";
+    addLit(out, "</title><line class=\"error-line\"");
     attr(out, "x1", ex);
     attr(out, "x2", ex);
     attr(out, "y1", laneTop);
     attr(out, "y2", bottom);
-    out += "/><path class=\"error-mark\" d=\"M";
+    addLit(out, "/><path class=\"error-mark\" d=\"M");
     num(out, ex - 5);
     out += ' ';
     num(out, laneTop);
-    out += "H";
+    addLit(out, "H");
     num(out, ex + 5);
-    out += "L";
+    addLit(out, "L");
     num(out, ex);
     out += ' ';
     num(out, laneTop + 7);
-    out += "Z\"/></g>\n";
+    addLit(out, "Z\"/></g>\n");
   }
-  out += "</g>\n";
+  addLit(out, "</g>\n");
 }
 
 // Text is handed to the sink once this much is held: the picture is written row by row and
@@ -844,13 +871,13 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
 constexpr std::size_t kSinkBlock = std::size_t{1} << 16;
 
 void SvgWriter::row(std::string& out, std::size_t r, double& y, const TextSink& sink) {
-  out += "<g class=\"row\" data-start=\"";
+  addLit(out, "<g class=\"row\" data-start=\"");
   appendFraction(out, rowStart(r));
-  out += "\" data-end=\"";
+  addLit(out, "\" data-end=\"");
   appendFraction(out, rowStart(r + 1));
-  out += "\">\n";
+  addLit(out, "\">\n");
   // The row's start, and the numbers of the bars of the first lane that has bar lines.
-  out += "<text class=\"row-start\" x=\"6\"";
+  addLit(out, "<text class=\"row-start\" x=\"6\"");
   attr(out, "y", y + 11);
   out += ">" + rowStart(r).str() + " \xE2\x80\x93 " + rowStart(r + 1).str() + "</text>\n";
   for (const Lane& l : lanes_) {
@@ -861,7 +888,7 @@ void SvgWriter::row(std::string& out, std::size_t r, double& y, const TextSink& 
     for (const BarMark& b : bars) {
       double bx = x(b.pos, r);
       if (bx - lastX < 18) continue;  // numbers too close to read are left out
-      out += "<text class=\"bar-number\"";
+      addLit(out, "<text class=\"bar-number\"");
       attr(out, "x", bx + 2);
       attr(out, "y", y + 11);
       out += std::string(">") + (lastX < 0 ? "bar " : "") + std::to_string(b.number) + "</text>\n";
@@ -884,7 +911,7 @@ void SvgWriter::row(std::string& out, std::size_t r, double& y, const TextSink& 
     }
     c = Cell();  // written: its memory goes back
   }
-  out += "</g>\n";
+  addLit(out, "</g>\n");
   y += kRowGap - kLaneGap;
 }
 
