@@ -177,7 +177,8 @@ inline char* putReal(char* p, double v) {
   constexpr double kLimit = 1e11;  // hundredths up to this write their whole part in 32 bits
   double s = v * 100;
   if (std::fabs(s) < kLimit) {
-    double whole = std::floor(s);
+    double whole = static_cast<double>(static_cast<int64_t>(s));  // floor: exact below 2^53
+    if (whole > s) whole -= 1;
     double frac = s - whole;
     if (!(std::fabs(frac - 0.5) <= std::fabs(s) * 1e-15 + 1e-300)) {
       int64_t n = static_cast<int64_t>(frac < 0.5 ? whole : whole + 1);
@@ -186,13 +187,16 @@ inline char* putReal(char* p, double v) {
         return p;
       }
       uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-      unsigned cents = static_cast<unsigned>(a % 100);
+      uint64_t units = a / 100;
+      unsigned cents = static_cast<unsigned>(a - units * 100);
       if (n < 0) *p++ = '-';
-      p = pieces::num(p, static_cast<int32_t>(a / 100));
+      p = pieces::num(p, static_cast<int32_t>(units));
       if (cents) {
-        *p++ = '.';
-        *p++ = static_cast<char>('0' + cents / 10);
-        if (cents % 10) *p++ = static_cast<char>('0' + cents % 10);
+        const char* d = pieces::kGroups.digits[cents];  // "0" and the two digits
+        p[0] = '.';
+        p[1] = d[1];
+        p[2] = d[2];
+        p += d[2] == '0' ? 2 : 3;
       }
       return p;
     }
@@ -271,6 +275,22 @@ std::optional<TimeSignature> meterOf(const CompactDocument& d, const CompactTag&
   return time_signature(g);
 }
 
+// A note's start and end in doubles, accurate to a few units of their last place, when its
+// fractions are small enough that the exact end is start + written * (1, 3/2 or 7/4) with
+// nothing rounded or wrapped; false otherwise.
+bool estimate(const CompactNote& n, double e[2]) {
+  constexpr int32_t kSmall = int32_t{1} << 24;
+  const tav_frac p = n.position, w = n.written;
+  if (!(p.den > 0 && p.den < kSmall && w.den > 0 && w.den < kSmall && w.num > -kSmall &&
+        w.num < kSmall))
+    return false;
+  static constexpr double kFactor[3] = {1, 1.5, 1.75};
+  const double factor = n.dots >= 0 && n.dots <= 2 ? kFactor[n.dots] : 1;
+  e[0] = static_cast<double>(p.num) / p.den;
+  e[1] = e[0] + static_cast<double>(w.num) / w.den * factor;
+  return true;
+}
+
 class SvgWriter {
  public:
   SvgWriter(const CompactDocument& d, const SvgOptions& o) : doc_(d), opt_(o) {}
@@ -332,6 +352,7 @@ class SvgWriter {
   std::vector<Fraction> starts_;          // rowStart of every row and of the end
   std::size_t beatsRow_ = SIZE_MAX;       // the row whose beat lines beats_ begin
   std::vector<std::string> beats_;
+  std::size_t beatsBytes_ = 0;  // their length in all
   std::vector<KeyText> keyTexts_;  // of the lane being written
   int64_t keyTextKey_ = 0;         // the key of keyTexts_[0] when there is no table
   std::string scratch_;            // a note element being made
@@ -414,9 +435,20 @@ void SvgWriter::timeRange() {
     first = false;
   };
   see(Fraction(), Fraction());
+  // Most notes lie well inside the range seen so far: their ends are worked out exactly only
+  // when an estimate in doubles cannot tell.
+  double lo = 0, hi = 0;  // t0_ and t1_ as doubles
   for (const CompactNote& n : doc_.notes()) {
+    double e[2];
+    if (estimate(n, e)) {
+      double margin = 1e-9 * (std::fabs(e[0]) + std::fabs(e[1]) + std::fabs(lo) + std::fabs(hi));
+      margin += 1e-9;
+      if (std::min(e[0], e[1]) > lo + margin && std::max(e[0], e[1]) < hi - margin) continue;
+    }
     Fraction start = n.start();
     see(start, Fraction::add(start, n.length()));
+    lo = t0_.to_double();
+    hi = t1_.to_double();
   }
   for (uint32_t c = 0; c < doc_.chords().size(); ++c)
     see(doc_.chords()[c].start(), doc_.chord_end(c));
@@ -700,6 +732,7 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     if (beatsRow_ != r) {
       beatsRow_ = r;
       beats_.clear();
+      beatsBytes_ = 0;
       Fraction quarter = Fraction::of(1, 4);
       Fraction first = rowStart(r) / quarter;
       int64_t k = first.floor() + (Fraction(first.floor()) == first ? 0 : 1);
@@ -707,6 +740,7 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
         std::string b = "<line class=\"beat\"";
         attr(b, "x1", x(p, r));
         attr(b, "x2", x(p, r));
+        beatsBytes_ += b.size();
         beats_.push_back(std::move(b));
       }
     }
@@ -714,9 +748,12 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     attr(ys, "y1", laneTop);
     attr(ys, "y2", bottom);
     ys += "/>\n";
+    std::size_t at = out.size(), bytes = beatsBytes_ + beats_.size() * ys.size();
+    out.resize(at + bytes);  // written in place: a lane has dozens of them
+    char* p = &out[at];
     for (const std::string& b : beats_) {
-      out += b;
-      out += ys;
+      p = putText(p, b);
+      p = putText(p, ys);
     }
   }
 
