@@ -327,12 +327,17 @@ class SvgWriter {
     char buf[text::kRealChars];
     out.append(buf, static_cast<std::size_t>(putReal(buf, v) - buf));
   }
-  void attr(std::string& out, const char* name, double v) const {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    num(out, v);
-    out += '"';
+  template <std::size_t N>
+  void attr(std::string& out, const char (&name)[N], double v) const {
+    char buf[N + 4 + text::kRealChars];  // ' name="v"'
+    char* p = buf;
+    *p++ = ' ';
+    p = putText(p, std::string_view(name, N - 1));
+    *p++ = '=';
+    *p++ = '"';
+    p = putReal(p, v);
+    *p++ = '"';
+    out.append(buf, static_cast<std::size_t>(p - buf));
   }
   void attr(std::string& out, const char* name, std::string_view v) const {
     out += ' ';
