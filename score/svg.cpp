@@ -503,13 +503,10 @@ void SvgWriter::buckets() {
   std::vector<std::vector<TagPiece>> pieces(rows_);         // of one lane, before their levels
   for (std::size_t li = 0; li < lanes_.size(); ++li) {
     SequenceView s = doc_.sequence(li);
-    for (uint32_t i = s.first_note(); i < s.end_note(); ++i) {
+    // A single row holds every note of the lane: they are not listed (see writeNotes).
+    for (uint32_t i = s.first_note(); rows_ > 1 && i < s.end_note(); ++i) {
       const CompactNote& n = notes[i];
       if (!n.sounding()) continue;
-      if (rows_ == 1) {  // one row holds everything
-        cells_[0][li].notes.push_back(i | kFirstPiece);
-        continue;
-      }
       Fraction start = n.start(), end = Fraction::add(start, n.length());
       std::size_t a = rowOf(start);
       std::size_t b = end > start ? rowOf(end) : a;
@@ -643,10 +640,15 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
   // integers of at most 20 characters, three coordinates (text::kRealChars at most).
   constexpr std::size_t kNoteBytes = 192 + 10 * 28 + 3 * text::kRealChars;
   uint32_t chord = kNone;  // the chord of the last note in a chord
-  for (uint32_t entry : c.notes) {
+  // In a single row the cell holds every sounding note of the lane, each whole.
+  const bool whole = rows_ == 1;
+  const uint32_t endNote = whole ? s.end_note() : static_cast<uint32_t>(c.notes.size());
+  for (uint32_t at = whole ? s.first_note() : 0; at < endNote; ++at) {
+    uint32_t entry = whole ? at | kFirstPiece : c.notes[at];
     bool first = entry & kFirstPiece;
     uint32_t i = entry & ~kFirstPiece;
     const CompactNote n = doc_.notes()[i];
+    if (whole && !n.sounding()) continue;
     Fraction start = n.start(), end = Fraction::add(start, n.length());
     int64_t key = n.key();
     double x0 = std::min(right - kMinNoteWidth, std::max(left, x(start, r)));
