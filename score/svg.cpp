@@ -223,11 +223,12 @@ inline void addLit(std::string& out, const char (&s)[N]) {
   out.append(s, N - 1);
 }
 
-// The text of a note element that depends only on its key, made once per key of a lane.
+// The text of a note element that depends only on its key, made once per key of a lane: three
+// pieces one after the other in a lane's arena of text.
+//   ' data-key="60" data-start="', '" y="12.5" width="', '" height="5"><title>c1 '
 struct KeyText {
-  std::string key;   // ' data-key="60" data-start="'
-  std::string y;     // '" y="12.5" width="'
-  std::string tail;  // '" height="5"><title>c1 '
+  uint32_t at = 0;  // where the first piece begins
+  uint32_t key = 0, y = 0, tail = 0;  // the pieces' lengths, key 0 while not made
 };
 
 std::string tagLabel(const CompactDocument& d, const CompactTag& t) {
@@ -359,6 +360,7 @@ class SvgWriter {
   std::vector<std::string> beats_;
   std::size_t beatsBytes_ = 0;  // their length in all
   std::vector<KeyText> keyTexts_;  // of the lane being written
+  std::string keyArena_;           // their text
   int64_t keyTextKey_ = 0;         // the key of keyTexts_[0] when there is no table
   std::string scratch_;            // a note element being made
 };
@@ -621,19 +623,30 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
   constexpr int64_t kMaxKeyTexts = 512;
   const bool table = l.hi - l.lo < kMaxKeyTexts;
   keyTexts_.assign(table ? static_cast<std::size_t>(l.hi - l.lo + 1) : 1, KeyText());
+  keyArena_.clear();
   std::string heightText = "\" height=\"";
   text::append_real(heightText, std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)), 2);
   heightText += "\"><title>";
   auto textOf = [&](int64_t key) -> const KeyText& {
     KeyText& t = keyTexts_[table ? static_cast<std::size_t>(key - l.lo) : 0];
-    if (!t.key.empty() && (table || keyTextKey_ == key)) return t;
+    if (t.key && (table || keyTextKey_ == key)) return t;
     keyTextKey_ = key;
-    t.key = " data-key=\"" + std::to_string(key) + "\" data-start=\"";
-    t.y = "\" y=\"";
-    text::append_real(t.y, keysTop + static_cast<double>(l.hi - key) * l.keyHeight +
-                                (l.keyHeight >= 3 ? 0.5 : 0), 2);
-    t.y += "\" width=\"";
-    t.tail = heightText + key_name(key) + " ";
+    if (!table) keyArena_.clear();
+    std::string& a = keyArena_;
+    t.at = static_cast<uint32_t>(a.size());
+    a += " data-key=\"";
+    appendInt(a, key);
+    a += "\" data-start=\"";
+    t.key = static_cast<uint32_t>(a.size() - t.at);
+    a += "\" y=\"";
+    text::append_real(a, keysTop + static_cast<double>(l.hi - key) * l.keyHeight +
+                             (l.keyHeight >= 3 ? 0.5 : 0), 2);
+    a += "\" width=\"";
+    t.y = static_cast<uint32_t>(a.size() - t.at - t.key);
+    a += heightText;
+    a += key_name(key);
+    a += ' ';
+    t.tail = static_cast<uint32_t>(a.size() - t.at - t.key - t.y);
     return t;
   };
   // Bytes of a note element besides its key's texts: the literals, six fractions and
@@ -654,15 +667,18 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
     double x0 = std::min(right - kMinNoteWidth, std::max(left, x(start, r)));
     double x1 = end > start ? std::min(right, x(end, r)) : x0;
     double w = std::max(kMinNoteWidth, x1 - x0 - (x1 - x0 > 3 ? 1 : 0));  // a hairline gap
-    const KeyText& k = textOf(key);
-    std::size_t room = kNoteBytes + seqAttr.size() + k.key.size() + k.y.size() + k.tail.size();
+    const KeyText& kt = textOf(key);
+    const char* pieces = keyArena_.data() + kt.at;
+    std::string_view keyPart(pieces, kt.key), yPart(pieces + kt.key, kt.y),
+        tailPart(pieces + kt.key + kt.y, kt.tail);
+    std::size_t room = kNoteBytes + seqAttr.size() + kt.key + kt.y + kt.tail;
     if (scratch_.size() < room) scratch_.resize(room);
     char* const b = &scratch_[0];
     char* p = b;
     if (first) p = putLit(p, "<rect class=\"note\"");
     else p = putLit(p, "<rect class=\"note-cont\"");
     p = putText(p, seqAttr);
-    p = putText(p, k.key);
+    p = putText(p, keyPart);
     p = putFraction(p, start);
     p = putLit(p, "\" data-end=\"");
     p = putFraction(p, end);
@@ -680,9 +696,9 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
     if (n.absolute()) p = putLit(p, " data-absolute=\"1\"");
     p = putLit(p, " x=\"");
     p = putReal(p, x0);
-    p = putText(p, k.y);
+    p = putText(p, yPart);
     p = putReal(p, w);
-    p = putText(p, k.tail);
+    p = putText(p, tailPart);
     p = putFraction(p, start);
     p = putLit(p, "\xE2\x80\x93");
     p = putFraction(p, end);
