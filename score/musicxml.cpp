@@ -533,7 +533,8 @@ void Writer::timeline(std::size_t p) {
   };
   auto tempoBefore = [&](uint64_t order) {
     for (; g < s.tags.size() && s.tags[g].order < order; ++g)
-      if (std::optional<double> bpm = tempoOf(s.tags[g])) tempo = *bpm;
+      if (tagName(p, s.tags[g]).name == "\\tempo")
+        if (std::optional<double> bpm = tempoOf(s.tags[g])) tempo = *bpm;
   };
   for (std::size_t i = 0; i < s.notes.size();) {
     const Note& n = s.notes[i];
@@ -804,6 +805,7 @@ void Writer::collectItems(std::size_t p, std::vector<std::vector<Item>>& voices)
   const Sequence& s = doc_.sequences[p];
   const Timeline& t = times_[p];
   voices.assign(1, {});
+  voices[0].reserve(s.notes.size());
   std::vector<std::pair<Fraction, int32_t>> byLength;
   for (std::size_t i = 0; i < s.notes.size();) {
     const Note& n = s.notes[i];
@@ -892,8 +894,11 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
       out.push_back(i);
       return;
     }
-    for (auto it = firstAfter(0); it != written.end(); ++it)
-      if (s.notes[static_cast<std::size_t>(*it)].chord == n.chord) out.push_back(*it);
+    // The notes of a chord stand together: from i back, then on while the chord lasts.
+    auto inChord = [&](int32_t k) { return s.notes[static_cast<std::size_t>(k)].chord == n.chord; };
+    auto from = firstAfter(n.order);
+    while (from != written.begin() && inChord(*std::prev(from))) --from;
+    for (auto it = from; it != written.end() && inChord(*it); ++it) out.push_back(*it);
   };
   struct Span {
     int32_t first, last;
@@ -903,12 +908,14 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
   int wedgeNumber = 0;
   std::vector<std::pair<std::string, int>> openWedges;  // \crescBegin ... \crescEnd
   for (const Tag& g : s.tags) {
+    const TagName& tn = tagName(p, g);
+    if (tn.bar) continue;  // bar lines make the measures, not marks
     Fraction at = t.at(g.order, g.start);
     Fraction beforeAt = g.closed ? t.at(g.end_order, g.before) : at;
     auto first = firstAfter(g.order + 1);
     auto stop = g.closed ? firstAfter(g.end_order) : first;
     bool range = g.holds_events() && first != stop;
-    std::string_view name = tagName(p, g).name;
+    std::string_view name = tn.name;
     auto add = [&](DirKind kind, Fraction pos, bool atEnd) -> Direction& {
       Direction d;
       d.position = pos;
@@ -1197,10 +1204,10 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     }
     *w++ = '"';
   }
-  if (hidden) w = lit(w, " print-object=\"no\">\n");
-  else w = lit(w, ">\n");
-  if (pc.grace) w = lit(w, "        <grace slash=\"yes\"/>\n");
-  if (pc.member) w = lit(w, "        <chord/>\n");
+  if (hidden) w = lit(w, " print-object=\"no\">");
+  else w = lit(w, ">");
+  if (pc.grace) w = lit(w, "<grace slash=\"yes\"/>");
+  if (pc.member) w = lit(w, "<chord/>");
   int step = 0, alter = 0, octave = 0;
   if (sounding) {
     spell(n->pitch_class, &step, &alter);
@@ -1210,39 +1217,39 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
       if (pc.first) ++rep_.clamped_octaves;
       octave = std::min(9, std::max(0, octave));
     }
-    w = lit(w, "        <pitch>\n          <step>");
+    w = lit(w, "<pitch><step>");
     *w++ = "CDEFGAB"[step];
-    w = lit(w, "</step>\n");
+    w = lit(w, "</step>");
     if (alter) {
-      w = lit(w, "          <alter>");
+      w = lit(w, "<alter>");
       w = num(w, alter);
-      w = lit(w, "</alter>\n");
+      w = lit(w, "</alter>");
     }
-    w = lit(w, "          <octave>");
+    w = lit(w, "<octave>");
     w = num(w, octave);
-    w = lit(w, "</octave>\n        </pitch>\n");
+    w = lit(w, "</octave></pitch>");
   } else {
-    if (pc.wholeRest) w = lit(w, "        <rest measure=\"yes\"/>\n");
-    else w = lit(w, "        <rest/>\n");
+    if (pc.wholeRest) w = lit(w, "<rest measure=\"yes\"/>");
+    else w = lit(w, "<rest/>");
   }
   if (!pc.grace) {
-    w = lit(w, "        <duration>");
+    w = lit(w, "<duration>");
     w = num(w, pc.e - pc.s);
-    w = lit(w, "</duration>\n");
+    w = lit(w, "</duration>");
   }
   NoteMarks mk = sounding ? marks[static_cast<std::size_t>(pc.note)] : NoteMarks();
   bool tieStop = sounding && (!pc.first || mk.tieStop);
   bool tieStart = sounding && (!pc.last || mk.tieStart);
-  if (tieStop) w = lit(w, "        <tie type=\"stop\"/>\n");
-  if (tieStart) w = lit(w, "        <tie type=\"start\"/>\n");
-  w = lit(w, "        <voice>");
+  if (tieStop) w = lit(w, "<tie type=\"stop\"/>");
+  if (tieStart) w = lit(w, "<tie type=\"start\"/>");
+  w = lit(w, "<voice>");
   w = num(w, voice);
-  w = lit(w, "</voice>\n");
+  w = lit(w, "</voice>");
   if (!pc.wholeRest) {
-    w = lit(w, "        <type>");
+    w = lit(w, "<type>");
     w = cstr(w, typeName(pc.typeExp));
-    w = lit(w, "</type>\n");
-    for (int d = 0; d < pc.dots; ++d) w = lit(w, "        <dot/>\n");
+    w = lit(w, "</type>");
+    for (int d = 0; d < pc.dots; ++d) w = lit(w, "<dot/>");
   }
   if (sounding && pc.first) {
     // Shown when the key and the measure so far give another alter.
@@ -1253,9 +1260,9 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     if (current != alter) {
       static const char* const kNames[] = {"flat-flat", "flat", "natural", "sharp", "double-sharp"};
       if (alter >= -2 && alter <= 2) {
-        w = lit(w, "        <accidental>");
+        w = lit(w, "<accidental>");
         w = cstr(w, kNames[alter + 2]);
-        w = lit(w, "</accidental>\n");
+        w = lit(w, "</accidental>");
       }
       bool found = false;
       for (auto& a : measureAlter_)
@@ -1267,57 +1274,57 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     }
   }
   if (pc.actual > 1) {
-    w = lit(w, "        <time-modification>\n          <actual-notes>");
+    w = lit(w, "<time-modification><actual-notes>");
     w = num(w, pc.actual);
-    w = lit(w, "</actual-notes>\n          <normal-notes>");
+    w = lit(w, "</actual-notes><normal-notes>");
     w = num(w, pc.normal);
-    w = lit(w, "</normal-notes>\n        </time-modification>\n");
+    w = lit(w, "</normal-notes></time-modification>");
   }
   uint32_t m = pc.first ? mk.marks : 0;
   uint8_t slurStart = pc.first ? mk.slurStart : 0, slurStop = pc.last ? mk.slurStop : 0;
   if (!tieStart && !tieStop && !m && !slurStart && !slurStop && !pc.tuplet) {
-    out_.commit(lit(w, "      </note>\n"));
+    out_.commit(lit(w, "</note>\n"));
     return;
   }
-  w = lit(w, "        <notations>\n");
-  if (tieStop) w = lit(w, "          <tied type=\"stop\"/>\n");
-  if (tieStart) w = lit(w, "          <tied type=\"start\"/>\n");
+  w = lit(w, "<notations>");
+  if (tieStop) w = lit(w, "<tied type=\"stop\"/>");
+  if (tieStart) w = lit(w, "<tied type=\"start\"/>");
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStop & (1u << k)) {
-      w = lit(w, "          <slur type=\"stop\" number=\"");
+      w = lit(w, "<slur type=\"stop\" number=\"");
       w = num(w, k + 1);
-      w = lit(w, "\"/>\n");
+      w = lit(w, "\"/>");
     }
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStart & (1u << k)) {
-      w = lit(w, "          <slur type=\"start\" number=\"");
+      w = lit(w, "<slur type=\"start\" number=\"");
       w = num(w, k + 1);
-      w = lit(w, "\"/>\n");
+      w = lit(w, "\"/>");
     }
-  if (pc.tuplet & 1) w = lit(w, "          <tuplet type=\"start\" bracket=\"yes\"/>\n");
-  if (pc.tuplet & 2) w = lit(w, "          <tuplet type=\"stop\"/>\n");
+  if (pc.tuplet & 1) w = lit(w, "<tuplet type=\"start\" bracket=\"yes\"/>");
+  if (pc.tuplet & 2) w = lit(w, "<tuplet type=\"stop\"/>");
   if (m & (kStaccato | kAccent | kTenuto | kMarcato)) {
-    w = lit(w, "          <articulations>\n");
-    if (m & kAccent) w = lit(w, "            <accent/>\n");
-    if (m & kMarcato) w = lit(w, "            <strong-accent/>\n");
-    if (m & kStaccato) w = lit(w, "            <staccato/>\n");
-    if (m & kTenuto) w = lit(w, "            <tenuto/>\n");
-    w = lit(w, "          </articulations>\n");
+    w = lit(w, "<articulations>");
+    if (m & kAccent) w = lit(w, "<accent/>");
+    if (m & kMarcato) w = lit(w, "<strong-accent/>");
+    if (m & kStaccato) w = lit(w, "<staccato/>");
+    if (m & kTenuto) w = lit(w, "<tenuto/>");
+    w = lit(w, "</articulations>");
   }
   if (m & (kTrill | kMordent | kTurn | kTremolo)) {
-    w = lit(w, "          <ornaments>\n");
-    if (m & kTrill) w = lit(w, "            <trill-mark/>\n");
-    if (m & kMordent) w = lit(w, "            <mordent/>\n");
-    if (m & kTurn) w = lit(w, "            <turn/>\n");
+    w = lit(w, "<ornaments>");
+    if (m & kTrill) w = lit(w, "<trill-mark/>");
+    if (m & kMordent) w = lit(w, "<mordent/>");
+    if (m & kTurn) w = lit(w, "<turn/>");
     if (m & kTremolo) {
-      w = lit(w, "            <tremolo type=\"single\">");
+      w = lit(w, "<tremolo type=\"single\">");
       w = num(w, std::min(4, std::max(1, tremolo_)));
-      w = lit(w, "</tremolo>\n");
+      w = lit(w, "</tremolo>");
     }
-    w = lit(w, "          </ornaments>\n");
+    w = lit(w, "</ornaments>");
   }
-  if (m & kFermata) w = lit(w, "          <fermata type=\"upright\"/>\n");
-  out_.commit(lit(w, "        </notations>\n      </note>\n"));
+  if (m & kFermata) w = lit(w, "<fermata type=\"upright\"/>");
+  out_.commit(lit(w, "</notations></note>\n"));
 }
 
 void Writer::writeDirection(const Direction& d, int64_t offset) {
@@ -1394,44 +1401,48 @@ void Writer::writeDirection(const Direction& d, int64_t offset) {
 
 void Writer::writeAttributes(const std::optional<KeySig>& key, const TimeSig* sig,
                              const std::optional<Clef>& clef, bool divisions) {
-  put(out_, "      <attributes>\n");
+  put(out_, "      <attributes>");
   if (divisions) {
-    put(out_, "        <divisions>");
+    put(out_, "<divisions>");
     putInt(out_, D_);
-    put(out_, "</divisions>\n");
+    put(out_, "</divisions>");
   }
   if (key) {
-    put(out_, "        <key>\n          <fifths>");
+    put(out_, "<key><fifths>");
     putInt(out_, key->fifths);
-    out_ += key->minor ? "</fifths>\n          <mode>minor</mode>\n        </key>\n"
-                       : "</fifths>\n          <mode>major</mode>\n        </key>\n";
+    if (key->minor) put(out_, "</fifths><mode>minor</mode></key>");
+    else put(out_, "</fifths><mode>major</mode></key>");
   }
   if (sig) {
-    out_ += sig->symbol ? std::string("        <time symbol=\"") + sig->symbol + "\">\n"
-                        : std::string("        <time>\n");
-    put(out_, "          <beats>");
+    if (sig->symbol) {
+      put(out_, "<time symbol=\"");
+      out_ += sig->symbol;
+      put(out_, "\"><beats>");
+    } else {
+      put(out_, "<time><beats>");
+    }
     putInt(out_, sig->beats);
-    put(out_, "</beats>\n          <beat-type>");
+    put(out_, "</beats><beat-type>");
     putInt(out_, sig->beatType);
-    put(out_, "</beat-type>\n        </time>\n");
+    put(out_, "</beat-type></time>");
   }
   if (clef) {
-    put(out_, "        <clef>\n          <sign>");
+    put(out_, "<clef><sign>");
     out_ += clef->sign;
-    put(out_, "</sign>\n");
+    put(out_, "</sign>");
     if (clef->line) {
-      put(out_, "          <line>");
+      put(out_, "<line>");
       putInt(out_, clef->line);
-      put(out_, "</line>\n");
+      put(out_, "</line>");
     }
     if (clef->octave) {
-      put(out_, "          <clef-octave-change>");
+      put(out_, "<clef-octave-change>");
       putInt(out_, clef->octave);
-      put(out_, "</clef-octave-change>\n");
+      put(out_, "</clef-octave-change>");
     }
-    put(out_, "        </clef>\n");
+    put(out_, "</clef>");
   }
-  put(out_, "      </attributes>\n");
+  put(out_, "</attributes>\n");
 }
 
 // Brackets over the tuplet pieces of one voice of a measure: a group runs while its pieces
@@ -1604,9 +1615,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
     if (ps.empty()) continue;
     bracket(ps, D_);
     if (at > m.s) {
-      put(out_, "      <backup>\n        <duration>");
+      put(out_, "      <backup><duration>");
       putInt(out_, at - m.s);
-      put(out_, "</duration>\n      </backup>\n");
+      put(out_, "</duration></backup>\n");
       at = m.s;
     }
     for (const Piece& pc : ps) {
@@ -1627,9 +1638,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
         }
       }
       if (!pc.member && pc.s > at) {
-        put(out_, "      <forward>\n        <duration>");
+        put(out_, "      <forward><duration>");
         putInt(out_, pc.s - at);
-        put(out_, "</duration>\n      </forward>\n");
+        put(out_, "</duration></forward>\n");
         at = pc.s;
       }
       writePiece(p, pc, static_cast<int>(v + 1), marks);
@@ -1647,9 +1658,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
         }
         int64_t back = at - std::max(m.s, std::min(m.e, d.at));
         if (back > 0) {
-          put(out_, "      <backup>\n        <duration>");
+          put(out_, "      <backup><duration>");
           putInt(out_, back);
-          put(out_, "</duration>\n      </backup>\n");
+          put(out_, "</duration></backup>\n");
           at -= back;
         }
         writeDirection(d, 0);
