@@ -462,6 +462,9 @@ class Writer {
   Buffer out_;
   const MusicXmlSink* sink_ = nullptr;  // takes out_ in pieces; nullptr: keep it all
   std::unordered_map<int64_t, std::vector<Shape>> shapes_;
+  // The shapes asked for last (a map's elements stay where they are): lengths come in runs.
+  const std::vector<Shape>* lastShapes_ = nullptr;
+  int64_t lastShapesLength_ = 0;
   // The part being written.
   KeySig key_;
   int tremolo_ = 3;                                        // strokes of the tremolo marks
@@ -1094,9 +1097,12 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
 // The note values that show a length of divisions: the same for every note of that length,
 // so each length is worked out once.
 const std::vector<Shape>& Writer::shapesOf(int64_t divisions) {
+  if (lastShapes_ && lastShapesLength_ == divisions) return *lastShapes_;
+  lastShapesLength_ = divisions;
   auto found = shapes_.find(divisions);
-  if (found != shapes_.end()) return found->second;
+  if (found != shapes_.end()) return *(lastShapes_ = &found->second);
   std::vector<Shape>& out = shapes_[divisions];
+  lastShapes_ = &out;
   Fraction length = Fraction::of(divisions, 4 * D_);
   int64_t m = length.den();
   while (m % 2 == 0) m /= 2;

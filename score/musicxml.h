@@ -37,7 +37,8 @@ struct MusicXmlReport {
 constexpr uint64_t kMusicXmlMeasuresFree = 4096;
 constexpr uint64_t kMusicXmlMeasuresPerNote = 4;
 
-// The score, well-formed XML in UTF-8.
+// The score, well-formed XML in UTF-8, indented by its levels down to the measures; a <note>,
+// <attributes>, <backup> or <forward> is one line, its elements without space between them.
 //
 // - Parts: one per sequence (P1, P2, ...), side by side, all with the same measures. A part
 //   is named by its first \instr (with the General MIDI program in <midi-instrument>, the
