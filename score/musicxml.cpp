@@ -6,8 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -30,6 +35,17 @@ constexpr int kMaxSlurNumber = 6;          // MusicXML's number-level
 constexpr std::size_t kFlushBytes = std::size_t{1} << 20;  // handed to a sink at a time
 constexpr int kMaxTypeExponent = 1;    // the longest piece written: a breve (2^1 wholes)
 constexpr int kMinTypeExponent = -10;  // the shortest: a 1024th
+// Parts written side by side: by at most kMaxThreads threads (the rest of the work, the
+// parse and the time lines, is one thread's), each with kMinPartsPerThread parts at least,
+// and only while no part is guessed to make more than kMaxHeldPartBytes (a part is held whole
+// until the parts before it are out; the guess is bytes per measure, note and tag, more than
+// a part of notes and rests makes).
+constexpr unsigned kMaxThreads = 4;
+constexpr std::size_t kMinPartsPerThread = 4;
+constexpr unsigned kRunsAheadPerThread = 2;
+constexpr uint64_t kRunGuessBytes = uint64_t{4} << 20;  // a run of parts: about a megabyte
+constexpr uint64_t kMaxHeldPartBytes = uint64_t{8} << 20;
+constexpr uint64_t kGuessMeasureBytes = 256, kGuessNoteBytes = 2048, kGuessTagBytes = 512;
 
 // --- Numbers and text ------------------------------------------------------------------------
 
@@ -417,13 +433,49 @@ struct TagName {
   bool bar;               // as isBarTag tells
 };
 
+// What the writing of every part reads, made once before the parts are written.
+struct Shared {
+  std::vector<std::vector<TagName>> names;  // by sequence and tag
+  std::vector<Timeline> times;
+  std::vector<Measure> measures;
+  Fraction end;
+  int64_t D = 1;  // divisions per quarter
+  bool exactGrid = true;
+  double initialTempo = 120;
+};
+
 class Writer {
  public:
   Writer(const Document& doc, const MusicXmlOptions& o, MusicXmlReport& r, const MusicXmlSink* sink)
-      : doc_(doc), opt_(o), rep_(r), sink_(sink) {}
+      : doc_(doc),
+        opt_(o),
+        rep_(r),
+        own_(std::make_unique<Shared>()),
+        names_(own_->names),
+        times_(own_->times),
+        measures_(own_->measures),
+        end_(own_->end),
+        D_(own_->D),
+        exactGrid_(own_->exactGrid),
+        initialTempo_(own_->initialTempo),
+        sink_(sink) {}
+  // A writer of parts of the score that `main` has made ready, into its own text.
+  Writer(const Writer& main, MusicXmlReport& r)
+      : doc_(main.doc_),
+        opt_(main.opt_),
+        rep_(r),
+        names_(main.names_),
+        times_(main.times_),
+        measures_(main.measures_),
+        end_(main.end_),
+        D_(main.D_),
+        exactGrid_(main.exactGrid_),
+        initialTempo_(main.initialTempo_) {}
   std::string run();
 
  private:
+  void writePartsSideBySide(unsigned threads);
+  unsigned threadsFor() const;
   void timeline(std::size_t p);
   void measures();
   void divisions();
@@ -452,13 +504,14 @@ class Writer {
   const Document& doc_;
   const MusicXmlOptions& opt_;
   MusicXmlReport& rep_;
-  std::vector<std::vector<TagName>> names_;  // by sequence and tag
-  std::vector<Timeline> times_;
-  std::vector<Measure> measures_;
-  Fraction end_;
-  int64_t D_ = 1;  // divisions per quarter
-  bool exactGrid_ = true;
-  double initialTempo_ = 120;
+  std::unique_ptr<Shared> own_;  // the main writer's; its part writers read it too
+  std::vector<std::vector<TagName>>& names_;
+  std::vector<Timeline>& times_;
+  std::vector<Measure>& measures_;
+  Fraction& end_;
+  int64_t& D_;
+  bool& exactGrid_;
+  double& initialTempo_;
   Buffer out_;
   const MusicXmlSink* sink_ = nullptr;  // takes out_ in pieces; nullptr: keep it all
   std::unordered_map<int64_t, std::vector<Shape>> shapes_;
@@ -1716,6 +1769,121 @@ void Writer::writePart(std::size_t p) {
   put(out_, "  </part>\n");
 }
 
+// How many threads write the parts: one but for a score handed to a sink in pieces that has
+// parts enough to share out, each small enough to be held whole until its turn comes.
+unsigned Writer::threadsFor() const {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return 1;
+#else
+  if (!sink_ || rep_.parts < kMinPartsPerThread * 2) return 1;
+  for (const Sequence& s : doc_.sequences) {
+    uint64_t guess = measures_.size() * kGuessMeasureBytes + s.notes.size() * kGuessNoteBytes +
+                     s.tags.size() * kGuessTagBytes;
+    if (guess > kMaxHeldPartBytes) return 1;
+  }
+  unsigned machine = std::thread::hardware_concurrency();
+  unsigned n = std::min<unsigned>(kMaxThreads, machine ? machine : 1);
+  return static_cast<unsigned>(std::min<uint64_t>(n, rep_.parts / kMinPartsPerThread));
+#endif
+}
+
+// The parts written by `threads` part writers at once, in runs of parts that make about
+// kRunGuessBytes each, every run into a text of its own, handed to the sink in their order;
+// at most kRunsAheadPerThread runs a thread are held.
+void Writer::writePartsSideBySide(unsigned threads) {
+  flush(true);
+  const std::size_t parts = rep_.parts;
+  std::vector<std::size_t> runs;  // the first part of each run, and `parts` at the end
+  uint64_t guess = kRunGuessBytes;
+  for (std::size_t p = 0; p < parts; ++p) {
+    if (guess >= kRunGuessBytes) {
+      runs.push_back(p);
+      guess = 0;
+    }
+    guess += measures_.size() * kGuessMeasureBytes;
+    if (p >= doc_.sequences.size()) continue;
+    const Sequence& s = doc_.sequences[p];
+    guess += s.notes.size() * kGuessNoteBytes + s.tags.size() * kGuessTagBytes;
+  }
+  const std::size_t count = runs.size();
+  runs.push_back(parts);
+  std::mutex lock;
+  std::condition_variable changed;
+  std::vector<std::string> texts(count);
+  std::vector<char> done(count, 0);
+  std::size_t next = 0, written = 0;
+  bool stop = false;
+  std::exception_ptr failure;
+  std::vector<MusicXmlReport> reports(threads);
+  const std::size_t ahead = std::size_t{kRunsAheadPerThread} * threads;
+  auto work = [&](unsigned k) {
+    try {
+      Writer w(*this, reports[k]);
+      for (;;) {
+        std::size_t r;
+        {
+          std::unique_lock<std::mutex> g(lock);
+          changed.wait(g, [&] { return stop || next >= count || next < written + ahead; });
+          if (stop || next >= count) return;
+          r = next++;
+        }
+        // A part that shows a tremolo has its strokes from its own \trem: nothing of the
+        // part before it carries over.
+        for (std::size_t p = runs[r]; p < runs[r + 1]; ++p) w.writePart(p);
+        std::string text = w.out_.take();
+        std::lock_guard<std::mutex> g(lock);
+        texts[r] = std::move(text);
+        done[r] = 1;
+        changed.notify_all();
+      }
+    } catch (...) {
+      std::lock_guard<std::mutex> g(lock);
+      if (!failure) failure = std::current_exception();
+      stop = true;
+      changed.notify_all();
+    }
+  };
+  std::vector<std::thread> pool;
+  auto finish = [&] {
+    {
+      std::lock_guard<std::mutex> g(lock);
+      stop = true;
+    }
+    changed.notify_all();
+    for (std::thread& t : pool) t.join();
+    pool.clear();
+  };
+  try {
+    for (unsigned k = 0; k < threads; ++k) pool.emplace_back(work, k);
+    for (std::size_t r = 0; r < count; ++r) {
+      std::string text;
+      {
+        std::unique_lock<std::mutex> g(lock);
+        changed.wait(g, [&] { return done[r] || failure; });
+        if (failure) break;
+        text = std::move(texts[r]);
+        texts[r] = std::string();
+        written = r + 1;
+      }
+      changed.notify_all();
+      (*sink_)(text);
+    }
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  if (failure) std::rethrow_exception(failure);
+  for (const MusicXmlReport& r : reports) {
+    rep_.notes += r.notes;
+    rep_.split += r.split;
+    rep_.left_out += r.left_out;
+    rep_.clamped_octaves += r.clamped_octaves;
+    rep_.rounded += r.rounded;
+    rep_.ignored_tags += r.ignored_tags;
+  }
+}
+
 std::string Writer::run() {
   // The tempo at the start: a \tempo at position 0 in any sequence.
   initialTempo_ = opt_.tempo > 0 && opt_.tempo <= 100000 ? opt_.tempo : 120;
@@ -1773,7 +1941,11 @@ found:
   rep_.divisions = D_;
   if (sink_) out_.reserve(2 * kFlushBytes);
   writeHeader();
-  for (std::size_t p = 0; p < rep_.parts; ++p) writePart(p);
+  if (unsigned threads = threadsFor(); threads > 1) {
+    writePartsSideBySide(threads);
+  } else {
+    for (std::size_t p = 0; p < rep_.parts; ++p) writePart(p);
+  }
   put(out_, "</score-partwise>\n");
   flush(true);
   return out_.take();
