@@ -90,6 +90,11 @@ class Buffer {
     len_ = 0;
     return std::move(s_);
   }
+  // The text so far copied into `text` (into the room it has), and the room kept for more.
+  void hand(std::string& text) {
+    text.assign(s_.data(), len_);
+    len_ = 0;
+  }
 
  private:
   __attribute__((noinline)) void grow(std::size_t n) {
@@ -1242,8 +1247,10 @@ void Writer::startAccidentals() {
   measureAlter_.clear();
 }
 
-void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
-                        const std::vector<NoteMarks>& marks) {
+// Inlined into writeMeasure, its one caller, where it is the most of the work.
+__attribute__((always_inline)) inline void Writer::writePiece(std::size_t p, const Piece& pc,
+                                                             int voice,
+                                                             const std::vector<NoteMarks>& marks) {
   const Note* n =
       pc.note >= 0 ? &doc_.sequences[p].notes[static_cast<std::size_t>(pc.note)] : nullptr;
   bool sounding = n && n->sounding() && n->pitch_class < 12;
@@ -1811,6 +1818,7 @@ void Writer::writePartsSideBySide(unsigned threads) {
   std::condition_variable changed;
   std::vector<std::string> texts(count);
   std::vector<char> done(count, 0);
+  std::vector<std::string> rooms;  // texts handed out, their room to be filled again
   std::size_t next = 0, written = 0;
   bool stop = false;
   std::exception_ptr failure;
@@ -1830,7 +1838,15 @@ void Writer::writePartsSideBySide(unsigned threads) {
         // A part that shows a tremolo has its strokes from its own \trem: nothing of the
         // part before it carries over.
         for (std::size_t p = runs[r]; p < runs[r + 1]; ++p) w.writePart(p);
-        std::string text = w.out_.take();
+        std::string text;
+        {
+          std::lock_guard<std::mutex> g(lock);
+          if (!rooms.empty()) {
+            text = std::move(rooms.back());
+            rooms.pop_back();
+          }
+        }
+        w.out_.hand(text);
         std::lock_guard<std::mutex> g(lock);
         texts[r] = std::move(text);
         done[r] = 1;
@@ -1867,6 +1883,8 @@ void Writer::writePartsSideBySide(unsigned threads) {
       }
       changed.notify_all();
       (*sink_)(text);
+      std::lock_guard<std::mutex> g(lock);
+      rooms.push_back(std::move(text));
     }
   } catch (...) {
     finish();
