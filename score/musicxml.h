@@ -74,8 +74,10 @@ std::string musicxml(const Document& doc, const MusicXmlOptions& options = {},
                      MusicXmlReport* report = nullptr);
 
 // The same bytes handed to sink in pieces of about a megabyte as they are made, for a score
-// too large to hold: the writer's memory is then the document's and a piece's. The sink may
-// throw to stop the writer.
+// too large to hold: the writer's memory is then the document's and a few pieces'. A score of
+// many small parts has its parts written by up to four threads, a run of parts of about a
+// megabyte each, handed to the sink in order on the calling thread. The sink may throw to
+// stop the writer.
 using MusicXmlSink = std::function<void(std::string_view)>;
 void write_musicxml(const Document& doc, const MusicXmlSink& sink,
                     const MusicXmlOptions& options = {}, MusicXmlReport* report = nullptr);
