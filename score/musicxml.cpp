@@ -40,6 +40,11 @@ constexpr int kMinTypeExponent = -10;  // the shortest: a 1024th
 // and only while no part is guessed to make more than kMaxHeldPartBytes (a part is held whole
 // until the parts before it are out; the guess is bytes per measure, note and tag, more than
 // a part of notes and rests makes).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;  // WebAssembly without threads
+#else
+constexpr bool kThreads = true;
+#endif
 constexpr unsigned kMaxThreads = 4;
 constexpr std::size_t kMinPartsPerThread = 4;
 constexpr unsigned kRunsAheadPerThread = 2;
@@ -1779,10 +1784,7 @@ void Writer::writePart(std::size_t p) {
 // How many threads write the parts: one but for a score handed to a sink in pieces that has
 // parts enough to share out, each small enough to be held whole until its turn comes.
 unsigned Writer::threadsFor() const {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  return 1;
-#else
-  if (!sink_ || rep_.parts < kMinPartsPerThread * 2) return 1;
+  if (!kThreads || !sink_ || rep_.parts < kMinPartsPerThread * 2) return 1;
   for (const Sequence& s : doc_.sequences) {
     uint64_t guess = measures_.size() * kGuessMeasureBytes + s.notes.size() * kGuessNoteBytes +
                      s.tags.size() * kGuessTagBytes;
@@ -1791,7 +1793,6 @@ unsigned Writer::threadsFor() const {
   unsigned machine = std::thread::hardware_concurrency();
   unsigned n = std::min<unsigned>(kMaxThreads, machine ? machine : 1);
   return static_cast<unsigned>(std::min<uint64_t>(n, rep_.parts / kMinPartsPerThread));
-#endif
 }
 
 // The parts written by `threads` part writers at once, in runs of parts that make about
