@@ -426,7 +426,7 @@ struct Shape {
 // A piece of a note: one <note> element.
 struct Piece {
   int64_t s, e;
-  int32_t note;  // -1 for a rest that fills
+  int32_t note;      // -1 for a rest that fills
   int64_t from = 0;  // where its note starts, in divisions (its id tells how far on it lies)
   bool member;
   bool first, last;  // of its note
@@ -1254,8 +1254,8 @@ void Writer::startAccidentals() {
 
 // Inlined into writeMeasure, its one caller, where it is the most of the work.
 __attribute__((always_inline)) inline void Writer::writePiece(std::size_t p, const Piece& pc,
-                                                             int voice,
-                                                             const std::vector<NoteMarks>& marks) {
+                                                              int voice,
+                                                              const std::vector<NoteMarks>& marks) {
   const Note* n =
       pc.note >= 0 ? &doc_.sequences[p].notes[static_cast<std::size_t>(pc.note)] : nullptr;
   bool sounding = n && n->sounding() && n->pitch_class < 12;
