@@ -100,14 +100,18 @@ WarningChecker::Role WarningChecker::roleOf(std::string_view name) noexcept {
 
 WarningChecker::WarningChecker(Locate locate) : locate_(std::move(locate)) {}
 
-void WarningChecker::warn(const char* code, const Span& span, Fraction position,
-                          std::string message, std::string hint) {
+bool WarningChecker::wants(const char* code) {
   for (const std::string& s : silenced_)
-    if (s == code) return;
-  if (warnings_.size() >= kMaxWarnings) {
+    if (s == code) return false;
+  if (warnings_.size() >= limit_) {
     ++dropped_;
-    return;
+    return false;
   }
+  return true;
+}
+
+void WarningChecker::add(const char* code, const Span& span, Fraction position, std::string message,
+                         std::string hint) {
   Warning w;
   w.code = code;
   w.span = span;
@@ -117,6 +121,8 @@ void WarningChecker::warn(const char* code, const Span& span, Fraction position,
   w.position = position;
   warnings_.push_back(std::move(w));
 }
+
+void WarningChecker::set_limit(std::size_t n) noexcept { limit_ = std::min(n, kMaxWarnings); }
 
 void WarningChecker::silence(std::string_view code) { silenced_.emplace_back(code); }
 
@@ -152,23 +158,26 @@ void WarningChecker::finish() {
 
 void WarningChecker::endSequence(const Span& span) {
   for (const Tie& t : ties_)
-    warn("tie", t.span, t.position, "\\tie with no note after it",
-         "a tie joins a note to the next note of the same pitch");
+    if (wants("tie"))
+      add("tie", t.span, t.position, "\\tie with no note after it",
+          "a tie joins a note to the next note of the same pitch");
   ties_.clear();
   for (const Pair& p : pairs_)
-    warn("unpaired", p.span, p.position,
-         std::string(p.begin) + " without " + p.end + " in its sequence",
-         std::string("end it with ") + p.end + ", or write the range form around the notes");
+    if (wants("unpaired"))
+      add("unpaired", p.span, p.position,
+          std::string(p.begin) + " without " + p.end + " in its sequence",
+          std::string("end it with ") + p.end + ", or write the range form around the notes");
   pairs_.clear();
   if (bars_ > 0 && barLength_.sign() > 0 && position_ - barStart_ > barLength_) {
     Fraction len = position_ - barStart_;
     // At the last note or chord of the bar, where it runs over.
-    warn("bar-length", lastSpan_.line > 0 ? lastSpan_ : span, barStart_,
-         "the last bar (bar " + std::to_string(bars_ + 1) + ") holds " +
-             lengthText(len, meterUnit_) + ", more than the meter " + std::to_string(meterBeats_) +
-             "/" + std::to_string(meterUnit_),
-         "the last bar may be shorter than the meter, never longer; it is " +
-             lengthText(len - barLength_, meterUnit_) + " too long");
+    if (wants("bar-length"))
+      add("bar-length", lastSpan_.line > 0 ? lastSpan_ : span, barStart_,
+          "the last bar (bar " + std::to_string(bars_ + 1) + ") holds " +
+              lengthText(len, meterUnit_) + ", more than the meter " + std::to_string(meterBeats_) +
+              "/" + std::to_string(meterUnit_),
+          "the last bar may be shorter than the meter, never longer; it is " +
+              lengthText(len - barLength_, meterUnit_) + " too long");
   }
 }
 
@@ -183,24 +192,28 @@ void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, const Sp
       ++i;
       continue;
     }
-    if (rest)
-      warn("tie", t.span, t.position, "\\tie to a rest",
-           "a tie joins a note to the next note of the same pitch; leave it out before a rest");
-    else if (!t.keys.empty() && !commonKey(t.keys, keys))
-      warn("tie", t.span, t.position,
-           "\\tie between different pitches, " + keysText(t.keys) + " and " + keysText(keys),
-           "a tie joins notes of the same pitch; for different pitches write a slur: "
-           "\\slur( " +
-               keysText(t.keys) + " " + keysText(keys) + " )");
+    if (rest) {
+      if (wants("tie"))
+        add("tie", t.span, t.position, "\\tie to a rest",
+            "a tie joins a note to the next note of the same pitch; leave it out before a rest");
+    } else if (!t.keys.empty() && !commonKey(t.keys, keys)) {
+      if (wants("tie"))
+        add("tie", t.span, t.position,
+            "\\tie between different pitches, " + keysText(t.keys) + " and " + keysText(keys),
+            "a tie joins notes of the same pitch; for different pitches write a slur: "
+            "\\slur( " +
+                keysText(t.keys) + " " + keysText(keys) + " )");
+    }
     ties_.erase(ties_.begin() + static_cast<std::ptrdiff_t>(i));
   }
   // A \tie around notes ties each of them to the next.
   for (OpenTag& o : open_) {
     if (o.role != Role::tie || o.chord >= 0) continue;
     if (!o.keys.empty() && !rest && !commonKey(o.keys, keys))
-      warn("tie", o.span, at,
-           "\\tie( ) between different pitches, " + keysText(o.keys) + " and " + keysText(keys),
-           "a tie joins notes of the same pitch; for different pitches write a slur");
+      if (wants("tie"))
+        add("tie", o.span, at,
+            "\\tie( ) between different pitches, " + keysText(o.keys) + " and " + keysText(keys),
+            "a tie joins notes of the same pitch; for different pitches write a slur");
     if (rest) o.keys.clear();
     else o.keys = keys;
   }
@@ -211,16 +224,18 @@ void WarningChecker::operator()(const tav::note& n) {
   Span span = here();
   Fraction start = Fraction::of(n.position);
   if (n.duration.den == 0)
-    warn("zero-denominator", span, start,
-         "duration " + std::to_string(n.duration.num) + "/0 has a zero denominator",
-         "the note takes no time; write a duration such as /4 or *3/8");
+    if (wants("zero-denominator"))
+      add("zero-denominator", span, start,
+          "duration " + std::to_string(n.duration.num) + "/0 has a zero denominator",
+          "the note takes no time; write a duration such as /4 or *3/8");
   bool sounding = n.pitch_class >= 0;
   int64_t key = keyOf(n);
   if (sounding && (key < 0 || key > 127))
-    warn("note-range", span, start,
-         key_name(key) + " (key " + std::to_string(key) +
-             ") is outside the MIDI range, c-4 (0) to g6 (127)",
-         "the MIDI file plays it at the nearer end of the range");
+    if (wants("note-range"))
+      add("note-range", span, start,
+          key_name(key) + " (key " + std::to_string(key) +
+              ") is outside the MIDI range, c-4 (0) to g6 (127)",
+          "the MIDI file plays it at the nearer end of the range");
   bool exact = true;
   Fraction len = effectiveLength(n, &exact);
   if (chord_ >= 0) {
@@ -230,10 +245,11 @@ void WarningChecker::operator()(const tav::note& n) {
   } else {
     if (exact_ && !overflowWarned_ && (n.position.den <= 0 || start != position_)) {
       overflowWarned_ = true;
-      warn("position-overflow", span, position_, "position overflows the 32-bit range",
-           "the reader reports this note at " + std::to_string(n.position.num) + "/" +
-               std::to_string(n.position.den) + " where it starts at " + position_.str() +
-               "; use durations with smaller denominators");
+      if (wants("position-overflow"))
+        add("position-overflow", span, position_, "position overflows the 32-bit range",
+            "the reader reports this note at " + std::to_string(n.position.num) + "/" +
+                std::to_string(n.position.den) + " where it starts at " + position_.str() +
+                "; use durations with smaller denominators");
     }
     noteKeys_.clear();
     if (sounding) noteKeys_.push_back(key);
@@ -274,19 +290,19 @@ void WarningChecker::barLine(const Span& span, Fraction at) {
   Fraction len = at - barStart_;
   ++bars_;
   bool first = bars_ == 1 && len > barLength_, later = bars_ > 1 && len != barLength_;
-  if (barLength_.sign() > 0 && !len.is_zero() && (first || later)) {
+  if (barLength_.sign() > 0 && !len.is_zero() && (first || later) && wants("bar-length")) {
     std::string meter = std::to_string(meterBeats_) + "/" + std::to_string(meterUnit_);
     std::string held = lengthText(len, meterUnit_), wanted = lengthText(barLength_, meterUnit_);
     if (first)
-      warn("bar-length", span, barStart_, "bar 1 holds " + held + ", more than the meter " + meter,
-           "a first bar may be shorter than the meter (a pickup), never longer; it is " +
-               lengthText(len - barLength_, meterUnit_) + " too long");
+      add("bar-length", span, barStart_, "bar 1 holds " + held + ", more than the meter " + meter,
+          "a first bar may be shorter than the meter (a pickup), never longer; it is " +
+              lengthText(len - barLength_, meterUnit_) + " too long");
     else
-      warn("bar-length", span, barStart_,
-           "bar " + std::to_string(bars_) + " holds " + held + " where the meter " + meter +
-               " asks for " + wanted,
-           len > barLength_ ? "it is " + lengthText(len - barLength_, meterUnit_) + " too long"
-                            : "it is " + lengthText(barLength_ - len, meterUnit_) + " short");
+      add("bar-length", span, barStart_,
+          "bar " + std::to_string(bars_) + " holds " + held + " where the meter " + meter +
+              " asks for " + wanted,
+          len > barLength_ ? "it is " + lengthText(len - barLength_, meterUnit_) + " too long"
+                           : "it is " + lengthText(barLength_ - len, meterUnit_) + " short");
   }
   barStart_ = at;
 }
@@ -298,8 +314,9 @@ void WarningChecker::operator()(const tav::tag_start& t) {
   const TagInfo* info = find_tag(t.name);
   if (!info) {
     if (const TagInfo* near = near_tag(t.name))
-      warn("unknown-tag", span, at, "unknown tag " + std::string(t.name),
-           std::string("did you mean ") + near->name + "? (" + near->signature + ")");
+      if (wants("unknown-tag"))
+        add("unknown-tag", span, at, "unknown tag " + std::string(t.name),
+            std::string("did you mean ") + near->name + "? (" + near->signature + ")");
   }
   OpenTag o{std::string(t.name), info, Role::none, t.tagno, span, at, events_, chord_, {}};
   o.role = roleOf(t.name);
@@ -311,8 +328,9 @@ void WarningChecker::operator()(const tav::tag_start& t) {
                                [&](const Pair& q) { return o.name == q.end; });
         if (it != pairs_.rend()) pairs_.erase(std::next(it).base());
         else if (!p.endAlone)
-          warn("unpaired", span, at, o.name + " without " + p.begin + " before it",
-               std::string("start the passage with ") + p.begin);
+          if (wants("unpaired"))
+            add("unpaired", span, at, o.name + " without " + p.begin + " before it",
+                std::string("start the passage with ") + p.begin);
       }
     }
   }
@@ -329,7 +347,8 @@ void WarningChecker::operator()(const tav::tag_add& a) {
   Span span = v.problems.empty() ? it->span : here();
   if (span.line == 0) span = it->span;
   for (ArgProblem& p : v.problems)
-    warn("tag-argument", span, it->start, std::move(p.message), std::move(p.hint));
+    if (wants("tag-argument"))
+      add("tag-argument", span, it->start, std::move(p.message), std::move(p.hint));
   if (it->role == Role::meter) {
     if (v.values[0].given && v.values[1].given) {
       meterBeats_ = v.values[0].integer;
@@ -352,21 +371,24 @@ void WarningChecker::operator()(const tav::tag_end& e) {
   // Events it holds: notes and chords of the sequence, or notes of the chord it stands in.
   bool holds = events_ > o.events_at_start;
   if (o.chord >= 0) holds = false;  // inside a chord a range holds at most a voice's note
-  if (info->form == TagForm::range && !holds && o.chord < 0)
-    warn("tag-form", o.span, o.start, o.name + " holds no notes",
-         std::string("it means something for the notes around which it is written: ") +
-             info->example);
-  else if (info->form == TagForm::point && holds)
-    warn("tag-form", o.span, o.start,
-         o.name +
-             " stands at a point; the notes in its range "
-             "get nothing from it",
-         std::string("write it without the parentheses: ") + info->example);
+  if (info->form == TagForm::range && !holds && o.chord < 0) {
+    if (wants("tag-form"))
+      add("tag-form", o.span, o.start, o.name + " holds no notes",
+          std::string("it means something for the notes around which it is written: ") +
+              info->example);
+  } else if (info->form == TagForm::point && holds && wants("tag-form")) {
+    add("tag-form", o.span, o.start,
+        o.name +
+            " stands at a point; the notes in its range "
+            "get nothing from it",
+        std::string("write it without the parentheses: ") + info->example);
+  }
   if (o.role == Role::tie && !holds) {
     if (!haveLast_ || lastRest_) {
-      warn("tie", o.span, o.start,
-           haveLast_ ? "\\tie after a rest" : "\\tie with no note before it",
-           "a tie joins a note to the next note of the same pitch: c/2 \\tie c/4");
+      if (wants("tie"))
+        add("tie", o.span, o.start,
+            haveLast_ ? "\\tie after a rest" : "\\tie with no note before it",
+            "a tie joins a note to the next note of the same pitch: c/2 \\tie c/4");
     } else {
       ties_.push_back({lastKeys_, false, o.span, o.start, o.chord});
     }

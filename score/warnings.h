@@ -81,6 +81,10 @@ class WarningChecker {
   // Leaves out the warnings of a code from here on (neither kept nor counted).
   void silence(std::string_view code);
 
+  // Keeps at most n warnings (kMaxWarnings at most, and by default); those beyond are
+  // counted, their texts never made. A caller that shows the first n asks for no more.
+  void set_limit(std::size_t n) noexcept;
+
   const std::vector<Warning>& warnings() const noexcept { return warnings_; }
   std::vector<Warning> take() { return std::move(warnings_); }
   uint64_t dropped() const noexcept { return dropped_; }
@@ -114,8 +118,11 @@ class WarningChecker {
   };
 
   static Role roleOf(std::string_view name) noexcept;
-  void warn(const char* code, const Span& span, Fraction position, std::string message,
-            std::string hint);
+  // Whether a warning of that code is kept: not silenced, and room left (else it is counted
+  // as dropped). Its texts are made only after this says yes.
+  bool wants(const char* code);
+  void add(const char* code, const Span& span, Fraction position, std::string message,
+           std::string hint);
   Span here() const { return locate_ ? locate_() : Span{}; }
   void event(const std::vector<int64_t>& keys, bool rest, const Span& span, Fraction at);
   void barLine(const Span& span, Fraction at);
@@ -125,6 +132,7 @@ class WarningChecker {
   std::vector<std::string> silenced_;
   std::vector<Warning> warnings_;
   uint64_t dropped_ = 0;
+  std::size_t limit_ = kMaxWarnings;
   int32_t sequence_ = -1;
   bool inSequence_ = false;
   // Time

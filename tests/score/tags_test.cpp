@@ -335,6 +335,27 @@ TEST(MusicalWarnings, KeepAtMostTheirLimit) {
   ASSERT_EQ(quiet.warnings().size(), 1u);
   EXPECT_STREQ(quiet.warnings()[0].code, "tie");
   EXPECT_EQ(quiet.dropped(), 0u);
+
+  // A lower limit keeps the first ones, the same as without it, and counts the rest.
+  tav::score::WarningChecker few;
+  few.set_limit(3);
+  r.parse_buffer("[ \\meter<2,4> c \\tempo<0> c c | c | \\tempo<0> c c c | c c c ]", few);
+  few.finish();
+  tav::score::WarningChecker all;
+  r.parse_buffer("[ \\meter<2,4> c \\tempo<0> c c | c | \\tempo<0> c c c | c c c ]", all);
+  all.finish();
+  // The tempo, bar 1 (long), bar 2 (short), the tempo, bar 3 (long), the last bar.
+  ASSERT_EQ(all.warnings().size(), 6u);
+  ASSERT_EQ(few.warnings().size(), 3u);
+  EXPECT_EQ(few.dropped(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_STREQ(few.warnings()[i].code, all.warnings()[i].code);
+    EXPECT_EQ(few.warnings()[i].message, all.warnings()[i].message);
+  }
+  few.set_limit(tav::score::WarningChecker::kMaxWarnings + 1);  // no more than kMaxWarnings
+  r.parse_buffer(many, few);
+  few.finish();
+  EXPECT_EQ(few.warnings().size(), tav::score::WarningChecker::kMaxWarnings);
 }
 
 // The guide's section "What the tags mean" has a row for every known tag, with the table's

@@ -181,6 +181,8 @@ std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_
   Collect c(in);
   c.limit = limit;
   c.interrupt = checks.interrupt;
+  // No more warnings are shown than the limit: those beyond are only counted.
+  c.warnings.set_limit(limit);
   if (finished) *finished = true;
   tav_handlers h = TAV_HANDLERS_INIT;
   h.error = on_error;
