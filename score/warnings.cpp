@@ -68,6 +68,14 @@ std::string lengthText(Fraction len, int32_t unit) {
   return len.str();
 }
 
+// Whether a tag has an argument that must be written.
+bool requiresArgs(const TagInfo& info) {
+  const TagInfo& c = canonical(info);
+  for (std::size_t k = 0; k < c.arg_count; ++k)
+    if (c.args[k].required) return true;
+  return false;
+}
+
 bool commonKey(const std::vector<int64_t>& a, const std::vector<int64_t>& b) {
   for (int64_t x : a)
     if (std::find(b.begin(), b.end(), x) != b.end()) return true;
@@ -99,6 +107,14 @@ WarningChecker::Role WarningChecker::roleOf(std::string_view name) noexcept {
 }
 
 WarningChecker::WarningChecker(Locate locate) : locate_(std::move(locate)) {}
+
+WarningChecker::WarningChecker(LocateFn locate, void* context) noexcept
+    : locateFn_(locate), locateContext_(context) {}
+
+Span WarningChecker::here() const {
+  if (locateFn_) return locateFn_(locateContext_);
+  return locate_ ? locate_() : Span{};
+}
 
 bool WarningChecker::wants(const char* code) {
   for (const std::string& s : silenced_)
@@ -342,6 +358,8 @@ void WarningChecker::operator()(const tav::tag_add& a) {
   auto it = std::find_if(open_.rbegin(), open_.rend(),
                          [&](const OpenTag& o) { return o.tagno == a.tagno; });
   if (it == open_.rend() || !it->info) return;
+  // Nothing written where nothing is required: nothing to read, nothing can be wrong.
+  if (a.count <= 0 && it->role != Role::meter && !requiresArgs(*it->info)) return;
   TagValues v = read_args(it->name, a.args, static_cast<std::size_t>(a.count < 0 ? 0 : a.count));
   // The tag with its arguments, now that they have been read.
   Span span = v.problems.empty() ? it->span : here();

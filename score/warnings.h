@@ -60,6 +60,10 @@ class WarningChecker {
   static constexpr std::size_t kMaxWarnings = 10000;
 
   explicit WarningChecker(Locate locate = {});
+  // The same through a plain function, called with `context`: no call through a
+  // std::function at every event of a large file.
+  using LocateFn = Span (*)(void* context);
+  WarningChecker(LocateFn locate, void* context) noexcept;
 
   void operator()(const tav::segment_begin&) {}
   void operator()(const tav::segment_end&) {}
@@ -123,12 +127,14 @@ class WarningChecker {
   bool wants(const char* code);
   void add(const char* code, const Span& span, Fraction position, std::string message,
            std::string hint);
-  Span here() const { return locate_ ? locate_() : Span{}; }
+  Span here() const;
   void event(const std::vector<int64_t>& keys, bool rest, const Span& span, Fraction at);
   void barLine(const Span& span, Fraction at);
   void endSequence(const Span& span);
 
   Locate locate_;
+  LocateFn locateFn_ = nullptr;
+  void* locateContext_ = nullptr;
   std::vector<std::string> silenced_;
   std::vector<Warning> warnings_;
   uint64_t dropped_ = 0;

@@ -55,13 +55,13 @@ struct Collect {
   std::size_t limit = 0;
   score::WarningChecker warnings;
   std::string_view in;
-  explicit Collect(std::string_view input)
-      : warnings([this] {
-          tav_span s = tav_reader_span(reader);
-          return score::Span{static_cast<uint64_t>(s.offset), static_cast<uint64_t>(s.length),
-                             s.line, s.column};
-        }),
-        in(input) {}
+  explicit Collect(std::string_view input) : warnings(locate, this), in(input) {}
+
+  static score::Span locate(void* self) {
+    tav_span s = tav_reader_span(static_cast<Collect*>(self)->reader);
+    return score::Span{static_cast<uint64_t>(s.offset), static_cast<uint64_t>(s.length), s.line,
+                       s.column};
+  }
 };
 
 Span span_of(const tav_span& s) {
