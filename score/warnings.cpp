@@ -146,6 +146,7 @@ void WarningChecker::operator()(const tav::sequence_begin&) {
   ++sequence_;
   inSequence_ = true;
   position_ = barStart_ = Fraction();
+  fast_ = false;
   exact_ = true;
   overflowWarned_ = false;
   bars_ = 0;
@@ -184,8 +185,8 @@ void WarningChecker::endSequence(const Span& span) {
           std::string(p.begin) + " without " + p.end + " in its sequence",
           std::string("end it with ") + p.end + ", or write the range form around the notes");
   pairs_.clear();
-  if (bars_ > 0 && barLength_.sign() > 0 && position_ - barStart_ > barLength_) {
-    Fraction len = position_ - barStart_;
+  if (bars_ > 0 && barLength_.sign() > 0 && position() - barStart_ > barLength_) {
+    Fraction len = position() - barStart_;
     // At the last note or chord of the bar, where it runs over.
     if (wants("bar-length"))
       add("bar-length", lastSpan_.line > 0 ? lastSpan_ : span, barStart_,
@@ -235,6 +236,37 @@ void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, const Sp
   }
 }
 
+Fraction WarningChecker::position() const noexcept {
+  return fast_ ? Fraction::of(fastPosition_, kFastDen) : position_;
+}
+
+bool WarningChecker::inFastTerms(int64_t num, int64_t den, int64_t* out) noexcept {
+  if (den <= 0 || den > kFastDen || (den & (den - 1)) != 0) return false;
+  *out = num * (kFastDen / den);
+  return true;
+}
+
+bool WarningChecker::fastLength(const tav_note& n, int64_t* out) noexcept {
+  static constexpr int64_t kNum[3] = {1, 3, 7}, kDen[3] = {1, 2, 4};
+  int k = n.dots >= 0 && n.dots <= 2 ? n.dots : 0;
+  if (n.duration.den == 0) {  // no time, as Fraction::of has it
+    *out = 0;
+    return true;
+  }
+  return inFastTerms(kNum[k] * n.duration.num, kDen[k] * int64_t{n.duration.den}, out);
+}
+
+void WarningChecker::overflow(const tav_note& n, const Span& span) {
+  overflowWarned_ = true;
+  if (wants("position-overflow")) {
+    Fraction at = position();
+    add("position-overflow", span, at, "position overflows the 32-bit range",
+        "the reader reports this note at " + std::to_string(n.position.num) + "/" +
+            std::to_string(n.position.den) + " where it starts at " + at.str() +
+            "; use durations with smaller denominators");
+  }
+}
+
 void WarningChecker::operator()(const tav::note& n) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
   Span span = here();
@@ -253,25 +285,34 @@ void WarningChecker::operator()(const tav::note& n) {
               ") is outside the MIDI range, c-4 (0) to g6 (127)",
           "the MIDI file plays it at the nearer end of the range");
   bool exact = true;
-  Fraction len = effectiveLength(n, &exact);
-  if (chord_ >= 0) {
+  int64_t startFast = 0, lenFast = 0;
+  if (chord_ < 0 && inFastTerms(n.position.num, n.position.den, &startFast) &&
+      fastLength(n, &lenFast)) {
+    // The usual note: its start and its length in the fine terms, no fraction reduced.
+    if (exact_ && !overflowWarned_ && (fast_ ? startFast != fastPosition_ : start != position_))
+      overflow(n, span);
+    noteKeys_.clear();
+    if (sounding) noteKeys_.push_back(key);
+    event(noteKeys_, !sounding, span, start);
+    lastSpan_ = span;
+    fastPosition_ = startFast + lenFast;
+    fast_ = true;
+    exact_ = !n.absolute;
+  } else if (chord_ >= 0) {
+    Fraction len = effectiveLength(n, &exact);
     if (sounding) chordKeys_.push_back(key);
     chordSounds_ = chordSounds_ || sounding;
     if (len.sign() > 0) chordEnd_ = max(chordEnd_, Fraction::add(chordStart_, len));
   } else {
-    if (exact_ && !overflowWarned_ && (n.position.den <= 0 || start != position_)) {
-      overflowWarned_ = true;
-      if (wants("position-overflow"))
-        add("position-overflow", span, position_, "position overflows the 32-bit range",
-            "the reader reports this note at " + std::to_string(n.position.num) + "/" +
-                std::to_string(n.position.den) + " where it starts at " + position_.str() +
-                "; use durations with smaller denominators");
-    }
+    Fraction len = effectiveLength(n, &exact);
+    if (exact_ && !overflowWarned_ && (n.position.den <= 0 || start != position()))
+      overflow(n, span);
     noteKeys_.clear();
     if (sounding) noteKeys_.push_back(key);
     event(noteKeys_, !sounding, span, start);
     lastSpan_ = span;
     position_ = Fraction::add(start, len, &exact);
+    fast_ = false;
     exact_ = exact && !n.absolute && n.position.den > 0;
   }
   lastKeys_.assign(1, key);
@@ -296,6 +337,7 @@ void WarningChecker::operator()(const tav::chord_end&) {
   lastSpan_ = chordSpan_;
   chord_ = -1;
   position_ = chordEnd_;
+  fast_ = false;
   exact_ = false;  // how the reader ends a chord is its own; the next note is taken as it is
   lastKeys_ = chordKeys_;
   lastRest_ = !chordSounds_;

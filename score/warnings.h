@@ -131,6 +131,12 @@ class WarningChecker {
   void event(const std::vector<int64_t>& keys, bool rest, const Span& span, Fraction at);
   void barLine(const Span& span, Fraction at);
   void endSequence(const Span& span);
+  // The running position; while fast_, it is held as fastPosition_ / kFastDen.
+  Fraction position() const noexcept;
+  static bool inFastTerms(int64_t num, int64_t den, int64_t* out) noexcept;
+  static bool fastLength(const tav_note& n, int64_t* out) noexcept;
+  // The position the reader reports for a note is not the sum of the lengths before it.
+  void overflow(const tav_note& n, const Span& span);
 
   Locate locate_;
   LocateFn locateFn_ = nullptr;
@@ -142,7 +148,14 @@ class WarningChecker {
   int32_t sequence_ = -1;
   bool inSequence_ = false;
   // Time
-  Fraction position_;            // the running position after the last note or chord
+  Fraction position_;  // the running position after the last note or chord
+  // Most positions and lengths are a number of 2^-24ths of a whole note (a power of two for
+  // a denominator, at most this): the position is then summed in those, as an integer, and
+  // made a reduced fraction only when it is asked for. A reader's position (32-bit terms)
+  // and a dotted length (7/4 of a 32-bit one) so held stay well within 64 bits.
+  static constexpr int64_t kFastDen = int64_t{1} << 24;
+  bool fast_ = false;
+  int64_t fastPosition_ = 0;
   bool exact_ = false;           // position_ is the exact sum, to compare with the reader's
   bool overflowWarned_ = false;  // once per sequence
   // Bars
