@@ -147,6 +147,7 @@ void WarningChecker::operator()(const tav::sequence_begin&) {
   inSequence_ = true;
   position_ = barStart_ = Fraction();
   fast_ = false;
+  barsChanged();
   exact_ = true;
   overflowWarned_ = false;
   bars_ = 0;
@@ -155,6 +156,7 @@ void WarningChecker::operator()(const tav::sequence_begin&) {
   chords_ = 0;
   haveLast_ = false;
   lastSpan_ = Span();
+  lastSpanKnown_ = true;
   lastKeys_.clear();
   ties_.clear();
   open_.clear();
@@ -188,19 +190,19 @@ void WarningChecker::endSequence(const Span& span) {
   if (bars_ > 0 && barLength_.sign() > 0 && position() - barStart_ > barLength_) {
     Fraction len = position() - barStart_;
     // At the last note or chord of the bar, where it runs over.
-    if (wants("bar-length"))
+    if (wants("bar-length")) {
+      if (!lastSpanKnown_) missedPlace_ = true;
       add("bar-length", lastSpan_.line > 0 ? lastSpan_ : span, barStart_,
           "the last bar (bar " + std::to_string(bars_ + 1) + ") holds " +
               lengthText(len, meterUnit_) + ", more than the meter " + std::to_string(meterBeats_) +
               "/" + std::to_string(meterUnit_),
           "the last bar may be shorter than the meter, never longer; it is " +
               lengthText(len - barLength_, meterUnit_) + " too long");
+    }
   }
 }
 
-void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, const Span& span,
-                           Fraction at) {
-  (void)span;
+void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, tav_frac at) {
   ++events_;
   for (std::size_t i = 0; i < ties_.size();) {
     Tie& t = ties_[i];
@@ -228,7 +230,7 @@ void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, const Sp
     if (o.role != Role::tie || o.chord >= 0) continue;
     if (!o.keys.empty() && !rest && !commonKey(o.keys, keys))
       if (wants("tie"))
-        add("tie", o.span, at,
+        add("tie", o.span, Fraction::of(at),
             "\\tie( ) between different pitches, " + keysText(o.keys) + " and " + keysText(keys),
             "a tie joins notes of the same pitch; for different pitches write a slur");
     if (rest) o.keys.clear();
@@ -236,24 +238,28 @@ void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, const Sp
   }
 }
 
+void WarningChecker::barsChanged() noexcept {
+  barsFast_ = inFastTerms(barStart_.num(), barStart_.den(), &barStartFast_) &&
+              inFastTerms(barLength_.num(), barLength_.den(), &barLengthFast_);
+}
+
+void WarningChecker::lastNote(Place& place) {
+  // A sequence's last note is where a last bar too long is warned about. The place of one
+  // whose bar does not run over (yet) is not asked for when places are asked lazily; should
+  // the bar end up too long without another note (a meter changed after it), missed_place()
+  // says so.
+  if (!lazyPlaces_ || mayRunOver()) {
+    lastSpan_ = place.get();
+    lastSpanKnown_ = true;
+  } else {
+    lastSpanKnown_ = false;
+  }
+}
+
+void WarningChecker::set_lazy_places(bool lazy) noexcept { lazyPlaces_ = lazy; }
+
 Fraction WarningChecker::position() const noexcept {
   return fast_ ? Fraction::of(fastPosition_, kFastDen) : position_;
-}
-
-bool WarningChecker::inFastTerms(int64_t num, int64_t den, int64_t* out) noexcept {
-  if (den <= 0 || den > kFastDen || (den & (den - 1)) != 0) return false;
-  *out = num * (kFastDen / den);
-  return true;
-}
-
-bool WarningChecker::fastLength(const tav_note& n, int64_t* out) noexcept {
-  static constexpr int64_t kNum[3] = {1, 3, 7}, kDen[3] = {1, 2, 4};
-  int k = n.dots >= 0 && n.dots <= 2 ? n.dots : 0;
-  if (n.duration.den == 0) {  // no time, as Fraction::of has it
-    *out = 0;
-    return true;
-  }
-  return inFastTerms(kNum[k] * n.duration.num, kDen[k] * int64_t{n.duration.den}, out);
 }
 
 void WarningChecker::overflow(const tav_note& n, const Span& span) {
@@ -269,18 +275,17 @@ void WarningChecker::overflow(const tav_note& n, const Span& span) {
 
 void WarningChecker::operator()(const tav::note& n) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
-  Span span = here();
-  Fraction start = Fraction::of(n.position);
+  Place place(this);
   if (n.duration.den == 0)
     if (wants("zero-denominator"))
-      add("zero-denominator", span, start,
+      add("zero-denominator", place.get(), Fraction::of(n.position),
           "duration " + std::to_string(n.duration.num) + "/0 has a zero denominator",
           "the note takes no time; write a duration such as /4 or *3/8");
   bool sounding = n.pitch_class >= 0;
   int64_t key = keyOf(n);
   if (sounding && (key < 0 || key > 127))
     if (wants("note-range"))
-      add("note-range", span, start,
+      add("note-range", place.get(), Fraction::of(n.position),
           key_name(key) + " (key " + std::to_string(key) +
               ") is outside the MIDI range, c-4 (0) to g6 (127)",
           "the MIDI file plays it at the nearer end of the range");
@@ -289,15 +294,16 @@ void WarningChecker::operator()(const tav::note& n) {
   if (chord_ < 0 && inFastTerms(n.position.num, n.position.den, &startFast) &&
       fastLength(n, &lenFast)) {
     // The usual note: its start and its length in the fine terms, no fraction reduced.
-    if (exact_ && !overflowWarned_ && (fast_ ? startFast != fastPosition_ : start != position_))
-      overflow(n, span);
+    if (exact_ && !overflowWarned_ &&
+        (fast_ ? startFast != fastPosition_ : Fraction::of(n.position) != position_))
+      overflow(n, place.get());
     noteKeys_.clear();
     if (sounding) noteKeys_.push_back(key);
-    event(noteKeys_, !sounding, span, start);
-    lastSpan_ = span;
+    event(noteKeys_, !sounding, n.position);
     fastPosition_ = startFast + lenFast;
     fast_ = true;
     exact_ = !n.absolute;
+    lastNote(place);
   } else if (chord_ >= 0) {
     Fraction len = effectiveLength(n, &exact);
     if (sounding) chordKeys_.push_back(key);
@@ -305,15 +311,16 @@ void WarningChecker::operator()(const tav::note& n) {
     if (len.sign() > 0) chordEnd_ = max(chordEnd_, Fraction::add(chordStart_, len));
   } else {
     Fraction len = effectiveLength(n, &exact);
+    Fraction start = Fraction::of(n.position);
     if (exact_ && !overflowWarned_ && (n.position.den <= 0 || start != position()))
-      overflow(n, span);
+      overflow(n, place.get());
     noteKeys_.clear();
     if (sounding) noteKeys_.push_back(key);
-    event(noteKeys_, !sounding, span, start);
-    lastSpan_ = span;
+    event(noteKeys_, !sounding, n.position);
     position_ = Fraction::add(start, len, &exact);
     fast_ = false;
     exact_ = exact && !n.absolute && n.position.den > 0;
+    lastNote(place);
   }
   lastKeys_.assign(1, key);
   lastRest_ = !sounding;
@@ -324,6 +331,7 @@ void WarningChecker::operator()(const tav::chord_begin& c) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
   chord_ = chords_++;
   chordStart_ = chordEnd_ = Fraction::of(c.position);
+  chordAt_ = c.position;
   chordKeys_.clear();
   chordSounds_ = false;
   chordSpan_ = here();
@@ -333,8 +341,9 @@ void WarningChecker::operator()(const tav::chord_end&) {
   if (chord_ < 0) return;
   Span span = here();
   if (span.line > 0) chordSpan_ = span;  // the whole chord, now that it has ended
-  event(chordKeys_, !chordSounds_, chordSpan_, chordStart_);
+  event(chordKeys_, !chordSounds_, chordAt_);
   lastSpan_ = chordSpan_;
+  lastSpanKnown_ = true;
   chord_ = -1;
   position_ = chordEnd_;
   fast_ = false;
@@ -363,6 +372,7 @@ void WarningChecker::barLine(const Span& span, Fraction at) {
                            : "it is " + lengthText(barLength_ - len, meterUnit_) + " short");
   }
   barStart_ = at;
+  barsChanged();
 }
 
 void WarningChecker::operator()(const tav::tag_start& t) {
@@ -417,6 +427,7 @@ void WarningChecker::operator()(const tav::tag_add& a) {
     } else {
       barLength_ = Fraction();  // no bars are checked against a meter that cannot be read
     }
+    barsChanged();
   }
 }
 
@@ -424,8 +435,14 @@ void WarningChecker::operator()(const tav::tag_end& e) {
   auto it = std::find_if(open_.rbegin(), open_.rend(),
                          [&](const OpenTag& o) { return o.tagno == e.tagno; });
   if (it == open_.rend()) return;
-  OpenTag o = std::move(*it);
-  open_.erase(std::next(it).base());
+  // The tag ended is nearly always the last one opened: looked at where it is, then dropped.
+  auto at = std::next(it).base();
+  struct Drop {
+    std::vector<OpenTag>& open;
+    std::vector<OpenTag>::iterator at;
+    ~Drop() { open.erase(at); }
+  } drop{open_, at};
+  const OpenTag& o = *at;
   const TagInfo* info = o.info;
   if (!info) return;
   // Events it holds: notes and chords of the sequence, or notes of the chord it stands in.

@@ -178,12 +178,6 @@ Problem warning_problem(std::string_view in, const score::Warning& w) {
 
 std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_t* total,
                               Checks checks, bool* finished) {
-  Collect c(in);
-  c.limit = limit;
-  c.interrupt = checks.interrupt;
-  // No more warnings are shown than the limit: those beyond are only counted.
-  c.warnings.set_limit(limit);
-  if (finished) *finished = true;
   tav_handlers h = TAV_HANDLERS_INIT;
   h.error = on_error;
   if (checks.warnings) {
@@ -204,13 +198,28 @@ std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_
     p.message = "no memory left for a reader";
     return {p};
   }
-  c.reader = r.get();
-  tav_reader_set_handlers(r.get(), &h, &c);
-  tav_parse_buffer(r.get(), in.data(), in.size(), TAV_MODE_ALL);
-  if (c.interrupted) {
-    if (finished) *finished = false;
-    return {};
+  if (finished) *finished = true;
+  // The warning checker asks the places of notes only where it may need them; on the rare
+  // file where that was not enough, the input is read again with every place asked.
+  std::unique_ptr<Collect> run;
+  for (bool lazy : {true, false}) {
+    run = std::make_unique<Collect>(in);
+    Collect& c = *run;
+    c.limit = limit;
+    c.interrupt = checks.interrupt;
+    // No more warnings are shown than the limit: those beyond are only counted.
+    c.warnings.set_limit(limit);
+    c.warnings.set_lazy_places(lazy);
+    c.reader = r.get();
+    tav_reader_set_handlers(r.get(), &h, &c);
+    tav_parse_buffer(r.get(), in.data(), in.size(), TAV_MODE_ALL);
+    if (c.interrupted) {
+      if (finished) *finished = false;
+      return {};
+    }
+    if (!checks.warnings || !c.warnings.missed_place()) break;
   }
+  Collect& c = *run;
   if (checks.warnings) c.warnings.finish();
   std::vector<Problem> out = std::move(c.errors);
   std::size_t all = c.total + c.warnings.warnings().size() + c.warnings.dropped();

@@ -258,6 +258,7 @@ json Server::kept(const Document& d, const KeptWarning& w) const {
 // kept warnings; null when an interrupted full check has nothing to say yet.
 json Server::diagnostics(const std::string& uri, Document& d, bool full,
                          const std::atomic<bool>* waiting) {
+  Clock::time_point started = Clock::now();
   ReaderInput in(d.text.bytes());
   std::size_t total = 0;
   bool finished = true;
@@ -317,9 +318,11 @@ json Server::diagnostics(const std::string& uri, Document& d, bool full,
     more.erase("relatedInformation");
     list.push_back(std::move(more));
   }
-  return {{"jsonrpc", "2.0"},
-          {"method", "textDocument/publishDiagnostics"},
-          {"params", {{"uri", uri}, {"version", d.version}, {"diagnostics", std::move(list)}}}};
+  json msg = {{"jsonrpc", "2.0"},
+              {"method", "textDocument/publishDiagnostics"},
+              {"params", {{"uri", uri}, {"version", d.version}, {"diagnostics", std::move(list)}}}};
+  if (full) d.full_cost = Clock::now() - started;
+  return msg;
 }
 
 bool Server::publish_due(std::vector<json>& out, Clock::time_point* next) {
@@ -328,7 +331,8 @@ bool Server::publish_due(std::vector<json>& out, Clock::time_point* next) {
   for (auto& [uri, d] : docs_) {
     if (!d.dirty) continue;
     if (d.due <= now) {
-      bool quick = d.text.size() >= kQuickCheckBytes;
+      bool quick = d.text.size() >= kQuickCheckBytes &&
+                   (d.full_cost == Clock::duration{} || d.full_cost > kFullCheckBudget);
       out.push_back(diagnostics(uri, d, !quick));
       d.dirty = false;
       d.full_pending = quick;

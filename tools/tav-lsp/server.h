@@ -26,7 +26,12 @@ constexpr std::chrono::milliseconds kDefaultDebounce{10};
 // Documents at least this large get their errors first, with the warnings of the last full
 // check moved along with the edits, and the full check (several times the parse) when no
 // message is waiting; smaller ones get both at once, in well under the time of a keystroke.
+// A large document whose last full check took no longer than kFullCheckBudget gets both at
+// once too: one publication, as soon as the errors alone would have come.
 constexpr std::size_t kQuickCheckBytes = 128 * 1024;
+// The time a full check (and its message) may take for the diagnostics of a change to come
+// within 50 ms of it, the default debounce time included.
+constexpr std::chrono::milliseconds kFullCheckBudget{40};
 // Diagnostics published for one document at most; editors slow down with many more, and the
 // first ones are those worth reading. The last one says how many were left out.
 constexpr std::size_t kMaxDiagnostics = 1000;
@@ -44,6 +49,9 @@ struct Document {
   bool dirty = true;              // diagnostics not published for this text yet
   bool full_pending = false;      // its errors are out, its warnings not yet
   Clock::time_point due;          // when to publish them
+  // How long its last full check took, from the start of the parse to the message built;
+  // zero before the first one.
+  Clock::duration full_cost{};
   std::vector<Problem> problems;  // those of the last full check that have fixes
   int64_t problems_version = -1;
   std::vector<KeptWarning> warnings;
