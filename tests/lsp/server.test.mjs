@@ -105,7 +105,8 @@ test("a burst of changes is read once, after the quiet time", async () => {
 });
 
 test("a large file: errors first, the warnings moved along, then the full check", async () => {
-  const s = await start();
+  // No full check is quick enough to come at once (the budget is 0 ms).
+  const s = await start({ options: { fullCheckBudgetMs: 0 } });
   // 160 KB of bars on one line, a misspelt tag at its end.
   const bars = "c d e f | ".repeat(16384);
   const text = "[ " + bars + "\\slru( e ) ]";
@@ -140,6 +141,38 @@ test("a large file: errors first, the warnings moved along, then the full check"
     ["unknown_character"]);
   assert.equal(await s.stop(), 0);
 });
+
+test("a large file whose full check fits the budget: errors and warnings in one publication",
+  async () => {
+    const s = await start({ options: { fullCheckBudgetMs: 10000 } });
+    const bars = "c d e f | ".repeat(16384);
+    const col = 2 + bars.length;
+    await s.open(uri, "[ " + bars + "\\slru( e ) ]");
+    // Opened, its cost is not known yet: the errors first, then the full check.
+    assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics, []);
+    assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics.map((x) => x.code),
+      ["unknown-tag"]);
+    // From then on one publication per change, with both.
+    for (const [version, edit, want] of [
+      [2, { range: range(0, 2, 0, 2), text: "X " }, [
+        ["unknown_character", range(0, 2, 0, 3)],
+        ["unknown-tag", range(0, col + 2, 0, col + 7)]]],
+      [3, { range: range(0, col + 3, 0, col + 7), text: "slur" }, [
+        ["unknown_character", range(0, 2, 0, 3)]]],
+      // A meter changed after the last note makes the last bar too long: the warning is at
+      // that note (the server reads such a file twice to find its place).
+      [4, { range: range(0, col + 13, 0, col + 13), text: " \\meter<1,8>" }, [
+        ["unknown_character", range(0, 2, 0, 3)],
+        ["bar-length", range(0, col + 9, 0, col + 10)]]],
+    ]) {
+      await s.conn.sendNotification("textDocument/didChange",
+        { textDocument: { uri, version }, contentChanges: [edit] });
+      const d = await s.diagnostics(uri, version);
+      assert.deepEqual(d.diagnostics.filter((x) => x.code !== "bar-length" ||
+        x.message.startsWith("the last bar")).map((x) => [x.code, x.range]), want);
+    }
+    assert.equal(await s.stop(), 0);
+  });
 
 // "[ (* 𝄞 *) X ]": the X after a character beyond the BMP, in each encoding.
 const clefLine = "[ (* 𝄞 *) X ]";

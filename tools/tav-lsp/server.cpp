@@ -199,6 +199,8 @@ json Server::initialize(const json& params) {
     const json& o = params["initializationOptions"];
     if (o.contains("debounceMs") && o["debounceMs"].is_number_integer())
       debounce_ = std::chrono::milliseconds(std::clamp<int64_t>(o["debounceMs"], 0, 10000));
+    if (o.contains("fullCheckBudgetMs") && o["fullCheckBudgetMs"].is_number_integer())
+      budget_ = std::chrono::milliseconds(std::clamp<int64_t>(o["fullCheckBudgetMs"], 0, 10000));
   }
   json types = json::array();
   for (const char* n : kTokenClassNames) types.push_back(n);
@@ -332,7 +334,7 @@ bool Server::publish_due(std::vector<json>& out, Clock::time_point* next) {
     if (!d.dirty) continue;
     if (d.due <= now) {
       bool quick = d.text.size() >= kQuickCheckBytes &&
-                   (d.full_cost == Clock::duration{} || d.full_cost > kFullCheckBudget);
+                   (d.full_cost == Clock::duration{} || d.full_cost > budget_);
       out.push_back(diagnostics(uri, d, !quick));
       d.dirty = false;
       d.full_pending = quick;

@@ -30,7 +30,8 @@ constexpr std::chrono::milliseconds kDefaultDebounce{10};
 // once too: one publication, as soon as the errors alone would have come.
 constexpr std::size_t kQuickCheckBytes = 128 * 1024;
 // The time a full check (and its message) may take for the diagnostics of a change to come
-// within 50 ms of it, the default debounce time included.
+// within 50 ms of it, the default debounce time included; the client may set another
+// ("fullCheckBudgetMs"; 0: always the errors first).
 constexpr std::chrono::milliseconds kFullCheckBudget{40};
 // Diagnostics published for one document at most; editors slow down with many more, and the
 // first ones are those worth reading. The last one says how many were left out.
@@ -46,9 +47,9 @@ struct KeptWarning {
 struct Document {
   Text text;
   int64_t version = 0;
-  bool dirty = true;              // diagnostics not published for this text yet
-  bool full_pending = false;      // its errors are out, its warnings not yet
-  Clock::time_point due;          // when to publish them
+  bool dirty = true;          // diagnostics not published for this text yet
+  bool full_pending = false;  // its errors are out, its warnings not yet
+  Clock::time_point due;      // when to publish them
   // How long its last full check took, from the start of the parse to the message built;
   // zero before the first one.
   Clock::duration full_cost{};
@@ -96,6 +97,7 @@ class Server {
   std::map<std::string, Document> docs_;
   Encoding encoding_ = Encoding::utf16;
   std::chrono::milliseconds debounce_ = kDefaultDebounce;
+  std::chrono::milliseconds budget_ = kFullCheckBudget;
   bool initialized_ = false, shutdown_ = false, exit_ = false;
 };
 
