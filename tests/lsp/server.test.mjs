@@ -104,9 +104,11 @@ test("a burst of changes is read once, after the quiet time", async () => {
   assert.equal(await s.stop(), 0);
 });
 
-test("a large file: errors first, the warnings moved along, then the full check", async () => {
-  // No full check is quick enough to come at once (the budget is 0 ms).
-  const s = await start({ options: { fullCheckBudgetMs: 0 } });
+// With no budget for a full check (0 ms), or one that it runs out of (1 ms; the check is
+// stopped there and the errors published).
+for (const budget of [0, 1]) test(`a large file: errors first, the warnings moved along, ` +
+  `then the full check (budget ${budget} ms)`, async () => {
+  const s = await start({ options: { fullCheckBudgetMs: budget } });
   // 160 KB of bars on one line, a misspelt tag at its end.
   const bars = "c d e f | ".repeat(16384);
   const text = "[ " + bars + "\\slru( e ) ]";
@@ -148,11 +150,9 @@ test("a large file whose full check fits the budget: errors and warnings in one 
     const bars = "c d e f | ".repeat(16384);
     const col = 2 + bars.length;
     await s.open(uri, "[ " + bars + "\\slru( e ) ]");
-    // Opened, its cost is not known yet: the errors first, then the full check.
-    assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics, []);
+    // Opened, and after every change: one publication, with both.
     assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics.map((x) => x.code),
       ["unknown-tag"]);
-    // From then on one publication per change, with both.
     for (const [version, edit, want] of [
       [2, { range: range(0, 2, 0, 2), text: "X " }, [
         ["unknown_character", range(0, 2, 0, 3)],
@@ -168,6 +168,7 @@ test("a large file whose full check fits the budget: errors and warnings in one 
       await s.conn.sendNotification("textDocument/didChange",
         { textDocument: { uri, version }, contentChanges: [edit] });
       const d = await s.diagnostics(uri, version);
+      assert.equal(await s.diagnostics(uri, version, 200), null);  // no second one
       assert.deepEqual(d.diagnostics.filter((x) => x.code !== "bar-length" ||
         x.message.startsWith("the last bar")).map((x) => [x.code, x.range]), want);
     }

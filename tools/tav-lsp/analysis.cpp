@@ -49,6 +49,8 @@ namespace {
 struct Collect {
   tav_reader* reader = nullptr;
   const std::atomic<bool>* interrupt = nullptr;
+  std::chrono::steady_clock::time_point deadline{};
+  uint32_t events = 0;
   bool interrupted = false;
   std::vector<Problem> errors;
   std::size_t total = 0;
@@ -114,9 +116,17 @@ int on_error(void* user, const tav_error* e) {
 
 // Every event goes to the warning checker; a set interrupt flag stops the parse there.
 Collect* co(void* u) { return static_cast<Collect*>(u); }
+// The clock is looked at once in this many events: a look costs about as much as an event.
+constexpr uint32_t kEventsPerClockLook = 1024;
+
 int go_on(void* u) {
   Collect* c = co(u);
   if (c->interrupt && c->interrupt->load(std::memory_order_relaxed)) {
+    c->interrupted = true;
+    return TAV_STOP;
+  }
+  if (c->deadline != std::chrono::steady_clock::time_point{} &&
+      ++c->events % kEventsPerClockLook == 0 && std::chrono::steady_clock::now() >= c->deadline) {
     c->interrupted = true;
     return TAV_STOP;
   }
@@ -207,6 +217,7 @@ std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_
     Collect& c = *run;
     c.limit = limit;
     c.interrupt = checks.interrupt;
+    c.deadline = checks.deadline;
     // No more warnings are shown than the limit: those beyond are only counted.
     c.warnings.set_limit(limit);
     c.warnings.set_lazy_places(lazy);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -109,10 +110,18 @@ class MovingBuilder {
 };
 
 bool send(const std::vector<json>& out) {
-  for (const json& m : out)
-    if (!tav::lsp::write_message(STDOUT_FILENO,
-                                 m.dump(-1, ' ', false, json::error_handler_t::replace)))
-      return false;
+  static const bool times = std::getenv("TAV_LSP_TIMES") != nullptr;
+  for (const json& m : out) {
+    auto start = tav::lsp::Clock::now();
+    std::string text = m.dump(-1, ' ', false, json::error_handler_t::replace);
+    auto made = tav::lsp::Clock::now();
+    if (!tav::lsp::write_message(STDOUT_FILENO, text)) return false;
+    if (times && text.size() > 4096) {
+      using ms = std::chrono::duration<double, std::milli>;
+      std::fprintf(stderr, "tav-lsp: %zu bytes: text %.1f ms, write %.1f ms\n", text.size(),
+                   ms(made - start).count(), ms(tav::lsp::Clock::now() - made).count());
+    }
+  }
   return true;
 }
 

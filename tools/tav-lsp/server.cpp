@@ -4,6 +4,8 @@
 #include <tav/reader.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace tav::lsp {
 
@@ -259,7 +261,7 @@ json Server::kept(const Document& d, const KeptWarning& w) const {
 // The publication for a document: a full check (errors and warnings), or its errors with the
 // kept warnings; null when an interrupted full check has nothing to say yet.
 json Server::diagnostics(const std::string& uri, Document& d, bool full,
-                         const std::atomic<bool>* waiting) {
+                         const std::atomic<bool>* waiting, Clock::time_point deadline) {
   Clock::time_point started = Clock::now();
   ReaderInput in(d.text.bytes());
   std::size_t total = 0;
@@ -267,8 +269,10 @@ json Server::diagnostics(const std::string& uri, Document& d, bool full,
   Checks checks;
   checks.warnings = full;
   checks.interrupt = waiting;
+  checks.deadline = deadline;
   std::vector<Problem> problems = diagnose(in.view(), kMaxDiagnostics, &total, checks, &finished);
   if (!finished) return nullptr;
+  Clock::time_point checked = Clock::now();
   json list = json::array();
   auto add = [&](const Problem& p) {
     json diag = problem_json(p);
@@ -323,7 +327,14 @@ json Server::diagnostics(const std::string& uri, Document& d, bool full,
   json msg = {{"jsonrpc", "2.0"},
               {"method", "textDocument/publishDiagnostics"},
               {"params", {{"uri", uri}, {"version", d.version}, {"diagnostics", std::move(list)}}}};
-  if (full) d.full_cost = Clock::now() - started;
+  Clock::time_point built = Clock::now();
+  if (full) d.full_cost = built - started;
+  if (times_) {
+    using ms = std::chrono::duration<double, std::milli>;
+    std::fprintf(stderr, "tav-lsp: version %lld, %s: check %.1f ms, message %.1f ms\n",
+                 static_cast<long long>(d.version), full ? "errors and warnings" : "errors",
+                 ms(checked - started).count(), ms(built - checked).count());
+  }
   return msg;
 }
 
@@ -333,9 +344,17 @@ bool Server::publish_due(std::vector<json>& out, Clock::time_point* next) {
   for (auto& [uri, d] : docs_) {
     if (!d.dirty) continue;
     if (d.due <= now) {
-      bool quick = d.text.size() >= kQuickCheckBytes &&
-                   (d.full_cost == Clock::duration{} || d.full_cost > budget_);
-      out.push_back(diagnostics(uri, d, !quick));
+      json msg;
+      bool large = d.text.size() >= kQuickCheckBytes;
+      if (!large) {
+        msg = diagnostics(uri, d, true);
+      } else if (budget_.count() > 0 && d.full_cost <= budget_) {
+        msg = diagnostics(uri, d, true, nullptr, Clock::now() + budget_);
+        if (msg.is_null()) d.full_cost = Clock::duration::max();  // errors first from now on
+      }
+      bool quick = msg.is_null();
+      if (quick) msg = diagnostics(uri, d, false);
+      out.push_back(std::move(msg));
       d.dirty = false;
       d.full_pending = quick;
     } else if (!any || d.due < *next) {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,11 +24,12 @@ using Clock = std::chrono::steady_clock;
 // that a burst of keystrokes costs one parse; the client may set another ("debounceMs" in
 // its initialization options).
 constexpr std::chrono::milliseconds kDefaultDebounce{10};
-// Documents at least this large get their errors first, with the warnings of the last full
-// check moved along with the edits, and the full check (several times the parse) when no
-// message is waiting; smaller ones get both at once, in well under the time of a keystroke.
-// A large document whose last full check took no longer than kFullCheckBudget gets both at
-// once too: one publication, as soon as the errors alone would have come.
+// Documents smaller than this get their errors and warnings at once, in well under the time
+// of a keystroke. Larger ones are given a full check that must end within kFullCheckBudget:
+// when it does, one publication has both; when it does not (or their last full check took
+// longer), they get their errors first, with the warnings of the last full check moved
+// along with the edits, and the full check (several times the parse) when no message is
+// waiting.
 constexpr std::size_t kQuickCheckBytes = 128 * 1024;
 // The time a full check (and its message) may take for the diagnostics of a change to come
 // within 50 ms of it, the default debounce time included; the client may set another
@@ -51,7 +53,7 @@ struct Document {
   bool full_pending = false;  // its errors are out, its warnings not yet
   Clock::time_point due;      // when to publish them
   // How long its last full check took, from the start of the parse to the message built;
-  // zero before the first one.
+  // zero before the first one, the largest duration when one ran out of the budget.
   Clock::duration full_cost{};
   std::vector<Problem> problems;  // those of the last full check that have fixes
   int64_t problems_version = -1;
@@ -80,7 +82,8 @@ class Server {
   json initialize(const json& params);
   Document* doc(const json& params);
   json diagnostics(const std::string& uri, Document& d, bool full,
-                   const std::atomic<bool>* waiting = nullptr);
+                   const std::atomic<bool>* waiting = nullptr,
+                   Clock::time_point deadline = Clock::time_point{});
   json range(const Document& d, const ReaderInput& in, Span s) const;
   json kept(const Document& d, const KeptWarning& w) const;
   json position(const Document& d, std::size_t doc_offset) const;
@@ -98,6 +101,8 @@ class Server {
   Encoding encoding_ = Encoding::utf16;
   std::chrono::milliseconds debounce_ = kDefaultDebounce;
   std::chrono::milliseconds budget_ = kFullCheckBudget;
+  // TAV_LSP_TIMES set: what each publication cost, on standard error (bench/lsp.sh).
+  bool times_ = std::getenv("TAV_LSP_TIMES") != nullptr;
   bool initialized_ = false, shutdown_ = false, exit_ = false;
 };
 
