@@ -3,6 +3,10 @@
 // completion, outline, folds, semantic tokens, definition, code actions, the life cycle.
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { start, decodeTokens, stopAll } from "./client.mjs";
 
 after(stopAll);
@@ -240,6 +244,60 @@ test("hover after the reader stopped at an error: the note as written, not read"
   assert.deepEqual(d.range, range(0, 14, 0, 15));
   assert.equal(await s.stop(), 0);
 });
+
+// The reader's spans of a file's events (tests/lsp/spans.cpp), in bytes of its text.
+const spansTool = process.env.TAV_LSP_SPANS ?? "build/tools/tav-lsp/tav-lsp-spans";
+function readerSpans(text) {
+  const dir = mkdtempSync(join(tmpdir(), "tav-hover-"));
+  const file = join(dir, "in.tav");
+  writeFileSync(file, text);
+  try {
+    return execFileSync(spansTool, [file], { encoding: "utf8", maxBuffer: 1 << 28 })
+      .split("\n").filter(Boolean).map((l) => JSON.parse(l));
+  } finally {
+    rmSync(dir, { recursive: true });
+  }
+}
+
+test("every note and tag of the examples and of generated files is read by the hover",
+  async () => {
+    const inputs = readdirSync("examples").filter((f) => f.endsWith(".tav"))
+      .map((f) => [f, readFileSync(join("examples", f), "utf8")]);
+    const tavGen = process.env.TAV_GEN;
+    if (tavGen) {
+      // One file over the reader's 8 KB reads; shapes with chords, nesting, tags without
+      // arguments, strings beyond ASCII, arguments of every kind.
+      inputs.push(["generated.tav", execFileSync(tavGen, ["10K", "4"], { encoding: "utf8" })]);
+      for (const shape of ["chords2", "nested", "baretags", "strings", "tagargs", "realargs"])
+        inputs.push([`${shape}.tav`,
+          execFileSync(tavGen, ["--shape", shape, "4K", "4"], { encoding: "utf8" })]);
+    }
+    const s = await start();
+    let hovered = 0;
+    for (const [name, text] of inputs) {
+      const events = readerSpans(text);
+      if (events.some((e) => e.event === "error") || text.includes("\r")) continue;
+      const doc = `file:///work/${name}`;
+      await s.open(doc, text);
+      await s.diagnostics(doc);
+      const bytes = Buffer.from(text, "utf8");
+      let line = 0, lineStart = 0, scanned = 0;
+      for (const e of events) {
+        if ((e.event !== "note" && e.event !== "tag_start") || e.length === 0) continue;
+        for (; scanned < e.offset; ++scanned)
+          if (bytes[scanned] === 0x0a) [line, lineStart] = [line + 1, scanned + 1];
+        const character = bytes.subarray(lineStart, e.offset).toString("utf8").length;
+        const h = await s.conn.sendRequest("textDocument/hover",
+          { textDocument: { uri: doc }, position: { line, character } });
+        const what = `${name}:${line + 1}:${character + 1} (${e.event})`;
+        assert.ok(h !== null, `${what}: no hover`);
+        assert.doesNotMatch(hoverText(h), /: not read; the reader stopped/, what);
+        ++hovered;
+      }
+    }
+    assert.ok(hovered > (tavGen ? 3000 : 300), `only ${hovered} events hovered`);
+    assert.equal(await s.stop(), 0);
+  });
 
 test("hover on a note: written and effective durations, dots, accidentals, octaves",
   async () => {
