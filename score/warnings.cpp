@@ -379,31 +379,49 @@ void WarningChecker::operator()(const tav::tag_start& t) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
   Span span = here();
   Fraction at = Fraction::of(t.position);
-  const TagInfo* info = find_tag(t.name);
+  // A file repeats its tags (bar lines, slurs): what is known of the last name is kept.
+  if (!lastTagKnown_ || t.name != std::string_view(lastTag_)) {
+    lastTag_.assign(t.name);
+    lastTagInfo_ = find_tag(t.name);
+    lastTagRole_ = roleOf(t.name);
+    lastTagNeedsArgs_ = lastTagInfo_ && requiresArgs(*lastTagInfo_);
+    lastTagKnown_ = true;
+  }
+  const TagInfo* info = lastTagInfo_;
   if (!info) {
     if (const TagInfo* near = near_tag(t.name))
       if (wants("unknown-tag"))
         add("unknown-tag", span, at, "unknown tag " + std::string(t.name),
             std::string("did you mean ") + near->name + "? (" + near->signature + ")");
   }
-  OpenTag o{std::string(t.name), info, Role::none, t.tagno, span, at, events_, chord_, {}};
-  o.role = roleOf(t.name);
-  if (o.role == Role::pairBegin || o.role == Role::pairEnd) {
+  Role role = lastTagRole_;
+  std::string_view name = t.name;
+  if (role == Role::pairBegin || role == Role::pairEnd) {
     for (const BeginEnd& p : kPairs) {
-      if (o.name == p.begin) pairs_.push_back({p.begin, p.end, span, at});
-      if (o.name == p.end) {
+      if (name == p.begin) pairs_.push_back({p.begin, p.end, span, at});
+      if (name == p.end) {
         auto it = std::find_if(pairs_.rbegin(), pairs_.rend(),
-                               [&](const Pair& q) { return o.name == q.end; });
+                               [&](const Pair& q) { return name == q.end; });
         if (it != pairs_.rend()) pairs_.erase(std::next(it).base());
         else if (!p.endAlone)
           if (wants("unpaired"))
-            add("unpaired", span, at, o.name + " without " + p.begin + " before it",
+            add("unpaired", span, at, std::string(name) + " without " + p.begin + " before it",
                 std::string("start the passage with ") + p.begin);
       }
     }
   }
-  if (o.role == Role::bar && chord_ < 0) barLine(span, at);
-  open_.push_back(std::move(o));
+  if (role == Role::bar && chord_ < 0) barLine(span, at);
+  // Only a known tag is looked at after its start: its name is the vocabulary's.
+  open_.push_back(OpenTag{info ? info->name : "",
+                          info,
+                          role,
+                          lastTagNeedsArgs_,
+                          t.tagno,
+                          span,
+                          at,
+                          events_,
+                          chord_,
+                          {}});
 }
 
 void WarningChecker::operator()(const tav::tag_add& a) {
@@ -411,7 +429,7 @@ void WarningChecker::operator()(const tav::tag_add& a) {
                          [&](const OpenTag& o) { return o.tagno == a.tagno; });
   if (it == open_.rend() || !it->info) return;
   // Nothing written where nothing is required: nothing to read, nothing can be wrong.
-  if (a.count <= 0 && it->role != Role::meter && !requiresArgs(*it->info)) return;
+  if (a.count <= 0 && it->role != Role::meter && !it->needsArgs) return;
   TagValues v = read_args(it->name, a.args, static_cast<std::size_t>(a.count < 0 ? 0 : a.count));
   // The tag with its arguments, now that they have been read.
   Span span = v.problems.empty() ? it->span : here();
@@ -450,12 +468,12 @@ void WarningChecker::operator()(const tav::tag_end& e) {
   if (o.chord >= 0) holds = false;  // inside a chord a range holds at most a voice's note
   if (info->form == TagForm::range && !holds && o.chord < 0) {
     if (wants("tag-form"))
-      add("tag-form", o.span, o.start, o.name + " holds no notes",
+      add("tag-form", o.span, o.start, std::string(o.name) + " holds no notes",
           std::string("it means something for the notes around which it is written: ") +
               info->example);
   } else if (info->form == TagForm::point && holds && wants("tag-form")) {
     add("tag-form", o.span, o.start,
-        o.name +
+        std::string(o.name) +
             " stands at a point; the notes in its range "
             "get nothing from it",
         std::string("write it without the parentheses: ") + info->example);

@@ -105,9 +105,10 @@ class WarningChecker {
   // What the checker does with a tag beyond the vocabulary's checks, found once at its start.
   enum class Role : uint8_t { none, tie, meter, bar, pairBegin, pairEnd };
   struct OpenTag {
-    std::string name;
+    const char* name;     // the vocabulary's; "" for an unknown tag
     const TagInfo* info;  // from the vocabulary; null for an unknown tag
     Role role;
+    bool needsArgs;  // it has an argument that must be written
     int32_t tagno;
     Span span;
     Fraction start;
@@ -233,6 +234,12 @@ class WarningChecker {
   bool haveLast_ = false;
   std::vector<Tie> ties_;  // point ties waiting for the next note or chord
   std::vector<OpenTag> open_;
+  // The last tag name started, and what is known of it.
+  std::string lastTag_;
+  bool lastTagKnown_ = false;
+  const TagInfo* lastTagInfo_ = nullptr;
+  Role lastTagRole_ = Role::none;
+  bool lastTagNeedsArgs_ = false;
   std::vector<Pair> pairs_;
 };
 

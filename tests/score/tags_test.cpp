@@ -364,7 +364,9 @@ TEST(MusicalWarnings, AskNotesPlacesLazily) {
     EXPECT_EQ(last.message, k.last_text);
     EXPECT_EQ(last.span.column, 23);  // at the last note, the third c after the bar line
     ASSERT_EQ(lazy.warnings().size(), eager.warnings().size());
-    if (!k.missed) EXPECT_EQ(lazy.warnings().back().span.offset, last.span.offset);
+    if (!k.missed) {
+      EXPECT_EQ(lazy.warnings().back().span.offset, last.span.offset);
+    }
   }
 }
 
