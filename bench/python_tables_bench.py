@@ -9,6 +9,11 @@ does, then measures, best of $RUNS (default 3):
 
 - notes_frame on the benchmark file (SIZE, seed 1) and on the `typical` shape of the same
   size, and notes_arrays (no pandas), in notes per second, on one core (one parse thread);
+  the table of the call before is released before the clock starts (its owner's cost, about
+  0.1 s for the 900 MB of a 64 MB file, is not the next call's);
+- notes_frame against the native null client on the benchmark file, one after the other in
+  each round so that they share the machine's load, and the share of notes_frame's time that
+  the null client's run takes (the reader's part, reading the file included);
 - the native null client and the package's `parse` (into a Document, every object kept) and
   `iter_events` (a for loop) on the same quarter of the benchmark file, run one after the
   other within each round so that they share the machine's load; events are counted as the
@@ -30,7 +35,18 @@ RUNS = pb.RUNS
 
 
 def best(fn):
-    return pb.best(fn)
+    """The shortest of RUNS calls, each with the result of the call before released first."""
+    times, out = [], None
+    for _ in range(RUNS):
+        out = None
+        t0 = time.perf_counter()
+        out = fn()
+        times.append(time.perf_counter() - t0)
+    return min(times), out
+
+
+def load():
+    return "load average %s" % " ".join("%.1f" % x for x in os.getloadavg())
 
 
 def null_client(path):
@@ -55,12 +71,12 @@ def main():
     size = sys.argv[1] if len(sys.argv) > 1 else "64M"
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 10000
     pb.build()
-    subprocess.run(["cmake", "--build", pb.BUILD, "--parallel", "8", "--target",
+    subprocess.run(["cmake", "--build", pb.BUILD, "--parallel", "4", "--target",
                     "tav-bench-null"], check=True, stdout=subprocess.DEVNULL)
     import tavreader as tav
 
-    print("%s %s; best of %d; %d cores may be used" % (
-        sys.executable, sys.version.split()[0], RUNS, len(os.sched_getaffinity(0))))
+    print("%s %s; best of %d; %d cores may be used; %s" % (
+        sys.executable, sys.version.split()[0], RUNS, len(os.sched_getaffinity(0)), load()))
     print("%-52s %9s %12s" % ("", "seconds", "rate"))
 
     def row(name, seconds, n, unit):
@@ -77,8 +93,28 @@ def main():
     for name, p in (("benchmark file", path), ("typical shape", typical)):
         s, frame = best(lambda: tav.notes_frame(p))
         row("notes_frame, %s (%d notes)" % (name, len(frame)), s, len(frame), "notes")
+        frame = None  # not kept through the next measurement
     s, arrays = best(lambda: tav.notes_arrays(path))
-    row("notes_arrays, benchmark file", s, len(arrays["pitch_class"]), "notes")
+    notes = len(arrays["pitch_class"])
+    row("notes_arrays, benchmark file", s, notes, "notes")
+    del arrays
+
+    # The table against the reader alone, round by round on the same file.
+    frame, table, null, out = None, [], [], ""
+    for _ in range(RUNS):
+        s, out = null_client(path)
+        null.append(s)
+        frame = None
+        t0 = time.perf_counter()
+        frame = tav.notes_frame(path)
+        table.append(time.perf_counter() - t0)
+    frame = None
+    events = int(out.split("events=")[1].split()[0])
+    row("native null client, benchmark file (%d events)" % events, min(null), events, "events")
+    row("native null client, benchmark file, as notes", min(null), notes, "notes")
+    row("notes_frame, the same rounds", min(table), notes, "notes")
+    print("%-52s %9.0f %%" % ("the null client's share of notes_frame's time",
+                               100 * min(null) / min(table)))
 
     # Objects against the null client, round by round on the same quarter of the file.
     part = pb.generate(pb.scaled(size, 4))
@@ -120,6 +156,7 @@ def main():
         frame = tavdask.read_notes(files, files_per_partition=250)
         s, got = best(lambda: frame.compute())
         row("dask LocalCluster, 4 workers, %d files" % count, s, count, "files")
+    print(load())
 
 
 if __name__ == "__main__":

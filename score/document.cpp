@@ -93,6 +93,7 @@ void Collector::operator()(const tav::note& n) {
   r.end = Fraction::add(r.start, r.length, &r.end_exact);
   r.tag = open_.empty() ? -1 : open_.back();
   r.order = doc_.events++;
+  if (spans_) r.offset = spans_->current_span().offset;
   if (chord_ >= 0) {
     Chord& c = s.chords[static_cast<std::size_t>(chord_)];
     r.chord = chord_;

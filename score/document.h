@@ -48,16 +48,19 @@ struct Note {
   int16_t accidentals = 0;
   int16_t dots = 0;
   tav_frac written{1, 4};  // the written duration as the reader gave it, not reduced
-  bool absolute = false;   // written in milliseconds: written.num of them, dots applied
   Fraction start;
   Fraction length;        // the effective duration: written times 1, 3/2, 7/4; 0 for a
                           // zero denominator; negative for a negative written numerator
   Fraction end;           // start + length
-  bool end_exact = true;  // false when end had to be rounded (64-bit terms exceeded)
   int32_t chord = -1;     // index in Sequence::chords, -1 outside chords
   int32_t voice = -1;     // voice of that chord, from 0
   int32_t tag = -1;       // innermost tag open around it (Sequence::tags), -1 none
+  bool absolute = false;  // written in milliseconds: written.num of them, dots applied
+  bool end_exact = true;  // false when end had to be rounded (64-bit terms exceeded)
   uint64_t order = 0;
+  // The byte offset in the source of its first byte (its name), as the reader's span has it;
+  // -1 when the collector was not told the reader.
+  int64_t offset = -1;
 
   bool sounding() const noexcept { return pitch_class >= 0; }
   // The key number: 12 * (octave + 4) + pitch class + accidentals, so c1 (middle C) is 60.
@@ -160,6 +163,11 @@ Fraction effective_length(tav_frac written, int16_t dots) noexcept;
 // `closed` flags tell).
 class Collector {
  public:
+  Collector() = default;
+  // A collector that also records where each note stands in the source (Note::offset),
+  // asking `spans` at each note; the reader must outlive the parse.
+  explicit Collector(const tav::reader* spans) noexcept : spans_(spans) {}
+
   void operator()(const tav::segment_begin&);
   void operator()(const tav::segment_end&);
   void operator()(const tav::sequence_begin&);
@@ -185,6 +193,7 @@ class Collector {
   Tag* openTag(int32_t tagno);
 
   Document doc_;
+  const tav::reader* spans_ = nullptr;
   int32_t chord_ = -1;         // open chord of the current sequence
   int32_t voice_ = -1;         // its current voice
   std::vector<int32_t> open_;  // tags of the current sequence that have not ended, inner last
@@ -194,12 +203,12 @@ class Collector {
 
 // Parses a file or bytes in memory into a document.
 inline Document read_file(tav::reader& r, const char* path, int16_t mode = TAV_MODE_ALL) {
-  Collector c;
+  Collector c(&r);
   c.finish(r.parse_file(path, c, mode));
   return c.take();
 }
 inline Document read_buffer(tav::reader& r, std::string_view data, int16_t mode = TAV_MODE_ALL) {
-  Collector c;
+  Collector c(&r);
   c.finish(r.parse_buffer(data, c, mode));
   return c.take();
 }

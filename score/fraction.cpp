@@ -205,6 +205,12 @@ Fraction Fraction::add(Fraction a, Fraction b, bool* exact) noexcept {
 Fraction Fraction::mul(Fraction a, Fraction b, bool* exact) noexcept {
   if (a.num_ == 0 || b.num_ == 0) return Fraction();
   bool negative = (a.num_ < 0) != (b.num_ < 0);
+  uint64_t an = magnitude(a.num_), bn = magnitude(b.num_);
+  uint64_t ad = static_cast<uint64_t>(a.den_), bd = static_cast<uint64_t>(b.den_);
+  if (an < kSmall && bn < kSmall && ad < kSmall && bd < kSmall) {  // products below 2^62
+    int64_t n = static_cast<int64_t>(an * bn);
+    return of(negative ? -n : n, static_cast<int64_t>(ad * bd));
+  }
   return fromWide(negative, wide(magnitude(a.num_), magnitude(b.num_)),
                   wide(static_cast<uint64_t>(a.den_), static_cast<uint64_t>(b.den_)), exact);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <queue>
 #include <set>
@@ -320,20 +321,33 @@ struct Signature {
 
 class Writer {
  public:
-  Writer(const Document& doc, const MidiOptions& o, MidiReport& r)
-      : doc_(doc),
-        opt_(o),
+  Writer(const MidiOptions& o, MidiReport& r)
+      : opt_(o),
         rep_(r),
         K_(int64_t{4} * o.ppqn),
         tempo_(tempoOf(o.tempo) ? tempoOf(o.tempo) : 500000, o.ppqn) {}
 
-  std::string run();
+  // The whole document: its tracks in time order together.
+  std::string run(const Document& doc);
+
+  // One sequence after another: the track of sequence `index`, made on its own and appended
+  // to out. Right when no track waits on a tempo that another one sets (see streamed()).
+  void streamTrack(const Sequence& s, std::size_t index, std::string& out);
+  // After the last streamTrack: the header and track 0, for `count` tracks.
+  std::string streamHead(std::size_t count);
+  // Whether the tracks made one by one are those of the time order: false when a tempo was
+  // set and a note lasts real time, so that a track may depend on another's tempo.
+  bool streamed() const noexcept { return !(setTempo_ && timed_); }
 
  private:
   void prepare(Track& t, const Sequence& s);
   Fraction keyOf(const Track& t) const;
   Fraction waitEnd(const Track& t) const;
-  void step(std::size_t i);
+  void step(Track& t);
+  void finishTrack(Track& t, std::string& out);
+  std::string head(std::size_t count);
+  void setTempo(Fraction tick, uint32_t us);
+  void signature(Fraction tick, std::string bytes);
   void finishWait(Track& t);
   void tagAt(Track& t, const Tag& g, Fraction tick);
   void velocities(const Track& t, std::vector<int>& v) const;
@@ -353,9 +367,10 @@ class Writer {
   };
   std::vector<Stretch> stretches_;
   // The vocabulary's entry of each tag name met so far (nullptr for an unknown name).
+  // Keyed by the writer's own copy of the name: a streamed sequence's names go with it.
   mutable std::unordered_map<std::string_view, const TagInfo*> infos_;
+  mutable std::deque<std::string> names_;
 
-  const Document& doc_;
   const MidiOptions& opt_;
   MidiReport& rep_;
   Fraction K_;  // ticks per whole note
@@ -384,7 +399,49 @@ class Writer {
   std::size_t current_ = SIZE_MAX;
   std::vector<Signature> signatures_;
   uint64_t serial_ = 0;
+  int64_t end_ = 0;  // where the longest track made so far ends
+
+  // Made one track after another, the tempos and signatures are kept with their place in
+  // the time order of all tracks: by the latest tick their track had reached (the queue
+  // takes the earliest track first, so a track's step comes after every step of the other
+  // tracks below that tick), then by track, then in the order made. They are applied in that
+  // order at the end.
+  struct Pending {
+    Fraction reached;  // the latest step tick of its track up to it
+    std::size_t track;
+    uint64_t serial;  // within the track
+    Fraction tick;
+    uint32_t us;  // a tempo; 0 for a signature
+    std::string bytes;
+  };
+  bool streaming_ = false;
+  std::vector<Pending> pending_;
+  Fraction reached_;  // of the track being made
+  std::size_t streamed_ = 0;
+  bool setTempo_ = false, timed_ = false;
 };
+
+void Writer::setTempo(Fraction tick, uint32_t us) {
+  setTempo_ = true;
+  if (streaming_) {
+    pending_.push_back({reached_, streamed_, pending_.size(), tick, us, std::string()});
+    return;
+  }
+  tempo_.set(tick, us);
+  // Whatever lasts real time in the other tracks now ends elsewhere.
+  for (std::size_t w : waiting_) {
+    if (w == current_) continue;
+    enqueue(w);
+  }
+}
+
+void Writer::signature(Fraction tick, std::string bytes) {
+  if (streaming_) {
+    pending_.push_back({reached_, streamed_, pending_.size(), tick, 0, std::move(bytes)});
+    return;
+  }
+  signatures_.push_back({tick, std::move(bytes), serial_++});
+}
 
 void Writer::prepare(Track& t, const Sequence& s) {
   t.seq = &s;
@@ -442,8 +499,7 @@ void Writer::finishWait(Track& t) {
 }
 
 // One note's time: its end now, or a timer when it lasts real time.
-void Writer::step(std::size_t i) {
-  Track& t = tracks_[i];
+void Writer::step(Track& t) {
   if (t.waiting) {
     finishWait(t);
     return;
@@ -456,6 +512,7 @@ void Writer::step(std::size_t i) {
     if (note.absolute) {
       Fraction us = note.milliseconds() * Fraction(1000);
       if (us.sign() > 0) {
+        timed_ = true;
         t.timers.push_back({n, at, us});
         t.end[n] = at;  // until the timer ends
         return at;
@@ -511,12 +568,7 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
       ++rep_.ignored_tags;
       return;
     }
-    tempo_.set(tick, us);
-    // Whatever lasts real time in the other tracks now ends elsewhere.
-    for (std::size_t w : waiting_) {
-      if (w == current_) continue;
-      enqueue(w);
-    }
+    setTempo(tick, us);
   } else if (g.name == "\\meter"sv) {
     // The vocabulary gives beats of 1 to 255 and a unit of a power of two up to 128.
     std::optional<TimeSignature> m = time_signature(g);
@@ -531,7 +583,7 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
     d += static_cast<char>(dd);
     d += static_cast<char>(std::max(1, 96 >> std::min(dd, 7)));
     d += static_cast<char>(8);
-    signatures_.push_back({tick, meta(0x58, d), serial_++});
+    signature(tick, meta(0x58, d));
   } else if (g.name == "\\key"sv) {
     std::optional<KeySignature> k = key_signature(g);
     if (!k) {
@@ -541,7 +593,7 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
     std::string d;
     d += static_cast<char>(static_cast<int8_t>(k->fifths));
     d += static_cast<char>(k->minor ? 1 : 0);
-    signatures_.push_back({tick, meta(0x59, d), serial_++});
+    signature(tick, meta(0x59, d));
   } else if (g.name == "\\instr"sv) {
     const Arg* a = g.arg(0);
     int64_t at = roundTick(tick);
@@ -568,7 +620,7 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
       t.events.push_back(metaEvent(at, kMeta, t.serial++, t.metas, meta(0x01, a->string_value)));
     } else {
       uint8_t type = g.name == "\\title"sv ? 0x03 : g.name == "\\mark"sv ? 0x06 : 0x01;
-      signatures_.push_back({Fraction(at), meta(type, a->string_value), serial_++});
+      signature(Fraction(at), meta(type, a->string_value));
     }
   }
 }
@@ -664,8 +716,11 @@ void Writer::marks(const Track& t, std::vector<Marks>& m) const {
   const Sequence& s = *t.seq;
   m.assign(s.notes.size(), Marks());
   for (const Tag& g : s.tags) {
-    auto [cached, fresh] = infos_.try_emplace(g.name, nullptr);
-    if (fresh) cached->second = find_tag(g.name);
+    auto cached = infos_.find(g.name);
+    if (cached == infos_.end()) {
+      names_.emplace_back(g.name);
+      cached = infos_.emplace(names_.back(), find_tag(g.name)).first;
+    }
     const TagInfo* info = cached->second;
     if (!info) continue;
     std::string_view name = canonical(*info).name;
@@ -950,8 +1005,8 @@ void Writer::noteEvents(Track& t, std::size_t channel) {
   t.events.resize(kept);
 }
 
-std::string Writer::run() {
-  std::size_t count = doc_.sequences.size();
+std::string Writer::run(const Document& doc) {
+  std::size_t count = doc.sequences.size();
   if (count > kMaxTracks - 1) {
     rep_.tracks_left_out = count - (kMaxTracks - 1);
     count = kMaxTracks - 1;
@@ -961,7 +1016,7 @@ std::string Writer::run() {
     std::size_t channel = i % 15;
     if (channel >= kPercussionChannel) ++channel;
     tracks_[i].channel = channel;
-    prepare(tracks_[i], doc_.sequences[i]);
+    prepare(tracks_[i], doc.sequences[i]);
     if (!tracks_[i].done()) {
       enqueue(i);
     }
@@ -976,7 +1031,7 @@ std::string Writer::run() {
     if (q.generation != t.generation) continue;
     bool wasWaiting = t.waiting;
     current_ = i;
-    step(i);
+    step(t);
     current_ = SIZE_MAX;
     if (t.waiting) waiting_.insert(i);
     else if (wasWaiting) waiting_.erase(i);
@@ -985,17 +1040,63 @@ std::string Writer::run() {
 
   // The tracks' chunks, each made and its track's memory given back before the next.
   std::string tracks;
-  int64_t end = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    Track& t = tracks_[i];
-    noteEvents(t, t.channel);
-    int64_t te = std::min(roundTick(t.T), kMidiMaxTick);
-    for (const Event& e : t.events) te = std::max(te, e.tick);
-    end = std::max(end, te);
-    trackChunk(tracks, t.events, t.metas, te);
-    t = Track();
+    finishTrack(tracks_[i], tracks);
+    tracks_[i] = Track();
   }
+  tracks.insert(0, head(count));
+  return tracks;
+}
 
+// The track's notes and its chunk, appended to out.
+void Writer::finishTrack(Track& t, std::string& out) {
+  noteEvents(t, t.channel);
+  int64_t te = std::min(roundTick(t.T), kMidiMaxTick);
+  for (const Event& e : t.events) te = std::max(te, e.tick);
+  end_ = std::max(end_, te);
+  trackChunk(out, t.events, t.metas, te);
+}
+
+void Writer::streamTrack(const Sequence& s, std::size_t index, std::string& out) {
+  if (index >= kMaxTracks - 1) {
+    ++rep_.tracks_left_out;
+    return;
+  }
+  streaming_ = true;
+  streamed_ = index;
+  Track t;
+  std::size_t channel = index % 15;
+  if (channel >= kPercussionChannel) ++channel;
+  t.channel = channel;
+  prepare(t, s);
+  bool first = true;
+  while (!t.done()) {
+    Fraction key = keyOf(t);
+    if (first || Fraction::compare(key, reached_) > 0) reached_ = key;
+    first = false;
+    step(t);
+  }
+  finishTrack(t, out);
+}
+
+std::string Writer::streamHead(std::size_t count) {
+  std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+    int c = Fraction::compare(a.reached, b.reached);
+    if (c != 0) return c < 0;
+    if (a.track != b.track) return a.track < b.track;
+    return a.serial < b.serial;
+  });
+  for (Pending& p : pending_) {
+    if (p.us) tempo_.set(p.tick, p.us);
+    else signatures_.push_back({p.tick, std::move(p.bytes), serial_++});
+  }
+  std::vector<Pending>().swap(pending_);
+  return head(std::min<std::size_t>(count, kMaxTracks - 1));
+}
+
+// The header and track 0, after every other track was made.
+std::string Writer::head(std::size_t count) {
+  int64_t end = end_;
   std::vector<std::string> metas;
   std::vector<Event> conductor = conductorTempos(metas);
   for (Signature& s : signatures_) {
@@ -1024,8 +1125,7 @@ std::string Writer::run() {
   putBig(head, count + 1, 2);
   putBig(head, static_cast<uint64_t>(opt_.ppqn), 2);
   trackChunk(head, unique, metas, end);
-  tracks.insert(0, head);
-  return tracks;
+  return head;
 }
 
 // --- Repeats: a document in which each repeated passage is written out again.
@@ -1208,10 +1308,19 @@ int midi_key(const Note& n) noexcept {
   return static_cast<int>(k < 0 ? 0 : k > 127 ? 127 : k);
 }
 
-std::string midi_file(const Document& doc, const MidiOptions& options, MidiReport* report) {
+namespace {
+
+MidiOptions clamped(const MidiOptions& options) {
   MidiOptions o = options;
   o.ppqn = std::min(32767, std::max(1, o.ppqn));
   o.velocity = std::min(127, std::max(1, o.velocity));
+  return o;
+}
+
+}  // namespace
+
+std::string midi_file(const Document& doc, const MidiOptions& options, MidiReport* report) {
+  MidiOptions o = clamped(options);
   MidiReport local;
   MidiReport& r = report ? *report : local;
   r = MidiReport();
@@ -1221,11 +1330,85 @@ std::string midi_file(const Document& doc, const MidiOptions& options, MidiRepor
     for (const Sequence& s : doc.sequences) fits = fits && rep.sequence(s);
     if (fits) {
       Document played = rep.take();
-      return Writer(played, o, r).run();
+      return Writer(o, r).run(played);
     }
     r.repeated = 0;  // a position beyond the reader's fractions: played as written
   }
-  return Writer(doc, o, r).run();
+  return Writer(o, r).run(doc);
+}
+
+// --- The stream: one sequence at a time.
+
+struct MidiStream::State {
+  State(Sink t, const MidiOptions& o) : tracks(std::move(t)), options(clamped(o)) {}
+
+  Sink tracks;
+  MidiOptions options;
+  MidiReport report;
+  Writer writer{options, report};
+  std::unique_ptr<Collector> sequence = std::make_unique<Collector>();
+  bool open = false;      // the collector holds a sequence
+  bool whole = false;     // the tracks depend on each other, or a passage is repeated
+  std::size_t count = 0;  // sequences seen
+  std::string chunk;
+
+  // The sequences the collector holds (one, or for a hand-made stream more) as tracks.
+  void flush() {
+    if (!open) return;
+    open = false;
+    Document d = sequence->take();
+    sequence = std::make_unique<Collector>();
+    if (whole) return;
+    if (hasRepeats(d)) {
+      whole = true;
+      return;
+    }
+    for (const Sequence& q : d.sequences) {
+      chunk.clear();
+      writer.streamTrack(q, count++, chunk);
+      if (!writer.streamed()) {
+        whole = true;
+        return;
+      }
+      if (!chunk.empty()) tracks(chunk);
+    }
+  }
+  template <class E>
+  void inside(const E& e) {
+    open = true;
+    (*sequence)(e);
+  }
+};
+
+MidiStream::MidiStream(Sink tracks, const MidiOptions& options)
+    : s_(std::make_unique<State>(std::move(tracks), options)) {}
+MidiStream::~MidiStream() = default;
+
+void MidiStream::operator()(const tav::sequence_begin& e) {
+  s_->flush();
+  s_->inside(e);
+}
+void MidiStream::operator()(const tav::sequence_end& e) {
+  (*s_->sequence)(e);
+  s_->flush();
+}
+void MidiStream::operator()(const tav::note& e) { s_->inside(e); }
+void MidiStream::operator()(const tav::chord_begin& e) { s_->inside(e); }
+void MidiStream::operator()(const tav::chord_voice& e) { (*s_->sequence)(e); }
+void MidiStream::operator()(const tav::chord_end& e) { s_->inside(e); }
+void MidiStream::operator()(const tav::tag_start& e) { s_->inside(e); }
+void MidiStream::operator()(const tav::tag_add& e) { (*s_->sequence)(e); }
+void MidiStream::operator()(const tav::tag_end& e) { (*s_->sequence)(e); }
+
+bool MidiStream::finish() {
+  s_->flush();
+  return !s_->whole;
+}
+
+std::string MidiStream::head(MidiReport* report) {
+  std::string h = s_->writer.streamHead(s_->count);
+  if (report) *report = s_->report;
+  return h;
 }
 
 }  // namespace tav::score

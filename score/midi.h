@@ -4,7 +4,10 @@
 #define TAV_SCORE_MIDI_H
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "score/document.h"
 
@@ -93,6 +96,45 @@ struct MidiReport {
 //   before them (a tag inside a chord: relative to the chord's start).
 std::string midi_file(const Document& doc, const MidiOptions& options = {},
                       MidiReport* report = nullptr);
+
+// The same file made as the reader's events come, in the memory of one sequence: each
+// sequence is held as a Document of its own until it ends, then its track is made, handed to
+// `tracks` and its memory given back. The tracks are independent of each other unless a
+// \tempo is set and a note lasts real time, or a \repeatEnd plays a passage again: then
+// finish() says so and the file is midi_file's of the whole document. The bytes are
+// midi_file's either way: the header and track 0 (head()), then the tracks as handed out.
+class MidiStream {
+ public:
+  using Sink = std::function<void(std::string_view)>;
+  explicit MidiStream(Sink tracks, const MidiOptions& options = {});
+  ~MidiStream();
+  MidiStream(const MidiStream&) = delete;
+  MidiStream& operator=(const MidiStream&) = delete;
+
+  void operator()(const tav::segment_begin&) {}
+  void operator()(const tav::segment_end&) {}
+  void operator()(const tav::sequence_begin& e);
+  void operator()(const tav::sequence_end& e);
+  void operator()(const tav::note& e);
+  void operator()(const tav::chord_begin& e);
+  void operator()(const tav::chord_voice& e);
+  void operator()(const tav::chord_end& e);
+  void operator()(const tav::tag_start& e);
+  void operator()(const tav::tag_add& e);
+  void operator()(const tav::tag_end& e);
+  void operator()(const tav::error&) {}  // the writer makes nothing of errors
+  void operator()(const tav::stray&) {}
+
+  // After the parse. False: the tracks handed out are to be thrown away, and the file made
+  // with midi_file from the whole document.
+  bool finish();
+  // After finish() returned true: the header and track 0, which come before the tracks.
+  std::string head(MidiReport* report = nullptr);
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
 
 // The key number a note sounds at in the file, 0 to 127.
 int midi_key(const Note& n) noexcept;

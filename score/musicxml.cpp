@@ -401,6 +401,7 @@ struct Shape {
 struct Piece {
   int64_t s, e;
   int32_t note;  // -1 for a rest that fills
+  int64_t from = 0;  // where its note starts, in divisions (its id tells how far on it lies)
   bool member;
   bool first, last;  // of its note
   int typeExp;       // note value 2^typeExp whole notes
@@ -1184,8 +1185,20 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
   // Written at a cursor in room claimed once: every element a note can carry, each at most
   // once, takes far less than kMaxPieceBytes.
   char* w = out_.claim(kMaxPieceBytes);
-  if (hidden) w = lit(w, "      <note print-object=\"no\">\n");
-  else w = lit(w, "      <note>\n");
+  w = lit(w, "      <note");
+  if (n && n->offset >= 0) {
+    // Where its note was written: n and the source offset, and for a piece after the first
+    // (split at a bar line or into tied values) how many divisions after the note's start.
+    w = lit(w, " id=\"n");
+    w = num(w, n->offset);
+    if (pc.s != pc.from) {
+      *w++ = '-';
+      w = num(w, pc.s - pc.from);
+    }
+    *w++ = '"';
+  }
+  if (hidden) w = lit(w, " print-object=\"no\">\n");
+  else w = lit(w, ">\n");
   if (pc.grace) w = lit(w, "        <grace slash=\"yes\"/>\n");
   if (pc.member) w = lit(w, "        <chord/>\n");
   int step = 0, alter = 0, octave = 0;
@@ -1525,6 +1538,7 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
         Piece pc;
         pc.s = pc.e = std::max(it.s, m.s);
         pc.note = it.note;
+        pc.from = pc.s;
         pc.member = it.member;
         pc.first = pc.last = true;
         pc.grace = true;
@@ -1546,6 +1560,7 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
       std::size_t from = ps.size();
       pieces(s, e, it.note, false, it.s >= m.s, it.e <= m.e, ps);
       std::size_t to = ps.size();
+      for (std::size_t k = from; k < to; ++k) ps[k].from = it.s;
       if (it.s >= m.s && (to - from > 1 || it.e > m.e)) rep_.split += group - j;
       for (std::size_t k = j; k < group; ++k) {
         const Note& n = doc_.sequences[p].notes[static_cast<std::size_t>(items[k].note)];

@@ -64,6 +64,10 @@ constexpr uint64_t kMusicXmlMeasuresPerNote = 4;
 // - Pitches: step and alter from the name and its accidentals (cis is C sharp, e& E flat),
 //   octave + 3 (c1 is C4); <accidental> where the key and the measure so far do not give the
 //   alter.
+// - Ids: a <note> written for a note of the document has id="n<Note::offset>" when the
+//   offset is known (the document was collected with the reader: read_file, read_buffer,
+//   Collector(&reader)); a later piece of a split note appends "-" and how many divisions
+//   after the note's start it begins. The ids are unique in the score; fill rests have none.
 // - Tags: see "What the tags mean" in docs/notation.md for the MusicXML of each.
 std::string musicxml(const Document& doc, const MusicXmlOptions& options = {},
                      MusicXmlReport* report = nullptr);

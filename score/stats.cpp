@@ -54,6 +54,24 @@ class Table {
     out += '\n';
   }
 
+  // writeRow of a first cell already made safe (`safe`), of `chars` characters, then cells of
+  // printable ASCII, one character a byte: a long table's rows without a vector of strings
+  // each, nor a count of each cell's characters.
+  void writeRow(std::string_view first, std::size_t chars, const std::string* rest, std::size_t n,
+                std::string& out) const {
+    std::size_t start = out.size();
+    for (std::size_t i = 0; i <= n && i < width_.size(); ++i) {
+      std::string_view c = i == 0 ? first : std::string_view(rest[i - 1]);
+      std::size_t pad = width_[i] - (i == 0 ? chars : c.size());
+      if (i > 0) out += "  ";
+      if (align_[i] == 'r') out.append(pad, ' ');
+      out += c;
+      if (align_[i] == 'l') out.append(pad, ' ');
+    }
+    while (out.size() > start && out.back() == ' ') out.pop_back();
+    out += '\n';
+  }
+
   // For a table held whole.
   void row(std::vector<std::string> cells) {
     widen(cells);
@@ -63,7 +81,6 @@ class Table {
     for (const auto& r : rows_) writeRow(r, out);
   }
 
- private:
   // Names may hold any bytes: invalid UTF-8 and control bytes become U+FFFD, one character
   // each, as xml_text_chars counts them.
   static std::string safe(const std::string& s) {
@@ -83,6 +100,7 @@ class Table {
     return r;
   }
 
+ private:
   std::string align_;
   std::vector<std::size_t> width_;
   std::vector<std::vector<std::string>> rows_;
@@ -237,8 +255,8 @@ Stats total(const std::vector<Stats>& files) {
 
 namespace {
 
-// Widths of the cells of sequenceRow, worked out without making them (all but the name are
-// ASCII, one character a byte).
+// Widths of a sequence's row (its name, then sequenceCells), worked out without making them (all
+// but the name are ASCII, one character a byte).
 std::size_t digits(uint64_t v) {
   std::size_t n = 1;
   for (; v >= 10; v /= 10) ++n;
@@ -273,13 +291,20 @@ void sequenceWidths(std::size_t nameWidth, uint64_t i, const SequenceStats& q,
   }
 }
 
-std::vector<std::string> sequenceRow(const std::string& name, uint64_t i, const SequenceStats& q) {
-  std::vector<std::string> r{name, std::to_string(i + 1)};
-  for (auto& c : countCells(q.counts)) r.push_back(c);
-  r.push_back(q.length.str());
-  r.push_back(rangeNames(q.counts.range));
-  r.push_back(rangeKeys(q.counts.range));
-  return r;
+// A sequence's cells after the file's name: its number, counts, length and range.
+constexpr std::size_t kSequenceCells = 10;
+void sequenceCells(uint64_t i, const SequenceStats& q, std::string (&r)[kSequenceCells]) {
+  const Counts& c = q.counts;
+  r[0] = std::to_string(i + 1);
+  r[1] = std::to_string(c.notes);
+  r[2] = std::to_string(c.rests);
+  r[3] = std::to_string(c.empty);
+  r[4] = std::to_string(c.chords);
+  r[5] = std::to_string(c.tags);
+  r[6] = std::to_string(c.bars);
+  r[7] = q.length.str();
+  r[8] = rangeNames(c.range);
+  r[9] = rangeKeys(c.range);
 }
 
 // Calls f(file, index in the file, statistics) for every sequence of the log, each file
@@ -345,8 +370,13 @@ void writeTable(const std::vector<NamedStats>& files, const std::vector<uint64_t
     seqs.writeRow({"file", "sequence", "notes", "rests", "empty", "chords", "tags", "bars",
                    "length", "range", "keys"},
                   out);
+    std::vector<std::string> safeNames;
+    for (const NamedStats& f : files) safeNames.push_back(Table::safe(f.name));
+    std::string cells[kSequenceCells];
     eachSequence(files, rows, log, [&](const NamedStats& f, uint64_t i, const SequenceStats& q) {
-      seqs.writeRow(sequenceRow(f.name, i, q), out);
+      std::size_t k = static_cast<std::size_t>(&f - files.data());
+      sequenceCells(i, q, cells);
+      seqs.writeRow(safeNames[k], nameWidths[k], cells, kSequenceCells, out);
       chunked.maybeFlush();
     });
   }
@@ -482,6 +512,7 @@ void StatsCounter::ensureSequence() {
 
 void StatsCounter::closeSequence() {
   if (!counting_) return;
+  foldEnd();
   stats_.counts.add(seq_.counts);
   stats_.length = max(stats_.length, seq_.length);
   ++stats_.sequence_count;
@@ -493,6 +524,7 @@ void StatsCounter::closeSequence() {
 void StatsCounter::operator()(const tav::sequence_begin&) {
   closeSequence();
   seq_ = SequenceStats();
+  endDen_ = 0;
   counting_ = inSequence_ = true;
   inChord_ = false;
   open_.clear();
@@ -524,20 +556,37 @@ void StatsCounter::operator()(const tav::note& n) {
     lastLength_ = effective_length(n.duration, n.dots);
   }
   const Fraction length = lastLength_;
-  if (length.sign() >= 0) seq_.length = max(seq_.length, endOf(n.position, length));
+  if (length.sign() >= 0) laterEnd(n.position, length);
   if (inChord_ && length > Fraction()) {
     chordEnd_ = max(chordEnd_, Fraction::add(chordStart_, length));
     seq_.length = max(seq_.length, chordEnd_);
   }
 }
 
-// position + length as Fraction::add gives it, in one reduction when the terms are small.
-Fraction StatsCounter::endOf(tav_frac position, Fraction length) noexcept {
+// The sequence's length becomes position + length when that is later. Small terms are compared
+// exactly without a reduction and the latest end is kept as its unreduced terms (folded into
+// the length by foldEnd): the notes of a sequence mostly end later and later, and the one
+// reduction at the sequence's end gives what Fraction::add of the latest would have given.
+void StatsCounter::laterEnd(tav_frac position, Fraction length) noexcept {
   constexpr int64_t kSmall = int64_t{1} << 31;  // products below 2^62, their sum below 2^63
-  if (position.den > 0 && length.num() > -kSmall && length.num() < kSmall && length.den() < kSmall)
-    return Fraction::of(int64_t{position.num} * length.den() + length.num() * position.den,
-                        int64_t{position.den} * length.den());
-  return Fraction::add(Fraction::of(position), length);
+  if (position.den > 0 && length.num() > -kSmall && length.num() < kSmall &&
+      length.den() < kSmall) {
+    int64_t n = int64_t{position.num} * length.den() + length.num() * position.den;
+    int64_t d = int64_t{position.den} * length.den();
+    using Wide = __int128;  // the cross products of terms below 2^63
+    if (endDen_ == 0 || Wide{n} * endDen_ > Wide{endNum_} * d) {
+      endNum_ = n;
+      endDen_ = d;
+    }
+    return;
+  }
+  seq_.length = max(seq_.length, Fraction::add(Fraction::of(position), length));
+}
+
+void StatsCounter::foldEnd() noexcept {
+  if (endDen_ == 0) return;
+  seq_.length = max(seq_.length, Fraction::of(endNum_, endDen_));
+  endDen_ = 0;
 }
 
 void StatsCounter::operator()(const tav::chord_begin& b) {

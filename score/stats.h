@@ -124,7 +124,8 @@ class StatsCounter {
   };
   void ensureSequence();
   void closeSequence();
-  static Fraction endOf(tav_frac position, Fraction length) noexcept;
+  void laterEnd(tav_frac position, Fraction length) noexcept;
+  void foldEnd() noexcept;
 
   // Names of tags seen lately, each with its count in tags_ (whose nodes never move).
   static constexpr std::size_t kRecent = 16;
@@ -145,6 +146,8 @@ class StatsCounter {
   bool counting_ = false;                              // seq_ holds a sequence not yet added
   bool inChord_ = false;
   Fraction chordStart_, chordEnd_;
+  // The latest note end of the sequence not yet in seq_.length, unreduced; endDen_ 0: none.
+  int64_t endNum_ = 0, endDen_ = 0;
   std::vector<OpenTag> open_;  // tags of the sequence that have not ended, inner last
 };
 

@@ -13,16 +13,13 @@ import { NOTE_COLUMNS } from './columns.js';
 
 // Diagnostics and problems listed at most; the count says how many there are.
 const MAX_LISTED_ERRORS = 500;
-// Texts longer than this are not kept in local storage (its quota is a few million characters).
-const MAX_STORED = 2_000_000;
-const STORE_DELAY_MS = 500;
 // A score of more notes than this is engraved only when asked: verovio lays out every page
 // of it first, which takes seconds for a long piece.
 const ENGRAVE_NOTES = 4_000;
 // The MusicXML of a longer text is written only for its download, when asked.
 const MUSICXML_TEXT = 200_000; // characters
 const WHOLE_TICKS = 4 * 960; // ticks per whole note in the score library's MIDI files
-const STORE_KEY = 'tavreader.page';
+const STORE_KEY = 'tavreader.page'; // where an earlier page kept the text
 
 const $ = (id) => document.getElementById(id);
 const C = Object.fromEntries(NOTE_COLUMNS.map((c, i) => [c, i]));
@@ -35,27 +32,62 @@ const state = {
   errors: [], // the errors of the last parse and the warnings of the last score, in text order
   warnings: [], // the musical warnings of the last score
   hovers: new Map(), // hover requests waiting for the worker: id -> resolve
-  inFlight: null,
-  dirty: false,
+  kept: new Map(), // requests for the kept text: id -> resolve
+  version: 0, // of the text: one more at every change
+  inFlight: null, // the parse asked for: {id, sent, editedAt, key, since (the changes after)}
+  dirty: false, // a parse is asked for again when the one in flight is answered
+  parsedKey: null, // the text and mode of the last parse answered
+  scoring: null, // the score asked for: {key}
+  scoreAgain: false,
+  scoreKey: null, // the text and mode of the score shown
+  scoreTimer: 0,
   nextId: 1,
   editedAt: 0,
-  engraved: null, // {pages, page, parts, svg, idToNote, noteToId}
+  engraved: null, // {pages, page, svg}
   engraveId: 0,
+  engraveTimer: 0,
   selectedNote: -1,
-  storeTimer: 0,
 };
 
 const statusBox = $('status');
 const output = new TextView($('output'));
-const worker = new Worker(new URL('./worker.js', import.meta.url), { type: 'module' });
+
+// A worker of the reader that is sent what comes before its module has run (a module worker
+// drops those messages): they wait for its word that it is ready.
+class ReaderWorker {
+  constructor(onAnswer) {
+    this.worker = new Worker(new URL('./worker.js', import.meta.url), { type: 'module' });
+    this.waiting = [];
+    this.ready = false;
+    this.worker.onmessage = ({ data }) => {
+      if (data.ready) {
+        this.ready = true;
+        for (const [m, t] of this.waiting) this.worker.postMessage(m, t);
+        this.waiting = [];
+      }
+      onAnswer(data);
+    };
+    this.worker.onerror = (e) => setStatus(`the reader could not start: ${e.message}`, 'failed');
+  }
+
+  post(message, transfer = []) {
+    if (this.ready) this.worker.postMessage(message, transfer);
+    else this.waiting.push([message, transfer]);
+  }
+}
+
+// Two readers: one parses on every edit (and answers the hover, and keeps the text across
+// reloads), the other makes the score when the typing pauses; both are sent every edit.
+const reader = new ReaderWorker((data) => parsed(data));
+const scorer = new ReaderWorker((data) => scored(data));
 const engraver = new Worker(new URL('./engrave.js', import.meta.url), { type: 'module' });
 
 const editor = new NotationEditor($('editor'), {
   onChange: (changes, before) => {
+    edited(changes, before);
     followWarnings(changes, before);
     $('editor-info').textContent = plural(editor.view.state.doc.lines, 'line');
     schedule();
-    store();
   },
   hover: (pos) => hoverAt(pos),
   onSelect: (pos) => selectAtCursor(pos),
@@ -85,35 +117,56 @@ function mode() {
 
 const outputKind = () => (state.tab === 'trace' || state.tab === 'jsonl' ? state.tab : 'none');
 
+// The workers' copies of the text follow the editor's by its edits: the text itself crosses
+// only when it is put in whole (a file opened), never on a keystroke.
+function edited(changes, before) {
+  state.version++;
+  let whole = false;
+  const edits = [];
+  changes.iterChanges((fromA, toA, fromB, toB, inserted) => {
+    whole ||= fromA === 0 && toA === before;
+    edits.push([fromA, toA, inserted.toString()]);
+  });
+  const message = whole && edits.length === 1
+    ? { text: edits[0][2], version: state.version } : { edits, version: state.version };
+  reader.post(message);
+  scorer.post(message);
+  // The answer to a parse in flight is of the text before these changes: its places are
+  // carried through them.
+  if (state.inFlight) {
+    state.inFlight.since = state.inFlight.since ? state.inFlight.since.compose(changes) : changes;
+  }
+}
+
+// The score is of the text and the mode; the parse of those and the output shown.
+const scoreKey = () => `${state.version}:${mode()}`;
+
+// Something the answers depend on changed (the text, the mode, the output shown).
 function schedule() {
   state.editedAt = performance.now();
   setStatus('parsing…', 'busy');
   send();
+  scoreLater();
 }
 
 function send() {
-  // A module worker drops what comes before its module has run: the first request waits for
-  // its word that it is ready.
-  if (state.inFlight || !state.workerReady) {
+  if (state.inFlight) {
     state.dirty = true; // sent again when the answer comes
     return;
   }
   const id = state.nextId++;
-  state.inFlight = { id, sent: performance.now(), editedAt: state.editedAt };
+  state.inFlight = { id, sent: performance.now(), editedAt: state.editedAt, key: scoreKey(),
+    since: null };
   state.dirty = false;
   document.body.dataset.parse = 'busy';
-  document.body.dataset.score = 'busy';
-  worker.postMessage({ id, text: editor.text, mode: mode(), output: outputKind(), name: state.name,
-    musicxmlLimit: MUSICXML_TEXT });
+  reader.post({ parse: true, id, mode: mode(), output: outputKind(), name: state.name });
 }
 
-worker.onmessage = ({ data }) => {
+function parsed(data) {
   if (data.ready) {
     document.body.dataset.version = data.version;
     $('version').textContent = `reader ${data.version}`;
     state.vocabulary = data.vocabulary;
-    state.workerReady = true;
-    if (state.dirty) send();
     return;
   }
   if (state.hovers.has(data.id)) { // a hover, or its failure
@@ -121,33 +174,19 @@ worker.onmessage = ({ data }) => {
     state.hovers.delete(data.id);
     return;
   }
-  if (data.kind === 'musicxml') {
-    download(new Blob([data.musicxml], { type: 'application/vnd.recordare.musicxml+xml' }),
-      `${baseName()}.musicxml`);
-    return;
-  }
-  if (data.kind === 'timeline') {
-    download(new Blob([data.svg], { type: 'image/svg+xml' }), `${baseName()}-timeline.svg`);
-    return;
-  }
-  if (data.kind === 'score') {
-    if (!data.skipped && data.id === state.nextId - 1) {
-      state.warnings = data.warnings ?? [];
-      if (state.answer) showProblems(state.answer);
-      showScore(data);
-    }
-    if (data.id === state.nextId - 1 || data.skipped) {
-      document.body.dataset.score = data.skipped && data.id === state.nextId - 1 ? 'busy' : 'done';
-      if (data.id === state.nextId - 1) document.body.dataset.scoreGeneration = String(data.id);
-    }
+  if (state.kept.has(data.id)) {
+    state.kept.get(data.id)(data.kept ?? null);
+    state.kept.delete(data.id);
     return;
   }
   const request = state.inFlight;
+  if (!request || data.id !== request.id) return;
   state.inFlight = null;
   if (data.kind === 'failure') {
     setStatus(data.failure, 'failed');
   } else {
     const drawStart = performance.now();
+    if (request.since) carry(data.errors, request.since);
     show(data);
     const drawn = performance.now();
     const timing = {
@@ -163,12 +202,88 @@ worker.onmessage = ({ data }) => {
   if (state.dirty) {
     send();
   } else {
+    state.parsedKey = request.key;
     document.body.dataset.parse = 'done';
     document.body.dataset.generation = String(request.id);
+    scoreShown();
   }
-};
+}
 
-worker.onerror = (e) => setStatus(`the reader could not start: ${e.message}`, 'failed');
+// The places of errors in the text before changes, carried to the text after them.
+function carry(errors, changes) {
+  const at = (o) => {
+    const index = changes.mapPos(o.index, 1);
+    return { ...o, index, end: Math.max(index, changes.mapPos(o.end, -1)) };
+  };
+  errors.forEach((e, k) => {
+    errors[k] = { ...at(e), related: e.related?.map(at) };
+  });
+}
+
+// --- The score of the text, made when the typing pauses ---------------------------------------
+
+// The score of a long text takes a second or more to make: it is asked for after this pause in
+// the typing. One score request is in flight at a time; one made of an older text is dropped
+// and the score asked for again.
+const SCORE_PAUSE_MS = 400;
+const SCORE_PAUSE_TEXT = 200_000; // characters: a shorter text is scored after every edit
+
+function scoreLater() {
+  clearTimeout(state.scoreTimer);
+  if (scoreKey() === state.scoreKey && !state.scoring) return;
+  document.body.dataset.score = 'busy';
+  const pause = editor.length > SCORE_PAUSE_TEXT ? SCORE_PAUSE_MS : 0;
+  state.scoreTimer = setTimeout(askScore, pause);
+}
+
+function askScore() {
+  if (state.scoring) {
+    state.scoreAgain = true;
+    return;
+  }
+  state.scoreAgain = false;
+  if (scoreKey() === state.scoreKey) return;
+  state.scoring = { key: scoreKey() };
+  scorer.post({ score: true, id: state.nextId++, mode: mode(), musicxmlLimit: MUSICXML_TEXT });
+}
+
+function scored(data) {
+  if (data.ready) return;
+  if (data.kind === 'musicxml') {
+    download(new Blob([data.musicxml], { type: 'application/vnd.recordare.musicxml+xml' }),
+      `${baseName()}.musicxml`);
+    return;
+  }
+  if (data.kind === 'timeline') {
+    download(new Blob([data.svg], { type: 'image/svg+xml' }), `${baseName()}-timeline.svg`);
+    return;
+  }
+  if (data.kind !== 'score' || !state.scoring) return;
+  const { key } = state.scoring;
+  state.scoring = null;
+  // A score of a text or mode since changed is not shown (its places are of another text):
+  // it is asked for again, after the pause.
+  if (key === scoreKey()) {
+    state.scoreKey = key;
+    if (data.failure) {
+      setStatus(`the score could not be made: ${data.failure}`, 'failed');
+    } else {
+      state.warnings = data.warnings ?? [];
+      if (state.answer) showProblems(state.answer);
+      showScore(data);
+    }
+  }
+  if (state.scoreAgain || key !== scoreKey()) scoreLater();
+  scoreShown();
+}
+
+// The score shown is of the text and mode of the last parse: the page's word for the tests.
+function scoreShown() {
+  if (state.scoring || state.scoreKey !== scoreKey() || state.parsedKey !== scoreKey()) return;
+  if (document.body.dataset.parse !== 'done') return;
+  document.body.dataset.score = 'done';
+  document.body.dataset.scoreGeneration = document.body.dataset.generation;
+}
 
 function summarize(a, timing) {
   const c = a.counts;
@@ -335,11 +450,21 @@ function showScore(s) {
   setLink('download-musicxml', s.musicxml ? new Blob([s.musicxml], { type: 'application/vnd.recordare.musicxml+xml' }) : null, '.musicxml');
   $('download-musicxml').classList.toggle('disabled', !s.musicxml && !ready);
   $('view-info').textContent = `${plural(noteCount(), 'note')} · ${formatTime(player.duration)}`;
-  engrave();
+  engraveLater();
   if (wasPlaying) player.play(at);
 }
 
+// The engraving waits for a pause in the typing: verovio lays out the whole piece again for
+// each score, and the page draws the SVG of a page of it.
+const ENGRAVE_PAUSE_MS = 150;
+function engraveLater() {
+  clearTimeout(state.engraveTimer);
+  if (state.tab === 'score') document.body.dataset.engraved = 'busy';
+  state.engraveTimer = setTimeout(() => engrave(), ENGRAVE_PAUSE_MS);
+}
+
 function engrave(force = false) {
+  clearTimeout(state.engraveTimer);
   const s = state.score;
   // Engraved when the score is in view (and verovio is ready); until then the last
   // engraving is out of date.
@@ -386,8 +511,8 @@ engraver.onmessage = ({ data }) => {
     document.body.dataset.engraved = 'failed';
     return;
   }
-  if (data.parts) {
-    state.engraved = { pages: data.pages, page: data.page, svg: data.svg, ...mapNotes(data.parts) };
+  if (data.pages !== undefined) {
+    state.engraved = { pages: data.pages, page: data.page, svg: data.svg };
     $('score-info').textContent = `engraved in ${Math.round(data.engraveMs)} ms`;
   } else if (data.find !== undefined) {
     if (data.page > 0 && data.page !== state.engraved.page) turnTo(data.page);
@@ -400,37 +525,37 @@ engraver.onmessage = ({ data }) => {
   document.body.dataset.engraved = 'done';
 };
 
-// The MusicXML notes (part by part) against the notes of the score (sequence by sequence):
-// a written note is the note of its part's sequence that starts where it starts with its key
-// (a rest: with no key), or, for the continuation of a tie, the one that sounds there.
-const START_EPSILON = 1e-9; // whole notes: the same start, after the divisions' rounding
-function mapNotes(parts) {
-  const idToNote = new Map();
-  const noteToId = new Map();
-  const bySeq = [];
-  for (let i = 0; i < noteCount(); i++) (bySeq[col(i, 'seq')] ??= []).push(i);
-  const keyOf = (i) => (col(i, 'pc') >= 0 ? col(i, 'key') : null);
-  parts.forEach((written, p) => {
-    const source = bySeq[p] ?? [];
-    const starting = new Map();
-    for (const i of source) {
-      const k = `${Math.round(col(i, 'start') / START_EPSILON)}:${keyOf(i)}`;
-      if (!starting.has(k)) starting.set(k, []);
-      starting.get(k).push(i);
+// The engraving's notes and rests name their notes in the source: verovio keeps the ids of
+// the score library's MusicXML, "n" and the byte offset of the note's name (a later piece of
+// a note split into tied ones adds "-" and how far on it lies).
+const NOTE_ID = /^n(\d+)(?:-\d+)?$/;
+
+// The note of the score an engraved element stands for, or undefined.
+function noteOfId(id) {
+  const s = state.score;
+  const m = NOTE_ID.exec(id ?? '');
+  if (!s || !m) return undefined;
+  if (!s.byOffset) { // made once per score, when first asked
+    s.byOffset = new Map();
+    for (let i = 0; i < s.sources.length; i++) {
+      if (s.sources[i] >= 0 && !s.byOffset.has(s.sources[i])) s.byOffset.set(s.sources[i], i);
     }
-    for (const n of written) {
-      let i;
-      if (!n.tied) i = starting.get(`${Math.round(n.start / START_EPSILON)}:${n.key}`)?.shift();
-      if (i === undefined && n.key !== null) {
-        i = source.find((j) => keyOf(j) === n.key && col(j, 'start') < n.start + START_EPSILON &&
-          n.start < col(j, 'end'));
-      }
-      if (i === undefined) continue;
-      idToNote.set(n.id, i);
-      if (!noteToId.has(i)) noteToId.set(i, n.id);
-    }
-  });
-  return { idToNote, noteToId };
+  }
+  return s.byOffset.get(Number(m[1]));
+}
+
+// The id of a note's first engraved piece, or undefined for a note with no place in the source.
+const idOfNote = (i) => {
+  const o = state.score?.sources[i];
+  return o >= 0 ? `n${o}` : undefined;
+};
+
+// The engraved elements of a note on the page shown: its first piece and those tied to it.
+function engravedOf(i) {
+  const id = idOfNote(i);
+  if (id === undefined) return [];
+  return [...$('score').querySelectorAll(`[id="${id}"], [id^="${id}-"]`)]
+    .filter((el) => el.classList.contains('note') || el.classList.contains('rest'));
 }
 
 function drawPage() {
@@ -460,23 +585,21 @@ $('page-prev').addEventListener('click', () => turnTo(state.engraved.page - 1));
 $('page-next').addEventListener('click', () => turnTo(state.engraved.page + 1));
 
 // The chosen note and the notes sounding under the playhead, marked in the engraving.
-let playingIds = [];
+let playingNotes = []; // the notes under the playhead
 function markScore() {
   const box = $('score');
-  for (const el of box.querySelectorAll('.note.selected, .note.playing')) {
+  for (const el of box.querySelectorAll('.selected, .playing')) {
     el.classList.remove('selected', 'playing');
   }
-  const e = state.engraved;
-  if (!e) return;
-  const id = e.noteToId.get(state.selectedNote);
-  if (id) box.querySelector(`[id="${CSS.escape(id)}"]`)?.classList.add('selected');
-  for (const pid of playingIds) box.querySelector(`[id="${CSS.escape(pid)}"]`)?.classList.add('playing');
+  if (!state.engraved) return;
+  for (const el of engravedOf(state.selectedNote)) el.classList.add('selected');
+  for (const i of playingNotes) for (const el of engravedOf(i)) el.classList.add('playing');
 }
 
 $('score').addEventListener('click', (ev) => {
-  const g = ev.target.closest('.note');
+  const g = ev.target.closest('.note, .rest');
   if (!g || !state.engraved) return;
-  const i = state.engraved.idToNote.get(g.id);
+  const i = noteOfId(g.id);
   if (i !== undefined) pickNote(i, 'score');
 });
 
@@ -497,9 +620,8 @@ function markNote(i, from) {
   if (from !== 'timeline') timeline.select(i);
   if (from !== 'events') events.select(i);
   markScore();
-  const e = state.engraved;
-  const id = e?.noteToId.get(i);
-  if (id && from !== 'score' && !$('score').querySelector(`[id="${CSS.escape(id)}"]`)) {
+  const id = idOfNote(i);
+  if (state.engraved && id && from !== 'score' && !engravedOf(i).length) {
     engraver.postMessage({ id: state.engraveId, find: id });
   }
 }
@@ -533,11 +655,10 @@ function selectAtCursor(pos) {
 // made by the worker from the text as it is now).
 let hoverIds = 0;
 function hoverAt(pos) {
-  if (!state.workerReady) return Promise.resolve(null);
   const id = `hover-${++hoverIds}`;
   return new Promise((resolve) => {
     state.hovers.set(id, resolve);
-    worker.postMessage({ id, hover: true, text: editor.text, pos, mode: mode() });
+    reader.post({ id, hover: true, pos, mode: mode() });
   });
 }
 
@@ -560,7 +681,7 @@ function playerState(s) {
   if (s === 'playing') requestAnimationFrame(followPlayhead);
   else {
     if (s === 'stopped') delete document.body.dataset.playhead;
-    playingIds = [];
+    playingNotes = [];
     timeline.setPlayhead(s === 'paused' ? secondsToWhole(player.position()) : null);
     markScore();
     $('clock').textContent = formatTime(player.position());
@@ -577,17 +698,16 @@ function followPlayhead() {
   timeline.setPlayhead(whole);
   const e = state.engraved;
   if (e && state.score) {
-    const ids = [];
+    const sounding = [];
     for (let i = 0; i < noteCount(); i++) {
       if (col(i, 'pc') < 0 || col(i, 'start') > whole || col(i, 'end') <= whole) continue;
-      const id = e.noteToId.get(i);
-      if (id) ids.push(id);
+      if (idOfNote(i)) sounding.push(i);
     }
-    if (ids.join() !== playingIds.join()) {
-      playingIds = ids;
+    if (sounding.join() !== playingNotes.join()) {
+      playingNotes = sounding;
       markScore();
-      if (ids.length && !$('score').querySelector(`[id="${CSS.escape(ids[0])}"]`)) {
-        engraver.postMessage({ id: state.engraveId, find: ids[0] });
+      if (sounding.length && !engravedOf(sounding[0]).length) {
+        engraver.postMessage({ id: state.engraveId, find: idOfNote(sounding[0]) });
       }
     }
   }
@@ -633,6 +753,7 @@ function setName(name) {
   state.name = name;
   $('file-name').textContent = name;
   document.title = `${name} · tavreader`;
+  store();
   for (const [id, suffix] of Object.entries(LINK_SUFFIXES)) $(id).download = `${baseName()}${suffix}`;
   pager();
 }
@@ -736,11 +857,11 @@ document.addEventListener('keydown', (ev) => {
 $('download-musicxml').addEventListener('click', (ev) => {
   if (state.score?.musicxml) return;
   ev.preventDefault();
-  worker.postMessage({ id: 0, musicxml: true, text: editor.text, mode: mode() });
+  scorer.post({ id: 0, musicxml: true, mode: mode() });
 });
 
 $('download-timeline').addEventListener('click', () => {
-  worker.postMessage({ id: 0, timeline: true, text: editor.text, mode: mode(), name: state.name });
+  scorer.post({ id: 0, timeline: true, mode: mode(), name: state.name });
 });
 
 // Saves the whole trace or JSON lines, byte for byte, as the tools would have written it.
@@ -751,23 +872,27 @@ $('save').addEventListener('click', () => {
     `${baseName()}.${a.output === 'trace' ? 'trace' : 'jsonl'}`);
 });
 
-// The text and its name are kept across reloads.
+// The text and its name are kept across reloads, by the parsing worker (in IndexedDB, after a
+// pause in the typing): the page's thread never writes the text out. The worker keeps them
+// from the first name it is sent on, once the page has read what was kept (start()). A page
+// of an earlier version kept them in local storage: read once when IndexedDB has none, and
+// taken out of local storage, so that it never comes back instead of a later text.
 function store() {
-  clearTimeout(state.storeTimer);
-  state.storeTimer = setTimeout(() => {
-    try {
-      const text = editor.text;
-      if (text.length > MAX_STORED) localStorage.removeItem(STORE_KEY);
-      else localStorage.setItem(STORE_KEY, JSON.stringify({ name: state.name, text }));
-    } catch {
-      // Storage full or not allowed: the text is simply not kept.
-    }
-  }, STORE_DELAY_MS);
+  if (state.started) reader.post({ keep: state.name });
 }
 
 function stored() {
+  const id = `kept-${state.nextId++}`;
+  return new Promise((resolve) => {
+    state.kept.set(id, resolve);
+    reader.post({ id, kept: true });
+  }).then((kept) => kept ?? storedBefore());
+}
+
+function storedBefore() {
   try {
     const s = JSON.parse(localStorage.getItem(STORE_KEY) ?? 'null');
+    localStorage.removeItem(STORE_KEY);
     return s && typeof s.text === 'string' && typeof s.name === 'string' ? s : null;
   } catch {
     return null;
@@ -807,7 +932,9 @@ async function start() {
     o.textContent = n || 'Examples…';
     return o;
   }));
-  const kept = stored();
+  const kept = await stored();
+  state.started = true;
+  store();
   if (kept) {
     setName(kept.name);
     editor.text = kept.text;
@@ -823,7 +950,8 @@ async function start() {
 }
 
 // For the tests and for the console.
-window.__tav = { editor, player, state, timeline, events, setTab, engrave, pickNote };
+window.__tav = { editor, player, state, timeline, events, setTab, engrave, pickNote, noteOfId,
+  idOfNote };
 
 setTab('score');
 start().catch((e) => setStatus(String(e), 'failed'));

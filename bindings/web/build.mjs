@@ -2,6 +2,7 @@
 // WebAssembly module) and its engraving worker (with verovio), each one file, into the site.
 //
 // Usage: node build.mjs SITE WASM_JS    (WASM_JS: the built tavreader-wasm.js)
+// TAV_MINIFY=0 leaves the bundles readable, for a profile of the page with its own names.
 import { build } from 'esbuild';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -27,7 +28,7 @@ await build({
   bundle: true,
   format: 'esm',
   target: 'es2022',
-  minify: true,
+  minify: process.env.TAV_MINIFY !== '0',
   legalComments: 'linked',
   logLevel: 'warning',
   // Emscripten's output names Node's modules for a branch the browser never takes.

@@ -57,11 +57,17 @@ const notation = StreamLanguage.define({
     if (stream.match(/^\.+/)) return 'unit';
     if (stream.match(/^[#&]+/)) return 'operator';
     if (stream.match(/^[-+]?\d+/)) return 'number';
-    if (stream.eat('_')) return 'variableName';
-    if (stream.match(NOTE)) return 'variableName';
+    // Notes (with their octaves) and commas in the text's own colour: no element of their
+    // own, so that a line of notes is a few elements rather than one per note, which keeps
+    // typing in a long file light (the browser lays out and paints every element drawn).
+    if (stream.eat('_')) return null;
+    if (stream.match(NOTE)) {
+      stream.match(/^[-+]?\d+/); // its octave, when no accidental comes between
+      return null;
+    }
     if (stream.match(WORD)) return 'invalid';
     const c = stream.next();
-    return '{}[](),'.includes(c) ? 'bracket' : 'invalid';
+    return c === ',' ? null : '{}[]()'.includes(c) ? 'bracket' : 'invalid';
   },
   languageData: { commentTokens: { line: '%', block: { open: '(*', close: '*)' } } },
 });
@@ -70,7 +76,6 @@ const style = HighlightStyle.define([
   { tag: t.comment, color: '#6a737d', fontStyle: 'italic' },
   { tag: t.string, color: '#0a7a3c' },
   { tag: t.tagName, color: '#8a3ab9', fontWeight: '600' },
-  { tag: t.variableName, color: '#1f2328' },
   { tag: t.unit, color: '#b35900' },
   { tag: t.number, color: '#0550ae' },
   { tag: t.operator, color: '#0550ae' },
@@ -162,6 +167,10 @@ export class NotationEditor {
         ],
       }),
     });
+    // The lint state is set up now, on the empty text, rather than by the first diagnostics:
+    // that adds its styles to the page, which makes the browser restyle every line drawn, a
+    // long stall in a long text.
+    this.view.dispatch(setDiagnostics(this.view.state, []));
   }
 
   get text() {
@@ -182,7 +191,10 @@ export class NotationEditor {
   }
 
   // diagnostics: [{from, to, severity, message, source}] in the text's indices.
+  // None after none changes nothing: no transaction.
   setDiagnostics(diagnostics) {
+    if (!diagnostics.length && !this.diagnosed) return;
+    this.diagnosed = diagnostics.length > 0;
     this.view.dispatch(setDiagnostics(this.view.state, diagnostics));
   }
 

@@ -80,7 +80,7 @@ struct ScoreState {
 class SpanCollector {
  public:
   explicit SpanCollector(const tav::reader& r)
-      : reader_(r), checker_([this] {
+      : reader_(r), collector_(&r), checker_([this] {
           const tav_span s = tav_reader_span(reader_.get());
           return tav::score::Span{static_cast<uint64_t>(s.offset), static_cast<uint64_t>(s.length),
                                   s.line, s.column};

@@ -8,6 +8,7 @@ const KEY_PX = 7; // vertical scale: pixels per semitone
 const AXIS_PX = 44; // the pitch labels' column
 const TOP_PX = 20; // the bar numbers' row
 const MAX_WIDTH_PX = 30_000_000; // beyond this browsers stop scrolling: the scale shrinks
+const KEYS = 128; // the keys a note can be drawn at: the MIDI range
 const COLOURS = ['#2f6fde', '#d1495b', '#2a9d8f', '#e9a23b', '#7b4fb6', '#3d8b37', '#c2571a',
   '#1b998b'];
 
@@ -144,11 +145,13 @@ export class Timeline {
     return -1;
   }
 
+  // Drawn at the next frame, and only while in view: a hidden timeline (another tab open) is
+  // drawn when its tab is opened (the ResizeObserver sees it take its size).
   redraw() {
     if (this.frame) return;
     this.frame = requestAnimationFrame(() => {
       this.frame = 0;
-      this.draw();
+      if (this.scroller.clientWidth > 0) this.draw();
     });
   }
 
@@ -156,6 +159,8 @@ export class Timeline {
     const s = this.scroller;
     const w = s.clientWidth;
     const h = s.clientHeight;
+    const left = s.scrollLeft;
+    const top = s.scrollTop;
     const ratio = window.devicePixelRatio || 1;
     const cv = this.canvas;
     if (cv.width !== Math.round(w * ratio) || cv.height !== Math.round(h * ratio)) {
@@ -211,7 +216,11 @@ export class Timeline {
         lastLabel = x;
       }
     }
-    // Notes.
+    // Notes. Of the notes that start at the same pixel on the same key with the same length
+    // (a thousand voices in unison), one is drawn: the others would only cover it again.
+    const drawn = new Uint8Array(Math.max(1, Math.ceil(w)) * KEYS);
+    const x0 = AXIS_PX - this.start * this.scale - left;
+    const y0 = TOP_PX + (this.high - 1) * KEY_PX - top;
     for (let k = this.firstFrom(t0 - this.longest); k < order.length; k++) {
       const i = order[k];
       const at = i * cols;
@@ -219,10 +228,18 @@ export class Timeline {
       if (start > t1) break;
       const end = notes[at + c.end];
       if (end < t0) continue;
-      const x = this.x(start);
-      const y = this.y(notes[at + c.key]);
+      const key = notes[at + c.key];
+      const y = y0 - key * KEY_PX;
       if (y < -KEY_PX || y > h) continue;
+      const x = x0 + start * this.scale;
       const playing = this.playhead !== null && start <= this.playhead && this.playhead < end;
+      const px = Math.floor(x);
+      if (px >= 0 && px < w && key >= 0 && key < KEYS && i !== this.selected && !playing) {
+        const cell = px * KEYS + key;
+        const width = Math.min(255, Math.max(1, Math.round((end - start) * this.scale)));
+        if (drawn[cell] === width) continue;
+        drawn[cell] = width;
+      }
       g.fillStyle = COLOURS[notes[at + c.seq] % COLOURS.length];
       g.globalAlpha = playing ? 1 : 0.8;
       g.fillRect(x + 0.5, y, Math.max(2, (end - start) * this.scale - 1), KEY_PX - 1);

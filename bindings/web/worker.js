@@ -1,14 +1,18 @@
-// worker.js - parses for the page away from its thread, one request at a time, in two answers:
-// first the result and the errors placed in the editor's text, with the trace or the JSON
-// lines when the page shows them (bytes and the starts of their lines, handed over, not
-// copied); then the score: the MIDI file, the notes with their places in the text, the bar
-// lines, the musical warnings placed in the text, and the MusicXML when the module writes it.
-// A later request cuts the second short. It also answers the editor's hover.
+// worker.js - the reader for the page, away from its thread. The page runs two of these: one
+// parses on every edit and answers the editor's hover, the other makes the score when the
+// typing pauses, so that a long score never holds up a parse. Each keeps its own copy of the
+// text, which the page keeps up to date with the edits alone (never the whole text again).
+// The parse answers the result and the errors placed in the editor's text, with the trace or
+// the JSON lines when the page shows them (bytes and the starts of their lines, handed over,
+// not copied); the score answers the MIDI file, the notes with their places in the text, the
+// bar lines, the musical warnings placed in the text, and the MusicXML when asked for. The
+// parsing one also keeps the text and its name across reloads (in IndexedDB, written after a
+// pause in the typing, off the page's thread).
 import * as tav from './tavreader.js';
 import { readMidi } from './midi.js';
 import { extentOf } from './timeline.js';
 
-const { parse, score, hover, encode, ready, version } = tav;
+const { parse, score, hover, encode, ready } = tav;
 
 const utf8Length = (c) => (c < 0x80 ? 1 : c < 0x800 ? 2 : 3);
 
@@ -97,14 +101,17 @@ function lineStarts(bytes) {
   return { starts: starts.slice(0, n), longest };
 }
 
-// The score of a text: the notes' spans become indices of the text, in place.
+// The score of a text: the notes' spans become indices of the text, in place; their byte
+// offsets are kept as well (sources), which the ids of the MusicXML's notes name.
 function scoreOf(text, mode, musicxml) {
   const s = score(text, { mode, musicxml });
   const cols = s.columns;
   const offset = tav.NOTE_COLUMNS.indexOf('spanOffset');
   const at = indexer(text);
+  s.sources = new Float64Array(s.notes.length / cols);
   for (let i = 0; i < s.notes.length; i += cols) {
     const o = s.notes[i + offset];
+    s.sources[i / cols] = o;
     if (o < 0) continue;
     const end = o + s.notes[i + offset + 1];
     s.notes[i + offset] = at(o);
@@ -135,17 +142,24 @@ function hoverAt(text, index, mode) {
   return { markdown: h.markdown, from, to: Math.max(from, at(h.offset + h.length)) };
 }
 
-// A text this long (in characters) takes a few hundred milliseconds to score: the score waits
-// for a pause in the typing.
-const LARGE_TEXT = 200_000;
-const LARGE_PAUSE_MS = 400;
+// The text as the page's editor has it, and its version (the page counts its edits).
+let doc = '';
+let version = 0;
 
-let latest = 0; // the newest request seen: a score for an older one is not made
+// Applies the edits of one change of the editor: [from, to, inserted] in the text before it,
+// in increasing order and not overlapping, so that from the last to the first each applies to
+// the text as it was.
+function applyEdits(edits) {
+  for (let k = edits.length - 1; k >= 0; k--) {
+    const [from, to, inserted] = edits[k];
+    doc = doc.slice(0, from) + inserted + doc.slice(to);
+  }
+}
 
 function answer(data) {
-  const { id, text, mode, output, name } = data;
+  const { id, mode, output, name } = data;
   const start = performance.now();
-  const r = parse(text, {
+  const r = parse(doc, {
     mode,
     name,
     events: false,
@@ -154,9 +168,9 @@ function answer(data) {
     jsonl: output === 'jsonl',
     bytes: true,
   });
-  placeErrors(text, r.errors);
+  placeErrors(doc, r.errors);
   const message = {
-    id, kind: 'parse', result: r.result, resultName: r.resultName, errors: r.errors,
+    id, version, kind: 'parse', result: r.result, resultName: r.resultName, errors: r.errors,
     counts: r.counts, output,
   };
   const transfer = [];
@@ -171,53 +185,123 @@ function answer(data) {
 }
 
 function answerScore(data) {
-  const { id, text, mode } = data;
+  const { id, mode } = data;
   const start = performance.now();
-  const s = scoreOf(text, mode, text.length <= data.musicxmlLimit);
+  const s = scoreOf(doc, mode, doc.length <= data.musicxmlLimit);
   const song = readMidi(s.midi);
   const cols = s.columns;
   const c = Object.fromEntries(tav.NOTE_COLUMNS.map((name, i) => [name, i]));
   const extent = extentOf(s.notes, cols, s.bars, c);
   self.postMessage({
-    id, kind: 'score', midi: s.midi, song, extent, notes: s.notes, columns: cols,
-    musicxml: s.musicxml, warnings: s.warnings, scoreMs: performance.now() - start,
-  }, [s.midi.buffer, song.notes.buffer, extent.order.buffer, extent.bars.buffer, s.notes.buffer]);
+    id, version, kind: 'score', midi: s.midi, song, extent, notes: s.notes, columns: cols,
+    sources: s.sources, musicxml: s.musicxml, warnings: s.warnings,
+    scoreMs: performance.now() - start,
+  }, [s.midi.buffer, song.notes.buffer, extent.order.buffer, extent.bars.buffer, s.notes.buffer,
+    s.sources.buffer]);
 }
 
+// --- Keeping the text across reloads --------------------------------------------------------
+
+// Texts longer than this are not kept (a few million characters is what browsers allow a page
+// without asking); the keeping waits for a pause in the typing.
+const MAX_KEPT = 2_000_000;
+const KEEP_DELAY_MS = 500;
+const DB_NAME = 'tavreader';
+const DB_STORE = 'page';
+const DB_KEY = 'text';
+
+let keeping = false; // whether this worker keeps the text (the page asks one of its two)
+let keptName = 'untitled.tav';
+let keepTimer = 0;
+
+function database() {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open(DB_NAME, 1);
+    open.onupgradeneeded = () => open.result.createObjectStore(DB_STORE);
+    open.onsuccess = () => resolve(open.result);
+    open.onerror = () => reject(open.error);
+  });
+}
+
+// One request on the store: its result, or null when the store cannot be had (storage not
+// allowed, or full): the text is then simply not kept.
+async function onStore(mode, act) {
+  try {
+    const db = await database();
+    return await new Promise((resolve, reject) => {
+      const tx = db.transaction(DB_STORE, mode);
+      const request = act(tx.objectStore(DB_STORE));
+      tx.oncomplete = () => { db.close(); resolve(request.result ?? null); };
+      tx.onerror = () => { db.close(); reject(tx.error); };
+      tx.onabort = () => { db.close(); reject(tx.error); };
+    });
+  } catch {
+    return null;
+  }
+}
+
+function keepLater() {
+  if (!keeping) return;
+  clearTimeout(keepTimer);
+  keepTimer = setTimeout(() => {
+    const kept = doc.length > MAX_KEPT ? null : { name: keptName, text: doc };
+    onStore('readwrite', (store) => (kept ? store.put(kept, DB_KEY) : store.delete(DB_KEY)));
+  }, KEEP_DELAY_MS);
+}
+
+async function kept() {
+  const k = await onStore('readonly', (store) => store.get(DB_KEY));
+  return k && typeof k.text === 'string' && typeof k.name === 'string' ? k : null;
+}
+
+// --- Requests -----------------------------------------------------------------------------
+
 self.onmessage = async ({ data }) => {
+  // The text first, as it comes: every later request is about the text after these edits.
+  if (data.text !== undefined) {
+    doc = data.text;
+    version = data.version;
+    keepLater();
+    return;
+  }
+  if (data.edits !== undefined) {
+    applyEdits(data.edits);
+    version = data.version;
+    keepLater();
+    return;
+  }
+  if (data.keep !== undefined) {
+    keeping = true;
+    keptName = data.keep;
+    keepLater();
+    return;
+  }
+  if (data.kept) {
+    self.postMessage({ id: data.id, kind: 'kept', kept: await kept() });
+    return;
+  }
   await ready(); // after a parse that ran out of memory, the reader is made anew
   try {
     if (data.timeline) {
       // The timeline picture of the score library, of the whole text, for a download.
-      const r = parse(data.text, { mode: data.mode, title: data.name, trace: false,
+      const r = parse(doc, { mode: data.mode, title: data.name, trace: false,
         jsonl: false, events: false });
       self.postMessage({ id: data.id, kind: 'timeline', svg: r.svg });
-      return;
-    }
-    if (data.hover) {
-      const h = hoverAt(data.text, data.pos, data.mode);
+    } else if (data.hover) {
+      const h = hoverAt(doc, data.pos, data.mode);
       self.postMessage({ id: data.id, kind: 'hover', hover: h });
-      return;
-    }
-    if (data.musicxml) {
-      const s = score(data.text, { mode: data.mode, midi: false });
+    } else if (data.musicxml) {
+      const s = score(doc, { mode: data.mode, midi: false });
       self.postMessage({ id: data.id, kind: 'musicxml', musicxml: s.musicxml });
-      return;
+    } else if (data.score) {
+      answerScore(data);
+    } else if (data.parse) {
+      answer(data);
     }
-    latest = data.id;
-    answer(data);
-    // The score waits for a moment in which no newer request came: for a long text, one
-    // longer than the pause between keystrokes, so that its making never delays a parse.
-    const pause = data.text.length > LARGE_TEXT ? LARGE_PAUSE_MS : 0;
-    await new Promise((r) => setTimeout(r, pause));
-    if (latest !== data.id || data.score === false) {
-      self.postMessage({ id: data.id, kind: 'score', skipped: true });
-      return;
-    }
-    answerScore(data);
   } catch (e) {
-    self.postMessage({ id: data.id, kind: 'failure', failure: String(e.message ?? e) });
+    self.postMessage({ id: data.id, version, kind: data.score ? 'score' : 'failure',
+      failure: String(e.message ?? e) });
   }
 };
 
-self.postMessage({ ready: true, version, vocabulary: tav.vocabulary() });
+self.postMessage({ ready: true, version: tav.version, vocabulary: tav.vocabulary() });

@@ -194,6 +194,56 @@ def check_cases(tav_dump):
             fail("%s: notes %s, not %s" % (source, got, expected))
 
 
+# The ids of the <note> elements in the order written: n and the byte offset of the note's name
+# in the source; a later piece of a split note adds how many divisions after the note's start
+# it lies; a rest that only fills a measure has none.
+ID_CASES = [
+    # The guide's piece: the chord's notes by their own names, "{" at 39 being none.
+    (PIECE, ["n23", "n25", "n29", "n31", "n40", "n44", "n46", "n49", "n62", "n67", "n69",
+             "n74", "n84", "n89"]),
+    # Whole notes in 2/4 (one division a quarter): each is split at the bar line, its second
+    # half two divisions on.
+    (b"[ \\meter<2,4> c/2 d/1 e ]", ["n14", "n18", "n18-2", "n22", "n22-2"]),
+    # 5/8 is a half tied to an eighth (two divisions a quarter), four divisions on.
+    (b"[ c*5/8 d*3/8 ]", ["n2", "n2-4", "n8"]),
+    # The second part ends a measure early: the whole-measure rest that fills it has no id.
+    (b"{ [ c/1 d/1 ], [ e/1 ] }", ["n4", "n8", "n17", None]),
+    # A written rest has its id; the chord's quarter goes to voice 2 after the line.
+    (b"[ c _/4 {e/2,g/4} ]", ["n2", "n4", "n9", "n13"]),
+]
+
+
+def check_ids(tav_dump):
+    for source, expected in ID_CASES:
+        r = run(tav_dump, "--format", "musicxml", "-", stdin=source)
+        got = [el.get("id") for el in ET.fromstring(r.stdout).iter("note")]
+        if got != expected:
+            fail("%s: note ids %s, not %s" % (source, got, expected))
+
+
+def check_note_ids(path, root):
+    """Every sounding note has an id, unique in the score, at a note's name in the source."""
+    with open(path, "rb") as f:
+        source = f.read().replace(b"\r", b"")
+    seen = set()
+    for el in root.iter("note"):
+        i = el.get("id")
+        if i is None:
+            if el.find("pitch") is not None:
+                fail("%s: a note without an id" % path)
+                return
+            continue
+        if i in seen:
+            fail("%s: the note id %s twice" % (path, i))
+            return
+        seen.add(i)
+        offset = int(i[1:].split("-")[0])
+        if not i.startswith("n") or not source[offset:offset + 1].isalpha() and \
+                source[offset:offset + 1] != b"_":
+            fail("%s: the note id %s names no note" % (path, i))
+            return
+
+
 def check_mxl(tav_dump, out):
     src = os.path.join(out, "piece.tav")
     with open(src, "wb") as f:
@@ -254,6 +304,7 @@ def check_every_file(tav_dump, paths):
         counts = {len(p.findall("measure")) for p in root.findall("part")}
         if len(counts) != 1 or 0 in counts:
             fail("%s: parts of %s measures" % (path, sorted(counts)))
+        check_note_ids(path, root)
         ids = [p.get("id") for p in root.findall("part-list/score-part")]
         if ids != [p.get("id") for p in root.findall("part")]:
             fail("%s: the part list does not name the parts" % path)
@@ -270,6 +321,7 @@ def main():
             if os.path.isdir(a) else [a]
     check_piece(tav_dump, out)
     check_cases(tav_dump)
+    check_ids(tav_dump)
     check_mxl(tav_dump, out)
     check_usage(tav_dump, out)
     n = check_every_file(tav_dump, paths)

@@ -1,6 +1,8 @@
 // verovio.mjs - verovio (npm, its WebAssembly toolkit) reads tav-dump's MusicXML: every file
 // loads and engraves without an error in verovio's log, and the onsets of its timemap are
-// where check.py found the note heads (DIR/NAME.onsets.json, in quarter notes).
+// where check.py found the note heads (DIR/NAME.onsets.json, in quarter notes); every <note>
+// id of the MusicXML is the id of a note or rest of verovio's (what the page finds a source
+// note's SVG element by), and the first page's SVG has the ids of its notes as element ids.
 //
 //   node verovio.mjs DIR NAME...
 import fs from 'node:fs';
@@ -13,6 +15,14 @@ const module = await createVerovioModule();
 const toolkit = new VerovioToolkit(module);
 toolkit.setOptions({ xmlIdSeed: 1, expandNever: true });  // the score as written: no repeats
 let passed = 0, failed = 0;
+
+// Whether verovio kept a MusicXML note id: an element of some page has it, and on the first
+// page it is the <g> of a note or a rest.
+function kept(svg, id) {
+  const page = toolkit.getPageWithElement(id);
+  if (page < 1) return false;
+  return page !== 1 || new RegExp(`<g id="${id}" class="(note|rest|mRest)\\b`).test(svg);
+}
 const tolerance = 1 / 480;
 
 for (const name of names) {
@@ -23,7 +33,10 @@ for (const name of names) {
   for (const line of log.split('\n'))
     if (/error/i.test(line)) problems.push(`verovio: ${line.trim()}`);
   if (!problems.length) {
-    toolkit.renderToSVG(1);
+    const svg = toolkit.renderToSVG(1);
+    const ids = [...xml.matchAll(/<note id="([^"]*)"/g)].map((m) => m[1]);
+    const lost = ids.filter((id) => !kept(svg, id));
+    if (lost.length) problems.push(`${lost.length} note ids lost, the first ${lost[0]}`);
     const expected = JSON.parse(fs.readFileSync(path.join(dir, `${name}.onsets.json`), 'utf8'));
     // verovio plays a grace note on the beat and the note after it a little later: the grace
     // notes are no onsets (check.py leaves them out too), and the note after one may come late

@@ -63,6 +63,17 @@ TEST(ScoreFraction, SumsAndProducts) {
   EXPECT_TRUE(is(Fraction::of(3, 8) / Fraction::of(3, 4), 1, 2));
   EXPECT_TRUE(is(Fraction::of(3, 8) / Fraction(), 0, 1));
 
+  // Products of terms below 2^31 are made in 64 bits; at 2^31 and beyond in 128: the same
+  // lowest terms and signs either way.
+  const int64_t k31 = int64_t{1} << 31;
+  EXPECT_TRUE(is(Fraction::of(-6, 35) * Fraction::of(14, 9), -4, 15));
+  EXPECT_TRUE(is(Fraction::of(-6, 35) * Fraction::of(-14, 9), 4, 15));
+  EXPECT_TRUE(is(Fraction::of(k31 - 1, 3) * Fraction::of(3, k31 - 1), 1, 1));
+  // 2^62 - 2^33 + 3 over 14: both factors odd, neither a multiple of 7 (2^31 is 2 mod 7).
+  EXPECT_TRUE(is(Fraction::of(k31 - 1, 2) * Fraction::of(k31 - 3, 7), (k31 - 1) * (k31 - 3), 14));
+  EXPECT_TRUE(is(Fraction::of(k31, 3) * Fraction::of(3, k31 + 1), k31, k31 + 1));
+  EXPECT_TRUE(is(Fraction::of(1, k31 - 1) * Fraction::of(1, k31 - 1), 1, (k31 - 1) * (k31 - 1)));
+
   // Beyond the 64-bit fast path, still exact when the result fits.
   bool exact = true;
   Fraction big = Fraction::of(kMax, 3);

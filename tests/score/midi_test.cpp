@@ -1,6 +1,7 @@
 // midi_test.cpp - the MIDI writer's bytes, read back by the strict reader of smf.h: chunk
 // structure, notes and their ticks, rounding, velocities, channels,
-// meta events, notes in milliseconds under tempo changes, and times at the limits.
+// meta events, notes in milliseconds under tempo changes, times at the limits; and the
+// stream of one sequence at a time, which makes the same bytes.
 #include <gtest/gtest.h>
 
 #include "score/midi.h"
@@ -340,4 +341,82 @@ TEST(ScoreMidi, EmptyDocuments) {
   ASSERT_EQ(f.tracks.size(), 2u);
   ASSERT_EQ(f.tracks[1].size(), 1u);  // the end of the track, after the silence
   EXPECT_EQ(f.tracks[1][0].tick, 3 * kQuarter);
+}
+
+// --- The stream: one sequence at a time, the same bytes as the whole document.
+
+namespace {
+
+struct Streamed {
+  bool stood = false;  // finish() said the tracks stand on their own
+  std::string bytes;   // head() and the tracks, when they do
+};
+
+Streamed stream(std::string_view notation) {
+  Streamed s;
+  std::string tracks;
+  tav::score::MidiStream m([&](std::string_view t) { tracks.append(t.data(), t.size()); });
+  tav::reader r;
+  r.parse_buffer(notation, m);
+  s.stood = m.finish();
+  if (s.stood) s.bytes = m.head() + tracks;
+  return s;
+}
+
+std::string whole(std::string_view notation) {
+  tav::reader r;
+  return tav::score::midi_file(tav::score::read_buffer(r, notation));
+}
+
+}  // namespace
+
+TEST(ScoreMidiStream, SameBytesAsTheWholeDocument) {
+  struct Case {
+    const char* what;
+    const char* notation;
+    bool stood;  // the tracks independent of each other
+  };
+  const Case cases[] = {
+      {"one sequence", "[c/4 d e \\meter<3,4> f g a]", true},
+      {"no sequence at all", "", true},
+      {"signatures of several sequences at the same ticks, one kept",
+       "{[\\meter<3,4> \\key<2> c/4 d | \\mark<\"A\"> e],[\\meter<3,4> \\key<2> g/2 \\mark<\"A\">],"
+       "[\\title<\"T\"> \\composer<\"C\"> \\text<\"x\"> c/8]}",
+       true},
+      {"a tempo, no note in milliseconds",
+       "{[c/4 \\tempo<90> d e],[\\tempo<60> g/2 \\fermata(a) \\rit(h c)]}", true},
+      {"notes in milliseconds, no tempo", "{[c*250ms d*500ms \\meter<2,4> e/4],[f*1s g]}", true},
+      {"a tempo in one sequence, milliseconds in another", "{[\\tempo<90> c/4],[d*500ms e]}",
+       false},
+      {"a repeated passage", "[\\repeatBegin c/4 d \\repeatEnd e]", false},
+      {"time running backwards under signatures",
+       "{[c/2 d*4294967295/2 \\key<2> e/1],[\\key<-1> f/4 \\meter<3,4>]}", true},
+      {"the last sequence not closed", "{[c/4 d],[e \\meter<3,4> f", true},
+      {"instruments and velocities",
+       "{[\\instr<\"Flute\"> \\i<0.5> c/4 \\cresc(d e) \\stacc(f)],[\\instr<\"Cello\"> \\tie c/2]}",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Streamed s = stream(c.notation);
+    EXPECT_EQ(s.stood, c.stood);
+    if (s.stood) {
+      EXPECT_EQ(s.bytes, whole(c.notation));
+    }
+  }
+}
+
+TEST(ScoreMidiStream, SignaturesInTheTimeOrderOfAllTracks) {
+  // Track 1 reaches half a whole note before its \key<2> at tick 0 (the next note runs back);
+  // track 2's \key<-1> at tick 0 comes first in time order, so it comes first in track 0.
+  const char* notation = "{[c/2 d*4294967295/2 \\key<2> e/1],[\\key<-1> f/4]}";
+  Streamed s = stream(notation);
+  ASSERT_TRUE(s.stood);
+  Smf f = read(s.bytes);
+  auto keys = metas(f.tracks[0], 0x59);
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].tick, 0);
+  EXPECT_EQ(keys[0].data, bytes({0xFF, 0}));
+  EXPECT_EQ(keys[1].tick, 0);
+  EXPECT_EQ(keys[1].data, bytes({2, 0}));
 }

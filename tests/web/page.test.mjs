@@ -235,8 +235,8 @@ describe('the page', () => {
     // 1/2 tied to 1/16; everything else is one note value within its bar. So 10 note elements
     // for the 9 notes, each found in the source, and one rest.
     const engraved = await page.evaluate(`(() => {
-      const e = __tav.state.engraved;
-      const of = (sel) => [...document.querySelectorAll('#score svg ' + sel)].map((g) => e.idToNote.get(g.id));
+      const of = (sel) => [...document.querySelectorAll('#score svg ' + sel)]
+        .map((g) => __tav.noteOfId(g.id));
       return { notes: of('g.note'), rests: of('g.rest') };
     })()`);
     assert.equal(s.notes, 10, 'note elements');
@@ -308,6 +308,29 @@ describe('the page', () => {
     assert.equal(s.errors[0].offset, Buffer.byteLength(text.slice(0, at)) + 1);
     assert.deepEqual(s.underlined, [s.errors[0].offset]);
     assert.equal(s.diagnostics[0].text, '?');
+  });
+
+  test('edits in a burst, several in one change: the reader follows the text by its edits', async () => {
+    await edit(Buffer.from('[ c d e ]\n'));
+    const was = await page.evaluate('document.body.dataset.tab');
+    await tab('trace');
+    // Without waiting for an answer between them: a replacement and an insertion in one
+    // change, an insertion before everything (a character of two bytes), a deletion at the
+    // end, an unknown character; the answers that come in between are of older texts.
+    await act(`const v = __tav.editor.view;
+      v.dispatch({ changes: [{ from: 2, to: 3, insert: 'fis' }, { from: 5, insert: ' g ? a' }] });
+      v.dispatch({ changes: { from: 0, insert: '% \u00e9\\n' } });
+      v.dispatch({ changes: { from: v.state.doc.length - 1, to: v.state.doc.length } });`);
+    const text = await page.evaluate('__tav.editor.text');
+    assert.equal(text, '% \u00e9\n[ fis d g ? a e ]');
+    const file = join(scratch, 'burst.tav');
+    writeFileSync(file, text);
+    const s = await shown();
+    sameBytes(s.output, tvNa(file), 'the trace of the text after the edits');
+    assert.deepEqual(s.errors.map((e) => [e.code, e.selected, e.offset]),
+      [['unknown_character', '?', Buffer.byteLength(text.slice(0, text.indexOf('?')))]]);
+    assert.deepEqual(s.underlined, [s.errors[0].offset]);
+    await tab(was);
   });
 
   test('a bar too long in 3/4: a warning underline and its entry in the problems list',
@@ -500,7 +523,7 @@ describe('the page', () => {
     if (spans) {
       // A click on the engraved e& selects it in the source (on its note head, whose middle
       // is hollow in a half note: the event is sent to it rather than to a point).
-      const id = await page.evaluate(`__tav.state.engraved.noteToId.get(5)`);
+      const id = await page.evaluate(`__tav.idOfNote(5)`);
       await page.evaluate(`document.querySelector('[id="${id}"] .notehead')
         .dispatchEvent(new MouseEvent('click', { bubbles: true }))`);
       const sel = await page.evaluate(`(() => { const s = __tav.editor.view.state.selection.main;
@@ -509,7 +532,8 @@ describe('the page', () => {
       // The cursor on the a marks it in the score.
       const at = text.indexOf('( a/8 b') + 2;
       await page.evaluate(`__tav.editor.select(${at}, ${at})`);
-      const marked = await page.evaluate(`[...document.querySelectorAll('#score .note.selected')].map((g) => __tav.state.engraved.idToNote.get(g.id))`);
+      const marked = await page.evaluate(`[...document.querySelectorAll('#score .note.selected')]
+        .map((g) => __tav.noteOfId(g.id))`);
       assert.deepEqual(marked, [7]);
     } else {
       t.diagnostic('the reader gives no source spans yet: selection not tested');
@@ -537,6 +561,48 @@ describe('the page', () => {
       const head = await page.evaluate('Number(document.body.dataset.playhead)');
       assert.ok(head >= 3 / 4 - 0.01 && head < 3 / 4 + 0.5, `from the chord (${head})`);
       await page.click('#stop');
+    }
+  });
+
+  test('score and source find each other by the notes\' ids: a chord\'s voices, a note after ' +
+    'an error, a rest, a second part', async () => {
+    // Bytes and text indices differ after the é: the ids count bytes, the editor characters.
+    const text = '% \u00e9t\u00e9\n{\n  [ \\meter<4,4> c d {e, g, c2} f |\n    a ? h c2 _ ],\n' +
+      '  [ c1 c c c ]\n}\n';
+    await edit(Buffer.from(text));
+    await tab('score');
+    await settleScore();
+    // The note written at each place, with the source it must select: the g in the middle of
+    // the chord, the h after the unknown character (an error the reader goes on after), the
+    // rest, the third c of the second part (the same key and length as its neighbours).
+    const cases = [
+      { what: 'the chord\'s middle voice', at: text.indexOf('g, c2'), source: 'g' },
+      { what: 'its top voice', at: text.indexOf('c2}'), source: 'c2' },
+      { what: 'a note after an error', at: text.indexOf('h c2'), source: 'h' },
+      { what: 'a rest', at: text.indexOf('_ ]'), source: '_' },
+      { what: 'the third c of the second part', at: text.lastIndexOf('c c'), source: 'c' },
+    ];
+    assert.ok((await shown()).errors.some((e) => e.code === 'unknown_character'),
+      'the ? is an error');
+    for (const c of cases) {
+      const id = `n${Buffer.byteLength(text.slice(0, c.at))}`;
+      // The engraving has an element with the MusicXML note's id (verovio kept it).
+      const kind = await page.evaluate(`document.querySelector('#score svg [id="${id}"]')
+        ?.getAttribute('class') ?? null`);
+      assert.ok(kind === 'note' || kind === 'rest', `${c.what}: engraved as ${id} (${kind})`);
+      // A click on it selects its source.
+      await page.evaluate(`(() => { const g = document.querySelector('#score svg [id="${id}"]');
+        (g.querySelector('.notehead') ?? g.querySelector('use, path') ?? g)
+          .dispatchEvent(new MouseEvent('click', { bubbles: true })); })()`);
+      const sel = await page.evaluate(`(() => { const s = __tav.editor.view.state.selection.main;
+        return [s.from, __tav.editor.text.slice(s.from, s.to)]; })()`);
+      assert.deepEqual(sel, [c.at, c.source], `${c.what}: the click selects it in the source`);
+      // The cursor moved onto it elsewhere first, then into it: it is the one marked.
+      await page.evaluate(`__tav.editor.select(0, 0)`);
+      await page.evaluate(`__tav.editor.select(${c.at + 1}, ${c.at + 1})`);
+      const marked = await page.evaluate(`[...document.querySelectorAll('#score .selected')]
+        .map((g) => g.id)`);
+      assert.deepEqual(marked, [id], `${c.what}: the cursor in the source marks it in the score`);
     }
   });
 

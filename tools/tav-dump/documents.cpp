@@ -6,7 +6,10 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
+
+#include <sys/stat.h>
 
 #include "input.h"
 #include "mxl.h"
@@ -57,7 +60,7 @@ Diagnostic problemOf(const score::Error& e) {
 }
 
 score::Document readDocument(tav::reader& reader, const char* name, int16_t mode) {
-  score::Collector c;
+  score::Collector c(&reader);
   if (isStdin(name)) {
     auto read = [](char* buffer, size_t size) { return readStdin(nullptr, buffer, size); };
     c.finish(reader.parse_stream(read, c, mode));
@@ -268,12 +271,115 @@ class PictureOutput {
   int saved_ = 0;
 };
 
+// The tracks of a MIDI file made one sequence after another, waiting in a temporary file
+// (in memory without one) for the header and track 0, which are made last and come first.
+class TrackSpill {
+ public:
+  TrackSpill() : file_(std::tmpfile()) {}
+  ~TrackSpill() {
+    if (file_) std::fclose(file_);
+  }
+  TrackSpill(const TrackSpill&) = delete;
+  TrackSpill& operator=(const TrackSpill&) = delete;
+
+  void add(std::string_view bytes) {
+    if (!file_) {
+      memory_.append(bytes.data(), bytes.size());
+      return;
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+      throw std::runtime_error("temporary file");
+  }
+  // Hands every byte added to out, in pieces.
+  template <class Out>
+  void copy(Out&& out) {
+    if (!file_) return out(std::string_view(memory_));
+    if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0)
+      throw std::runtime_error("temporary file");
+    std::string piece(kPiece, '\0');
+    std::size_t n;
+    while ((n = std::fread(&piece[0], 1, piece.size(), file_)) > 0)
+      out(std::string_view(piece.data(), n));
+    if (std::ferror(file_)) throw std::runtime_error("temporary file");
+  }
+
+ private:
+  static constexpr std::size_t kPiece = std::size_t{1} << 20;  // a megabyte a read
+  std::FILE* file_;
+  std::string memory_;
+};
+
+// Feeds one input to the MIDI stream; its errors go to `problems` as they arrive.
+struct MidiHandler {
+  score::MidiStream& stream;
+  ProblemWriter& problems;
+  const char* name;
+  uint64_t errors = 0;
+  template <class Event>
+  void operator()(const Event& e) {
+    stream(e);
+  }
+  void operator()(const tav::error& e) {
+    ++errors;
+    problems.add(name, diagnosticOfEvent(e));
+  }
+};
+
+// Whether the file can be read a second time: a pipe or a device cannot.
+bool isRegularFile(const char* name) {
+  struct stat st;
+  return stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A named file's MIDI, made one sequence at a time (score::MidiStream); from the whole
+// document, read again, when its tracks depend on each other (so only for a regular file).
+int streamMidi(tav::reader& reader, const char* file, int16_t mode, const char* output) {
+  TrackSpill spill;
+  score::MidiStream stream([&](std::string_view t) { spill.add(t); });
+  tav::result result;
+  uint64_t errors;
+  {
+    ProblemWriter problems(ReportStyle::text);
+    MidiHandler handler{stream, problems, file};
+    result = reader.parse_file(file, handler, mode);
+    errors = handler.errors;
+  }
+  if (result == tav::result::not_opened) return 1;
+  if (!stream.finish()) {
+    score::Document doc = readDocument(reader, file, mode);
+    if (doc.result == tav::result::not_opened) return 1;  // gone meanwhile
+    std::string bytes = score::midi_file(doc);
+    PictureOutput out(output);
+    if (!out.open()) return 1;
+    out.write(bytes);
+    int status = out.close();
+    if (status) return status;
+    return errors == 0 && result == tav::result::ok ? 0 : 1;
+  }
+  std::string head = stream.head();
+  PictureOutput out(output);
+  if (!out.open()) return 1;
+  out.write(head);
+  spill.copy([&](std::string_view piece) { out.write(piece); });
+  int status = out.close();
+  if (status) return status;
+  return errors == 0 && result == tav::result::ok ? 0 : 1;
+}
+
 }  // namespace
 
 int writePicture(const char* file, int16_t mode, Picture kind, const char* output) {
   tav::reader reader;
+  if (kind == Picture::midi && !isStdin(file) && isRegularFile(file)) {
+    try {
+      return streamMidi(reader, file, mode, output);
+    } catch (const std::runtime_error&) {  // the temporary file of the tracks failed
+      std::fprintf(stderr, "tav-dump: temporary file: %s\n", std::strerror(errno));
+      return 1;
+    }
+  }
   if (kind != Picture::svg) {
-    // MIDI and MusicXML are written from the full document.
+    // MusicXML, and MIDI of standard input, a pipe or a device, from the full document.
     score::Document doc = readDocument(reader, file, mode);
     {
       ProblemWriter problems(ReportStyle::text);

@@ -30,22 +30,36 @@ constexpr const char* kI8 = "i1";
 constexpr const char* kF64 = "<f8";
 
 // The lowest and highest MIDI key: the notation's key is clamped to these.
-constexpr int64_t kMidiLow = 0, kMidiHigh = 127;
+constexpr int32_t kMidiLow = 0, kMidiHigh = 127;
 // What the integer columns hold where there is nothing: a note outside a chord, the key of
 // a rest.
 constexpr int32_t kNone = -1;
 
 // The time a note takes in quarter notes, as the reader reckons it (tav_effective_duration);
 // a zero denominator takes none.
-double quarters(const tav_note& n) {
+double quarters(int32_t num, int32_t den, int16_t dots) {
+  tav_note n{};
+  n.duration = tav_frac{num, den};
+  n.dots = dots;
   const tav_frac e = tav_effective_duration(&n);
   return e.den == 0 ? 0.0 : 4.0 * e.num / e.den;
 }
 
-int8_t midi_key(const tav_note& n) {
-  if (n.pitch_class < 0) return static_cast<int8_t>(kNone);
-  int64_t k = 12 * (static_cast<int64_t>(n.octave) + 4) + n.pitch_class + n.accidentals;
-  return static_cast<int8_t>(k < kMidiLow ? kMidiLow : k > kMidiHigh ? kMidiHigh : k);
+// The same without the reader's reduction where it changes nothing: the dotted duration's
+// numerator and denominator, formed in 64 bits, are exact in a double, and so is 4 times
+// the numerator; a division of equal fractions rounds to the same double, so the reduced
+// terms give the same quotient as long as reducing leaves them as they are, which it does
+// while both products fit in 32 bits (without the most negative value, whose sign the
+// reduction could not turn). Other durations take the reader's own arithmetic.
+double quarters_fast(int32_t num, int32_t den, int8_t dots) {
+  static constexpr int64_t kNum[3] = {1, 3, 7};
+  static constexpr int64_t kDen[3] = {1, 2, 4};
+  const int k = dots >= 0 && dots <= 2 ? dots : 0;
+  const int64_t a = kNum[k] * num, b = kDen[k] * den;
+  constexpr int64_t kMost = INT32_MAX;
+  if (a < -kMost || a > kMost || b < -kMost || b > kMost) return quarters(num, den, dots);
+  // + 0.0: a zero over a negative denominator is 0, as the reduced 0/1 gives it, not -0.
+  return b == 0 ? 0.0 : 4.0 * static_cast<double>(a) / static_cast<double>(b) + 0.0;
 }
 
 // Memory for columns. A small block is malloc's; a large one is mapped pages of its own
@@ -78,6 +92,24 @@ void* block_grow(void* p, std::size_t bytes, std::size_t new_bytes) {
 #endif
   (void)bytes;
   return std::realloc(p, new_bytes);
+}
+
+// Puts the pages of bytes [from, to) of a mapped block in place in one call, before rows are
+// written there: cheaper than taking a page fault for each (MADV_POPULATE_WRITE, Linux 5.14).
+// Where the kernel has no such call, or for a block of malloc's, nothing is done and the
+// writes fault the pages in as before.
+void block_populate(void* p, std::size_t bytes, std::size_t from, std::size_t to) {
+#if defined(__linux__) && defined(MREMAP_MAYMOVE)
+  constexpr int kPopulateWrite = 23;   // MADV_POPULATE_WRITE, for headers older than the kernel
+  constexpr std::size_t kPage = 4096;  // the smallest page: a range rounded out to it is valid
+  if (bytes < kMapFrom || from >= to) return;
+  from &= ~(kPage - 1);
+  to = (to + kPage - 1) & ~(kPage - 1);
+  if (to > bytes) to = bytes;
+  (void)madvise(static_cast<char*>(p) + from, to - from, kPopulateWrite);
+#else
+  (void)p, (void)bytes, (void)from, (void)to;
+#endif
 }
 
 void block_free(void* p, std::size_t bytes) {
@@ -121,6 +153,11 @@ class Buf {
     p_ = static_cast<T*>(q);
     cap_ = c;
   }
+  // Makes rows [from, to) of the capacity ready for writing (block_populate).
+  void populate(std::size_t from, std::size_t to) {
+    block_populate(p_, cap_ * sizeof(T), from * sizeof(T), to * sizeof(T));
+  }
+  std::size_t capacity() const { return cap_; }
   // Gives the block back; no rows.
   void reset() noexcept {
     block_free(p_, cap_ * sizeof(T));
@@ -151,23 +188,98 @@ class Buf {
   std::size_t n_ = 0, cap_ = 0;
 };
 
-// The columns of one file.
+// The columns of one file. The note handler writes only what the reader gives, at row
+// `rows` of each column; what is derived from it (onset, quarters, midi_key) is computed a
+// block of rows at a time, in loops of their own, and the columns are told their rows when
+// the parse is over (finish).
 struct Notes {
   Buf<int32_t> sequence, chord, voice, position_num, position_den, duration_num, duration_den;
   Buf<int16_t> octave, accidentals;  // the reader's int16_t: any value of it may be written
   Buf<int8_t> pitch_class, midi_key, dots, absolute;  // -2 to 11, -1 to 127, 0 to 2, 0 or 1
   Buf<double> onset, quarters;
-  // Every column has the same rows and capacity: one check makes room in all of them.
-  void make_room() {
-    if (!sequence.full()) return;
-    for (auto* b :
-         {&sequence, &chord, &voice, &position_num, &position_den, &duration_num, &duration_den})
-      b->grow();
-    for (auto* b : {&octave, &accidentals}) b->grow();
-    for (auto* b : {&pitch_class, &midi_key, &dots}) b->grow();
-    absolute.grow();
-    onset.grow();
-    quarters.grow();
+  // Rows written; rows below `ready` are in every column's capacity, and their pages in
+  // place: one check per note makes room in every column.
+  std::size_t rows = 0, ready = 0;
+  // Derives the last rows and gives every column its rows.
+  void finish() {
+    derive(derived, rows);
+    each([this](auto& b) { b.set_size(rows); });
+  }
+  // Derives the rows written since the last call and makes room for the rows from `rows`
+  // to the new `ready`; throws std::bad_alloc.
+  void next_rows() {
+    derive(derived, rows);
+    derived = rows;
+    std::size_t cap = sequence.capacity();
+    if (rows == cap) {
+      each([](auto& b) { b.grow(); });
+      cap = sequence.capacity();
+    }
+    if (rows == populated) {
+      populated = cap - rows < kPopulateRows ? cap : rows + kPopulateRows;
+      const std::size_t from = rows, to = populated;
+      each([from, to](auto& b) { b.populate(from, to); });
+    }
+    ready = populated - rows < kBlockRows ? populated : rows + kBlockRows;
+  }
+
+ private:
+  // Rows derived at a time, while their columns are still in the cache.
+  static constexpr std::size_t kBlockRows = std::size_t(1) << 12;
+  // Rows whose pages are populated at a time, a few hundred kilobytes of every column ahead
+  // of the rows being written: few calls to the kernel.
+  static constexpr std::size_t kPopulateRows = std::size_t(1) << 16;
+  std::size_t derived = 0, populated = 0;
+
+  template <class F>
+  void each(F&& f) {
+    f(sequence), f(chord), f(voice), f(position_num), f(position_den), f(duration_num);
+    f(duration_den), f(octave), f(accidentals), f(pitch_class), f(midi_key), f(dots);
+    f(absolute), f(onset), f(quarters);
+  }
+  // onset, quarters and midi_key of rows [from, to), each in a loop of its own without a
+  // branch on the rows' values (the one of midi_key in vector instructions); the rare
+  // duration whose dotted terms leave 32 bits is done again with the reader's arithmetic.
+  void derive(std::size_t from, std::size_t to) {
+    const int32_t* pn = position_num.data();
+    const int32_t* pd = position_den.data();
+    double* on = onset.data();
+    for (std::size_t i = from; i < to; ++i) {
+      const int32_t d = pd[i];
+      const double o = 4.0 * pn[i] / static_cast<double>(d | (d == 0));  // no division by 0
+      on[i] = d != 0 ? o : 0.0;
+    }
+    static constexpr int32_t kNum[4] = {1, 3, 7, 1};  // by dots, 0 to 2; 3: any other count
+    static constexpr int32_t kDen[4] = {1, 2, 4, 1};
+    const int32_t* dn = duration_num.data();
+    const int32_t* dd = duration_den.data();
+    const int8_t* dt = dots.data();
+    const int8_t* ab = absolute.data();
+    double* q = quarters.data();
+    int64_t wide = 0;
+    for (std::size_t i = from; i < to; ++i) {
+      const int k = static_cast<uint8_t>(dt[i]) <= 2 ? dt[i] : 3;
+      const int64_t a = static_cast<int64_t>(kNum[k]) * dn[i];
+      const int64_t b = static_cast<int64_t>(kDen[k]) * dd[i];
+      wide |= (a < -INT32_MAX) | (a > INT32_MAX) | (b < -INT32_MAX) | (b > INT32_MAX);
+      const double v = 4.0 * static_cast<double>(a) / static_cast<double>(b | (b == 0)) + 0.0;
+      q[i] = (b != 0) & !ab[i] ? v : 0.0;
+    }
+    if (wide) {
+      for (std::size_t i = from; i < to; ++i)
+        if (!ab[i]) q[i] = quarters_fast(dn[i], dd[i], dt[i]);
+    }
+    const int8_t* pc = pitch_class.data();
+    const int16_t* oc = octave.data();
+    const int16_t* ac = accidentals.data();
+    int8_t* mk = midi_key.data();
+    for (std::size_t i = from; i < to; ++i) {
+      // 12 * (octave + 4) + pitch class + accidentals, in 32 bits: at most 12 * 32771 + 11 +
+      // 32767 in size, far inside them.
+      int32_t k = 12 * (static_cast<int32_t>(oc[i]) + 4) + pc[i] + ac[i];
+      k = k < kMidiLow ? kMidiLow : k > kMidiHigh ? kMidiHigh : k;
+      mk[i] = static_cast<int8_t>(pc[i] < 0 ? kNone : k);
+    }
   }
 };
 
@@ -319,26 +431,45 @@ struct Collect {
   }
 
   static int note(void* u, const tav_note* n) {
-    return guarded(u, [n](File& x) {
-      Notes& c = x.notes;
-      c.make_room();
-      // Wider values first: a store through an int8_t column may alias anything.
-      c.onset.put(n->position.den ? 4.0 * n->position.num / n->position.den : 0.0);
-      c.quarters.put(n->absolute ? 0.0 : quarters(*n));
-      c.sequence.put(x.sequence);
-      c.chord.put(x.chord);
-      c.voice.put(x.voice);
-      c.position_num.put(n->position.num);
-      c.position_den.put(n->position.den);
-      c.duration_num.put(n->duration.num);
-      c.duration_den.put(n->duration.den);
-      c.pitch_class.put(static_cast<int8_t>(n->pitch_class));
-      c.octave.put(n->octave);
-      c.accidentals.put(n->accidentals);
-      c.midi_key.put(midi_key(*n));
-      c.dots.put(static_cast<int8_t>(n->dots));
-      c.absolute.put(n->absolute ? 1 : 0);
-    });
+    File& x = f(u);
+    Notes& c = x.notes;
+    if (c.rows == c.ready) {
+      try {
+        c.next_rows();
+      } catch (const std::bad_alloc&) {
+        x.out_of_memory = true;
+        return TAV_STOP;
+      }
+    }
+    const std::size_t i = c.rows++;
+    // Every column's address first: a store through an int8_t column may alias anything.
+    int32_t* sequence = c.sequence.data();
+    int32_t* chord = c.chord.data();
+    int32_t* voice = c.voice.data();
+    int32_t* position_num = c.position_num.data();
+    int32_t* position_den = c.position_den.data();
+    int32_t* duration_num = c.duration_num.data();
+    int32_t* duration_den = c.duration_den.data();
+    int16_t* octave = c.octave.data();
+    int16_t* accidentals = c.accidentals.data();
+    int8_t* pitch_class = c.pitch_class.data();
+    int8_t* dots = c.dots.data();
+    int8_t* absolute = c.absolute.data();
+    const int32_t seq = x.sequence, ch = x.chord, vo = x.voice;
+    const tav_note note = *n;
+    sequence[i] = seq;
+    chord[i] = ch;
+    voice[i] = vo;
+    position_num[i] = note.position.num;
+    position_den[i] = note.position.den;
+    duration_num[i] = note.duration.num;
+    duration_den[i] = note.duration.den;
+    octave[i] = note.octave;
+    accidentals[i] = note.accidentals;
+    pitch_class[i] = static_cast<int8_t>(note.pitch_class);
+    dots[i] = static_cast<int8_t>(note.dots);
+    absolute[i] = note.absolute ? 1 : 0;
+    return TAV_CONTINUE;
   }
 
   static int tag_start(void* u, const tav_tag* t) {
@@ -415,7 +546,22 @@ struct Collect {
   static constexpr tav_handlers table = {
       sizeof(tav_handlers), nullptr,   nullptr,   sequence_begin, nullptr, note,  chord_begin,
       chord_voice,          chord_end, tag_start, tag_add,        tag_end, error, nullptr};
+  // The handlers of the tables asked for: without the note and chord handlers the reader
+  // reports no note or chord, without the tag handlers no tag (nor reads a tag's arguments).
+  static constexpr tav_handlers only(unsigned tables) {
+    tav_handlers h = table;
+    if (!(tables & kNoteTable)) h.note = nullptr, h.chord_begin = nullptr;
+    if (!(tables & kNoteTable)) h.chord_voice = nullptr, h.chord_end = nullptr;
+    if (!(tables & kTagTable)) h.tag_start = nullptr, h.tag_add = nullptr, h.tag_end = nullptr;
+    return h;
+  }
 };
+
+constexpr tav_handlers kNotesOnly = Collect::only(kNoteTable), kTagsOnly = Collect::only(kTagTable);
+
+const tav_handlers* handlers_for(unsigned tables) {
+  return tables == kNoteTable ? &kNotesOnly : tables == kTagTable ? &kTagsOnly : &Collect::table;
+}
 
 // One input: a file by name, or bytes in memory.
 struct Input {
@@ -425,15 +571,16 @@ struct Input {
   bool is_path = true;
 };
 
-void parse_one(tav_reader* reader, const Input& in, int16_t mode, File& out) {
-  tav_reader_set_handlers(reader, &Collect::table, &out);
+void parse_one(tav_reader* reader, const Input& in, int16_t mode, unsigned tables, File& out) {
+  tav_reader_set_handlers(reader, handlers_for(tables), &out);
   out.result = in.is_path ? tav_parse_file(reader, in.path.c_str(), mode)
                           : tav_parse_buffer(reader, in.data, in.length, mode);
+  out.notes.finish();
 }
 
 // Parses every input, on `jobs` threads; the interpreter is not touched.
-bool parse_all(const std::vector<Input>& inputs, int16_t mode, int jobs, std::vector<File>& files,
-               std::string* failure) {
+bool parse_all(const std::vector<Input>& inputs, int16_t mode, unsigned tables, int jobs,
+               std::vector<File>& files, std::string* failure) {
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   auto work = [&] {
@@ -445,7 +592,7 @@ bool parse_all(const std::vector<Input>& inputs, int16_t mode, int jobs, std::ve
     for (;;) {
       std::size_t i = next.fetch_add(1);
       if (i >= inputs.size() || failed) break;
-      parse_one(reader, inputs[i], mode, files[i]);
+      parse_one(reader, inputs[i], mode, tables, files[i]);
       if (files[i].out_of_memory || files[i].result == TAV_OUT_OF_MEMORY) failed = true;
     }
     tav_reader_destroy(reader);
@@ -871,7 +1018,7 @@ bool add_column_type(PyObject* module) {
   return true;
 }
 
-PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
+PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs, unsigned tables) {
   PyObject* seq = PySequence_Fast(inputs, "inputs must be a sequence");
   if (!seq) return nullptr;
   Py_ssize_t n = PySequence_Fast_GET_SIZE(seq);
@@ -922,7 +1069,7 @@ PyObject* read_columns(PyObject* inputs, int16_t mode, int jobs) {
       failure = "out of memory";
     }
     if (failure.empty()) {
-      Py_BEGIN_ALLOW_THREADS parsed = parse_all(list, mode, jobs, files, &failure);
+      Py_BEGIN_ALLOW_THREADS parsed = parse_all(list, mode, tables, jobs, files, &failure);
       if (parsed) {
         try {
           join(files, jobs, joined);

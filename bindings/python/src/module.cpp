@@ -375,10 +375,16 @@ PyObject* core_columns(PyObject*, PyObject* args) {
   PyObject* inputs;
   PyObject* mode_object;
   int jobs;
-  if (!PyArg_ParseTuple(args, "OOi:_columns", &inputs, &mode_object, &jobs)) return nullptr;
+  unsigned tables = kAllTables;
+  if (!PyArg_ParseTuple(args, "OOi|I:_columns", &inputs, &mode_object, &jobs, &tables))
+    return nullptr;
   int16_t mode;
   if (!parse_mode(mode_object, &mode)) return nullptr;
-  return read_columns(inputs, mode, jobs);
+  if (tables == 0 || (tables & ~unsigned(kAllTables)) != 0) {
+    PyErr_SetString(PyExc_ValueError, "tables must be 1 (notes), 2 (tags) or 3 (both)");
+    return nullptr;
+  }
+  return read_columns(inputs, mode, jobs, tables);
 }
 
 PyObject* core_warnings(PyObject*, PyObject* data) { return read_warnings(data); }
@@ -446,7 +452,8 @@ PyMethodDef core_methods[] = {
      METH_VARARGS | METH_KEYWORDS,
      "parse(source, mode=0)\n--\n\nParses a whole source: (result, events, errors)."},
     {"_columns", core_columns, METH_VARARGS,
-     "_columns(inputs, mode, jobs)\n--\n\nNotes, tags, arguments and errors as columns."},
+     "_columns(inputs, mode, jobs, tables=3)\n--\n\nNotes (tables 1), tags and arguments (2) "
+     "and errors as columns."},
     {"dump", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(core_dump)),
      METH_VARARGS | METH_KEYWORDS,
      "dump(source, mode=0, format='jsonl', name=None)\n--\n\nThe events as tav-dump's bytes."},

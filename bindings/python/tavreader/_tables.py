@@ -82,8 +82,12 @@ def _jobs(jobs: Optional[int]) -> int:
     return jobs
 
 
-def _columns(inputs, mode, jobs) -> Dict[str, Any]:
-    return _core._columns(inputs, mode, jobs)
+# Which tables _core._columns fills; the reader is asked only for their events.
+_NOTES, _TAGS, _ALL = 1, 2, 3
+
+
+def _columns(inputs, mode, jobs, tables=_ALL) -> Dict[str, Any]:
+    return _core._columns(inputs, mode, jobs, tables)
 
 
 def _raise_for(raw, name):
@@ -171,7 +175,7 @@ def notes_arrays(source, mode: int = 0) -> Dict[str, Any]:
     """The notes of a source as a dict of numpy arrays, one per column of ``NOTE_COLUMNS``
     (memoryviews when numpy is missing). No Python object is made per note."""
     inputs = _inputs(source)
-    raw = _columns(inputs, mode, 1)
+    raw = _columns(inputs, mode, 1, _NOTES)
     _raise_for(raw, inputs[0] if isinstance(inputs[0], str) else None)
     return _table(raw, "notes", NOTE_COLUMNS)
 
@@ -185,7 +189,7 @@ def tags_frame(source, mode: int = 0):
     """The tags of a source as a pandas DataFrame with the columns of ``TAG_COLUMNS``: where
     each starts and ends, and its argument values as a tuple."""
     inputs = _inputs(source)
-    raw = _columns(inputs, mode, 1)
+    raw = _columns(inputs, mode, 1, _TAGS)
     _raise_for(raw, inputs[0] if isinstance(inputs[0], str) else None)
     return _frame(_table(raw, "tags", TAG_COLUMNS))
 
@@ -202,3 +206,11 @@ def read_corpus(paths_or_glob: Union[str, "os.PathLike[str]", Sequence[Any]],
     return Corpus(_frame(_table(raw, "notes", NOTE_COLUMNS, files)),
                   _frame(_table(raw, "tags", TAG_COLUMNS, files)),
                   _frame(_table(raw, "errors", ERROR_COLUMNS, files)))
+
+
+def corpus_notes(files: Sequence[str], jobs: int = 1, mode: int = 0):
+    """The notes table of read_corpus alone, for files given by name: the reader reports no
+    tag, and no tags table is made."""
+    files = [os.fsdecode(os.fspath(p)) for p in files]
+    raw = _columns(files, mode, _jobs(jobs), _NOTES)
+    return _frame(_table(raw, "notes", NOTE_COLUMNS, files))

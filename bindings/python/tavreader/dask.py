@@ -19,7 +19,7 @@ FILES_PER_PARTITION = 100
 
 
 def _read_group(files: List[str], mode: int):
-    notes = _tables.read_corpus(files, jobs=1, mode=mode).notes
+    notes = _tables.corpus_notes(files, jobs=1, mode=mode)
     notes["file"] = notes["file"].astype(object)
     return notes
 

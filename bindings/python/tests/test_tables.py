@@ -7,6 +7,7 @@ table; and the document's tree and attributes, which never raise.
 import math
 import os
 import pathlib
+from fractions import Fraction
 
 import pytest
 
@@ -89,6 +90,57 @@ def test_tables_as_dump(path, tav_dump):
         assert all(same_value(a, b) for a, b in zip(g[8], t[8]))
 
 
+def quarters_by_rule(num, den, dots):
+    """A note's time in quarters: the written duration times 1, 3/2 or 7/4 for 0, 1 or 2 dots
+    (any other count as none), in lowest terms with a positive denominator, each term then
+    narrowed modulo 2**32 as the reader keeps them; a zero denominator takes none."""
+    k = dots if 0 <= dots <= 2 else 0
+    n, d = (1, 3, 7)[k] * num, (1, 2, 4)[k] * den
+    if d == 0:
+        return 0.0
+    f = Fraction(n, d)
+    n, d = ((v + 2**31) % 2**32 - 2**31 for v in (f.numerator, f.denominator))
+    return 0.0 if d == 0 else 4 * n / d
+
+
+# Durations whose dotted terms stay in 32 bits, leave them (a denominator of 2**32 - 1 is
+# -1 as written; 7 / (4 * 1000000007) and 3 / (2 * (2**31 - 1)) are narrowed; 7 / 2**32 has
+# the denominator 0), a zero over a negative denominator, and milliseconds, which take none.
+DURATIONS = ("c d/8 e.. {c/2, e&, g.} h-1 _ empty f##2*500ms g/3. a/4294967295 "
+             "b/1000000007.. c/0 d0/4294967295 e3/2147483647. c/1073741824.. f*0/4294967295")
+ABSOLUTE_PER_LINE = 1
+
+
+def test_quarters_by_rule():
+    arrays = tav.notes_arrays(("[ %s ]" % DURATIONS).encode())
+    got = list(zip(arrays["duration_num"].tolist(), arrays["duration_den"].tolist(),
+                   arrays["dots"].tolist(), arrays["absolute"].tolist(),
+                   arrays["quarters"].tolist()))
+    assert sum(a for _, _, _, a, _ in got) == ABSOLUTE_PER_LINE
+    for num, den, dots, absolute, quarters in got:
+        assert quarters == (0.0 if absolute else quarters_by_rule(num, den, dots))
+        assert math.copysign(1, quarters) == 1 or quarters != 0  # never -0.0
+    assert [q for *_, q in got][-5:] == [0.0, -4.0, -6.0, 0.0, 0.0]
+
+
+def test_large_table_as_dump(tmp_path, tav_dump):
+    """Enough notes for the columns to grow many times, into pages mapped for them, and to be
+    derived in many blocks: every row as the dump has it."""
+    lines = 15000  # 270,000 notes: the 4-byte columns pass 1 MB (2**18 rows)
+    path = tmp_path / "large.tav"
+    path.write_text("{ %s }\n" % ",\n".join(["[ %s ]" % DURATIONS] * lines))
+    _, objects = tavjson.dump_jsonl(tav_dump, path)
+    notes, _ = expected_tables(objects)
+    frame = tav.notes_frame(path)
+    assert len(frame) == len(notes) > 2**18
+    assert [tuple(r) for r in frame[NOTE_CHECKED].itertuples(index=False)] == notes
+    duration = [(o["dur"][0], o["dur"][1], o["dots"]) for o in objects if o["event"] == "note"]
+    absolute = frame["absolute"].tolist()
+    assert sum(absolute) == lines * ABSOLUTE_PER_LINE
+    assert frame["quarters"].tolist() == [0.0 if a else quarters_by_rule(*d)
+                                          for a, d in zip(absolute, duration)]
+
+
 def test_columns_and_sources():
     text = b"[ c d/8 e. {c/2, e&, g} h-1 _ empty f##2*500ms c/0 ]"
     arrays = tav.notes_arrays(text)
@@ -108,6 +160,9 @@ def test_columns_and_sources():
     assert len(tav.notes_frame(b"")) == 0 and len(tav.tags_frame(b"[ c")) == 0
     with pytest.raises(TypeError):
         tav.notes_frame(12)
+    for tables in (0, 4, -1):  # the notes (1), the tags (2) or both (3)
+        with pytest.raises((ValueError, OverflowError)):
+            tav._core._columns([text], 0, 1, tables)
     with pytest.raises(FileNotFoundError):
         tav.notes_frame("/no/such/file.tav")
     with pytest.raises(IsADirectoryError):
