@@ -69,10 +69,11 @@ class Server {
   // (responses and notifications).
   void handle(json& msg, std::vector<json>& out);
   // Publishes the diagnostics that are due; the time of the next one, if any.
-  bool publish_due(std::vector<json>& out, Clock::time_point* next);
+  // (Publications come as their text.)
+  bool publish_due(std::vector<std::string>& out, Clock::time_point* next);
   // Runs the full checks still pending, until the flag says a message is waiting; true when
   // none is left.
-  bool check_pending(std::vector<json>& out, const std::atomic<bool>& waiting);
+  bool check_pending(std::vector<std::string>& out, const std::atomic<bool>& waiting);
   bool exit_requested() const noexcept { return exit_; }
   int exit_code() const noexcept { return shutdown_ ? 0 : 1; }
 
@@ -81,11 +82,12 @@ class Server {
   void notification(const std::string& method, json& params, std::vector<json>& out);
   json initialize(const json& params);
   Document* doc(const json& params);
-  json diagnostics(const std::string& uri, Document& d, bool full,
-                   const std::atomic<bool>* waiting = nullptr,
-                   Clock::time_point deadline = Clock::time_point{});
+  std::string diagnostics(const std::string& uri, Document& d, bool full,
+                          const std::atomic<bool>* waiting = nullptr,
+                          Clock::time_point deadline = Clock::time_point{});
   json range(const Document& d, const ReaderInput& in, Span s) const;
-  json kept(const Document& d, const KeptWarning& w) const;
+  std::string range_text(const Document& d, std::size_t from, std::size_t to) const;
+  std::string range_text(const Document& d, const ReaderInput& in, Span s) const;
   json position(const Document& d, std::size_t doc_offset) const;
   std::size_t offset(const Document& d, const json& pos) const;
 
