@@ -108,11 +108,9 @@ test("a burst of changes is read once, after the quiet time", async () => {
   assert.equal(await s.stop(), 0);
 });
 
-// With no budget for a full check (0 ms), or one that it runs out of (1 ms; the check is
-// stopped there and the errors published).
-for (const budget of [0, 1]) test(`a large file: errors first, the warnings moved along, ` +
-  `then the full check (budget ${budget} ms)`, async () => {
-  const s = await start({ options: { fullCheckBudgetMs: budget } });
+// With no budget for a full check (0 ms): never one publication for both.
+test("a large file: errors first, the warnings moved along, then the full check", async () => {
+  const s = await start({ options: { fullCheckBudgetMs: 0 } });
   // 160 KB of bars on one line, a misspelt tag at its end.
   const bars = "c d e f | ".repeat(16384);
   const text = "[ " + bars + "\\slru( e ) ]";
@@ -154,9 +152,11 @@ test("a large file whose full check fits the budget: errors and warnings in one 
     const bars = "c d e f | ".repeat(16384);
     const col = 2 + bars.length;
     await s.open(uri, "[ " + bars + "\\slru( e ) ]");
-    // Opened, and after every change: one publication, with both.
+    // Opened, its full check's cost is not known yet: the errors first, then the full check.
+    assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics, []);
     assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics.map((x) => x.code),
       ["unknown-tag"]);
+    // From then on one publication per change, with both.
     for (const [version, edit, want] of [
       [2, { range: range(0, 2, 0, 2), text: "X " }, [
         ["unknown_character", range(0, 2, 0, 3)],
@@ -176,6 +176,30 @@ test("a large file whose full check fits the budget: errors and warnings in one 
       assert.deepEqual(d.diagnostics.filter((x) => x.code !== "bar-length" ||
         x.message.startsWith("the last bar")).map((x) => [x.code, x.range]), want);
     }
+    assert.equal(await s.stop(), 0);
+  });
+
+test("a full check that runs out of its budget is stopped, and the errors come first",
+  async () => {
+    const s = await start({ options: { fullCheckBudgetMs: 3 } });
+    // 400 KB of notes, commented out: its full check is quick, and sets the budget's use.
+    const bars = "c d e f | ".repeat(40960);
+    await s.open(uri, "[ (* " + bars + " *) \\slru( e ) ]");
+    assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics, []);
+    assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics.map((x) => x.code),
+      ["unknown-tag"]);
+    // The comment's marks taken out: the full check is tried, runs out, and the errors come
+    // first (none; the warning moved along), then the full check.
+    const close = 5 + bars.length;
+    await s.conn.sendNotification("textDocument/didChange", {
+      textDocument: { uri, version: 2 },
+      contentChanges: [{ range: range(0, close, 0, close + 3), text: "" },
+        { range: range(0, 2, 0, 5), text: "" }],
+    });
+    const moved = await s.diagnostics(uri, 2);
+    assert.deepEqual(moved.diagnostics.map((x) => x.code), ["unknown-tag"]);
+    const full = await s.diagnostics(uri, 2);
+    assert.deepEqual(full.diagnostics, moved.diagnostics);
     assert.equal(await s.stop(), 0);
   });
 

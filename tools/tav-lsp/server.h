@@ -25,11 +25,10 @@ using Clock = std::chrono::steady_clock;
 // its initialization options).
 constexpr std::chrono::milliseconds kDefaultDebounce{10};
 // Documents smaller than this get their errors and warnings at once, in well under the time
-// of a keystroke. Larger ones are given a full check that must end within kFullCheckBudget:
-// when it does, one publication has both; when it does not (or their last full check took
-// longer), they get their errors first, with the warnings of the last full check moved
-// along with the edits, and the full check (several times the parse) when no message is
-// waiting.
+// of a keystroke. Larger ones get their errors first, with the warnings of the last full
+// check moved along with the edits, and the full check (several times the parse) when no
+// message is waiting; but once a full check of theirs took no longer than kFullCheckBudget,
+// they are given one that must end within it: when it does, one publication has both.
 constexpr std::size_t kQuickCheckBytes = 128 * 1024;
 // The time a full check (and its message) may take for the diagnostics of a change to come
 // within 50 ms of it, the default debounce time included; the client may set another
