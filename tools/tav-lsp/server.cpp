@@ -394,7 +394,8 @@ bool Server::publish_due(std::vector<std::string>& out, Clock::time_point* next)
       bool large = d.text.size() >= kQuickCheckBytes;
       if (!large) {
         msg = diagnostics(uri, d, true);
-      } else if (d.full_cost != Clock::duration{} && d.full_cost <= budget_) {
+      } else if (d.full_cost != Clock::duration{} &&
+                 d.full_cost <= budget_ * kBudgetMargin.num / kBudgetMargin.den) {
         msg = diagnostics(uri, d, true, nullptr, Clock::now() + budget_);
         if (msg.empty()) d.full_cost = Clock::duration::max();  // errors first from now on
       }

@@ -27,13 +27,20 @@ constexpr std::chrono::milliseconds kDefaultDebounce{10};
 // Documents smaller than this get their errors and warnings at once, in well under the time
 // of a keystroke. Larger ones get their errors first, with the warnings of the last full
 // check moved along with the edits, and the full check (several times the parse) when no
-// message is waiting; but once a full check of theirs took no longer than kFullCheckBudget,
-// they are given one that must end within it: when it does, one publication has both.
+// message is waiting; but once a full check of theirs took no longer than kBudgetMargin of
+// kFullCheckBudget, they are given one that must end within it: when it does, one
+// publication has both.
 constexpr std::size_t kQuickCheckBytes = 128 * 1024;
 // The time a full check (and its message) may take for the diagnostics of a change to come
 // within 50 ms of it, the default debounce time included; the client may set another
 // ("fullCheckBudgetMs"; 0: always the errors first).
 constexpr std::chrono::milliseconds kFullCheckBudget{40};
+// The share of the budget a full check's last cost may take for the next one to be tried:
+// one that runs out costs the budget before the errors come, so a cost near it is not tried.
+struct Ratio {
+  int64_t num, den;
+};
+constexpr Ratio kBudgetMargin{3, 4};
 // Diagnostics published for one document at most; editors slow down with many more, and the
 // first ones are those worth reading. The last one says how many were left out.
 constexpr std::size_t kMaxDiagnostics = 1000;
