@@ -265,7 +265,10 @@ void CompactCollector::operator()(const tav::chord_end& e) {
 void CompactCollector::operator()(const tav::tag_start& t) {
   ensureSequence();
   CompactTag g{};
-  g.name = doc_.strings_.intern(t.name);
+  // Tags of one name often come in runs (bar lines): the last name is checked first.
+  if (lastTagName_ == kNone || doc_.text(lastTagName_) != t.name)
+    lastTagName_ = doc_.strings_.intern(t.name);
+  g.name = lastTagName_;
   g.number = t.number;
   g.tagno = t.tagno;
   g.first_arg = static_cast<uint32_t>(doc_.args_.size());

@@ -398,6 +398,7 @@ class CompactCollector {
   Fraction position_;       // the running time position of the current sequence
   CompactNote lastNote_{};  // when positionAtNote_, the position is this note's end
   bool positionAtNote_ = false;
+  uint32_t lastTagName_ = kNone;  // the name of the last tag
   bool inSequence_ = false;
 };
 

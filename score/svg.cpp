@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -279,8 +280,9 @@ std::optional<TimeSignature> meterOf(const CompactDocument& d, const CompactTag&
 // A note's start and end in doubles, accurate to a few units of their last place, when its
 // fractions are small enough that the exact end is start + written * (1, 3/2 or 7/4) with
 // nothing rounded or wrapped; false otherwise.
+constexpr int32_t kSmallTerms = int32_t{1} << 24;
 bool estimate(const CompactNote& n, double e[2]) {
-  constexpr int32_t kSmall = int32_t{1} << 24;
+  constexpr int32_t kSmall = kSmallTerms;
   const tav_frac p = n.position, w = n.written;
   if (!(p.den > 0 && p.den < kSmall && w.den > 0 && w.den < kSmall && w.num > -kSmall &&
         w.num < kSmall))
@@ -361,6 +363,7 @@ class SvgWriter {
   std::size_t beatsBytes_ = 0;  // their length in all
   std::vector<KeyText> keyTexts_;  // of the lane being written
   std::string keyArena_;           // their text
+  std::unordered_map<uint32_t, std::string> tagNames_;  // ' data-name="..."' by name
   int64_t keyTextKey_ = 0;         // the key of keyTexts_[0] when there is no table
   std::string scratch_;            // a note element being made
 };
@@ -401,16 +404,23 @@ void SvgWriter::lanes() {
     std::stable_sort(l.meters.begin(), l.meters.end(),
                      [](const MeterSpan& a, const MeterSpan& b) { return a.start < b.start; });
     auto pos = [&](const WrittenBar& b) { return tags[b.tag].start_position(); };
-    if (!std::is_sorted(l.bars.begin(), l.bars.end(),
-                        [&](const WrittenBar& a, const WrittenBar& b) { return pos(a) < pos(b); }))
+    bool sorted = true;
+    Fraction last;
+    for (std::size_t k = 0; sorted && k < l.bars.size(); ++k) {
+      Fraction here = pos(l.bars[k]);
+      sorted = k == 0 || !(here < last);
+      last = here;
+    }
+    if (!sorted)
       std::sort(l.bars.begin(), l.bars.end(),
                 [&](const WrittenBar& a, const WrittenBar& b) { return pos(a) < pos(b); });
     l.bars.shrink_to_fit();
     uint32_t number = 1;
     for (std::size_t k = 0; k < l.bars.size(); ++k) {
       Fraction here = pos(l.bars[k]);
-      if (here.sign() > 0 && (k == 0 || here != pos(l.bars[k - 1]))) ++number;
+      if (here.sign() > 0 && (k == 0 || here != last)) ++number;
       l.bars[k].number = number;
+      last = here;
     }
     lanes_.push_back(std::move(l));
   }
@@ -442,24 +452,45 @@ void SvgWriter::timeRange() {
     first = false;
   };
   see(Fraction(), Fraction());
-  // Most notes lie well inside the range seen so far: their ends are worked out exactly only
-  // when an estimate in doubles cannot tell.
+  // Most notes, chords and tags lie well inside the range seen so far: their ends are worked
+  // out exactly only when an estimate in doubles cannot tell.
   double lo = 0, hi = 0;  // t0_ and t1_ as doubles
-  for (const CompactNote& n : doc_.notes()) {
-    double e[2];
-    if (estimate(n, e)) {
-      double margin = 1e-9 * (std::fabs(e[0]) + std::fabs(e[1]) + std::fabs(lo) + std::fabs(hi));
-      margin += 1e-9;
-      if (std::min(e[0], e[1]) > lo + margin && std::max(e[0], e[1]) < hi - margin) continue;
-    }
-    Fraction start = n.start();
-    see(start, Fraction::add(start, n.length()));
+  auto inside = [&](double a, double b) {
+    double margin = 1e-9 * (std::fabs(a) + std::fabs(b) + std::fabs(lo) + std::fabs(hi) + 1);
+    return std::min(a, b) > lo + margin && std::max(a, b) < hi - margin;
+  };
+  auto seen = [&](Fraction a, Fraction b) {
+    see(a, b);
     lo = t0_.to_double();
     hi = t1_.to_double();
+  };
+  for (const CompactNote& n : doc_.notes()) {
+    double e[2];
+    if (estimate(n, e) && inside(e[0], e[1])) continue;
+    Fraction start = n.start();
+    seen(start, Fraction::add(start, n.length()));
   }
-  for (uint32_t c = 0; c < doc_.chords().size(); ++c)
-    see(doc_.chords()[c].start(), doc_.chord_end(c));
-  for (const CompactTag& t : doc_.tags()) see(t.start_position(), t.end_position());
+  for (uint32_t c = 0; c < doc_.chords().size(); ++c) {
+    const CompactChord& ch = doc_.chords()[c];
+    // Its end is its start plus its longest note (of positive length).
+    bool estimated = ch.position.den > 0 && ch.position.den < kSmallTerms;
+    double start = static_cast<double>(ch.position.num) / ch.position.den, end = start;
+    for (uint32_t k = 0; estimated && k < ch.note_count; ++k) {
+      double e[2];
+      estimated = estimate(doc_.notes()[ch.first_note + k], e);
+      end = std::max(end, start + (e[1] - e[0]));
+    }
+    if (estimated && inside(start, end)) continue;
+    seen(ch.start(), doc_.chord_end(c));
+  }
+  for (const CompactTag& t : doc_.tags()) {
+    if (t.start.den > 0 && t.start.den < kSmallTerms && t.end.den > 0 &&
+        t.end.den < kSmallTerms &&
+        inside(static_cast<double>(t.start.num) / t.start.den,
+               static_cast<double>(t.end.num) / t.end.den))
+      continue;
+    seen(t.start_position(), t.end_position());
+  }
   for (const CompactError& e : doc_.errors())
     if (e.sequence != kNone) see(e.position, e.position);
   t0_ = min(t0_, Fraction());
@@ -852,39 +883,48 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     p.x0 = std::min(right, std::max(left, x(t.start_position(), r)));
     p.x1 = p.point ? p.x0 : std::min(right, x(t.end_position(), r));
     double y = laneTop - 4 - p.level * kTagLevel;
-    out += p.first ? "<g class=\"tag\"" : "<g class=\"tag-cont\"";
-    out += seqAttr;
-    attr(out, "data-name", doc_.text(t.name));
-    addLit(out, " data-tagno=\"");
-    appendInt(out, t.tagno);
-    addLit(out, "\" data-start=\"");
-    appendFraction(out, t.start_position());
-    addLit(out, "\" data-end=\"");
-    appendFraction(out, t.end_position());
-    addLit(out, "\">");
-    addLit(out, "<path class=\"tag-mark\" d=\"");
+    // Its name as an attribute's text, made once for each name.
+    auto named = tagNames_.find(t.name);
+    if (named == tagNames_.end()) {
+      std::string n;
+      attr(n, "data-name", doc_.text(t.name));
+      named = tagNames_.emplace(t.name, std::move(n)).first;
+    }
+    constexpr std::size_t kTagBytes = 160 + 3 * 28 + 6 * text::kRealChars;
+    std::size_t room = kTagBytes + seqAttr.size() + named->second.size();
+    if (scratch_.size() < room) scratch_.resize(room);
+    char* const b = &scratch_[0];
+    char* q = b;
+    if (p.first) q = putLit(q, "<g class=\"tag\"");
+    else q = putLit(q, "<g class=\"tag-cont\"");
+    q = putText(q, seqAttr);
+    q = putText(q, named->second);
+    q = putLit(q, " data-tagno=\"");
+    q = putInt(q, t.tagno);
+    q = putLit(q, "\" data-start=\"");
+    q = putFraction(q, t.start_position());
+    q = putLit(q, "\" data-end=\"");
+    q = putFraction(q, t.end_position());
+    q = putLit(q, "\"><path class=\"tag-mark\" d=\"M");
+    q = putReal(q, p.x0);
+    *q++ = ' ';
     if (p.point) {
-      addLit(out, "M");
-      num(out, p.x0);
-      out += ' ';
-      num(out, y - 6);
-      addLit(out, "V");
-      num(out, y + 3);
+      q = putReal(q, y - 6);
+      *q++ = 'V';
+      q = putReal(q, y + 3);
     } else {
-      addLit(out, "M");
-      num(out, p.x0);
-      out += ' ';
-      num(out, p.openLeft ? y : y + 3);
-      addLit(out, "V");
-      num(out, y);
-      addLit(out, "H");
-      num(out, std::max(p.x1, p.x0 + 1));
+      q = putReal(q, p.openLeft ? y : y + 3);
+      *q++ = 'V';
+      q = putReal(q, y);
+      *q++ = 'H';
+      q = putReal(q, std::max(p.x1, p.x0 + 1));
       if (!p.openRight) {
-        addLit(out, "V");
-        num(out, y + 3);
+        *q++ = 'V';
+        q = putReal(q, y + 3);
       }
     }
-    addLit(out, "\"/>");
+    q = putLit(q, "\"/>");
+    out.append(b, static_cast<std::size_t>(q - b));
     if (p.first) {
       addLit(out, "<text class=\"tag-label\"");
       attr(out, "x", p.x0 + 3);
