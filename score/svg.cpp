@@ -478,7 +478,7 @@ void SvgWriter::timeRange() {
     for (uint32_t k = 0; estimated && k < ch.note_count; ++k) {
       double e[2];
       estimated = estimate(doc_.notes()[ch.first_note + k], e);
-      end = std::max(end, start + (e[1] - e[0]));
+      if (estimated) end = std::max(end, start + (e[1] - e[0]));
     }
     if (estimated && inside(start, end)) continue;
     seen(ch.start(), doc_.chord_end(c));
