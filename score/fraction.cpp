@@ -21,6 +21,20 @@ uint64_t gcd64(uint64_t a, uint64_t b) noexcept {
   return a;
 }
 
+// The trailing zero bits of v != 0: one instruction where the compiler has it.
+int trailingZeros64(uint64_t v) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_ctzll(v);
+#else
+  int n = 0;
+  while ((v & 1) == 0) {
+    ++n;
+    v >>= 1;
+  }
+  return n;
+#endif
+}
+
 uint64_t magnitude(int64_t v) noexcept {
   return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
 }
@@ -172,10 +186,9 @@ Fraction Fraction::of(int64_t n, int64_t d, bool* exact) noexcept {
   uint64_t a = magnitude(n), b = magnitude(d);
   bool negative = (n < 0) != (d < 0);
   if ((b & (b - 1)) == 0) {  // a power of two, as most durations and positions are
-    while (((a | b) & 1) == 0) {
-      a >>= 1;
-      b >>= 1;
-    }
+    int z = trailingZeros64(a | b);  // the common factors of two: b's, or fewer
+    a >>= z;
+    b >>= z;
   } else {
     uint64_t g = gcd64(a, b);
     a /= g;
