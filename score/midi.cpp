@@ -359,7 +359,7 @@ struct Track {
   Fraction afterP;    // the position after it
   Fraction plainEnd;  // where its notes that do not last real time end
   std::vector<Timer> timers;
-  Fraction key;                      // its place in the queue
+  Fraction key;                      // the tick of its next step (its place in the queue)
   uint64_t generation = 0;           // of its entry in the queue; older entries are stale
   std::vector<Fraction> start, end;  // exact ticks of every note
   std::vector<Fraction> chordStart;  // exact ticks of every chord
@@ -573,7 +573,8 @@ void Writer::finishWait(Track& t) {
   t.T = e;
 }
 
-// One note's time: its end now, or a timer when it lasts real time.
+// One note's time: its end now, or a timer when it lasts real time. The track's key is its
+// keyOf, taken since its last step.
 void Writer::step(Track& t) {
   if (t.waiting) {
     finishWait(t);
@@ -600,12 +601,12 @@ void Writer::step(Track& t) {
   };
   if (it.kind == Item::kNote) {
     const Note& note = s.notes[it.index];
-    Fraction at = tickAt(t.T, note.start, t.P);
+    Fraction at = t.key;  // tickAt(t.T, note.start, t.P), as keyOf found
     t.plainEnd = place(it.index, at);
     t.afterP = note.end;
   } else if (it.kind == Item::kChord) {
     const Chord& c = s.chords[it.index];
-    Fraction at = tickAt(t.T, c.start, t.P);
+    Fraction at = t.key;  // tickAt(t.T, c.start, t.P)
     t.chordStart[it.index] = at;
     t.plainEnd = at;
     for (int32_t k = 0; k < c.note_count; ++k) {
@@ -1141,7 +1142,7 @@ void Writer::streamTrack(const Sequence& s, std::size_t index, std::string& out)
   prepare(t, s);
   bool first = true;
   while (!t.done()) {
-    Fraction key = keyOf(t);
+    Fraction key = t.key = keyOf(t);
     if (first || Fraction::compare(key, reached_) > 0) reached_ = key;
     first = false;
     step(t);
