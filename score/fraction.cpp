@@ -182,6 +182,13 @@ static Fraction fromWide(bool negative, U128 n, U128 d, bool* exact) noexcept {
 }
 
 Fraction Fraction::of(int64_t n, int64_t d, bool* exact) noexcept {
+  if (d > 0 && (d & (d - 1)) == 0 && n != 0 && n != INT64_MIN) {
+    // A positive power of two, as most durations and positions have: the common factors of
+    // two, found at once, divide both exactly.
+    int z = trailingZeros64(static_cast<uint64_t>(n) | static_cast<uint64_t>(d));
+    int64_t p = int64_t{1} << z;
+    return raw(n / p, d / p);
+  }
   if (d == 0 || n == 0) return Fraction();
   uint64_t a = magnitude(n), b = magnitude(d);
   bool negative = (n < 0) != (d < 0);
@@ -258,7 +265,7 @@ int64_t Fraction::floor() const noexcept {
   return q;
 }
 
-int64_t Fraction::round() const noexcept {
+int64_t Fraction::roundFraction() const noexcept {
   int64_t f = floor();
   int64_t r = num_ % den_;
   if (r < 0) r += den_;
