@@ -269,19 +269,23 @@ void trackChunk(std::string& out, const std::vector<Event>& events,
     putVarLen(out, static_cast<uint32_t>(d));
     last = tick;
   };
-  // The common case, a one-byte delta and a channel event, is gathered in a buffer and
-  // appended a buffer at a time.
+  // The common case, a channel event after a delta of one quantity, is gathered in a buffer
+  // and appended a buffer at a time.
   constexpr std::size_t kBuffer = 512;
+  constexpr std::size_t kLongest = 4 + 3;  // a quantity and a channel event's bytes
   char buf[kBuffer];
   std::size_t n = 0;
   for (const Event& e : events) {
     uint64_t d = static_cast<uint64_t>(e.tick - last);
-    if (e.size && d < 0x80) {
-      if (n + 4 > kBuffer) {
+    if (e.size && d <= kMaxDelta) {
+      if (n + kLongest > kBuffer) {
         out.append(buf, n);
         n = 0;
       }
-      buf[n] = static_cast<char>(d);
+      if (d >= uint64_t{1} << 21) buf[n++] = static_cast<char>(0x80 | (d >> 21));
+      if (d >= uint64_t{1} << 14) buf[n++] = static_cast<char>(0x80 | ((d >> 14) & 0x7F));
+      if (d >= uint64_t{1} << 7) buf[n++] = static_cast<char>(0x80 | ((d >> 7) & 0x7F));
+      buf[n] = static_cast<char>(d & 0x7F);
       buf[n + 1] = e.bytes[0];
       buf[n + 2] = e.bytes[1];
       buf[n + 3] = e.bytes[2];
