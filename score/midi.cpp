@@ -513,6 +513,7 @@ void Writer::prepare(Track& t, const Sequence& s) {
   t.seq = &s;
   // Notes, chords and tags each come in document order: merged, not sorted.
   std::vector<Item> notes, chords, tags;
+  notes.reserve(s.notes.size());
   for (std::size_t i = 0; i < s.notes.size(); ++i)
     if (s.notes[i].chord < 0)
       notes.push_back({Item::kNote, static_cast<int32_t>(i), s.notes[i].order});
