@@ -440,6 +440,7 @@ class Writer {
   Fraction K_;  // ticks per whole note
   int64_t k_;   // the same, at most 4 * 32767 < 2^17
   Fraction tickAt(Fraction a, Fraction x, Fraction p) const;
+  Fraction tickOfFractions(Fraction a, Fraction x, Fraction p) const;
   TempoMap tempo_;
   std::vector<Track> tracks_;
   // The tracks by the tick of their next step (then by number), the earliest on top. A track
@@ -541,12 +542,20 @@ void Writer::prepare(Track& t, const Sequence& s) {
 // integers when that is the exact value: a whole, the denominators of x and p dividing K_, and
 // the numerators below 2^31, so that each product is below 2^48 and the sum below 2^63 (the
 // fractions would hold the same whole number); otherwise with the fractions.
-Fraction Writer::tickAt(Fraction a, Fraction x, Fraction p) const {
+inline Fraction Writer::tickAt(Fraction a, Fraction x, Fraction p) const {
   constexpr int64_t kTerm = int64_t{1} << 31, kTick = int64_t{1} << 62;
   if (a.is_integer() && a.num() > -kTick && a.num() < kTick && k_ % x.den() == 0 &&
       k_ % p.den() == 0 && x.num() > -kTerm && x.num() < kTerm && p.num() > -kTerm &&
       p.num() < kTerm)
     return Fraction(a.num() + x.num() * (k_ / x.den()) - p.num() * (k_ / p.den()));
+  return tickOfFractions(a, x, p);
+}
+
+// Out of line, so that the integer path above stays small enough to be inlined.
+#if defined(__GNUC__) || defined(__clang__)
+__attribute__((noinline))
+#endif
+Fraction Writer::tickOfFractions(Fraction a, Fraction x, Fraction p) const {
   return a + (x - p) * K_;
 }
 
