@@ -224,8 +224,9 @@ void Writer::tagStart(const char* name, int32_t no, int32_t tagno, int32_t durPo
   const Text t = text(name);
   char* p = lit(out_.reserve(64 + 4 * kNum + bound(t)), "{\"event\":\"tagStart\",\"name\":");
   p = put(p, t);
-  p = field(p, ",\"no\":", no);
-  p = field(p, ",\"tagno\":", tagno);
+  // Most tags have no number after a colon.
+  p = no == 0 ? lit(p, ",\"no\":0,\"tagno\":") : lit(field(p, ",\"no\":", no), ",\"tagno\":");
+  p = tagno_.start(p, tagno);
   p = field(p, ",\"pos\":[", durPosN);
   p = field(p, ",", durPosD);
   out_.commit(lit(p, "]}\n"));
@@ -233,7 +234,8 @@ void Writer::tagStart(const char* name, int32_t no, int32_t tagno, int32_t durPo
 
 void Writer::tagAdd(int32_t tagno, const tav_arg* args, int16_t nargs) {
   strays();
-  char* p = field(out_.reserve(64 + 2 * kNum), "{\"event\":\"tagAdd\",\"tagno\":", tagno);
+  char* p =
+      tagno_.again(lit(out_.reserve(64 + 2 * kNum), "{\"event\":\"tagAdd\",\"tagno\":"), tagno);
   p = field(p, ",\"nargs\":", nargs);
   if (nargs <= 0) {
     out_.commit(lit(p, ",\"args\":[]}\n"));

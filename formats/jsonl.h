@@ -78,7 +78,9 @@ class Writer {
   }
 
   trace::Sink& out_;
-  char* pending_ = nullptr;  // kStrayPiece bytes, allocated at the first stray byte
+  pieces::TagNumber tagno_;        // the number of the last tag started, for its other objects
+  pieces::DurationPart duration_;  // the duration part of the last note
+  char* pending_ = nullptr;        // kStrayPiece bytes, allocated at the first stray byte
   std::size_t pendingLen_ = 0;
 };
 
@@ -96,16 +98,19 @@ namespace detail {
 // The room of one number: its digits and the word the table stores it as.
 constexpr std::size_t kNum = pieces::kIntMax + pieces::kSlack;
 
-// The fields a note and a chord end with: duration, dots and position, and the object's end.
+// The fields a note and a chord end with: duration and dots, then position and the
+// object's end.
+inline char* duration(char* p, int32_t durN, int32_t durD, int16_t dots) {
+  using pieces::field;
+  return field(field(field(p, ",\"dur\":[", durN), ",", durD), "],\"dots\":", dots);
+}
+inline char* position(char* p, int32_t durPosN, int32_t durPosD) {
+  using pieces::field;
+  return pieces::lit(field(field(p, ",\"pos\":[", durPosN), ",", durPosD), "]}\n");
+}
 inline char* timing(char* p, int32_t durN, int32_t durD, int16_t dots, int32_t durPosN,
                     int32_t durPosD) {
-  using pieces::field;
-  p = field(p, ",\"dur\":[", durN);
-  p = field(p, ",", durD);
-  p = field(p, "],\"dots\":", dots);
-  p = field(p, ",\"pos\":[", durPosN);
-  p = field(p, ",", durPosD);
-  return pieces::lit(p, "]}\n");
+  return position(duration(p, durN, durD, dots), durPosN, durPosD);
 }
 
 }  // namespace detail
@@ -119,7 +124,14 @@ inline void Writer::seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t 
   char* p = field(out_.reserve(kMax), "{\"event\":\"note\",\"pc\":", pc);
   p = field(p, ",\"oct\":", oct);
   p = field(p, ",\"acc\":", acc);
-  out_.commit(detail::timing(p, durN, durD, dots, durPosN, durPosD));
+  if (__builtin_expect(duration_.holds(durN, durD, dots), 1)) {
+    p = duration_.copy(p);
+  } else {
+    char* const start = p;  // within the bound, the room a part is kept from may be read
+    p = detail::duration(p, durN, durD, dots);
+    duration_.keep(start, p, durN, durD, dots);
+  }
+  out_.commit(detail::position(p, durPosN, durPosD));
 }
 
 inline void Writer::chordInit(int32_t durPosN, int32_t durPosD) {
@@ -142,7 +154,8 @@ inline void Writer::tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int3
                            int32_t beforeDurPosD) {
   using pieces::field;
   strays();
-  char* p = field(out_.reserve(64 + 5 * detail::kNum), "{\"event\":\"tagEnd\",\"tagno\":", tagno);
+  char* p = tagno_.again(
+      pieces::lit(out_.reserve(64 + 5 * detail::kNum), "{\"event\":\"tagEnd\",\"tagno\":"), tagno);
   p = field(p, ",\"pos\":[", durPosN);
   p = field(p, ",", durPosD);
   p = field(p, "],\"before\":[", beforeDurPosN);

@@ -1,8 +1,10 @@
 // pieces.h - the numbers and strings that the trace lines and the JSON lines are built of,
-// written at a position in a caller's buffer; each returns the end of what it wrote.
+// written at a position in a caller's buffer; each returns the end of what it wrote. Also the
+// parts both keep from one line to the next: a tag's number and a note's duration part.
 //
 // A number of 32 bits takes at most kIntMax bytes and may store scratch bytes up to kSlack
-// past its end; a string of n bytes takes n bytes and stores nothing past them.
+// past its end; a string of n bytes takes n bytes and stores nothing past them. A kept part
+// is copied as 16 or 32 bytes, within the room of the number or line it stands for.
 #ifndef TAV_FORMATS_PIECES_H
 #define TAV_FORMATS_PIECES_H
 
@@ -142,6 +144,92 @@ inline char* str(char* p, std::string_view s) {
   }
   return p + n;
 }
+
+// A tag's number as the last lines printed it. The lines of one tag print its number again,
+// and each tag's number is the last one's plus one: the text kept is copied for the first,
+// and stepped for the second when only its last digit changes. A new one holds 0.
+class TagNumber {
+ public:
+  TagNumber() { keep(0); }
+
+  // The number of a tag that starts, which is then the one kept.
+  char* start(char* p, int32_t v) {
+    if (__builtin_expect(v != next_, 0)) return restart(p, v);
+    const std::size_t n = length_;
+    const char last = static_cast<char>(text_[n - 1] + 1);
+    text_[n - 1] = last;
+    value_ = v;
+    next_ = last != '9' ? next_ + 1 : kNoStep;
+    std::memcpy(p, text_, kRoom);
+    return p + n;
+  }
+
+  // The number v printed again.
+  char* again(char* p, int32_t v) const {
+    if (__builtin_expect(v != value_, 0)) return num(p, v);
+    std::memcpy(p, text_, kRoom);
+    return p + length_;
+  }
+
+ private:
+  static constexpr std::size_t kRoom = 16;       // the bytes copied: a number and scratch
+  static constexpr int64_t kNoStep = INT64_MIN;  // no number is one more than the last
+
+  char* restart(char* p, int32_t v) {
+    keep(v);
+    std::memcpy(p, text_, kRoom);
+    return p + length_;
+  }
+
+  // A negative number, or one that ends in 9, is not stepped: its next has other digits.
+  void keep(int32_t v) {
+    char* const end = num(text_, v);
+    value_ = v;
+    length_ = static_cast<uint8_t>(end - text_);
+    next_ = v >= 0 && end[-1] != '9' ? int64_t{v} + 1 : kNoStep;
+  }
+
+  int32_t value_;  // the number kept
+  int64_t next_;   // the one after it when only its last digit changes, else kNoStep
+  uint8_t length_;
+  char text_[kRoom + kSlack];  // room for a number's scratch bytes
+};
+
+// A note's duration part (its durN, durD and dots with the words of one format around them)
+// as the last line wrote it, for the next line of the same duration to copy: most notes have
+// the duration of the note before them. A new one holds nothing.
+class DurationPart {
+ public:
+  static constexpr std::size_t kRoom = 32;  // the bytes copied: a longer part is not kept
+
+  bool holds(int32_t durN, int32_t durD, int16_t dots) const {
+    return key(durN, durD) == key_ && dots == dots_;
+  }
+  char* copy(char* p) const {
+    std::memcpy(p, text_, kRoom);
+    return p + length_;
+  }
+  // The part of these values was just written from start to end, and kRoom bytes from start
+  // may be read: it is kept if it fits.
+  void keep(const char* start, const char* end, int32_t durN, int32_t durD, int16_t dots) {
+    const auto n = static_cast<std::size_t>(end - start);
+    if (n > kRoom) return;
+    std::memcpy(text_, start, kRoom);
+    key_ = key(durN, durD);
+    dots_ = dots;
+    length_ = static_cast<uint8_t>(n);
+  }
+
+ private:
+  static uint64_t key(int32_t durN, int32_t durD) {
+    return static_cast<uint32_t>(durN) | static_cast<uint64_t>(static_cast<uint32_t>(durD)) << 32;
+  }
+
+  uint64_t key_ = 0;
+  int32_t dots_ = INT32_MIN;  // no int16_t: nothing is held
+  uint8_t length_ = 0;
+  char text_[kRoom] = {};
+};
 
 // Fixed point with six decimals, exactly as %f prints it: at most kRealMax bytes.
 char* real(char* p, double d);

@@ -229,6 +229,143 @@ inline char* tagAddHead(char* p, int32_t tagno, int16_t nargs) {
   return nargs > 0 ? detail::lit(p, "  tag parameters:\n") : p;
 }
 
+// --- Lines that copy what the lines before them wrote.
+//
+// A trace repeats itself: a note mostly has the duration of the note before it, the three
+// lines of a tag print one tag number, and each tag's number is the last one's plus one. A
+// Recent keeps those parts as the last lines wrote them, and the formatters that take one
+// copy them where the values are the same instead of writing them again. The bytes are those
+// of the formatters above, and so are the bounds. One Recent serves one output and must see
+// its lines in order.
+
+// "pc=P,oct=O,acc=A" for the usual values, one entry each: pitch classes from -2 (empty) to
+// 13, octaves from -4 to 11 and accidentals from -4 to 3, the entry of (pc, oct, acc) at
+// (pc + 2) + 16 * (oct + 4) + 256 * (acc + 4).
+struct PitchText {
+  char text[19];  // "pc=-2,oct=-4,acc=-4", the longest
+  uint8_t length;
+};
+
+constexpr int kPitchPcMin = -2, kPitchOctMin = -4, kPitchAccMin = -4;
+
+struct PitchTable {
+  PitchText entry[16 * 16 * 8];
+};
+
+constexpr char* pitchNumber(char* p, int v) {
+  if (v < 0) {
+    *p++ = '-';
+    v = -v;
+  }
+  if (v >= 10) *p++ = static_cast<char>('0' + v / 10);
+  *p++ = static_cast<char>('0' + v % 10);
+  return p;
+}
+
+constexpr PitchTable pitchTable() {
+  PitchTable t{};
+  for (int i = 0; i < 16 * 16 * 8; ++i) {
+    PitchText& e = t.entry[i];
+    char* p = e.text;
+    const char* const parts[] = {"pc=", ",oct=", ",acc="};
+    const int values[] = {i % 16 + kPitchPcMin, i / 16 % 16 + kPitchOctMin, i / 256 + kPitchAccMin};
+    for (int k = 0; k < 3; ++k) {
+      for (const char* c = parts[k]; *c; ++c) *p++ = *c;
+      p = pitchNumber(p, values[k]);
+    }
+    e.length = static_cast<uint8_t>(p - e.text);
+  }
+  return t;
+}
+
+inline constexpr PitchTable kPitches = pitchTable();
+
+// Whether (pc, oct, acc) has an entry in the table, and the entry.
+inline bool pitchInTable(int16_t pc, int16_t oct, int16_t acc) {
+  const uint32_t a = static_cast<uint32_t>(pc - kPitchPcMin);
+  const uint32_t o = static_cast<uint32_t>(oct - kPitchOctMin);
+  const uint32_t c = static_cast<uint32_t>(acc - kPitchAccMin);
+  return (a | o | (c << 1)) < 16u;  // a < 16, o < 16 and c < 8
+}
+inline const PitchText& pitchEntry(int16_t pc, int16_t oct, int16_t acc) {
+  const uint32_t a = static_cast<uint32_t>(pc - kPitchPcMin);
+  const uint32_t o = static_cast<uint32_t>(oct - kPitchOctMin);
+  const uint32_t c = static_cast<uint32_t>(acc - kPitchAccMin);
+  return kPitches.entry[a | o << 4 | c << 8];
+}
+
+class Recent {
+ public:
+  // Whether the duration part of a note line, ", durN=N,durD=D,dots=T", is the one kept; the
+  // part kept; and the part of a new duration, which is then the one kept if it fits.
+  bool sameDuration(int32_t durN, int32_t durD, int16_t dots) const {
+    return duration_.holds(durN, durD, dots);
+  }
+  char* duration(char* p) const { return duration_.copy(p); }
+  char* newDuration(char* p, int32_t durN, int32_t durD, int16_t dots);
+
+  // The number of a tag as its first line prints it, and as its other lines print it.
+  char* startTagno(char* p, int32_t tagno) { return tagno_.start(p, tagno); }
+  char* tagno(char* p, int32_t tagno) const { return tagno_.again(p, tagno); }
+
+ private:
+  pieces::DurationPart duration_;
+  pieces::TagNumber tagno_;
+};
+
+// The note lines whose pitch is outside the table, and the rest of a line from the duration
+// part on when that part is not the one kept: out of the way of the usual line, which is
+// then written without a call.
+char* seqAppendNoteFields(char* p, Recent& r, int16_t pc, int16_t oct, int16_t acc, int32_t durN,
+                          int32_t durD, int16_t dots, int32_t durPosN, int32_t durPosD);
+char* seqAppendNoteNewDuration(char* p, Recent& r, int32_t durN, int32_t durD, int16_t dots,
+                               int32_t durPosN, int32_t durPosD);
+
+inline char* seqAppendNote(char* p, Recent& r, int16_t pc, int16_t oct, int16_t acc, int32_t durN,
+                           int32_t durD, int16_t dots, int32_t durPosN, int32_t durPosD) {
+  if (__builtin_expect(!pitchInTable(pc, oct, acc), 0))
+    return seqAppendNoteFields(p, r, pc, oct, acc, durN, durD, dots, durPosN, durPosD);
+  p = detail::lit(p, "na_seqAppendNote(");
+  const PitchText& e = pitchEntry(pc, oct, acc);
+  std::memcpy(p, &e, sizeof e);
+  p += e.length;
+  if (__builtin_expect(!r.sameDuration(durN, durD, dots), 0))
+    return seqAppendNoteNewDuration(p, r, durN, durD, dots, durPosN, durPosD);
+  return detail::lit(position(r.duration(p), durPosN, durPosD), ")\n");
+}
+
+inline char* tagStart(char* p, Recent& r, std::string_view s, int32_t no, int32_t tagno,
+                      int32_t durPosN, int32_t durPosD) {
+  p = detail::str(detail::lit(p, "na_tagStart(s=\""), s);
+  // Most tags have no number after a colon.
+  p = no == 0 ? detail::lit(p, "\",no=0,tagno=")
+              : detail::lit(detail::field(p, "\",no=", no), ",tagno=");
+  p = r.startTagno(p, tagno);
+  return detail::lit(position(p, durPosN, durPosD), ")\n");
+}
+
+inline char* tagEnd(char* p, const Recent& r, int32_t tagno, int32_t durPosN, int32_t durPosD,
+                    int32_t beforeDurPosN, int32_t beforeDurPosD) {
+  using detail::field;
+  p = position(r.tagno(detail::lit(p, "na_tagEnd(tagno="), tagno), durPosN, durPosD);
+  p = field(p, ", beforeDurPosN=", beforeDurPosN);
+  p = field(p, ",beforeDurPosD=", beforeDurPosD);
+  return detail::lit(p, ")\n");
+}
+
+inline char* tagAddHead(char* p, const Recent& r, int32_t tagno, int16_t nargs) {
+  p = r.tagno(detail::lit(p, "na_tagAdd(tagno="), tagno);
+  if (nargs == 0) return detail::lit(p, ", nargs=0)\n");
+  p = detail::lit(detail::field(p, ", nargs=", nargs), ")\n");
+  return nargs > 0 ? detail::lit(p, "  tag parameters:\n") : p;
+}
+
+template <class Out, class Args>
+void tagAdd(Out& out, const Recent& r, int32_t tagno, int16_t nargs, const Args& args) {
+  out.commit(tagAddHead(out.reserve(kTagAddHeadMax), r, tagno, nargs));
+  if (nargs > 0) argLines(out, nargs, args);
+}
+
 }  // namespace trace
 
 #endif  // TAV_FORMATS_TRACE_H

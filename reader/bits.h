@@ -36,6 +36,9 @@ inline int tv_clz64(uint64_t v) {
 
 inline int tv_clz32(uint32_t v) { return tv_clz64(v) - 32; }
 
+// Trailing zero bits of v, which is not 0.
+inline int tv_ctz32(uint32_t v) { return tv_ctz64(v); }
+
 }  // namespace tav
 
 #endif  // TAV_BITS_H

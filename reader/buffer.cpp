@@ -172,6 +172,7 @@ void tv_bufferRelease(Reader* R) {
   Scanner& S = R->scan;
   R->mem.release(S.buf);
   S.buf = S.lim = S.pos = S.tokStart = nullptr;
+  S.counted = nullptr;
 }
 
 void tv_scanReset(Reader* R, tv_input* input) {
@@ -183,6 +184,7 @@ void tv_scanReset(Reader* R, tv_input* input) {
   S.cond = OUTSIDE;
   S.offFastPath = 1;
   S.pos = S.tokStart = S.lim = S.buf;
+  S.counted = S.pos;
   if (S.buf) S.buf[0] = S.buf[1] = 0;
   S.ended = false;
   S.bufBase = 0;

@@ -411,7 +411,7 @@ void tv_reportError(Reader* R, tav_error_code code, const char* msg, Where w, in
   e.code = code;
   e.message = msg;
   e.line = S.lnr;
-  e.character = S.cnr;
+  e.character = tv_charNumber(S);
   e.offset = w.offset;
   e.token_line = w.line;
   e.token_column = w.column;

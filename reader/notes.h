@@ -29,6 +29,11 @@ struct NoteState {
   // only after a note writes a duration or dots, as most notes inherit theirs.
   tav_frac eff = {1, 4};
   bool effStale = false;
+  // The exponents (tv_fracShift) of the position, of eff and of ch, kept beside them so that
+  // the position advances by shifts when both of its terms are powers of two.
+  int8_t posShift = 0;
+  int8_t effShift = 2;
+  int8_t chShift = 0;
 };
 
 // The pitch class of the note name [s, s + n): 0 to 11, -1 for a rest, -2 for an empty

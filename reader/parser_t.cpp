@@ -55,6 +55,9 @@ static const char* tv_parserText(const char* generatorText) {
 // driver comparison's probe stands between them).
 #ifndef yylex
 #define yylex tv_nextToken
+// The scanner gives the driver each token's symbol kind, worked out from the code by the
+// driver's own translation where the scanner knows the code.
+#define YYDIRECT_LEX_KIND(Kind) tv_nextKind(&yylval, R, Kind)
 #endif
 
 // A syntax error is reported with the tokens the grammar would have taken and the brackets
@@ -73,7 +76,7 @@ static int16_t low16(int32_t v) {
   return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v)));
 }
 
-#line 77 "reader/parser_t.cpp"
+#line 80 "reader/parser_t.cpp"
 
 # ifndef YY_CAST
 #  ifdef __cplusplus
@@ -401,27 +404,27 @@ yydestruct (const char *yymsg,
   switch (yykind)
     {
     case YYSYMBOL_STRING: /* STRING  */
-#line 76 "reader/parser_t.y"
+#line 79 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 407 "reader/parser_t.cpp"
+#line 410 "reader/parser_t.cpp"
         break;
 
     case YYSYMBOL_UNIT: /* UNIT  */
-#line 76 "reader/parser_t.y"
+#line 79 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 413 "reader/parser_t.cpp"
+#line 416 "reader/parser_t.cpp"
         break;
 
     case YYSYMBOL_TAGNAME: /* TAGNAME  */
-#line 76 "reader/parser_t.y"
+#line 79 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 419 "reader/parser_t.cpp"
+#line 422 "reader/parser_t.cpp"
         break;
 
     case YYSYMBOL_IDENT: /* IDENT  */
-#line 76 "reader/parser_t.y"
+#line 79 "reader/parser_t.y"
             { tv_tokFree(R, ((*yyvaluep).str)); }
-#line 425 "reader/parser_t.cpp"
+#line 428 "reader/parser_t.cpp"
         break;
 
       default:
@@ -494,6 +497,18 @@ static const yytype_int8 yytranslate[] =
      2,    2,    2,    2,    2,    2,    1,    2,    3,    4,
      5,    6,    7,    8,    9,   10,   11,    2
 };
+#ifdef YYDIRECT_LEX_KIND
+/* The symbol kind of the scanner's token code yychar: the end of input for a
+   negative one, an invalid token beyond the table. Where the grammar defines
+   YYDIRECT_LEX_KIND (KIND), the driver reads the lookahead's kind through it,
+   and the scanner applies KIND, this function, to the code it returns. */
+static int
+yydirect_kind (int yychar)
+{
+  return YY_CAST (unsigned, yychar) <= 267 ? yytranslate[yychar]
+         : yychar < 0 ? 0 : 2;
+}
+#endif
 /* Symbol kind of the symbol that leads into each state, for yydestruct. */
 static const yytype_int8 yystos[] =
 {
@@ -1084,68 +1099,68 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab,
     /* state 15 */
-    &&yyR15_60h, &&yyerrtok, &&yyR15_60h, &&yyR15_60h,
-    &&yyR15_60h, &&yyR15_60h, &&yyR15_60h, &&yyR15_60h,
-    &&yyR15_60h, &&yyR15_60h, &&yyR15_60h, &&yyR15_60h,
-    &&yyR15_60h, &&yyR15_60h, &&yyR15_60h, &&yyR15_60h,
-    &&yyR15_60h, &&yyR15_60h, &&yyR15_60h, &&yyR15_60h,
-    &&yyR15_60h, &&yyR15_60h, &&yyR15_60h, &&yyR15_60h,
-    &&yyR15_60h, &&yyR15_60h, &&yyR15_60h, &&yyR15_60h,
-    &&yyS28, &&yyR15_60h,
+    &&yyR15_60h_62h_15, &&yyerrtok, &&yyR15_60h_62h_15, &&yyR15_60h_62h_15,
+    &&yyR15_60h_62h_15, &&yyR15_60h_62h_15, &&yyR15_60h_62h_15, &&yyR15_60h_62h_15,
+    &&yyR15_60h_62h_17, &&yyR15_60h_62h_15, &&yyR15_60h_62h_18, &&yyR15_60h_62h_15,
+    &&yyR15_60h_62h_19, &&yyR15_60h_62h_22, &&yyR15_60h_62h_25, &&yyR15_60h_62h_15,
+    &&yyR15_60h_62h_26, &&yyR15_60h_62h_15, &&yyR15_60h_62h_15, &&yyR15_60h_62h_15,
+    &&yyR15_60h_62h_15, &&yyR15_60h_62h_15, &&yyR15_60h_62h_15, &&yyR15_60h_62h_15,
+    &&yyR15_60h_62h_27, &&yyR15_60h_62h_15, &&yyR15_60h, &&yyR15_60h,
+    &&yyS28, &&yyR15_60h_62h_15,
     /* state 16 */
-    &&yyR16_30h_yyF20_yyR20_16h, &&yyerrtok, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h,
-    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
-    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
-    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
-    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
+    &&yyR16_30h_yyF20_yyR20_16h_38h_30, &&yyerrtok, &&yyR16_30h_yyF20_yyR20_16h_38h_30, &&yyR16_30h,
+    &&yyR16_30h_yyF20_yyR20_16h_38h_30, &&yyR16_30h_yyF20_yyR20_16h_38h_30, &&yyR16_30h_yyF20_yyR20_16h_38h_30, &&yyR16_30h_yyF20_yyR20_16h_38h_30,
+    &&yyR16_30h_yyF20_yyR20_16h_38h_31, &&yyR16_30h_yyF20_yyR20_16h_38h_30, &&yyR16_30h_yyF20_yyR20_16h_38h_32, &&yyR16_30h_yyF20_yyR20_16h_38h_30,
+    &&yyR16_30h_yyF20_yyR20_16h_38h_33, &&yyR16_30h_yyF20_yyR20_16h_38h_30, &&yyR16_30h_yyF20_yyR20_16h_38h_30, &&yyR16_30h_yyF20_yyR20_16h_38h_30,
+    &&yyR16_30h_yyF20_yyR20_16h_38h_34, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
     &&yyR16_30h, &&yyR16_30h, &&yyR16_30h, &&yyR16_30h,
-    &&yyS29, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
-    &&yyR16_30h_yyF20_yyR20_16h, &&yyR16_30h_yyF20_yyR20_16h,
+    &&yyS29, &&yyR16_30h_yyF20_yyR20_16h_38h_30, &&yyR16_30h_yyF20_yyR20_16h_38h_30, &&yyR16_30h_yyF20_yyR20_16h_38h_35,
+    &&yyR16_30h_yyF20_yyR20_16h_38h_30, &&yyR16_30h_yyF20_yyR20_16h_38h_30,
     /* state 20 */
-    &&yyR20_16h, &&yyerrtok, &&yyR20_16h, &&yyR20_16h,
-    &&yyR20_16h, &&yyR20_16h, &&yyR20_16h, &&yyR20_16h,
-    &&yyR20_16h, &&yyR20_16h, &&yyR20_16h, &&yyR20_16h,
-    &&yyR20_16h, &&yyR20_16h, &&yyR20_16h, &&yyR20_16h,
-    &&yyR20_16h, &&yyR20_16h, &&yyS31, &&yyR20_16h,
-    &&yyR20_16h, &&yyR20_16h, &&yyR20_16h, &&yyR20_16h,
-    &&yyR20_16h, &&yyR20_16h, &&yyR20_16h, &&yyR20_16h,
-    &&yyR20_16h, &&yyR20_16h,
+    &&yyR20_16h_38h_30, &&yyerrtok, &&yyR20_16h_38h_30, &&yyR20_16h_38h_30,
+    &&yyR20_16h_38h_30, &&yyR20_16h_38h_30, &&yyR20_16h_38h_30, &&yyR20_16h_38h_30,
+    &&yyR20_16h_38h_31, &&yyR20_16h_38h_30, &&yyR20_16h_38h_32, &&yyR20_16h_38h_30,
+    &&yyR20_16h_38h_33, &&yyR20_16h_38h_30, &&yyR20_16h_38h_30, &&yyR20_16h_38h_30,
+    &&yyR20_16h_38h_34, &&yyR20_16h_38h_30, &&yyS31, &&yyR20_16h_38h_30,
+    &&yyR20_16h_38h_30, &&yyR20_16h_38h_30, &&yyR20_16h_38h_30, &&yyR20_16h_38h_30,
+    &&yyR20_16h_38h_30, &&yyR20_16h_38h_30, &&yyR20_16h_38h_30, &&yyR20_16h_38h_35,
+    &&yyR20_16h_38h_30, &&yyR20_16h_38h_30,
     /* state 21 */
-    &&yyF20_yyR20_16h, &&yyerrtok, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyS31, &&yyS32,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h_38h_30, &&yyerrtok, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_31, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_32, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_33, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_34, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyS31, &&yyS32,
+    &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_35,
+    &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
     /* state 22 */
-    &&yyF20_yyR20_16h, &&yyerrtok, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyS33, &&yyF20_yyS31, &&yyF21_yyS32,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h_38h_30, &&yyerrtok, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_31, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_32, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_33, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_34, &&yyS33, &&yyF20_yyS31, &&yyF21_yyS32,
+    &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_35,
+    &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
     /* state 23 */
-    &&yyF20_yyR20_16h, &&yyerrtok, &&yyF20_yyR20_16h, &&yyS34,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF22_yyS33, &&yyF20_yyS31, &&yyF21_yyS32,
+    &&yyF20_yyR20_16h_38h_30, &&yyerrtok, &&yyF20_yyR20_16h_38h_30, &&yyS34,
+    &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_31, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_32, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_33, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
+    &&yyF20_yyR20_16h_38h_34, &&yyF22_yyS33, &&yyF20_yyS31, &&yyF21_yyS32,
     &&yyS35, &&yyS36, &&yyS37, &&yyS38,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
-    &&yyF20_yyR20_16h, &&yyF20_yyR20_16h,
+    &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_35,
+    &&yyF20_yyR20_16h_38h_30, &&yyF20_yyR20_16h_38h_30,
     /* state 27 */
-    &&yyR27_54h_yyG26h, &&yyerrtok, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
-    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
-    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
-    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
-    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
-    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
-    &&yyS39, &&yyR27_54h_yyG26h, &&yyR27_56h, &&yyR27_54h_yyG26h,
-    &&yyR27_54h_yyG26h, &&yyR27_54h_yyG26h,
+    &&yyR27_54h_yyR26_13h_37h_0, &&yyerrtok, &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0,
+    &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0,
+    &&yyR27_54h_yyR26_13h_37h_1, &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_2, &&yyR27_54h_yyR26_13h_37h_0,
+    &&yyR27_54h_yyR26_13h_37h_3, &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0,
+    &&yyR27_54h_yyR26_13h_37h_4, &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0,
+    &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0,
+    &&yyS39, &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_56h, &&yyR27_54h_yyR26_13h_37h_5,
+    &&yyR27_54h_yyR26_13h_37h_0, &&yyR27_54h_yyR26_13h_37h_0,
     /* state 28 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyS41,
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
@@ -1165,14 +1180,14 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab,
     /* state 31 */
-    &&yyR31_17h, &&yyerrtok, &&yyR31_17h, &&yyR31_17h,
-    &&yyR31_17h, &&yyR31_17h, &&yyR31_17h, &&yyR31_17h,
-    &&yyR31_17h, &&yyR31_17h, &&yyR31_17h, &&yyR31_17h,
-    &&yyR31_17h, &&yyR31_17h, &&yyR31_17h, &&yyR31_17h,
-    &&yyR31_17h, &&yyR31_17h, &&yyS45, &&yyR31_17h,
-    &&yyR31_17h, &&yyR31_17h, &&yyR31_17h, &&yyR31_17h,
-    &&yyR31_17h, &&yyR31_17h, &&yyR31_17h, &&yyR31_17h,
-    &&yyR31_17h, &&yyR31_17h,
+    &&yyR31_17h_38h_30, &&yyerrtok, &&yyR31_17h_38h_30, &&yyR31_17h_38h_30,
+    &&yyR31_17h_38h_30, &&yyR31_17h_38h_30, &&yyR31_17h_38h_30, &&yyR31_17h_38h_30,
+    &&yyR31_17h_38h_31, &&yyR31_17h_38h_30, &&yyR31_17h_38h_32, &&yyR31_17h_38h_30,
+    &&yyR31_17h_38h_33, &&yyR31_17h_38h_30, &&yyR31_17h_38h_30, &&yyR31_17h_38h_30,
+    &&yyR31_17h_38h_34, &&yyR31_17h_38h_30, &&yyS45, &&yyR31_17h_38h_30,
+    &&yyR31_17h_38h_30, &&yyR31_17h_38h_30, &&yyR31_17h_38h_30, &&yyR31_17h_38h_30,
+    &&yyR31_17h_38h_30, &&yyR31_17h_38h_30, &&yyR31_17h_38h_30, &&yyR31_17h_38h_35,
+    &&yyR31_17h_38h_30, &&yyR31_17h_38h_30,
     /* state 32 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyS46,
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
@@ -1255,23 +1270,23 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab,
     /* state 51 */
-    &&yyR51_62h, &&yyerrtok, &&yyR51_62h, &&yyR51_62h,
-    &&yyR51_62h, &&yyR51_62h, &&yyS67, &&yyR51_62h,
-    &&yyR51_62h, &&yyR51_62h, &&yyR51_62h, &&yyR51_62h,
-    &&yyR51_62h, &&yyR51_62h, &&yyR51_62h, &&yyR51_62h,
-    &&yyR51_62h, &&yyR51_62h, &&yyR51_62h, &&yyR51_62h,
-    &&yyR51_62h, &&yyR51_62h, &&yyR51_62h, &&yyR51_62h,
-    &&yyR51_62h, &&yyR51_62h, &&yyR51_62h, &&yyR51_62h,
-    &&yyR51_62h, &&yyR51_62h,
+    &&yyR51_62h_63h_37, &&yyerrtok, &&yyR51_62h_63h_37, &&yyR51_62h_63h_37,
+    &&yyR51_62h_63h_37, &&yyR51_62h_63h_37, &&yyS67, &&yyR51_62h_63h_37,
+    &&yyR51_62h_63h_37, &&yyR51_62h_63h_37, &&yyR51_62h_63h_37, &&yyR51_62h_63h_37,
+    &&yyR51_62h_63h_37, &&yyR51_62h_63h_37, &&yyR51_62h_63h_38, &&yyR51_62h_63h_37,
+    &&yyR51_62h_63h_37, &&yyR51_62h_63h_37, &&yyR51_62h_63h_37, &&yyR51_62h_63h_37,
+    &&yyR51_62h_63h_37, &&yyR51_62h_63h_37, &&yyR51_62h_63h_37, &&yyR51_62h_63h_37,
+    &&yyR51_62h_63h_37, &&yyR51_62h_63h_40, &&yyR51_62h_63h_37, &&yyR51_62h_63h_37,
+    &&yyR51_62h_63h_37, &&yyR51_62h_63h_37,
     /* state 52 */
-    &&yyR52_68h, &&yyerrtok, &&yyR52_68h, &&yyR52_68h,
-    &&yyR52_68h, &&yyR52_68h, &&yyS68, &&yyR52_68h,
-    &&yyR52_68h, &&yyR52_68h, &&yyR52_68h, &&yyR52_68h,
-    &&yyR52_68h, &&yyR52_68h, &&yyR52_68h, &&yyR52_68h,
-    &&yyR52_68h, &&yyR52_68h, &&yyR52_68h, &&yyR52_68h,
-    &&yyR52_68h, &&yyR52_68h, &&yyR52_68h, &&yyR52_68h,
-    &&yyR52_68h, &&yyR52_68h, &&yyR52_68h, &&yyR52_68h,
-    &&yyR52_68h, &&yyR52_68h,
+    &&yyR52_68h_63h_37, &&yyerrtok, &&yyR52_68h_63h_37, &&yyR52_68h_63h_37,
+    &&yyR52_68h_63h_37, &&yyR52_68h_63h_37, &&yyS68, &&yyR52_68h_63h_37,
+    &&yyR52_68h_63h_37, &&yyR52_68h_63h_37, &&yyR52_68h_63h_37, &&yyR52_68h_63h_37,
+    &&yyR52_68h_63h_37, &&yyR52_68h_63h_37, &&yyR52_68h_63h_38, &&yyR52_68h_63h_37,
+    &&yyR52_68h_63h_37, &&yyR52_68h_63h_37, &&yyR52_68h_63h_37, &&yyR52_68h_63h_37,
+    &&yyR52_68h_63h_37, &&yyR52_68h_63h_37, &&yyR52_68h_63h_37, &&yyR52_68h_63h_37,
+    &&yyR52_68h_63h_37, &&yyR52_68h_63h_40, &&yyR52_68h_63h_37, &&yyR52_68h_63h_37,
+    &&yyR52_68h_63h_37, &&yyR52_68h_63h_37,
     /* state 54 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
@@ -1300,14 +1315,14 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab,
     /* state 58 */
-    &&yyR58_80h, &&yyerrtok, &&yyR58_80h, &&yyR58_80h,
-    &&yyR58_80h, &&yyR58_80h, &&yyR58_80h, &&yyR58_80h,
-    &&yyR58_80h, &&yyR58_80h, &&yyR58_80h, &&yyR58_80h,
-    &&yyR58_80h, &&yyR58_80h, &&yyS74, &&yyR58_80h,
-    &&yyR58_80h, &&yyR58_80h, &&yyR58_80h, &&yyR58_80h,
-    &&yyR58_80h, &&yyR58_80h, &&yyR58_80h, &&yyR58_80h,
-    &&yyR58_80h, &&yyR58_80h, &&yyR58_80h, &&yyR58_80h,
-    &&yyR58_80h, &&yyR58_80h,
+    &&yyR58_80h_65h_36, &&yyerrtok, &&yyR58_80h_65h_36, &&yyR58_80h_65h_36,
+    &&yyR58_80h_65h_36, &&yyR58_80h_65h_36, &&yyR58_80h_65h_36, &&yyR58_80h_65h_36,
+    &&yyR58_80h_65h_36, &&yyR58_80h_65h_36, &&yyR58_80h_65h_36, &&yyR58_80h_65h_36,
+    &&yyR58_80h_65h_36, &&yyR58_80h_65h_36, &&yyS74, &&yyR58_80h_65h_36,
+    &&yyR58_80h_65h_36, &&yyR58_80h_65h_36, &&yyR58_80h_65h_36, &&yyR58_80h_65h_36,
+    &&yyR58_80h_65h_36, &&yyR58_80h_65h_36, &&yyR58_80h_65h_36, &&yyR58_80h_65h_36,
+    &&yyR58_80h_65h_36, &&yyR58_80h_65h_39, &&yyR58_80h_65h_36, &&yyR58_80h_65h_36,
+    &&yyR58_80h_65h_36, &&yyR58_80h_65h_36,
     /* state 59 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
@@ -1336,41 +1351,41 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab,
     /* state 70 */
-    &&yyR70_66h, &&yyerrtok, &&yyR70_66h, &&yyR70_66h,
-    &&yyR70_66h, &&yyR70_66h, &&yyS83, &&yyR70_66h,
-    &&yyR70_66h, &&yyR70_66h, &&yyR70_66h, &&yyR70_66h,
-    &&yyR70_66h, &&yyR70_66h, &&yyR70_66h, &&yyR70_66h,
-    &&yyR70_66h, &&yyR70_66h, &&yyR70_66h, &&yyR70_66h,
-    &&yyR70_66h, &&yyR70_66h, &&yyR70_66h, &&yyR70_66h,
-    &&yyR70_66h, &&yyR70_66h, &&yyR70_66h, &&yyR70_66h,
-    &&yyR70_66h, &&yyR70_66h,
+    &&yyR70_66h_63h_37, &&yyerrtok, &&yyR70_66h_63h_37, &&yyR70_66h_63h_37,
+    &&yyR70_66h_63h_37, &&yyR70_66h_63h_37, &&yyS83, &&yyR70_66h_63h_37,
+    &&yyR70_66h_63h_37, &&yyR70_66h_63h_37, &&yyR70_66h_63h_37, &&yyR70_66h_63h_37,
+    &&yyR70_66h_63h_37, &&yyR70_66h_63h_37, &&yyR70_66h_63h_38, &&yyR70_66h_63h_37,
+    &&yyR70_66h_63h_37, &&yyR70_66h_63h_37, &&yyR70_66h_63h_37, &&yyR70_66h_63h_37,
+    &&yyR70_66h_63h_37, &&yyR70_66h_63h_37, &&yyR70_66h_63h_37, &&yyR70_66h_63h_37,
+    &&yyR70_66h_63h_37, &&yyR70_66h_63h_40, &&yyR70_66h_63h_37, &&yyR70_66h_63h_37,
+    &&yyR70_66h_63h_37, &&yyR70_66h_63h_37,
     /* state 71 */
-    &&yyR71_72h, &&yyerrtok, &&yyR71_72h, &&yyR71_72h,
-    &&yyR71_72h, &&yyR71_72h, &&yyS84, &&yyR71_72h,
-    &&yyR71_72h, &&yyR71_72h, &&yyR71_72h, &&yyR71_72h,
-    &&yyR71_72h, &&yyR71_72h, &&yyR71_72h, &&yyR71_72h,
-    &&yyR71_72h, &&yyR71_72h, &&yyR71_72h, &&yyR71_72h,
-    &&yyR71_72h, &&yyR71_72h, &&yyR71_72h, &&yyR71_72h,
-    &&yyR71_72h, &&yyR71_72h, &&yyR71_72h, &&yyR71_72h,
-    &&yyR71_72h, &&yyR71_72h,
+    &&yyR71_72h_63h_37, &&yyerrtok, &&yyR71_72h_63h_37, &&yyR71_72h_63h_37,
+    &&yyR71_72h_63h_37, &&yyR71_72h_63h_37, &&yyS84, &&yyR71_72h_63h_37,
+    &&yyR71_72h_63h_37, &&yyR71_72h_63h_37, &&yyR71_72h_63h_37, &&yyR71_72h_63h_37,
+    &&yyR71_72h_63h_37, &&yyR71_72h_63h_37, &&yyR71_72h_63h_38, &&yyR71_72h_63h_37,
+    &&yyR71_72h_63h_37, &&yyR71_72h_63h_37, &&yyR71_72h_63h_37, &&yyR71_72h_63h_37,
+    &&yyR71_72h_63h_37, &&yyR71_72h_63h_37, &&yyR71_72h_63h_37, &&yyR71_72h_63h_37,
+    &&yyR71_72h_63h_37, &&yyR71_72h_63h_40, &&yyR71_72h_63h_37, &&yyR71_72h_63h_37,
+    &&yyR71_72h_63h_37, &&yyR71_72h_63h_37,
     /* state 72 */
-    &&yyR72_64h, &&yyerrtok, &&yyR72_64h, &&yyR72_64h,
-    &&yyR72_64h, &&yyR72_64h, &&yyS85, &&yyR72_64h,
-    &&yyR72_64h, &&yyR72_64h, &&yyR72_64h, &&yyR72_64h,
-    &&yyR72_64h, &&yyR72_64h, &&yyR72_64h, &&yyR72_64h,
-    &&yyR72_64h, &&yyR72_64h, &&yyR72_64h, &&yyR72_64h,
-    &&yyR72_64h, &&yyR72_64h, &&yyR72_64h, &&yyR72_64h,
-    &&yyR72_64h, &&yyR72_64h, &&yyR72_64h, &&yyR72_64h,
-    &&yyR72_64h, &&yyR72_64h,
+    &&yyR72_64h_63h_37, &&yyerrtok, &&yyR72_64h_63h_37, &&yyR72_64h_63h_37,
+    &&yyR72_64h_63h_37, &&yyR72_64h_63h_37, &&yyS85, &&yyR72_64h_63h_37,
+    &&yyR72_64h_63h_37, &&yyR72_64h_63h_37, &&yyR72_64h_63h_37, &&yyR72_64h_63h_37,
+    &&yyR72_64h_63h_37, &&yyR72_64h_63h_37, &&yyR72_64h_63h_38, &&yyR72_64h_63h_37,
+    &&yyR72_64h_63h_37, &&yyR72_64h_63h_37, &&yyR72_64h_63h_37, &&yyR72_64h_63h_37,
+    &&yyR72_64h_63h_37, &&yyR72_64h_63h_37, &&yyR72_64h_63h_37, &&yyR72_64h_63h_37,
+    &&yyR72_64h_63h_37, &&yyR72_64h_63h_40, &&yyR72_64h_63h_37, &&yyR72_64h_63h_37,
+    &&yyR72_64h_63h_37, &&yyR72_64h_63h_37,
     /* state 73 */
-    &&yyR73_70h, &&yyerrtok, &&yyR73_70h, &&yyR73_70h,
-    &&yyR73_70h, &&yyR73_70h, &&yyS86, &&yyR73_70h,
-    &&yyR73_70h, &&yyR73_70h, &&yyR73_70h, &&yyR73_70h,
-    &&yyR73_70h, &&yyR73_70h, &&yyR73_70h, &&yyR73_70h,
-    &&yyR73_70h, &&yyR73_70h, &&yyR73_70h, &&yyR73_70h,
-    &&yyR73_70h, &&yyR73_70h, &&yyR73_70h, &&yyR73_70h,
-    &&yyR73_70h, &&yyR73_70h, &&yyR73_70h, &&yyR73_70h,
-    &&yyR73_70h, &&yyR73_70h,
+    &&yyR73_70h_63h_37, &&yyerrtok, &&yyR73_70h_63h_37, &&yyR73_70h_63h_37,
+    &&yyR73_70h_63h_37, &&yyR73_70h_63h_37, &&yyS86, &&yyR73_70h_63h_37,
+    &&yyR73_70h_63h_37, &&yyR73_70h_63h_37, &&yyR73_70h_63h_37, &&yyR73_70h_63h_37,
+    &&yyR73_70h_63h_37, &&yyR73_70h_63h_37, &&yyR73_70h_63h_38, &&yyR73_70h_63h_37,
+    &&yyR73_70h_63h_37, &&yyR73_70h_63h_37, &&yyR73_70h_63h_37, &&yyR73_70h_63h_37,
+    &&yyR73_70h_63h_37, &&yyR73_70h_63h_37, &&yyR73_70h_63h_37, &&yyR73_70h_63h_37,
+    &&yyR73_70h_63h_37, &&yyR73_70h_63h_40, &&yyR73_70h_63h_37, &&yyR73_70h_63h_37,
+    &&yyR73_70h_63h_37, &&yyR73_70h_63h_37,
     /* state 74 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyS51,
     &&yyS52, &&yyS53, &&yyerrlab, &&yyerrlab,
@@ -1381,14 +1396,14 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab,
     /* state 75 */
-    &&yyR75_55h_yyG26h, &&yyerrtok, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
-    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
-    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
-    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
-    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
-    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
-    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h, &&yyR75_58h, &&yyR75_55h_yyG26h,
-    &&yyR75_55h_yyG26h, &&yyR75_55h_yyG26h,
+    &&yyR75_55h_yyR26_13h_37h_0, &&yyerrtok, &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0,
+    &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0,
+    &&yyR75_55h_yyR26_13h_37h_1, &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_2, &&yyR75_55h_yyR26_13h_37h_0,
+    &&yyR75_55h_yyR26_13h_37h_3, &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0,
+    &&yyR75_55h_yyR26_13h_37h_4, &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0,
+    &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0,
+    &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_58h, &&yyR75_55h_yyR26_13h_37h_5,
+    &&yyR75_55h_yyR26_13h_37h_0, &&yyR75_55h_yyR26_13h_37h_0,
     /* state 76 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
@@ -1453,14 +1468,14 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyS97, &&yyerrlab,
     &&yyerrlab, &&yyerrlab,
     /* state 92 */
-    &&yyR92_39h, &&yyerrtok, &&yyR92_39h, &&yyR92_39h,
-    &&yyR92_39h, &&yyR92_39h, &&yyR92_39h, &&yyR92_39h,
-    &&yyS15, &&yyR92_39h, &&yyR92_39h, &&yyR92_39h,
-    &&yyR92_39h, &&yyR92_39h, &&yyR92_39h, &&yyR92_39h,
-    &&yyR92_39h, &&yyR92_39h, &&yyR92_39h, &&yyR92_39h,
-    &&yyR92_39h, &&yyR92_39h, &&yyR92_39h, &&yyR92_39h,
-    &&yyR92_39h, &&yyR92_39h, &&yyR92_39h, &&yyR92_39h,
-    &&yyR92_39h, &&yyR92_39h,
+    &&yyR92_39h_49h_8, &&yyerrtok, &&yyR92_39h_49h_8, &&yyR92_39h_49h_8,
+    &&yyR92_39h_49h_8, &&yyR92_39h_49h_8, &&yyR92_39h_49h_8, &&yyR92_39h_49h_8,
+    &&yyS15, &&yyR92_39h_49h_8, &&yyR92_39h_49h_8, &&yyR92_39h_49h_8,
+    &&yyR92_39h_49h_8, &&yyR92_39h_49h_20, &&yyR92_39h_49h_23, &&yyR92_39h_49h_8,
+    &&yyR92_39h_49h_8, &&yyR92_39h_49h_8, &&yyR92_39h_49h_8, &&yyR92_39h_49h_8,
+    &&yyR92_39h_49h_8, &&yyR92_39h_49h_8, &&yyR92_39h_49h_8, &&yyR92_39h_49h_8,
+    &&yyR92_39h_49h_12, &&yyR92_39h_49h_8, &&yyR92_39h_49h_8, &&yyR92_39h_49h_28,
+    &&yyR92_39h_49h_12, &&yyR92_39h_49h_8,
     /* state 93 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
@@ -1489,14 +1504,14 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab,
     /* state 98 */
-    &&yyR98_51h, &&yyerrtok, &&yyR98_51h, &&yyR98_51h,
-    &&yyR98_51h, &&yyR98_51h, &&yyR98_51h, &&yyR98_51h,
-    &&yyR98_51h, &&yyR98_51h, &&yyR98_51h, &&yyR98_51h,
-    &&yyR98_51h, &&yyR98_51h, &&yyR98_51h, &&yyR98_51h,
-    &&yyR98_51h, &&yyR98_51h, &&yyR98_51h, &&yyR98_51h,
-    &&yyR98_51h, &&yyR98_51h, &&yyR98_51h, &&yyR98_51h,
-    &&yyS103, &&yyR98_51h, &&yyR98_51h, &&yyR98_51h,
-    &&yyR98_51h, &&yyR98_51h,
+    &&yyR98_51h_57h_14, &&yyerrtok, &&yyR98_51h_57h_14, &&yyR98_51h_57h_14,
+    &&yyR98_51h_57h_14, &&yyR98_51h_57h_14, &&yyR98_51h_57h_14, &&yyR98_51h_57h_14,
+    &&yyR98_51h_57h_16, &&yyR98_51h_57h_14, &&yyR98_51h_57h_14, &&yyR98_51h_57h_14,
+    &&yyR98_51h_57h_14, &&yyR98_51h_57h_21, &&yyR98_51h_57h_24, &&yyR98_51h_57h_14,
+    &&yyR98_51h_57h_14, &&yyR98_51h_57h_14, &&yyR98_51h_57h_14, &&yyR98_51h_57h_14,
+    &&yyR98_51h_57h_14, &&yyR98_51h_57h_14, &&yyR98_51h_57h_14, &&yyR98_51h_57h_14,
+    &&yyS103, &&yyR98_51h_57h_14, &&yyR98_51h_57h_14, &&yyR98_51h_57h_29,
+    &&yyR98_51h_57h_41, &&yyR98_51h_57h_14,
     /* state 99 */
     &&yyR99_42h, &&yyerrtok, &&yyR99_42h, &&yyR99_42h,
     &&yyR99_42h, &&yyR99_42h, &&yyR99_42h, &&yyR99_42h,
@@ -1579,14 +1594,14 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyS116,
     &&yyerrlab, &&yyerrlab,
     /* state 114 */
-    &&yyR114_46h, &&yyerrtok, &&yyR114_46h, &&yyR114_46h,
-    &&yyR114_46h, &&yyR114_46h, &&yyR114_46h, &&yyR114_46h,
-    &&yyS15, &&yyR114_46h, &&yyR114_46h, &&yyR114_46h,
-    &&yyR114_46h, &&yyR114_46h, &&yyR114_46h, &&yyR114_46h,
-    &&yyR114_46h, &&yyR114_46h, &&yyR114_46h, &&yyR114_46h,
-    &&yyR114_46h, &&yyR114_46h, &&yyR114_46h, &&yyR114_46h,
-    &&yyR114_46h, &&yyR114_46h, &&yyR114_46h, &&yyR114_46h,
-    &&yyR114_46h, &&yyR114_46h,
+    &&yyR114_46h_49h_8, &&yyerrtok, &&yyR114_46h_49h_8, &&yyR114_46h_49h_8,
+    &&yyR114_46h_49h_8, &&yyR114_46h_49h_8, &&yyR114_46h_49h_8, &&yyR114_46h_49h_8,
+    &&yyS15, &&yyR114_46h_49h_8, &&yyR114_46h_49h_8, &&yyR114_46h_49h_8,
+    &&yyR114_46h_49h_8, &&yyR114_46h_49h_20, &&yyR114_46h_49h_23, &&yyR114_46h_49h_8,
+    &&yyR114_46h_49h_8, &&yyR114_46h_49h_8, &&yyR114_46h_49h_8, &&yyR114_46h_49h_8,
+    &&yyR114_46h_49h_8, &&yyR114_46h_49h_8, &&yyR114_46h_49h_8, &&yyR114_46h_49h_8,
+    &&yyR114_46h_49h_12, &&yyR114_46h_49h_8, &&yyR114_46h_49h_8, &&yyR114_46h_49h_28,
+    &&yyR114_46h_49h_12, &&yyR114_46h_49h_8,
     /* state 115 */
     &&yyerrlab, &&yyerrtok, &&yyerrlab, &&yyerrlab,
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyerrlab,
@@ -1615,14 +1630,14 @@ yyparse (Reader* R)
     &&yyerrlab, &&yyerrlab, &&yyerrlab, &&yyS121,
     &&yyerrlab, &&yyerrlab,
     /* state 120 */
-    &&yyR120_49h, &&yyerrtok, &&yyR120_49h, &&yyR120_49h,
-    &&yyR120_49h, &&yyR120_49h, &&yyR120_49h, &&yyR120_49h,
-    &&yyS15, &&yyR120_49h, &&yyR120_49h, &&yyR120_49h,
-    &&yyR120_49h, &&yyR120_49h, &&yyR120_49h, &&yyR120_49h,
-    &&yyR120_49h, &&yyR120_49h, &&yyR120_49h, &&yyR120_49h,
-    &&yyR120_49h, &&yyR120_49h, &&yyR120_49h, &&yyR120_49h,
-    &&yyR120_49h, &&yyR120_49h, &&yyR120_49h, &&yyR120_49h,
-    &&yyR120_49h, &&yyR120_49h,
+    &&yyR120_49h_49h_8, &&yyerrtok, &&yyR120_49h_49h_8, &&yyR120_49h_49h_8,
+    &&yyR120_49h_49h_8, &&yyR120_49h_49h_8, &&yyR120_49h_49h_8, &&yyR120_49h_49h_8,
+    &&yyS15, &&yyR120_49h_49h_8, &&yyR120_49h_49h_8, &&yyR120_49h_49h_8,
+    &&yyR120_49h_49h_8, &&yyR120_49h_49h_20, &&yyR120_49h_49h_23, &&yyR120_49h_49h_8,
+    &&yyR120_49h_49h_8, &&yyR120_49h_49h_8, &&yyR120_49h_49h_8, &&yyR120_49h_49h_8,
+    &&yyR120_49h_49h_8, &&yyR120_49h_49h_8, &&yyR120_49h_49h_8, &&yyR120_49h_49h_8,
+    &&yyR120_49h_49h_12, &&yyR120_49h_49h_8, &&yyR120_49h_49h_8, &&yyR120_49h_49h_28,
+    &&yyR120_49h_49h_12, &&yyR120_49h_49h_8,
   };
   /* The goto on sequence from each state below it, no lookahead held. */
   static const void *const yygoto35e[] =
@@ -2009,41 +2024,6 @@ yyparse (Reader* R)
     &&yyG57e, &&yyG57e, &&yyG57e, &&yyG57e,
     &&yyG57e, &&yyG57e,
   };
-  /* The goto on tag_arg from each state below it. */
-  static const void *const yygoto63h[] =
-  {
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG82h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG88h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG101h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h, &&yyG57h, &&yyG57h,
-    &&yyG57h, &&yyG57h,
-  };
   /* The goto on opt_args from each state below it. */
   static const void *const yygoto65h[] =
   {
@@ -2079,6 +2059,1476 @@ yyparse (Reader* R)
     &&yyG108h, &&yyG108h, &&yyG108h, &&yyG108h,
     &&yyG108h, &&yyG108h,
   };
+  /* The goto on symbol_list from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto37h_0[] =
+  {
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF13_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF76_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+  };
+  /* The goto on symbol_list from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto37h_1[] =
+  {
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF13_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF76_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15, &&yyF102_yyS15,
+    &&yyF102_yyS15, &&yyF102_yyS15,
+  };
+  /* The goto on symbol_list from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto37h_2[] =
+  {
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF13_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF76_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16, &&yyF102_yyS16,
+    &&yyF102_yyS16, &&yyF102_yyS16,
+  };
+  /* The goto on symbol_list from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto37h_3[] =
+  {
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF13_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF76_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17, &&yyF102_yyS17,
+    &&yyF102_yyS17, &&yyF102_yyS17,
+  };
+  /* The goto on symbol_list from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto37h_4[] =
+  {
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF13_yyS18, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF76_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+    &&yyF102_yyerrlab, &&yyF102_yyerrlab,
+  };
+  /* The goto on symbol_list from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto37h_5[] =
+  {
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF13_yyerrlab, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF76_yyS90, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107, &&yyF102_yyS107,
+    &&yyF102_yyS107, &&yyF102_yyS107,
+  };
+  /* The goto on note from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto38h_30[] =
+  {
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyR19_12h_37h_0, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyR19_12h_37h_0, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyR19_12h_37h_0, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h,
+  };
+  /* The goto on note from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto38h_31[] =
+  {
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyR19_12h_37h_1, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyR19_12h_37h_1, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyR19_12h_37h_1, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h,
+  };
+  /* The goto on note from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto38h_32[] =
+  {
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyR19_12h_37h_2, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyR19_12h_37h_2, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyR19_12h_37h_2, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h,
+  };
+  /* The goto on note from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto38h_33[] =
+  {
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyR19_12h_37h_3, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyR19_12h_37h_3, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyR19_12h_37h_3, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h,
+  };
+  /* The goto on note from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto38h_34[] =
+  {
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyR19_12h_37h_4, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyR19_12h_37h_4, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyR19_12h_37h_4, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h,
+  };
+  /* The goto on note from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto38h_35[] =
+  {
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyR19_12h_37h_5, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyR19_12h_37h_5, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyR19_12h_37h_5, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h, &&yyG64h, &&yyG64h,
+    &&yyG64h, &&yyG64h,
+  };
+  /* The goto on voice from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto49h_10[] =
+  {
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR65_35h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyR91_37h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR94_41h_49h_9, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG109h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF113_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF119_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+  };
+  /* The goto on voice from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto49h_11[] =
+  {
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR65_35h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyR91_37h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR94_41h_49h_10, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG109h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF113_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF119_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+  };
+  /* The goto on voice from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto49h_12[] =
+  {
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR65_35h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyR91_37h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR94_41h_49h_11, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG109h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF113_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF119_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+  };
+  /* The goto on voice from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto49h_13[] =
+  {
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR65_35h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyR91_37h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR94_41h_49h_12, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG109h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF113_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF119_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+  };
+  /* The goto on voice from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto49h_20[] =
+  {
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR65_35h_yyF43_yyS62, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyR91_37h_yyF43_yyS62, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG94h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG109h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF113_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF119_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+  };
+  /* The goto on voice from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto49h_23[] =
+  {
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR65_35h_yyF43_yyS63, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyR91_37h_yyF43_yyS63, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG94h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG109h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF113_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF119_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+  };
+  /* The goto on voice from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto49h_28[] =
+  {
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyR65_35h_yyF43_yyerrlab, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyR91_37h_yyF43_yyerrlab, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyG94h, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyG109h, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF113_yyS116, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF119_yyS121, &&yyF100_yyS106, &&yyF100_yyS106,
+    &&yyF100_yyS106, &&yyF100_yyS106,
+  };
+  /* The goto on voice from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto49h_6[] =
+  {
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR65_35h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyR91_37h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG94h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG109h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF113_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF119_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+  };
+  /* The goto on voice from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto49h_7[] =
+  {
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR65_35h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyR91_37h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR94_41h_49h_6, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG109h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF113_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF119_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+  };
+  /* The goto on voice from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto49h_8[] =
+  {
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR65_35h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyR91_37h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR94_41h_49h_7, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG109h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF113_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF119_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+  };
+  /* The goto on voice from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto49h_9[] =
+  {
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR65_35h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyR91_37h_yyF43_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyR94_41h_49h_8, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyG109h, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF113_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF119_yyerrlab, &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+    &&yyF100_yyerrlab, &&yyF100_yyerrlab,
+  };
+  /* The goto on voice_tags from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto57h_14[] =
+  {
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF92_yyR92_39h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8, &&yyF120_yyR120_49h_49h_8, &&yyF114_yyR114_46h_49h_8,
+    &&yyF114_yyR114_46h_49h_8, &&yyF114_yyR114_46h_49h_8,
+  };
+  /* The goto on voice_tags from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto57h_16[] =
+  {
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF92_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15, &&yyF120_yyS15, &&yyF114_yyS15,
+    &&yyF114_yyS15, &&yyF114_yyS15,
+  };
+  /* The goto on voice_tags from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto57h_21[] =
+  {
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF92_yyR92_39h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20, &&yyF120_yyR120_49h_49h_20, &&yyF114_yyR114_46h_49h_20,
+    &&yyF114_yyR114_46h_49h_20, &&yyF114_yyR114_46h_49h_20,
+  };
+  /* The goto on voice_tags from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto57h_24[] =
+  {
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF92_yyR92_39h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23, &&yyF120_yyR120_49h_49h_23, &&yyF114_yyR114_46h_49h_23,
+    &&yyF114_yyR114_46h_49h_23, &&yyF114_yyR114_46h_49h_23,
+  };
+  /* The goto on voice_tags from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto57h_29[] =
+  {
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF92_yyR92_39h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28, &&yyF120_yyR120_49h_49h_28, &&yyF114_yyR114_46h_49h_28,
+    &&yyF114_yyR114_46h_49h_28, &&yyF114_yyR114_46h_49h_28,
+  };
+  /* The goto on voice_tags from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto57h_41[] =
+  {
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF92_yyR92_39h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12, &&yyF120_yyR120_49h_49h_12, &&yyF114_yyR114_46h_49h_12,
+    &&yyF114_yyR114_46h_49h_12, &&yyF114_yyR114_46h_49h_12,
+  };
+  /* The goto on tag_head from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto62h_15[] =
+  {
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_0, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF27_yyR27_54h_yyR26_13h_37h_0, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_0, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h,
+  };
+  /* The goto on tag_head from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto62h_17[] =
+  {
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_1, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF27_yyR27_54h_yyR26_13h_37h_1, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_16, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_1, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF98_yyR98_51h_57h_16, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_16, &&yyF66_yyR66_40h,
+  };
+  /* The goto on tag_head from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto62h_18[] =
+  {
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_2, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF27_yyR27_54h_yyR26_13h_37h_2, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_2, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h,
+  };
+  /* The goto on tag_head from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto62h_19[] =
+  {
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_3, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF27_yyR27_54h_yyR26_13h_37h_3, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_3, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h,
+  };
+  /* The goto on tag_head from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto62h_22[] =
+  {
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_0, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF27_yyR27_54h_yyR26_13h_37h_0, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_21, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_0, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF98_yyR98_51h_57h_21, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_21, &&yyF66_yyR66_40h,
+  };
+  /* The goto on tag_head from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto62h_25[] =
+  {
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_0, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF27_yyR27_54h_yyR26_13h_37h_0, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_24, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_0, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF98_yyR98_51h_57h_24, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_24, &&yyF66_yyR66_40h,
+  };
+  /* The goto on tag_head from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto62h_26[] =
+  {
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_4, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF27_yyR27_54h_yyR26_13h_37h_4, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF27_yyR27_54h_yyR26_13h_37h_4, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h,
+    &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h, &&yyF66_yyR66_40h,
+    &&yyF98_yyR98_51h_57h_14, &&yyF66_yyR66_40h,
+  };
+  /* The goto on tag_head from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto62h_27[] =
+  {
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF27_yyS39, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF27_yyS39, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF98_yyS103, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF27_yyS39, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF98_yyS103, &&yyF66_yyS79,
+    &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79, &&yyF66_yyS79,
+    &&yyF98_yyS103, &&yyF66_yyS79,
+  };
+  /* The goto on tag_arg from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto63h_37[] =
+  {
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR82_76h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR88_77h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR101_78h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_36, &&yyR57_75h_yyF58_yyR58_80h_65h_36,
+  };
+  /* The goto on tag_arg from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto63h_38[] =
+  {
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR82_76h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR88_77h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR101_78h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+    &&yyR57_75h_yyF58_yyS74, &&yyR57_75h_yyF58_yyS74,
+  };
+  /* The goto on tag_arg from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto63h_40[] =
+  {
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR82_76h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR88_77h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR101_78h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+    &&yyR57_75h_yyF58_yyR58_80h_65h_39, &&yyR57_75h_yyF58_yyR58_80h_65h_39,
+  };
+  /* The goto on opt_args from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto65h_36[] =
+  {
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF59_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF93_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+    &&yyF108_yyerrlab, &&yyF108_yyerrlab,
+  };
+  /* The goto on opt_args from each state below it, then what the target does with one lookahead. */
+  static const void *const yygoto65h_39[] =
+  {
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF59_yyS75,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF93_yyS99,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112, &&yyF108_yyS112,
+    &&yyF108_yyS112, &&yyF108_yyS112,
+  };
 #endif
   yyssa[0] = 0;
   if (YYDIRECT_DEPTH - 1 <= 0)
@@ -2086,11 +3536,15 @@ yyparse (Reader* R)
   goto yyB0e;
 
 yyread:
+#ifdef YYDIRECT_LEX_KIND
+  yytoken = YYDIRECT_LEX_KIND (yydirect_kind);
+#else
   {
     int yychar = yylex (&yylval, R);
     yytoken = YY_CAST (unsigned, yychar) <= 267 ? yytranslate[yychar]
               : yychar < 0 ? 0 : 2;  /* end of input, invalid token */
   }
+#endif
 #if YYDIRECT_COMPUTED_GOTO
   goto *yyto[yyrow + yytoken];
 #else
@@ -2147,55 +3601,119 @@ yyread:
     case 196:
       goto yyS18;
     /* state 15 */
-    case 210: case 212: case 213: case 214: case 215: case 216: case 217: case 218: case 219: case 220: case 221: case 222: case 223: case 224: case 225: case 226: case 227: case 228: case 229: case 230: case 231: case 232: case 233: case 234: case 235: case 236: case 237: case 239:
-      goto yyR15_60h;
+    case 210: case 212: case 213: case 214: case 215: case 216: case 217: case 219: case 221: case 225: case 227: case 228: case 229: case 230: case 231: case 232: case 233: case 235: case 239:
+      goto yyR15_60h_62h_15;
     case 211:
       goto yyerrtok;
+    case 218:
+      goto yyR15_60h_62h_17;
+    case 220:
+      goto yyR15_60h_62h_18;
+    case 222:
+      goto yyR15_60h_62h_19;
+    case 223:
+      goto yyR15_60h_62h_22;
+    case 224:
+      goto yyR15_60h_62h_25;
+    case 226:
+      goto yyR15_60h_62h_26;
+    case 234:
+      goto yyR15_60h_62h_27;
+    case 236: case 237:
+      goto yyR15_60h;
     case 238:
       goto yyS28;
     /* state 16 */
-    case 240: case 242: case 244: case 245: case 246: case 247: case 248: case 249: case 250: case 251: case 252: case 253: case 254: case 255: case 256: case 265: case 266: case 267: case 268: case 269:
-      goto yyR16_30h_yyF20_yyR20_16h;
+    case 240: case 242: case 244: case 245: case 246: case 247: case 249: case 251: case 253: case 254: case 255: case 265: case 266: case 268: case 269:
+      goto yyR16_30h_yyF20_yyR20_16h_38h_30;
     case 241:
       goto yyerrtok;
     case 243: case 257: case 258: case 259: case 260: case 261: case 262: case 263:
       goto yyR16_30h;
+    case 248:
+      goto yyR16_30h_yyF20_yyR20_16h_38h_31;
+    case 250:
+      goto yyR16_30h_yyF20_yyR20_16h_38h_32;
+    case 252:
+      goto yyR16_30h_yyF20_yyR20_16h_38h_33;
+    case 256:
+      goto yyR16_30h_yyF20_yyR20_16h_38h_34;
     case 264:
       goto yyS29;
+    case 267:
+      goto yyR16_30h_yyF20_yyR20_16h_38h_35;
     /* state 20 */
-    case 270: case 272: case 273: case 274: case 275: case 276: case 277: case 278: case 279: case 280: case 281: case 282: case 283: case 284: case 285: case 286: case 287: case 289: case 290: case 291: case 292: case 293: case 294: case 295: case 296: case 297: case 298: case 299:
-      goto yyR20_16h;
+    case 270: case 272: case 273: case 274: case 275: case 276: case 277: case 279: case 281: case 283: case 284: case 285: case 287: case 289: case 290: case 291: case 292: case 293: case 294: case 295: case 296: case 298: case 299:
+      goto yyR20_16h_38h_30;
     case 271:
       goto yyerrtok;
+    case 278:
+      goto yyR20_16h_38h_31;
+    case 280:
+      goto yyR20_16h_38h_32;
+    case 282:
+      goto yyR20_16h_38h_33;
+    case 286:
+      goto yyR20_16h_38h_34;
     case 288:
       goto yyS31;
+    case 297:
+      goto yyR20_16h_38h_35;
     /* state 21 */
-    case 300: case 302: case 303: case 304: case 305: case 306: case 307: case 308: case 309: case 310: case 311: case 312: case 313: case 314: case 315: case 316: case 317: case 320: case 321: case 322: case 323: case 324: case 325: case 326: case 327: case 328: case 329:
-      goto yyF20_yyR20_16h;
+    case 300: case 302: case 303: case 304: case 305: case 306: case 307: case 309: case 311: case 313: case 314: case 315: case 317: case 320: case 321: case 322: case 323: case 324: case 325: case 326: case 328: case 329:
+      goto yyF20_yyR20_16h_38h_30;
     case 301:
       goto yyerrtok;
+    case 308:
+      goto yyF20_yyR20_16h_38h_31;
+    case 310:
+      goto yyF20_yyR20_16h_38h_32;
+    case 312:
+      goto yyF20_yyR20_16h_38h_33;
+    case 316:
+      goto yyF20_yyR20_16h_38h_34;
     case 318:
       goto yyF20_yyS31;
     case 319:
       goto yyS32;
+    case 327:
+      goto yyF20_yyR20_16h_38h_35;
     /* state 22 */
-    case 330: case 332: case 333: case 334: case 335: case 336: case 337: case 338: case 339: case 340: case 341: case 342: case 343: case 344: case 345: case 346: case 350: case 351: case 352: case 353: case 354: case 355: case 356: case 357: case 358: case 359:
-      goto yyF20_yyR20_16h;
+    case 330: case 332: case 333: case 334: case 335: case 336: case 337: case 339: case 341: case 343: case 344: case 345: case 350: case 351: case 352: case 353: case 354: case 355: case 356: case 358: case 359:
+      goto yyF20_yyR20_16h_38h_30;
     case 331:
       goto yyerrtok;
+    case 338:
+      goto yyF20_yyR20_16h_38h_31;
+    case 340:
+      goto yyF20_yyR20_16h_38h_32;
+    case 342:
+      goto yyF20_yyR20_16h_38h_33;
+    case 346:
+      goto yyF20_yyR20_16h_38h_34;
     case 347:
       goto yyS33;
     case 348:
       goto yyF20_yyS31;
     case 349:
       goto yyF21_yyS32;
+    case 357:
+      goto yyF20_yyR20_16h_38h_35;
     /* state 23 */
-    case 360: case 362: case 364: case 365: case 366: case 367: case 368: case 369: case 370: case 371: case 372: case 373: case 374: case 375: case 376: case 384: case 385: case 386: case 387: case 388: case 389:
-      goto yyF20_yyR20_16h;
+    case 360: case 362: case 364: case 365: case 366: case 367: case 369: case 371: case 373: case 374: case 375: case 384: case 385: case 386: case 388: case 389:
+      goto yyF20_yyR20_16h_38h_30;
     case 361:
       goto yyerrtok;
     case 363:
       goto yyS34;
+    case 368:
+      goto yyF20_yyR20_16h_38h_31;
+    case 370:
+      goto yyF20_yyR20_16h_38h_32;
+    case 372:
+      goto yyF20_yyR20_16h_38h_33;
+    case 376:
+      goto yyF20_yyR20_16h_38h_34;
     case 377:
       goto yyF22_yyS33;
     case 378:
@@ -2210,15 +3728,27 @@ yyread:
       goto yyS37;
     case 383:
       goto yyS38;
+    case 387:
+      goto yyF20_yyR20_16h_38h_35;
     /* state 27 */
-    case 390: case 392: case 393: case 394: case 395: case 396: case 397: case 398: case 399: case 400: case 401: case 402: case 403: case 404: case 405: case 406: case 407: case 408: case 409: case 410: case 411: case 412: case 413: case 415: case 417: case 418: case 419:
-      goto yyR27_54h_yyG26h;
+    case 390: case 392: case 393: case 394: case 395: case 396: case 397: case 399: case 401: case 403: case 404: case 405: case 407: case 408: case 409: case 410: case 411: case 412: case 413: case 415: case 418: case 419:
+      goto yyR27_54h_yyR26_13h_37h_0;
     case 391:
       goto yyerrtok;
+    case 398:
+      goto yyR27_54h_yyR26_13h_37h_1;
+    case 400:
+      goto yyR27_54h_yyR26_13h_37h_2;
+    case 402:
+      goto yyR27_54h_yyR26_13h_37h_3;
+    case 406:
+      goto yyR27_54h_yyR26_13h_37h_4;
     case 414:
       goto yyS39;
     case 416:
       goto yyR27_56h;
+    case 417:
+      goto yyR27_54h_yyR26_13h_37h_5;
     /* state 28 */
     case 420: case 422: case 424: case 425: case 426: case 427: case 428: case 429: case 430: case 431: case 432: case 433: case 434: case 435: case 436: case 437: case 438: case 439: case 440: case 441: case 442: case 443: case 444: case 445: case 446: case 447: case 448: case 449:
       goto yyerrlab;
@@ -2234,12 +3764,22 @@ yyread:
     case 453:
       goto yyS42;
     /* state 31 */
-    case 480: case 482: case 483: case 484: case 485: case 486: case 487: case 488: case 489: case 490: case 491: case 492: case 493: case 494: case 495: case 496: case 497: case 499: case 500: case 501: case 502: case 503: case 504: case 505: case 506: case 507: case 508: case 509:
-      goto yyR31_17h;
+    case 480: case 482: case 483: case 484: case 485: case 486: case 487: case 489: case 491: case 493: case 494: case 495: case 497: case 499: case 500: case 501: case 502: case 503: case 504: case 505: case 506: case 508: case 509:
+      goto yyR31_17h_38h_30;
     case 481:
       goto yyerrtok;
+    case 488:
+      goto yyR31_17h_38h_31;
+    case 490:
+      goto yyR31_17h_38h_32;
+    case 492:
+      goto yyR31_17h_38h_33;
+    case 496:
+      goto yyR31_17h_38h_34;
     case 498:
       goto yyS45;
+    case 507:
+      goto yyR31_17h_38h_35;
     /* state 32 */
     case 510: case 512: case 514: case 515: case 516: case 517: case 518: case 519: case 520: case 521: case 522: case 523: case 524: case 525: case 526: case 527: case 528: case 529: case 530: case 531: case 532: case 533: case 534: case 535: case 536: case 537: case 538: case 539:
       goto yyerrlab;
@@ -2304,19 +3844,27 @@ yyread:
     case 760:
       goto yyS16;
     /* state 51 */
-    case 780: case 782: case 783: case 784: case 785: case 787: case 788: case 789: case 790: case 791: case 792: case 793: case 794: case 795: case 796: case 797: case 798: case 799: case 800: case 801: case 802: case 803: case 804: case 805: case 806: case 807: case 808: case 809:
-      goto yyR51_62h;
+    case 780: case 782: case 783: case 784: case 785: case 787: case 788: case 789: case 790: case 791: case 792: case 793: case 795: case 796: case 797: case 798: case 799: case 800: case 801: case 802: case 803: case 804: case 806: case 807: case 808: case 809:
+      goto yyR51_62h_63h_37;
     case 781:
       goto yyerrtok;
     case 786:
       goto yyS67;
+    case 794:
+      goto yyR51_62h_63h_38;
+    case 805:
+      goto yyR51_62h_63h_40;
     /* state 52 */
-    case 810: case 812: case 813: case 814: case 815: case 817: case 818: case 819: case 820: case 821: case 822: case 823: case 824: case 825: case 826: case 827: case 828: case 829: case 830: case 831: case 832: case 833: case 834: case 835: case 836: case 837: case 838: case 839:
-      goto yyR52_68h;
+    case 810: case 812: case 813: case 814: case 815: case 817: case 818: case 819: case 820: case 821: case 822: case 823: case 825: case 826: case 827: case 828: case 829: case 830: case 831: case 832: case 833: case 834: case 836: case 837: case 838: case 839:
+      goto yyR52_68h_63h_37;
     case 811:
       goto yyerrtok;
     case 816:
       goto yyS68;
+    case 824:
+      goto yyR52_68h_63h_38;
+    case 835:
+      goto yyR52_68h_63h_40;
     /* state 54 */
     case 840: case 842: case 843: case 844: case 845: case 846: case 847: case 848: case 849: case 850: case 851: case 852: case 853: case 854: case 855: case 856: case 857: case 858: case 859: case 860: case 861: case 862: case 863: case 864: case 865: case 866: case 867: case 868:
       goto yyerrlab;
@@ -2343,12 +3891,14 @@ yyread:
     case 904:
       goto yyS73;
     /* state 58 */
-    case 930: case 932: case 933: case 934: case 935: case 936: case 937: case 938: case 939: case 940: case 941: case 942: case 943: case 945: case 946: case 947: case 948: case 949: case 950: case 951: case 952: case 953: case 954: case 955: case 956: case 957: case 958: case 959:
-      goto yyR58_80h;
+    case 930: case 932: case 933: case 934: case 935: case 936: case 937: case 938: case 939: case 940: case 941: case 942: case 943: case 945: case 946: case 947: case 948: case 949: case 950: case 951: case 952: case 953: case 954: case 956: case 957: case 958: case 959:
+      goto yyR58_80h_65h_36;
     case 931:
       goto yyerrtok;
     case 944:
       goto yyS74;
+    case 955:
+      goto yyR58_80h_65h_39;
     /* state 66 */
     case 990: case 992: case 993: case 994: case 995: case 996: case 997: case 998: case 999: case 1000: case 1001: case 1002: case 1003: case 1004: case 1005: case 1006: case 1007: case 1008: case 1009: case 1010: case 1011: case 1012: case 1013: case 1015: case 1017: case 1018: case 1019:
       goto yyR66_40h;
@@ -2374,33 +3924,49 @@ yyread:
     case 1041:
       goto yyS56;
     /* state 70 */
-    case 1050: case 1052: case 1053: case 1054: case 1055: case 1057: case 1058: case 1059: case 1060: case 1061: case 1062: case 1063: case 1064: case 1065: case 1066: case 1067: case 1068: case 1069: case 1070: case 1071: case 1072: case 1073: case 1074: case 1075: case 1076: case 1077: case 1078: case 1079:
-      goto yyR70_66h;
+    case 1050: case 1052: case 1053: case 1054: case 1055: case 1057: case 1058: case 1059: case 1060: case 1061: case 1062: case 1063: case 1065: case 1066: case 1067: case 1068: case 1069: case 1070: case 1071: case 1072: case 1073: case 1074: case 1076: case 1077: case 1078: case 1079:
+      goto yyR70_66h_63h_37;
     case 1051:
       goto yyerrtok;
     case 1056:
       goto yyS83;
+    case 1064:
+      goto yyR70_66h_63h_38;
+    case 1075:
+      goto yyR70_66h_63h_40;
     /* state 71 */
-    case 1080: case 1082: case 1083: case 1084: case 1085: case 1087: case 1088: case 1089: case 1090: case 1091: case 1092: case 1093: case 1094: case 1095: case 1096: case 1097: case 1098: case 1099: case 1100: case 1101: case 1102: case 1103: case 1104: case 1105: case 1106: case 1107: case 1108: case 1109:
-      goto yyR71_72h;
+    case 1080: case 1082: case 1083: case 1084: case 1085: case 1087: case 1088: case 1089: case 1090: case 1091: case 1092: case 1093: case 1095: case 1096: case 1097: case 1098: case 1099: case 1100: case 1101: case 1102: case 1103: case 1104: case 1106: case 1107: case 1108: case 1109:
+      goto yyR71_72h_63h_37;
     case 1081:
       goto yyerrtok;
     case 1086:
       goto yyS84;
+    case 1094:
+      goto yyR71_72h_63h_38;
+    case 1105:
+      goto yyR71_72h_63h_40;
     /* state 72 */
-    case 1110: case 1112: case 1113: case 1114: case 1115: case 1117: case 1118: case 1119: case 1120: case 1121: case 1122: case 1123: case 1124: case 1125: case 1126: case 1127: case 1128: case 1129: case 1130: case 1131: case 1132: case 1133: case 1134: case 1135: case 1136: case 1137: case 1138: case 1139:
-      goto yyR72_64h;
+    case 1110: case 1112: case 1113: case 1114: case 1115: case 1117: case 1118: case 1119: case 1120: case 1121: case 1122: case 1123: case 1125: case 1126: case 1127: case 1128: case 1129: case 1130: case 1131: case 1132: case 1133: case 1134: case 1136: case 1137: case 1138: case 1139:
+      goto yyR72_64h_63h_37;
     case 1111:
       goto yyerrtok;
     case 1116:
       goto yyS85;
+    case 1124:
+      goto yyR72_64h_63h_38;
+    case 1135:
+      goto yyR72_64h_63h_40;
     /* state 73 */
-    case 1140: case 1142: case 1143: case 1144: case 1145: case 1147: case 1148: case 1149: case 1150: case 1151: case 1152: case 1153: case 1154: case 1155: case 1156: case 1157: case 1158: case 1159: case 1160: case 1161: case 1162: case 1163: case 1164: case 1165: case 1166: case 1167: case 1168: case 1169:
-      goto yyR73_70h;
+    case 1140: case 1142: case 1143: case 1144: case 1145: case 1147: case 1148: case 1149: case 1150: case 1151: case 1152: case 1153: case 1155: case 1156: case 1157: case 1158: case 1159: case 1160: case 1161: case 1162: case 1163: case 1164: case 1166: case 1167: case 1168: case 1169:
+      goto yyR73_70h_63h_37;
     case 1141:
       goto yyerrtok;
     case 1146:
       goto yyS86;
+    case 1154:
+      goto yyR73_70h_63h_38;
+    case 1165:
+      goto yyR73_70h_63h_40;
     /* state 74 */
     case 1170: case 1172: case 1176: case 1177: case 1178: case 1180: case 1181: case 1182: case 1183: case 1184: case 1185: case 1186: case 1187: case 1188: case 1189: case 1192: case 1193: case 1194: case 1195: case 1196: case 1197: case 1198: case 1199:
       goto yyerrlab;
@@ -2419,12 +3985,22 @@ yyread:
     case 1191:
       goto yyS56;
     /* state 75 */
-    case 1200: case 1202: case 1203: case 1204: case 1205: case 1206: case 1207: case 1208: case 1209: case 1210: case 1211: case 1212: case 1213: case 1214: case 1215: case 1216: case 1217: case 1218: case 1219: case 1220: case 1221: case 1222: case 1223: case 1224: case 1225: case 1227: case 1228: case 1229:
-      goto yyR75_55h_yyG26h;
+    case 1200: case 1202: case 1203: case 1204: case 1205: case 1206: case 1207: case 1209: case 1211: case 1213: case 1214: case 1215: case 1217: case 1218: case 1219: case 1220: case 1221: case 1222: case 1223: case 1224: case 1225: case 1228: case 1229:
+      goto yyR75_55h_yyR26_13h_37h_0;
     case 1201:
       goto yyerrtok;
+    case 1208:
+      goto yyR75_55h_yyR26_13h_37h_1;
+    case 1210:
+      goto yyR75_55h_yyR26_13h_37h_2;
+    case 1212:
+      goto yyR75_55h_yyR26_13h_37h_3;
+    case 1216:
+      goto yyR75_55h_yyR26_13h_37h_4;
     case 1226:
       goto yyR75_58h;
+    case 1227:
+      goto yyR75_55h_yyR26_13h_37h_5;
     /* state 76 */
     case 1230: case 1232: case 1233: case 1234: case 1235: case 1236: case 1237: case 1239: case 1241: case 1243: case 1244: case 1245: case 1246: case 1247: case 1248: case 1249: case 1250: case 1251: case 1252: case 1253: case 1254: case 1255: case 1256: case 1258: case 1259:
       goto yyerrlab;
@@ -2472,12 +4048,20 @@ yyread:
     case 1409:
       goto yyS96;
     /* state 92 */
-    case 1440: case 1442: case 1443: case 1444: case 1445: case 1446: case 1447: case 1449: case 1450: case 1451: case 1452: case 1453: case 1454: case 1455: case 1456: case 1457: case 1458: case 1459: case 1460: case 1461: case 1462: case 1463: case 1464: case 1465: case 1466: case 1467: case 1468: case 1469:
-      goto yyR92_39h;
+    case 1440: case 1442: case 1443: case 1444: case 1445: case 1446: case 1447: case 1449: case 1450: case 1451: case 1452: case 1455: case 1456: case 1457: case 1458: case 1459: case 1460: case 1461: case 1462: case 1463: case 1465: case 1466: case 1469:
+      goto yyR92_39h_49h_8;
     case 1441:
       goto yyerrtok;
     case 1448:
       goto yyS15;
+    case 1453:
+      goto yyR92_39h_49h_20;
+    case 1454:
+      goto yyR92_39h_49h_23;
+    case 1464: case 1468:
+      goto yyR92_39h_49h_12;
+    case 1467:
+      goto yyR92_39h_49h_28;
     /* state 95 */
     case 1500: case 1502: case 1503: case 1504: case 1505: case 1506: case 1507: case 1509: case 1511: case 1512: case 1513: case 1514: case 1515: case 1516: case 1517: case 1518: case 1519: case 1520: case 1521: case 1522: case 1523: case 1524: case 1525: case 1526: case 1527: case 1528: case 1529:
       goto yyerrlab;
@@ -2503,12 +4087,22 @@ yyread:
     case 1551:
       goto yyS56;
     /* state 98 */
-    case 1560: case 1562: case 1563: case 1564: case 1565: case 1566: case 1567: case 1568: case 1569: case 1570: case 1571: case 1572: case 1573: case 1574: case 1575: case 1576: case 1577: case 1578: case 1579: case 1580: case 1581: case 1582: case 1583: case 1585: case 1586: case 1587: case 1588: case 1589:
-      goto yyR98_51h;
+    case 1560: case 1562: case 1563: case 1564: case 1565: case 1566: case 1567: case 1569: case 1570: case 1571: case 1572: case 1575: case 1576: case 1577: case 1578: case 1579: case 1580: case 1581: case 1582: case 1583: case 1585: case 1586: case 1589:
+      goto yyR98_51h_57h_14;
     case 1561:
       goto yyerrtok;
+    case 1568:
+      goto yyR98_51h_57h_16;
+    case 1573:
+      goto yyR98_51h_57h_21;
+    case 1574:
+      goto yyR98_51h_57h_24;
     case 1584:
       goto yyS103;
+    case 1587:
+      goto yyR98_51h_57h_29;
+    case 1588:
+      goto yyR98_51h_57h_41;
     /* state 99 */
     case 1590: case 1592: case 1593: case 1594: case 1595: case 1596: case 1597: case 1598: case 1599: case 1600: case 1601: case 1602: case 1603: case 1604: case 1605: case 1606: case 1607: case 1608: case 1609: case 1610: case 1611: case 1612: case 1613: case 1614: case 1615: case 1617: case 1618: case 1619:
       goto yyR99_42h;
@@ -2556,12 +4150,20 @@ yyread:
     case 1810:
       goto yyS16;
     /* state 114 */
-    case 1860: case 1862: case 1863: case 1864: case 1865: case 1866: case 1867: case 1869: case 1870: case 1871: case 1872: case 1873: case 1874: case 1875: case 1876: case 1877: case 1878: case 1879: case 1880: case 1881: case 1882: case 1883: case 1884: case 1885: case 1886: case 1887: case 1888: case 1889:
-      goto yyR114_46h;
+    case 1860: case 1862: case 1863: case 1864: case 1865: case 1866: case 1867: case 1869: case 1870: case 1871: case 1872: case 1875: case 1876: case 1877: case 1878: case 1879: case 1880: case 1881: case 1882: case 1883: case 1885: case 1886: case 1889:
+      goto yyR114_46h_49h_8;
     case 1861:
       goto yyerrtok;
     case 1868:
       goto yyS15;
+    case 1873:
+      goto yyR114_46h_49h_20;
+    case 1874:
+      goto yyR114_46h_49h_23;
+    case 1884: case 1888:
+      goto yyR114_46h_49h_12;
+    case 1887:
+      goto yyR114_46h_49h_28;
     /* state 115 */
     case 1890: case 1892: case 1893: case 1894: case 1895: case 1896: case 1897: case 1898: case 1899: case 1900: case 1901: case 1902: case 1903: case 1904: case 1905: case 1906: case 1907: case 1908: case 1909: case 1910: case 1911: case 1912: case 1913: case 1914: case 1915: case 1917: case 1918: case 1919:
       goto yyerrlab;
@@ -2579,12 +4181,20 @@ yyread:
     case 1930:
       goto yyS16;
     /* state 120 */
-    case 1980: case 1982: case 1983: case 1984: case 1985: case 1986: case 1987: case 1989: case 1990: case 1991: case 1992: case 1993: case 1994: case 1995: case 1996: case 1997: case 1998: case 1999: case 2000: case 2001: case 2002: case 2003: case 2004: case 2005: case 2006: case 2007: case 2008: case 2009:
-      goto yyR120_49h;
+    case 1980: case 1982: case 1983: case 1984: case 1985: case 1986: case 1987: case 1989: case 1990: case 1991: case 1992: case 1995: case 1996: case 1997: case 1998: case 1999: case 2000: case 2001: case 2002: case 2003: case 2005: case 2006: case 2009:
+      goto yyR120_49h_49h_8;
     case 1981:
       goto yyerrtok;
     case 1988:
       goto yyS15;
+    case 1993:
+      goto yyR120_49h_49h_20;
+    case 1994:
+      goto yyR120_49h_49h_23;
+    case 2004: case 2008:
+      goto yyR120_49h_49h_12;
+    case 2007:
+      goto yyR120_49h_49h_28;
     default: YYDIRECT_NOT_REACHED;
     }
 #endif
@@ -2596,11 +4206,11 @@ yyB0e:
 yyR0_4h:
   /* reduce rule 3, $@2: %empty */
   {
-#line 84 "reader/parser_t.y"
+#line 87 "reader/parser_t.y"
     { tv_segmInit(R); }
 
 
-#line 2604 "reader/parser_t.cpp"
+#line 4214 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc3h;
@@ -2613,11 +4223,11 @@ yyS1:
     goto yyexhausted_empty;
   /* reduce rule 1, $@1: %empty */
   {
-#line 83 "reader/parser_t.y"
+#line 86 "reader/parser_t.y"
         { tv_segmInit(R); }
 
 
-#line 2621 "reader/parser_t.cpp"
+#line 4231 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc4e;
@@ -2679,11 +4289,11 @@ yyS6:
     goto yyexhausted_empty;
   /* reduce rule 8, $@3: %empty */
   {
-#line 94 "reader/parser_t.y"
+#line 97 "reader/parser_t.y"
         { tv_seqInit(R); }
 
 
-#line 2687 "reader/parser_t.cpp"
+#line 4297 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc10e;
@@ -2693,11 +4303,11 @@ yyG7e:
   yyssa[yyd] = 7;
   /* reduce rule 4, segment: $@2 sequence */
   {
-#line 84 "reader/parser_t.y"
+#line 87 "reader/parser_t.y"
                                                      { tv_segmExit(R); }
 
 
-#line 2701 "reader/parser_t.cpp"
+#line 4311 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG2e;
@@ -2753,11 +4363,11 @@ yyS11:
     goto yyexhausted_empty;
   /* reduce rule 2, segment: '{' $@1 sequence_list '}' */
   {
-#line 83 "reader/parser_t.y"
+#line 86 "reader/parser_t.y"
                                                      { tv_segmExit(R); }
 
 
-#line 2761 "reader/parser_t.cpp"
+#line 4371 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG2e;
@@ -2824,11 +4434,11 @@ yyS15:
 yyR15_60h:
   /* reduce rule 59, tag_head: TAGNAME */
   {
-#line 174 "reader/parser_t.y"
+#line 177 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 2832 "reader/parser_t.cpp"
+#line 4442 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto62h[yyssa[yyd - 1]];
@@ -2853,11 +4463,11 @@ yyS16:
 yyR16_30h:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 135 "reader/parser_t.y"
+#line 138 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 2861 "reader/parser_t.cpp"
+#line 4471 "reader/parser_t.cpp"
   }
   goto yyG24h;
 
@@ -2869,11 +4479,11 @@ yyS17:
     goto yyexhausted_empty;
   /* reduce rule 31, $@4: %empty */
   {
-#line 140 "reader/parser_t.y"
+#line 143 "reader/parser_t.y"
         { tv_chordInit(R); }
 
 
-#line 2877 "reader/parser_t.cpp"
+#line 4487 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc30e;
@@ -2886,11 +4496,11 @@ yyS18:
     goto yyexhausted_empty;
   /* reduce rule 9, sequence: '[' $@3 symbol_list ']' */
   {
-#line 94 "reader/parser_t.y"
+#line 97 "reader/parser_t.y"
                                                      { tv_seqExit(R); }
 
 
-#line 2894 "reader/parser_t.cpp"
+#line 4504 "reader/parser_t.cpp"
   }
   yyd -= 3;
 #if YYDIRECT_COMPUTED_GOTO
@@ -2914,11 +4524,11 @@ yyG19e:
 yyB19h:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 99 "reader/parser_t.y"
+#line 102 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 2922 "reader/parser_t.cpp"
+#line 4532 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -2934,11 +4544,11 @@ yyB19h:
 yyB19e:
   /* reduce rule 11, symbol_list: symbol_list note */
   {
-#line 99 "reader/parser_t.y"
+#line 102 "reader/parser_t.y"
                                                     { tv_seqAppendNote(R); }
 
 
-#line 2942 "reader/parser_t.cpp"
+#line 4552 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -2968,12 +4578,21 @@ yyB20h:
     {
     case 1:  /* error */
       goto yyerrtok;
+    case 8:  /* TAGNAME */
+      goto yyR20_16h_38h_31;
+    case 10:  /* NOTENAME */
+      goto yyR20_16h_38h_32;
+    case 12:  /* '{' */
+      goto yyR20_16h_38h_33;
+    case 16:  /* ']' */
+      goto yyR20_16h_38h_34;
     case 18:  /* '.' */
       goto yyS31;
-    default: goto yyR20_16h;
+    case 27:  /* ')' */
+      goto yyR20_16h_38h_35;
+    default: goto yyR20_16h_38h_30;
     }
 #endif
-yyR20_16h:
   /* reduce rule 15, to note */
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto38h[yyssa[yyd - 1]];
@@ -3001,11 +4620,21 @@ yyB21h:
     {
     case 1:  /* error */
       goto yyerrtok;
+    case 8:  /* TAGNAME */
+      goto yyF20_yyR20_16h_38h_31;
+    case 10:  /* NOTENAME */
+      goto yyF20_yyR20_16h_38h_32;
+    case 12:  /* '{' */
+      goto yyF20_yyR20_16h_38h_33;
+    case 16:  /* ']' */
+      goto yyF20_yyR20_16h_38h_34;
     case 18:  /* '.' */
       goto yyF20_yyS31;
     case 19:  /* '/' */
       goto yyS32;
-    default: goto yyF20_yyR20_16h;
+    case 27:  /* ')' */
+      goto yyF20_yyR20_16h_38h_35;
+    default: goto yyF20_yyR20_16h_38h_30;
     }
 #endif
   /* reduce rule 18, to note_denom */
@@ -3027,13 +4656,23 @@ yyB22h:
     {
     case 1:  /* error */
       goto yyerrtok;
+    case 8:  /* TAGNAME */
+      goto yyF20_yyR20_16h_38h_31;
+    case 10:  /* NOTENAME */
+      goto yyF20_yyR20_16h_38h_32;
+    case 12:  /* '{' */
+      goto yyF20_yyR20_16h_38h_33;
+    case 16:  /* ']' */
+      goto yyF20_yyR20_16h_38h_34;
     case 17:  /* '*' */
       goto yyS33;
     case 18:  /* '.' */
       goto yyF20_yyS31;
     case 19:  /* '/' */
       goto yyF21_yyS32;
-    default: goto yyF20_yyR20_16h;
+    case 27:  /* ')' */
+      goto yyF20_yyR20_16h_38h_35;
+    default: goto yyF20_yyR20_16h_38h_30;
     }
 #endif
   /* reduce rule 20, to note_enum */
@@ -3057,6 +4696,14 @@ yyB23h:
       goto yyerrtok;
     case 3:  /* NUMBER */
       goto yyS34;
+    case 8:  /* TAGNAME */
+      goto yyF20_yyR20_16h_38h_31;
+    case 10:  /* NOTENAME */
+      goto yyF20_yyR20_16h_38h_32;
+    case 12:  /* '{' */
+      goto yyF20_yyR20_16h_38h_33;
+    case 16:  /* ']' */
+      goto yyF20_yyR20_16h_38h_34;
     case 17:  /* '*' */
       goto yyF22_yyS33;
     case 18:  /* '.' */
@@ -3071,7 +4718,9 @@ yyB23h:
       goto yyS37;
     case 23:  /* '&' */
       goto yyS38;
-    default: goto yyF20_yyR20_16h;
+    case 27:  /* ')' */
+      goto yyF20_yyR20_16h_38h_35;
+    default: goto yyF20_yyR20_16h_38h_30;
     }
 #endif
   /* reduce rule 22, to note_octave */
@@ -3096,11 +4745,11 @@ yyG25e:
   yyssa[yyd] = 25;
   /* reduce rule 13, symbol_list: symbol_list chord */
   {
-#line 101 "reader/parser_t.y"
+#line 104 "reader/parser_t.y"
                                                     { tv_seqAppendChord(R); }
 
 
-#line 3104 "reader/parser_t.cpp"
+#line 4753 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3164,30 +4813,40 @@ yyB27h:
     {
     case 1:  /* error */
       goto yyerrtok;
+    case 8:  /* TAGNAME */
+      goto yyR27_54h_yyR26_13h_37h_1;
+    case 10:  /* NOTENAME */
+      goto yyR27_54h_yyR26_13h_37h_2;
+    case 12:  /* '{' */
+      goto yyR27_54h_yyR26_13h_37h_3;
+    case 16:  /* ']' */
+      goto yyR27_54h_yyR26_13h_37h_4;
     case 24:  /* '<' */
       goto yyS39;
     case 26:  /* '(' */
       goto yyR27_56h;
-    default: goto yyR27_54h_yyG26h;
+    case 27:  /* ')' */
+      goto yyR27_54h_yyR26_13h_37h_5;
+    default: goto yyR27_54h_yyR26_13h_37h_0;
     }
 #endif
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 165 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 3181 "reader/parser_t.cpp"
+#line 4840 "reader/parser_t.cpp"
   }
   goto yyG26h;
 yyR27_56h:
   /* reduce rule 55, $@15: %empty */
   {
-#line 167 "reader/parser_t.y"
+#line 170 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 3191 "reader/parser_t.cpp"
+#line 4850 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc40h;
@@ -3219,11 +4878,11 @@ yyGc30e:
 yyB30e:
   /* reduce rule 33, $@5: %empty */
   {
-#line 144 "reader/parser_t.y"
+#line 147 "reader/parser_t.y"
     { tv_chordInitNote(R); }
 
 
-#line 3227 "reader/parser_t.cpp"
+#line 4886 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc44e;
@@ -3236,25 +4895,9 @@ yyS31:
     goto yyexhausted_empty;
   yyrow = 480;
   goto yyread;
-yyR31_17h:
   /* reduce rule 16, note: note_denom '.' */
-  {
-#line 107 "reader/parser_t.y"
-                                                    { tv_noteDot(R); }
 
 
-#line 3247 "reader/parser_t.cpp"
-  }
-  yyd -= 1;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yygoto38h[yyssa[yyd - 1]];
-#else
-  switch (yygoto38[yyssa[yyd - 1]])
-    {
-    case 19: goto yyG19h;
-    default: goto yyG64h;
-    }
-#endif
 
   /* state 32, after '/' */
 yyS32:
@@ -3283,11 +4926,11 @@ yyS34:
     goto yyexhausted_empty;
   /* reduce rule 23, note_octave: note_acc NUMBER */
   {
-#line 123 "reader/parser_t.y"
+#line 126 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3291 "reader/parser_t.cpp"
+#line 4934 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG22e;
@@ -3318,11 +4961,11 @@ yyS37:
     goto yyexhausted_empty;
   /* reduce rule 27, note_acc: note_acc '#' */
   {
-#line 130 "reader/parser_t.y"
+#line 133 "reader/parser_t.y"
                                                     { tv_noteAcc(R, 1); }
 
 
-#line 3326 "reader/parser_t.cpp"
+#line 4969 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3335,11 +4978,11 @@ yyS38:
     goto yyexhausted_empty;
   /* reduce rule 28, note_acc: note_acc '&' */
   {
-#line 131 "reader/parser_t.y"
+#line 134 "reader/parser_t.y"
                                                     { tv_noteAcc(R, -1); }
 
 
-#line 3343 "reader/parser_t.cpp"
+#line 4986 "reader/parser_t.cpp"
   }
   yyd -= 1;
   goto yyG23e;
@@ -3386,11 +5029,11 @@ yyS41:
     goto yyexhausted_empty;
   /* reduce rule 60, tag_head: TAGNAME ':' NUMBER */
   {
-#line 175 "reader/parser_t.y"
+#line 178 "reader/parser_t.y"
                                                     { tv_tagStart(R, (yyvsp[-2].str), (yyvsp[0].num)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 3394 "reader/parser_t.cpp"
+#line 5037 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3450,11 +5093,11 @@ yyS45:
     goto yyexhausted_empty;
   /* reduce rule 17, note: note_denom '.' '.' */
   {
-#line 108 "reader/parser_t.y"
+#line 111 "reader/parser_t.y"
                                                     { tv_noteDdot(R); }
 
 
-#line 3458 "reader/parser_t.cpp"
+#line 5101 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3476,11 +5119,11 @@ yyS46:
     goto yyexhausted_empty;
   /* reduce rule 19, note_denom: note_enum '/' NUMBER */
   {
-#line 113 "reader/parser_t.y"
+#line 116 "reader/parser_t.y"
                                                     { tv_noteDenom(R, (yyvsp[0].num)); }
 
 
-#line 3484 "reader/parser_t.cpp"
+#line 5127 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG20e;
@@ -3494,11 +5137,11 @@ yyS47:
     goto yyexhausted_empty;
   /* reduce rule 21, note_enum: note_octave '*' NUMBER */
   {
-#line 118 "reader/parser_t.y"
+#line 121 "reader/parser_t.y"
                                                     { tv_noteEnum(R, (yyvsp[0].num)); }
 
 
-#line 3502 "reader/parser_t.cpp"
+#line 5145 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG21e;
@@ -3512,11 +5155,11 @@ yyS48:
     goto yyexhausted_empty;
   /* reduce rule 14, note: note_octave '*' ABSDUR */
   {
-#line 105 "reader/parser_t.y"
+#line 108 "reader/parser_t.y"
                                                     { tv_noteAbsDur(R, (yyvsp[0].num)); }
 
 
-#line 3520 "reader/parser_t.cpp"
+#line 5163 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3538,11 +5181,11 @@ yyS49:
     goto yyexhausted_empty;
   /* reduce rule 24, note_octave: note_acc '+' NUMBER */
   {
-#line 124 "reader/parser_t.y"
+#line 127 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16((yyvsp[0].num))); }
 
 
-#line 3546 "reader/parser_t.cpp"
+#line 5189 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3556,11 +5199,11 @@ yyS50:
     goto yyexhausted_empty;
   /* reduce rule 25, note_octave: note_acc '-' NUMBER */
   {
-#line 125 "reader/parser_t.y"
+#line 128 "reader/parser_t.y"
                                                     { tv_noteOct(R, low16(neg32((yyvsp[0].num)))); }
 
 
-#line 3564 "reader/parser_t.cpp"
+#line 5207 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG22e;
@@ -3574,26 +5217,9 @@ yyS51:
     goto yyexhausted_empty;
   yyrow = 780;
   goto yyread;
-yyR51_62h:
   /* reduce rule 61, tag_arg: NUMBER */
-  {
-#line 179 "reader/parser_t.y"
-                                                    { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 3585 "reader/parser_t.cpp"
-  }
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yygoto63h[yyssa[yyd - 1]];
-#else
-  switch (yygoto63[yyssa[yyd - 1]])
-    {
-    case 82: goto yyG82h;
-    case 88: goto yyG88h;
-    case 101: goto yyG101h;
-    default: goto yyG57h;
-    }
-#endif
 
   /* state 52, after FLOAT */
 yyS52:
@@ -3604,26 +5230,9 @@ yyS52:
     goto yyexhausted_empty;
   yyrow = 810;
   goto yyread;
-yyR52_68h:
   /* reduce rule 67, tag_arg: FLOAT */
-  {
-#line 185 "reader/parser_t.y"
-                                                    { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 3615 "reader/parser_t.cpp"
-  }
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yygoto63h[yyssa[yyd - 1]];
-#else
-  switch (yygoto63[yyssa[yyd - 1]])
-    {
-    case 82: goto yyG82h;
-    case 88: goto yyG88h;
-    case 101: goto yyG101h;
-    default: goto yyG57h;
-    }
-#endif
 
   /* state 53, after STRING */
 yyS53:
@@ -3634,11 +5243,11 @@ yyS53:
     goto yyexhausted_empty;
   /* reduce rule 73, tag_arg: STRING */
   {
-#line 191 "reader/parser_t.y"
+#line 194 "reader/parser_t.y"
                                                     { tv_tagStrArg(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3642 "reader/parser_t.cpp"
+#line 5251 "reader/parser_t.cpp"
   }
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto63e[yyssa[yyd - 1]];
@@ -3681,30 +5290,20 @@ yyS56:
   goto yyread;
 
   /* state 57, after tag_arg */
-yyG57h:
-  yyssa[yyd] = 57;
-  goto yyB57h;
 yyG57e:
   yyssa[yyd] = 57;
   goto yyB57e;
-yyB57h:
   /* reduce rule 74, arg_list: tag_arg */
-  {
-#line 195 "reader/parser_t.y"
-                                                    { tv_tagAddArg(R, ""); }
 
 
-#line 3698 "reader/parser_t.cpp"
-  }
-  goto yyG58h;
 yyB57e:
   /* reduce rule 74, arg_list: tag_arg */
   {
-#line 195 "reader/parser_t.y"
+#line 198 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 3708 "reader/parser_t.cpp"
+#line 5307 "reader/parser_t.cpp"
   }
   goto yyG58e;
 
@@ -3726,10 +5325,11 @@ yyB58h:
       goto yyerrtok;
     case 14:  /* ',' */
       goto yyS74;
-    default: goto yyR58_80h;
+    case 25:  /* '>' */
+      goto yyR58_80h_65h_39;
+    default: goto yyR58_80h_65h_36;
     }
 #endif
-yyR58_80h:
   /* reduce rule 79, to opt_args */
 #if YYDIRECT_COMPUTED_GOTO
   goto *yygoto65h[yyssa[yyd - 1]];
@@ -3782,11 +5382,11 @@ yyS61:
     goto yyexhausted_empty;
   /* reduce rule 30, note_name: NOTENAME '<' NUMBER '>' */
   {
-#line 136 "reader/parser_t.y"
+#line 139 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[-3].num)); }
 
 
-#line 3790 "reader/parser_t.cpp"
+#line 5390 "reader/parser_t.cpp"
   }
   yyd -= 3;
   goto yyG24e;
@@ -3809,11 +5409,11 @@ yyS63:
     goto yyexhausted_empty;
   /* reduce rule 35, $@6: %empty */
   {
-#line 145 "reader/parser_t.y"
+#line 148 "reader/parser_t.y"
                    { tv_chordInitNote(R); }
 
 
-#line 3817 "reader/parser_t.cpp"
+#line 5417 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc77e;
@@ -3828,22 +5428,22 @@ yyG64e:
 yyB64h:
   /* reduce rule 37, $@7: %empty */
   {
-#line 149 "reader/parser_t.y"
+#line 152 "reader/parser_t.y"
          { tv_chordAppendNote(R); }
 
 
-#line 3836 "reader/parser_t.cpp"
+#line 5436 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78h;
 yyB64e:
   /* reduce rule 37, $@7: %empty */
   {
-#line 149 "reader/parser_t.y"
+#line 152 "reader/parser_t.y"
          { tv_chordAppendNote(R); }
 
 
-#line 3847 "reader/parser_t.cpp"
+#line 5447 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc78e;
@@ -3881,22 +5481,22 @@ yyB66h:
 yyR66_40h:
   /* reduce rule 39, $@8: %empty */
   {
-#line 150 "reader/parser_t.y"
+#line 153 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 3889 "reader/parser_t.cpp"
+#line 5489 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc80h;
 yyR66_44h:
   /* reduce rule 43, $@10: %empty */
   {
-#line 152 "reader/parser_t.y"
+#line 155 "reader/parser_t.y"
              { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 3900 "reader/parser_t.cpp"
+#line 5500 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc81h;
@@ -3910,11 +5510,11 @@ yyS67:
     goto yyexhausted_empty;
   /* reduce rule 62, tag_arg: NUMBER UNIT */
   {
-#line 180 "reader/parser_t.y"
+#line 183 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3918 "reader/parser_t.cpp"
+#line 5518 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3938,11 +5538,11 @@ yyS68:
     goto yyexhausted_empty;
   /* reduce rule 68, tag_arg: FLOAT UNIT */
   {
-#line 186 "reader/parser_t.y"
+#line 189 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 3946 "reader/parser_t.cpp"
+#line 5546 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -3975,27 +5575,9 @@ yyS70:
     goto yyexhausted_empty;
   yyrow = 1050;
   goto yyread;
-yyR70_66h:
   /* reduce rule 65, tag_arg: '+' NUMBER */
-  {
-#line 183 "reader/parser_t.y"
-                                                    { tv_tagIntArg(R, (yyvsp[0].num)); }
 
 
-#line 3986 "reader/parser_t.cpp"
-  }
-  yyd -= 1;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yygoto63h[yyssa[yyd - 1]];
-#else
-  switch (yygoto63[yyssa[yyd - 1]])
-    {
-    case 82: goto yyG82h;
-    case 88: goto yyG88h;
-    case 101: goto yyG101h;
-    default: goto yyG57h;
-    }
-#endif
 
   /* state 71, after FLOAT */
 yyS71:
@@ -4006,27 +5588,9 @@ yyS71:
     goto yyexhausted_empty;
   yyrow = 1080;
   goto yyread;
-yyR71_72h:
   /* reduce rule 71, tag_arg: '+' FLOAT */
-  {
-#line 189 "reader/parser_t.y"
-                                                    { tv_tagFloatArg(R, (yyvsp[0].real)); }
 
 
-#line 4017 "reader/parser_t.cpp"
-  }
-  yyd -= 1;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yygoto63h[yyssa[yyd - 1]];
-#else
-  switch (yygoto63[yyssa[yyd - 1]])
-    {
-    case 82: goto yyG82h;
-    case 88: goto yyG88h;
-    case 101: goto yyG101h;
-    default: goto yyG57h;
-    }
-#endif
 
   /* state 72, after NUMBER */
 yyS72:
@@ -4037,27 +5601,9 @@ yyS72:
     goto yyexhausted_empty;
   yyrow = 1110;
   goto yyread;
-yyR72_64h:
   /* reduce rule 63, tag_arg: '-' NUMBER */
-  {
-#line 181 "reader/parser_t.y"
-                                                    { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
 
 
-#line 4048 "reader/parser_t.cpp"
-  }
-  yyd -= 1;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yygoto63h[yyssa[yyd - 1]];
-#else
-  switch (yygoto63[yyssa[yyd - 1]])
-    {
-    case 82: goto yyG82h;
-    case 88: goto yyG88h;
-    case 101: goto yyG101h;
-    default: goto yyG57h;
-    }
-#endif
 
   /* state 73, after FLOAT */
 yyS73:
@@ -4068,27 +5614,9 @@ yyS73:
     goto yyexhausted_empty;
   yyrow = 1140;
   goto yyread;
-yyR73_70h:
   /* reduce rule 69, tag_arg: '-' FLOAT */
-  {
-#line 187 "reader/parser_t.y"
-                                                    { tv_tagFloatArg(R, -(yyvsp[0].real)); }
 
 
-#line 4079 "reader/parser_t.cpp"
-  }
-  yyd -= 1;
-#if YYDIRECT_COMPUTED_GOTO
-  goto *yygoto63h[yyssa[yyd - 1]];
-#else
-  switch (yygoto63[yyssa[yyd - 1]])
-    {
-    case 82: goto yyG82h;
-    case 88: goto yyG88h;
-    case 101: goto yyG101h;
-    default: goto yyG57h;
-    }
-#endif
 
   /* state 74, after ',' */
 yyS74:
@@ -4113,11 +5641,11 @@ yyS75:
 yyR75_58h:
   /* reduce rule 57, $@16: %empty */
   {
-#line 169 "reader/parser_t.y"
+#line 172 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4121 "reader/parser_t.cpp"
+#line 5649 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc89h;
@@ -4242,7 +5770,6 @@ yyB81h:
 #endif
 
   /* state 82, after tag_arg */
-yyG82h:
   yyssa[yyd] = 82;
   goto yyB82h;
 yyG82e:
@@ -4251,22 +5778,22 @@ yyG82e:
 yyB82h:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 196 "reader/parser_t.y"
+#line 199 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4259 "reader/parser_t.cpp"
+#line 5786 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58h;
 yyB82e:
   /* reduce rule 75, arg_list: IDENT '=' tag_arg */
   {
-#line 196 "reader/parser_t.y"
+#line 199 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
-#line 4270 "reader/parser_t.cpp"
+#line 5797 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4280,11 +5807,11 @@ yyS83:
     goto yyexhausted_empty;
   /* reduce rule 66, tag_arg: '+' NUMBER UNIT */
   {
-#line 184 "reader/parser_t.y"
+#line 187 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, (yyvsp[-1].num)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4288 "reader/parser_t.cpp"
+#line 5815 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4308,11 +5835,11 @@ yyS84:
     goto yyexhausted_empty;
   /* reduce rule 72, tag_arg: '+' FLOAT UNIT */
   {
-#line 190 "reader/parser_t.y"
+#line 193 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, (yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4316 "reader/parser_t.cpp"
+#line 5843 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4336,11 +5863,11 @@ yyS85:
     goto yyexhausted_empty;
   /* reduce rule 64, tag_arg: '-' NUMBER UNIT */
   {
-#line 182 "reader/parser_t.y"
+#line 185 "reader/parser_t.y"
                                                     { tv_tagIntArg(R, neg32((yyvsp[-1].num))); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4344 "reader/parser_t.cpp"
+#line 5871 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4364,11 +5891,11 @@ yyS86:
     goto yyexhausted_empty;
   /* reduce rule 70, tag_arg: '-' FLOAT UNIT */
   {
-#line 188 "reader/parser_t.y"
+#line 191 "reader/parser_t.y"
                                                     { tv_tagFloatArg(R, -(yyvsp[-1].real)); tv_tagArgUnit(R, (yyvsp[0].str)); tv_tokFree(R, (yyvsp[0].str)); }
 
 
-#line 4372 "reader/parser_t.cpp"
+#line 5899 "reader/parser_t.cpp"
   }
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4394,31 +5921,20 @@ yyS87:
   goto yyread;
 
   /* state 88, after tag_arg */
-yyG88h:
-  yyssa[yyd] = 88;
-  goto yyB88h;
 yyG88e:
   yyssa[yyd] = 88;
   goto yyB88e;
-yyB88h:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
-  {
-#line 197 "reader/parser_t.y"
-                                                    { tv_tagAddArg(R, ""); }
 
 
-#line 4411 "reader/parser_t.cpp"
-  }
-  yyd -= 2;
-  goto yyG58h;
 yyB88e:
   /* reduce rule 76, arg_list: arg_list ',' tag_arg */
   {
-#line 197 "reader/parser_t.y"
+#line 200 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, ""); }
 
 
-#line 4422 "reader/parser_t.cpp"
+#line 5938 "reader/parser_t.cpp"
   }
   yyd -= 2;
   goto yyG58e;
@@ -4451,11 +5967,11 @@ yyS90:
     goto yyexhausted_empty;
   /* reduce rule 56, seq_tag: tag_head $@15 '(' symbol_list ')' */
   {
-#line 168 "reader/parser_t.y"
+#line 171 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 4459 "reader/parser_t.cpp"
+#line 5975 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG26e;
@@ -4496,10 +6012,18 @@ yyB92h:
       goto yyerrtok;
     case 8:  /* TAGNAME */
       goto yyS15;
-    default: goto yyR92_39h;
+    case 13:  /* '}' */
+      goto yyR92_39h_49h_20;
+    case 14:  /* ',' */
+      goto yyR92_39h_49h_23;
+    case 24:  /* '<' */
+    case 28:  /* ':' */
+      goto yyR92_39h_49h_12;
+    case 27:  /* ')' */
+      goto yyR92_39h_49h_28;
+    default: goto yyR92_39h_49h_8;
     }
 #endif
-yyR92_39h:
   /* reduce rule 38, to voice */
   yyd -= 2;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4603,19 +6127,28 @@ yyB98h:
     {
     case 1:  /* error */
       goto yyerrtok;
+    case 8:  /* TAGNAME */
+      goto yyR98_51h_57h_16;
+    case 13:  /* '}' */
+      goto yyR98_51h_57h_21;
+    case 14:  /* ',' */
+      goto yyR98_51h_57h_24;
     case 24:  /* '<' */
       goto yyS103;
-    default: goto yyR98_51h;
+    case 27:  /* ')' */
+      goto yyR98_51h_57h_29;
+    case 28:  /* ':' */
+      goto yyR98_51h_57h_41;
+    default: goto yyR98_51h_57h_14;
     }
 #endif
-yyR98_51h:
   /* reduce rule 50, voice_tags: voice_tags tag_head */
   {
-#line 159 "reader/parser_t.y"
+#line 162 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4619 "reader/parser_t.cpp"
+#line 6152 "reader/parser_t.cpp"
   }
   yyd -= 1;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4640,22 +6173,22 @@ yyS99:
 yyR99_42h:
   /* reduce rule 41, $@9: %empty */
   {
-#line 151 "reader/parser_t.y"
+#line 154 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 4648 "reader/parser_t.cpp"
+#line 6181 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc104h;
 yyR99_47h:
   /* reduce rule 46, $@12: %empty */
   {
-#line 153 "reader/parser_t.y"
+#line 156 "reader/parser_t.y"
                               { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4659 "reader/parser_t.cpp"
+#line 6192 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc105h;
@@ -4677,7 +6210,6 @@ yyG100h:
 #endif
 
   /* state 101, after tag_arg */
-yyG101h:
   yyssa[yyd] = 101;
   goto yyB101h;
 yyG101e:
@@ -4686,28 +6218,28 @@ yyG101e:
 yyB101h:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 198 "reader/parser_t.y"
+#line 201 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 4695 "reader/parser_t.cpp"
+#line 6227 "reader/parser_t.cpp"
 
-#line 4697 "reader/parser_t.cpp"
+#line 6229 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58h;
 yyB101e:
   /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
   {
-#line 198 "reader/parser_t.y"
+#line 201 "reader/parser_t.y"
                                                     { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
 
 
 
-#line 4709 "reader/parser_t.cpp"
+#line 6241 "reader/parser_t.cpp"
 
-#line 4711 "reader/parser_t.cpp"
+#line 6243 "reader/parser_t.cpp"
   }
   yyd -= 4;
   goto yyG58e;
@@ -4809,11 +6341,11 @@ yyS106:
     goto yyexhausted_empty;
   /* reduce rule 44, $@11: %empty */
   {
-#line 152 "reader/parser_t.y"
+#line 155 "reader/parser_t.y"
                                                              { tv_tagEnd(R, true); }
 
 
-#line 4817 "reader/parser_t.cpp"
+#line 6349 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc111e;
@@ -4826,11 +6358,11 @@ yyS107:
     goto yyexhausted_empty;
   /* reduce rule 58, seq_tag: tag_head '<' opt_args '>' $@16 '(' symbol_list ')' */
   {
-#line 170 "reader/parser_t.y"
+#line 173 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 4834 "reader/parser_t.cpp"
+#line 6366 "reader/parser_t.cpp"
   }
   yyd -= 7;
   goto yyG26e;
@@ -4905,11 +6437,11 @@ yyS112:
     goto yyexhausted_empty;
   /* reduce rule 51, $@14: %empty */
   {
-#line 160 "reader/parser_t.y"
+#line 163 "reader/parser_t.y"
                                          { tv_tagAdd(R); tv_tagRange(R); }
 
 
-#line 4913 "reader/parser_t.cpp"
+#line 6445 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc115e;
@@ -4954,10 +6486,18 @@ yyB114h:
       goto yyerrtok;
     case 8:  /* TAGNAME */
       goto yyS15;
-    default: goto yyR114_46h;
+    case 13:  /* '}' */
+      goto yyR114_46h_49h_20;
+    case 14:  /* ',' */
+      goto yyR114_46h_49h_23;
+    case 24:  /* '<' */
+    case 28:  /* ':' */
+      goto yyR114_46h_49h_12;
+    case 27:  /* ')' */
+      goto yyR114_46h_49h_28;
+    default: goto yyR114_46h_49h_8;
     }
 #endif
-yyR114_46h:
   /* reduce rule 45, to voice */
   yyd -= 6;
 #if YYDIRECT_COMPUTED_GOTO
@@ -4993,11 +6533,11 @@ yyS116:
     goto yyexhausted_empty;
   /* reduce rule 47, $@13: %empty */
   {
-#line 154 "reader/parser_t.y"
+#line 157 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5001 "reader/parser_t.cpp"
+#line 6541 "reader/parser_t.cpp"
   }
   ++yyd;
   goto yyGc118e;
@@ -5062,10 +6602,18 @@ yyB120h:
       goto yyerrtok;
     case 8:  /* TAGNAME */
       goto yyS15;
-    default: goto yyR120_49h;
+    case 13:  /* '}' */
+      goto yyR120_49h_49h_20;
+    case 14:  /* ',' */
+      goto yyR120_49h_49h_23;
+    case 24:  /* '<' */
+    case 28:  /* ':' */
+      goto yyR120_49h_49h_12;
+    case 27:  /* ')' */
+      goto yyR120_49h_49h_28;
+    default: goto yyR120_49h_49h_8;
     }
 #endif
-yyR120_49h:
   /* reduce rule 48, to voice */
   yyd -= 9;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5091,11 +6639,11 @@ yyS121:
     goto yyexhausted_empty;
   /* reduce rule 52, voice_tags: voice_tags tag_head '<' opt_args '>' $@14 '(' voice ')' */
   {
-#line 161 "reader/parser_t.y"
+#line 164 "reader/parser_t.y"
                                                     { tv_tagEnd(R, true); }
 
 
-#line 5099 "reader/parser_t.cpp"
+#line 6647 "reader/parser_t.cpp"
   }
   yyd -= 8;
 #if YYDIRECT_COMPUTED_GOTO
@@ -5110,40 +6658,1898 @@ yyS121:
 #endif
 
   /* The ends of the chains of unit rules: the state the last one leaves on the stack, then its move. */
-yyR16_30h_yyF20_yyR20_16h:
+yyR101_78h_yyF58_yyR58_80h_65h_36:
+  /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
+  {
+#line 201 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
+
+
+
+#line 6670 "reader/parser_t.cpp"
+
+#line 6672 "reader/parser_t.cpp"
+  }
+  yyd -= 4;
+  goto yyF58_yyR58_80h_65h_36;
+yyR101_78h_yyF58_yyR58_80h_65h_39:
+  /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
+  {
+#line 201 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
+
+
+
+#line 6684 "reader/parser_t.cpp"
+
+#line 6686 "reader/parser_t.cpp"
+  }
+  yyd -= 4;
+  goto yyF58_yyR58_80h_65h_39;
+yyR101_78h_yyF58_yyS74:
+  /* reduce rule 77, arg_list: arg_list ',' IDENT '=' tag_arg */
+  {
+#line 201 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
+
+
+
+#line 6698 "reader/parser_t.cpp"
+
+#line 6700 "reader/parser_t.cpp"
+  }
+  yyd -= 4;
+  goto yyF58_yyS74;
+yyR16_30h_yyF20_yyR20_16h_38h_30:
   /* reduce rule 29, note_name: NOTENAME */
   {
-#line 135 "reader/parser_t.y"
+#line 138 "reader/parser_t.y"
                                                     { tv_noteInit(R, (yyvsp[0].num)); }
 
 
-#line 5121 "reader/parser_t.cpp"
+#line 6711 "reader/parser_t.cpp"
   }
-  goto yyF20_yyR20_16h;
-yyR27_54h_yyG26h:
+  goto yyF20_yyR20_16h_38h_30;
+yyR16_30h_yyF20_yyR20_16h_38h_31:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 138 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 6721 "reader/parser_t.cpp"
+  }
+  goto yyF20_yyR20_16h_38h_31;
+yyR16_30h_yyF20_yyR20_16h_38h_32:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 138 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 6731 "reader/parser_t.cpp"
+  }
+  goto yyF20_yyR20_16h_38h_32;
+yyR16_30h_yyF20_yyR20_16h_38h_33:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 138 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 6741 "reader/parser_t.cpp"
+  }
+  goto yyF20_yyR20_16h_38h_33;
+yyR16_30h_yyF20_yyR20_16h_38h_34:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 138 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 6751 "reader/parser_t.cpp"
+  }
+  goto yyF20_yyR20_16h_38h_34;
+yyR16_30h_yyF20_yyR20_16h_38h_35:
+  /* reduce rule 29, note_name: NOTENAME */
+  {
+#line 138 "reader/parser_t.y"
+                                                    { tv_noteInit(R, (yyvsp[0].num)); }
+
+
+#line 6761 "reader/parser_t.cpp"
+  }
+  goto yyF20_yyR20_16h_38h_35;
+yyR27_54h_yyR26_13h_37h_0:
   /* reduce rule 53, seq_tag: tag_head */
   {
-#line 165 "reader/parser_t.y"
+#line 168 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5131 "reader/parser_t.cpp"
+#line 6771 "reader/parser_t.cpp"
   }
-  goto yyG26h;
-yyR75_55h_yyG26h:
+  goto yyR26_13h_37h_0;
+yyR27_54h_yyR26_13h_37h_1:
+  /* reduce rule 53, seq_tag: tag_head */
+  {
+#line 168 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 6781 "reader/parser_t.cpp"
+  }
+  goto yyR26_13h_37h_1;
+yyR27_54h_yyR26_13h_37h_2:
+  /* reduce rule 53, seq_tag: tag_head */
+  {
+#line 168 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 6791 "reader/parser_t.cpp"
+  }
+  goto yyR26_13h_37h_2;
+yyR27_54h_yyR26_13h_37h_3:
+  /* reduce rule 53, seq_tag: tag_head */
+  {
+#line 168 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 6801 "reader/parser_t.cpp"
+  }
+  goto yyR26_13h_37h_3;
+yyR27_54h_yyR26_13h_37h_4:
+  /* reduce rule 53, seq_tag: tag_head */
+  {
+#line 168 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 6811 "reader/parser_t.cpp"
+  }
+  goto yyR26_13h_37h_4;
+yyR27_54h_yyR26_13h_37h_5:
+  /* reduce rule 53, seq_tag: tag_head */
+  {
+#line 168 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 6821 "reader/parser_t.cpp"
+  }
+  goto yyR26_13h_37h_5;
+yyR57_75h_yyF58_yyR58_80h_65h_36:
+  /* reduce rule 74, arg_list: tag_arg */
+  {
+#line 198 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, ""); }
+
+
+#line 6831 "reader/parser_t.cpp"
+  }
+  goto yyF58_yyR58_80h_65h_36;
+yyR57_75h_yyF58_yyR58_80h_65h_39:
+  /* reduce rule 74, arg_list: tag_arg */
+  {
+#line 198 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, ""); }
+
+
+#line 6841 "reader/parser_t.cpp"
+  }
+  goto yyF58_yyR58_80h_65h_39;
+yyR57_75h_yyF58_yyS74:
+  /* reduce rule 74, arg_list: tag_arg */
+  {
+#line 198 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, ""); }
+
+
+#line 6851 "reader/parser_t.cpp"
+  }
+  goto yyF58_yyS74;
+yyR65_35h_yyF43_yyS62:
+  /* reduce rule 34, to voice_list */
+  yyd -= 1;
+  goto yyF43_yyS62;
+yyR65_35h_yyF43_yyS63:
+  /* reduce rule 34, to voice_list */
+  yyd -= 1;
+  goto yyF43_yyS63;
+yyR65_35h_yyF43_yyerrlab:
+  /* reduce rule 34, to voice_list */
+  yyd -= 1;
+  goto yyF43_yyerrlab;
+yyR75_55h_yyR26_13h_37h_0:
   /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
   {
-#line 166 "reader/parser_t.y"
+#line 169 "reader/parser_t.y"
                                                     { tv_tagAdd(R); tv_tagEnd(R, false); }
 
 
-#line 5141 "reader/parser_t.cpp"
+#line 6873 "reader/parser_t.cpp"
   }
   yyd -= 3;
-  goto yyG26h;
-yyF20_yyR20_16h:
+  goto yyR26_13h_37h_0;
+yyR75_55h_yyR26_13h_37h_1:
+  /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
+  {
+#line 169 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 6884 "reader/parser_t.cpp"
+  }
+  yyd -= 3;
+  goto yyR26_13h_37h_1;
+yyR75_55h_yyR26_13h_37h_2:
+  /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
+  {
+#line 169 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 6895 "reader/parser_t.cpp"
+  }
+  yyd -= 3;
+  goto yyR26_13h_37h_2;
+yyR75_55h_yyR26_13h_37h_3:
+  /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
+  {
+#line 169 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 6906 "reader/parser_t.cpp"
+  }
+  yyd -= 3;
+  goto yyR26_13h_37h_3;
+yyR75_55h_yyR26_13h_37h_4:
+  /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
+  {
+#line 169 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 6917 "reader/parser_t.cpp"
+  }
+  yyd -= 3;
+  goto yyR26_13h_37h_4;
+yyR75_55h_yyR26_13h_37h_5:
+  /* reduce rule 54, seq_tag: tag_head '<' opt_args '>' */
+  {
+#line 169 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 6928 "reader/parser_t.cpp"
+  }
+  yyd -= 3;
+  goto yyR26_13h_37h_5;
+yyR82_76h_yyF58_yyR58_80h_65h_36:
+  /* reduce rule 75, arg_list: IDENT '=' tag_arg */
+  {
+#line 199 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
+
+
+#line 6939 "reader/parser_t.cpp"
+  }
+  yyd -= 2;
+  goto yyF58_yyR58_80h_65h_36;
+yyR82_76h_yyF58_yyR58_80h_65h_39:
+  /* reduce rule 75, arg_list: IDENT '=' tag_arg */
+  {
+#line 199 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
+
+
+#line 6950 "reader/parser_t.cpp"
+  }
+  yyd -= 2;
+  goto yyF58_yyR58_80h_65h_39;
+yyR82_76h_yyF58_yyS74:
+  /* reduce rule 75, arg_list: IDENT '=' tag_arg */
+  {
+#line 199 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, (yyvsp[-2].str)); tv_tokFree(R, (yyvsp[-2].str)); }
+
+
+#line 6961 "reader/parser_t.cpp"
+  }
+  yyd -= 2;
+  goto yyF58_yyS74;
+yyR88_77h_yyF58_yyR58_80h_65h_36:
+  /* reduce rule 76, arg_list: arg_list ',' tag_arg */
+  {
+#line 200 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, ""); }
+
+
+#line 6972 "reader/parser_t.cpp"
+  }
+  yyd -= 2;
+  goto yyF58_yyR58_80h_65h_36;
+yyR88_77h_yyF58_yyR58_80h_65h_39:
+  /* reduce rule 76, arg_list: arg_list ',' tag_arg */
+  {
+#line 200 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, ""); }
+
+
+#line 6983 "reader/parser_t.cpp"
+  }
+  yyd -= 2;
+  goto yyF58_yyR58_80h_65h_39;
+yyR88_77h_yyF58_yyS74:
+  /* reduce rule 76, arg_list: arg_list ',' tag_arg */
+  {
+#line 200 "reader/parser_t.y"
+                                                    { tv_tagAddArg(R, ""); }
+
+
+#line 6994 "reader/parser_t.cpp"
+  }
+  yyd -= 2;
+  goto yyF58_yyS74;
+yyR91_37h_yyF43_yyS62:
+  /* reduce rule 36, to voice_list */
+  yyd -= 3;
+  goto yyF43_yyS62;
+yyR91_37h_yyF43_yyS63:
+  /* reduce rule 36, to voice_list */
+  yyd -= 3;
+  goto yyF43_yyS63;
+yyR91_37h_yyF43_yyerrlab:
+  /* reduce rule 36, to voice_list */
+  yyd -= 3;
+  goto yyF43_yyerrlab;
+yyR114_46h_49h_12:
+  /* reduce rule 45, to voice */
+  yyd -= 6;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_12[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_11;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR114_46h_49h_20:
+  /* reduce rule 45, to voice */
+  yyd -= 6;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_20[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyS62;
+    case 91: goto yyR91_37h_yyF43_yyS62;
+    case 94: goto yyG94h;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR114_46h_49h_23:
+  /* reduce rule 45, to voice */
+  yyd -= 6;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_23[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyS63;
+    case 91: goto yyR91_37h_yyF43_yyS63;
+    case 94: goto yyG94h;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR114_46h_49h_28:
+  /* reduce rule 45, to voice */
+  yyd -= 6;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_28[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyG94h;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyS116;
+    case 119: goto yyF119_yyS121;
+    default: goto yyF100_yyS106;
+    }
+#endif
+yyR114_46h_49h_8:
+  /* reduce rule 45, to voice */
+  yyd -= 6;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_8[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_7;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR120_49h_49h_12:
+  /* reduce rule 48, to voice */
+  yyd -= 9;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_12[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_11;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR120_49h_49h_20:
+  /* reduce rule 48, to voice */
+  yyd -= 9;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_20[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyS62;
+    case 91: goto yyR91_37h_yyF43_yyS62;
+    case 94: goto yyG94h;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR120_49h_49h_23:
+  /* reduce rule 48, to voice */
+  yyd -= 9;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_23[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyS63;
+    case 91: goto yyR91_37h_yyF43_yyS63;
+    case 94: goto yyG94h;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR120_49h_49h_28:
+  /* reduce rule 48, to voice */
+  yyd -= 9;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_28[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyG94h;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyS116;
+    case 119: goto yyF119_yyS121;
+    default: goto yyF100_yyS106;
+    }
+#endif
+yyR120_49h_49h_8:
+  /* reduce rule 48, to voice */
+  yyd -= 9;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_8[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_7;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR15_60h_62h_15:
+  /* reduce rule 59, tag_head: TAGNAME */
+  {
+#line 177 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
+
+
+#line 7187 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto62h_15[yyssa[yyd - 1]];
+#else
+  switch (yygoto62[yyssa[yyd - 1]])
+    {
+    case 27: goto yyF27_yyR27_54h_yyR26_13h_37h_0;
+    case 98: goto yyF98_yyR98_51h_57h_14;
+    default: goto yyF66_yyR66_40h;
+    }
+#endif
+yyR15_60h_62h_17:
+  /* reduce rule 59, tag_head: TAGNAME */
+  {
+#line 177 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
+
+
+#line 7206 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto62h_17[yyssa[yyd - 1]];
+#else
+  switch (yygoto62[yyssa[yyd - 1]])
+    {
+    case 27: goto yyF27_yyR27_54h_yyR26_13h_37h_1;
+    case 98: goto yyF98_yyR98_51h_57h_16;
+    default: goto yyF66_yyR66_40h;
+    }
+#endif
+yyR15_60h_62h_18:
+  /* reduce rule 59, tag_head: TAGNAME */
+  {
+#line 177 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
+
+
+#line 7225 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto62h_18[yyssa[yyd - 1]];
+#else
+  switch (yygoto62[yyssa[yyd - 1]])
+    {
+    case 27: goto yyF27_yyR27_54h_yyR26_13h_37h_2;
+    case 98: goto yyF98_yyR98_51h_57h_14;
+    default: goto yyF66_yyR66_40h;
+    }
+#endif
+yyR15_60h_62h_19:
+  /* reduce rule 59, tag_head: TAGNAME */
+  {
+#line 177 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
+
+
+#line 7244 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto62h_19[yyssa[yyd - 1]];
+#else
+  switch (yygoto62[yyssa[yyd - 1]])
+    {
+    case 27: goto yyF27_yyR27_54h_yyR26_13h_37h_3;
+    case 98: goto yyF98_yyR98_51h_57h_14;
+    default: goto yyF66_yyR66_40h;
+    }
+#endif
+yyR15_60h_62h_22:
+  /* reduce rule 59, tag_head: TAGNAME */
+  {
+#line 177 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
+
+
+#line 7263 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto62h_22[yyssa[yyd - 1]];
+#else
+  switch (yygoto62[yyssa[yyd - 1]])
+    {
+    case 27: goto yyF27_yyR27_54h_yyR26_13h_37h_0;
+    case 98: goto yyF98_yyR98_51h_57h_21;
+    default: goto yyF66_yyR66_40h;
+    }
+#endif
+yyR15_60h_62h_25:
+  /* reduce rule 59, tag_head: TAGNAME */
+  {
+#line 177 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
+
+
+#line 7282 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto62h_25[yyssa[yyd - 1]];
+#else
+  switch (yygoto62[yyssa[yyd - 1]])
+    {
+    case 27: goto yyF27_yyR27_54h_yyR26_13h_37h_0;
+    case 98: goto yyF98_yyR98_51h_57h_24;
+    default: goto yyF66_yyR66_40h;
+    }
+#endif
+yyR15_60h_62h_26:
+  /* reduce rule 59, tag_head: TAGNAME */
+  {
+#line 177 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
+
+
+#line 7301 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto62h_26[yyssa[yyd - 1]];
+#else
+  switch (yygoto62[yyssa[yyd - 1]])
+    {
+    case 27: goto yyF27_yyR27_54h_yyR26_13h_37h_4;
+    case 98: goto yyF98_yyR98_51h_57h_14;
+    default: goto yyF66_yyR66_40h;
+    }
+#endif
+yyR15_60h_62h_27:
+  /* reduce rule 59, tag_head: TAGNAME */
+  {
+#line 177 "reader/parser_t.y"
+                                                    { tv_tagStart(R, (yyvsp[0].str), 0); tv_tokFree(R, (yyvsp[0].str)); }
+
+
+#line 7320 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto62h_27[yyssa[yyd - 1]];
+#else
+  switch (yygoto62[yyssa[yyd - 1]])
+    {
+    case 27: goto yyF27_yyS39;
+    case 98: goto yyF98_yyS103;
+    default: goto yyF66_yyS79;
+    }
+#endif
+yyR19_12h_37h_0:
+  /* reduce rule 11, symbol_list: symbol_list note */
+  {
+#line 102 "reader/parser_t.y"
+                                                    { tv_seqAppendNote(R); }
+
+
+#line 7339 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_0[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyerrlab;
+    case 76: goto yyF76_yyerrlab;
+    default: goto yyF102_yyerrlab;
+    }
+#endif
+yyR19_12h_37h_1:
+  /* reduce rule 11, symbol_list: symbol_list note */
+  {
+#line 102 "reader/parser_t.y"
+                                                    { tv_seqAppendNote(R); }
+
+
+#line 7359 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_1[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyS15;
+    case 76: goto yyF76_yyS15;
+    default: goto yyF102_yyS15;
+    }
+#endif
+yyR19_12h_37h_2:
+  /* reduce rule 11, symbol_list: symbol_list note */
+  {
+#line 102 "reader/parser_t.y"
+                                                    { tv_seqAppendNote(R); }
+
+
+#line 7379 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_2[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyS16;
+    case 76: goto yyF76_yyS16;
+    default: goto yyF102_yyS16;
+    }
+#endif
+yyR19_12h_37h_3:
+  /* reduce rule 11, symbol_list: symbol_list note */
+  {
+#line 102 "reader/parser_t.y"
+                                                    { tv_seqAppendNote(R); }
+
+
+#line 7399 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_3[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyS17;
+    case 76: goto yyF76_yyS17;
+    default: goto yyF102_yyS17;
+    }
+#endif
+yyR19_12h_37h_4:
+  /* reduce rule 11, symbol_list: symbol_list note */
+  {
+#line 102 "reader/parser_t.y"
+                                                    { tv_seqAppendNote(R); }
+
+
+#line 7419 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_4[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyS18;
+    case 76: goto yyF76_yyerrlab;
+    default: goto yyF102_yyerrlab;
+    }
+#endif
+yyR19_12h_37h_5:
+  /* reduce rule 11, symbol_list: symbol_list note */
+  {
+#line 102 "reader/parser_t.y"
+                                                    { tv_seqAppendNote(R); }
+
+
+#line 7439 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_5[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyerrlab;
+    case 76: goto yyF76_yyS90;
+    default: goto yyF102_yyS107;
+    }
+#endif
+yyR20_16h_38h_30:
+  /* reduce rule 15, to note */
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_30[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_0;
+    default: goto yyG64h;
+    }
+#endif
+yyR20_16h_38h_31:
+  /* reduce rule 15, to note */
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_31[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_1;
+    default: goto yyG64h;
+    }
+#endif
+yyR20_16h_38h_32:
+  /* reduce rule 15, to note */
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_32[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_2;
+    default: goto yyG64h;
+    }
+#endif
+yyR20_16h_38h_33:
+  /* reduce rule 15, to note */
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_33[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_3;
+    default: goto yyG64h;
+    }
+#endif
+yyR20_16h_38h_34:
+  /* reduce rule 15, to note */
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_34[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_4;
+    default: goto yyG64h;
+    }
+#endif
+yyR20_16h_38h_35:
+  /* reduce rule 15, to note */
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_35[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_5;
+    default: goto yyG64h;
+    }
+#endif
+yyR26_13h_37h_0:
+  /* reduce rule 12, to symbol_list */
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_0[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyerrlab;
+    case 76: goto yyF76_yyerrlab;
+    default: goto yyF102_yyerrlab;
+    }
+#endif
+yyR26_13h_37h_1:
+  /* reduce rule 12, to symbol_list */
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_1[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyS15;
+    case 76: goto yyF76_yyS15;
+    default: goto yyF102_yyS15;
+    }
+#endif
+yyR26_13h_37h_2:
+  /* reduce rule 12, to symbol_list */
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_2[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyS16;
+    case 76: goto yyF76_yyS16;
+    default: goto yyF102_yyS16;
+    }
+#endif
+yyR26_13h_37h_3:
+  /* reduce rule 12, to symbol_list */
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_3[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyS17;
+    case 76: goto yyF76_yyS17;
+    default: goto yyF102_yyS17;
+    }
+#endif
+yyR26_13h_37h_4:
+  /* reduce rule 12, to symbol_list */
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_4[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyS18;
+    case 76: goto yyF76_yyerrlab;
+    default: goto yyF102_yyerrlab;
+    }
+#endif
+yyR26_13h_37h_5:
+  /* reduce rule 12, to symbol_list */
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto37h_5[yyssa[yyd - 1]];
+#else
+  switch (yygoto37[yyssa[yyd - 1]])
+    {
+    case 13: goto yyF13_yyerrlab;
+    case 76: goto yyF76_yyS90;
+    default: goto yyF102_yyS107;
+    }
+#endif
+yyR31_17h_38h_30:
+  /* reduce rule 16, note: note_denom '.' */
+  {
+#line 110 "reader/parser_t.y"
+                                                    { tv_noteDot(R); }
+
+
+#line 7603 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_30[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_0;
+    default: goto yyG64h;
+    }
+#endif
+yyR31_17h_38h_31:
+  /* reduce rule 16, note: note_denom '.' */
+  {
+#line 110 "reader/parser_t.y"
+                                                    { tv_noteDot(R); }
+
+
+#line 7622 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_31[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_1;
+    default: goto yyG64h;
+    }
+#endif
+yyR31_17h_38h_32:
+  /* reduce rule 16, note: note_denom '.' */
+  {
+#line 110 "reader/parser_t.y"
+                                                    { tv_noteDot(R); }
+
+
+#line 7641 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_32[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_2;
+    default: goto yyG64h;
+    }
+#endif
+yyR31_17h_38h_33:
+  /* reduce rule 16, note: note_denom '.' */
+  {
+#line 110 "reader/parser_t.y"
+                                                    { tv_noteDot(R); }
+
+
+#line 7660 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_33[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_3;
+    default: goto yyG64h;
+    }
+#endif
+yyR31_17h_38h_34:
+  /* reduce rule 16, note: note_denom '.' */
+  {
+#line 110 "reader/parser_t.y"
+                                                    { tv_noteDot(R); }
+
+
+#line 7679 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_34[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_4;
+    default: goto yyG64h;
+    }
+#endif
+yyR31_17h_38h_35:
+  /* reduce rule 16, note: note_denom '.' */
+  {
+#line 110 "reader/parser_t.y"
+                                                    { tv_noteDot(R); }
+
+
+#line 7698 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto38h_35[yyssa[yyd - 1]];
+#else
+  switch (yygoto38[yyssa[yyd - 1]])
+    {
+    case 19: goto yyR19_12h_37h_5;
+    default: goto yyG64h;
+    }
+#endif
+yyR51_62h_63h_37:
+  /* reduce rule 61, tag_arg: NUMBER */
+  {
+#line 182 "reader/parser_t.y"
+                                                    { tv_tagIntArg(R, (yyvsp[0].num)); }
+
+
+#line 7717 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_37[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_36;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_36;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_36;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_36;
+    }
+#endif
+yyR51_62h_63h_38:
+  /* reduce rule 61, tag_arg: NUMBER */
+  {
+#line 182 "reader/parser_t.y"
+                                                    { tv_tagIntArg(R, (yyvsp[0].num)); }
+
+
+#line 7737 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_38[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyS74;
+    case 88: goto yyR88_77h_yyF58_yyS74;
+    case 101: goto yyR101_78h_yyF58_yyS74;
+    default: goto yyR57_75h_yyF58_yyS74;
+    }
+#endif
+yyR51_62h_63h_40:
+  /* reduce rule 61, tag_arg: NUMBER */
+  {
+#line 182 "reader/parser_t.y"
+                                                    { tv_tagIntArg(R, (yyvsp[0].num)); }
+
+
+#line 7757 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_40[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_39;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_39;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_39;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_39;
+    }
+#endif
+yyR52_68h_63h_37:
+  /* reduce rule 67, tag_arg: FLOAT */
+  {
+#line 188 "reader/parser_t.y"
+                                                    { tv_tagFloatArg(R, (yyvsp[0].real)); }
+
+
+#line 7777 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_37[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_36;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_36;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_36;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_36;
+    }
+#endif
+yyR52_68h_63h_38:
+  /* reduce rule 67, tag_arg: FLOAT */
+  {
+#line 188 "reader/parser_t.y"
+                                                    { tv_tagFloatArg(R, (yyvsp[0].real)); }
+
+
+#line 7797 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_38[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyS74;
+    case 88: goto yyR88_77h_yyF58_yyS74;
+    case 101: goto yyR101_78h_yyF58_yyS74;
+    default: goto yyR57_75h_yyF58_yyS74;
+    }
+#endif
+yyR52_68h_63h_40:
+  /* reduce rule 67, tag_arg: FLOAT */
+  {
+#line 188 "reader/parser_t.y"
+                                                    { tv_tagFloatArg(R, (yyvsp[0].real)); }
+
+
+#line 7817 "reader/parser_t.cpp"
+  }
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_40[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_39;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_39;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_39;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_39;
+    }
+#endif
+yyR58_80h_65h_36:
+  /* reduce rule 79, to opt_args */
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto65h_36[yyssa[yyd - 1]];
+#else
+  switch (yygoto65[yyssa[yyd - 1]])
+    {
+    case 59: goto yyF59_yyerrlab;
+    case 93: goto yyF93_yyerrlab;
+    default: goto yyF108_yyerrlab;
+    }
+#endif
+yyR58_80h_65h_39:
+  /* reduce rule 79, to opt_args */
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto65h_39[yyssa[yyd - 1]];
+#else
+  switch (yygoto65[yyssa[yyd - 1]])
+    {
+    case 59: goto yyF59_yyS75;
+    case 93: goto yyF93_yyS99;
+    default: goto yyF108_yyS112;
+    }
+#endif
+yyR70_66h_63h_37:
+  /* reduce rule 65, tag_arg: '+' NUMBER */
+  {
+#line 186 "reader/parser_t.y"
+                                                    { tv_tagIntArg(R, (yyvsp[0].num)); }
+
+
+#line 7861 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_37[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_36;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_36;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_36;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_36;
+    }
+#endif
+yyR70_66h_63h_38:
+  /* reduce rule 65, tag_arg: '+' NUMBER */
+  {
+#line 186 "reader/parser_t.y"
+                                                    { tv_tagIntArg(R, (yyvsp[0].num)); }
+
+
+#line 7882 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_38[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyS74;
+    case 88: goto yyR88_77h_yyF58_yyS74;
+    case 101: goto yyR101_78h_yyF58_yyS74;
+    default: goto yyR57_75h_yyF58_yyS74;
+    }
+#endif
+yyR70_66h_63h_40:
+  /* reduce rule 65, tag_arg: '+' NUMBER */
+  {
+#line 186 "reader/parser_t.y"
+                                                    { tv_tagIntArg(R, (yyvsp[0].num)); }
+
+
+#line 7903 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_40[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_39;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_39;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_39;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_39;
+    }
+#endif
+yyR71_72h_63h_37:
+  /* reduce rule 71, tag_arg: '+' FLOAT */
+  {
+#line 192 "reader/parser_t.y"
+                                                    { tv_tagFloatArg(R, (yyvsp[0].real)); }
+
+
+#line 7924 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_37[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_36;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_36;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_36;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_36;
+    }
+#endif
+yyR71_72h_63h_38:
+  /* reduce rule 71, tag_arg: '+' FLOAT */
+  {
+#line 192 "reader/parser_t.y"
+                                                    { tv_tagFloatArg(R, (yyvsp[0].real)); }
+
+
+#line 7945 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_38[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyS74;
+    case 88: goto yyR88_77h_yyF58_yyS74;
+    case 101: goto yyR101_78h_yyF58_yyS74;
+    default: goto yyR57_75h_yyF58_yyS74;
+    }
+#endif
+yyR71_72h_63h_40:
+  /* reduce rule 71, tag_arg: '+' FLOAT */
+  {
+#line 192 "reader/parser_t.y"
+                                                    { tv_tagFloatArg(R, (yyvsp[0].real)); }
+
+
+#line 7966 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_40[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_39;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_39;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_39;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_39;
+    }
+#endif
+yyR72_64h_63h_37:
+  /* reduce rule 63, tag_arg: '-' NUMBER */
+  {
+#line 184 "reader/parser_t.y"
+                                                    { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
+
+
+#line 7987 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_37[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_36;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_36;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_36;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_36;
+    }
+#endif
+yyR72_64h_63h_38:
+  /* reduce rule 63, tag_arg: '-' NUMBER */
+  {
+#line 184 "reader/parser_t.y"
+                                                    { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
+
+
+#line 8008 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_38[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyS74;
+    case 88: goto yyR88_77h_yyF58_yyS74;
+    case 101: goto yyR101_78h_yyF58_yyS74;
+    default: goto yyR57_75h_yyF58_yyS74;
+    }
+#endif
+yyR72_64h_63h_40:
+  /* reduce rule 63, tag_arg: '-' NUMBER */
+  {
+#line 184 "reader/parser_t.y"
+                                                    { tv_tagIntArg(R, neg32((yyvsp[0].num))); }
+
+
+#line 8029 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_40[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_39;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_39;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_39;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_39;
+    }
+#endif
+yyR73_70h_63h_37:
+  /* reduce rule 69, tag_arg: '-' FLOAT */
+  {
+#line 190 "reader/parser_t.y"
+                                                    { tv_tagFloatArg(R, -(yyvsp[0].real)); }
+
+
+#line 8050 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_37[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_36;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_36;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_36;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_36;
+    }
+#endif
+yyR73_70h_63h_38:
+  /* reduce rule 69, tag_arg: '-' FLOAT */
+  {
+#line 190 "reader/parser_t.y"
+                                                    { tv_tagFloatArg(R, -(yyvsp[0].real)); }
+
+
+#line 8071 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_38[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyS74;
+    case 88: goto yyR88_77h_yyF58_yyS74;
+    case 101: goto yyR101_78h_yyF58_yyS74;
+    default: goto yyR57_75h_yyF58_yyS74;
+    }
+#endif
+yyR73_70h_63h_40:
+  /* reduce rule 69, tag_arg: '-' FLOAT */
+  {
+#line 190 "reader/parser_t.y"
+                                                    { tv_tagFloatArg(R, -(yyvsp[0].real)); }
+
+
+#line 8092 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto63h_40[yyssa[yyd - 1]];
+#else
+  switch (yygoto63[yyssa[yyd - 1]])
+    {
+    case 82: goto yyR82_76h_yyF58_yyR58_80h_65h_39;
+    case 88: goto yyR88_77h_yyF58_yyR58_80h_65h_39;
+    case 101: goto yyR101_78h_yyF58_yyR58_80h_65h_39;
+    default: goto yyR57_75h_yyF58_yyR58_80h_65h_39;
+    }
+#endif
+yyR92_39h_49h_12:
+  /* reduce rule 38, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_12[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_11;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR92_39h_49h_20:
+  /* reduce rule 38, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_20[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyS62;
+    case 91: goto yyR91_37h_yyF43_yyS62;
+    case 94: goto yyG94h;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR92_39h_49h_23:
+  /* reduce rule 38, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_23[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyS63;
+    case 91: goto yyR91_37h_yyF43_yyS63;
+    case 94: goto yyG94h;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR92_39h_49h_28:
+  /* reduce rule 38, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_28[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyG94h;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyS116;
+    case 119: goto yyF119_yyS121;
+    default: goto yyF100_yyS106;
+    }
+#endif
+yyR92_39h_49h_8:
+  /* reduce rule 38, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_8[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_7;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR94_41h_49h_10:
+  /* reduce rule 40, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_10[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_9;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR94_41h_49h_11:
+  /* reduce rule 40, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_11[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_10;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR94_41h_49h_12:
+  /* reduce rule 40, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_12[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_11;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+  /* reduce rule 40, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_13[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_12;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR94_41h_49h_6:
+  /* reduce rule 40, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_6[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyG94h;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR94_41h_49h_7:
+  /* reduce rule 40, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_7[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_6;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR94_41h_49h_8:
+  /* reduce rule 40, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_8[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_7;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR94_41h_49h_9:
+  /* reduce rule 40, to voice */
+  yyd -= 2;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto49h_9[yyssa[yyd - 1]];
+#else
+  switch (yygoto49[yyssa[yyd - 1]])
+    {
+    case 65: goto yyR65_35h_yyF43_yyerrlab;
+    case 91: goto yyR91_37h_yyF43_yyerrlab;
+    case 94: goto yyR94_41h_49h_8;
+    case 109: goto yyG109h;
+    case 113: goto yyF113_yyerrlab;
+    case 119: goto yyF119_yyerrlab;
+    default: goto yyF100_yyerrlab;
+    }
+#endif
+yyR98_51h_57h_14:
+  /* reduce rule 50, voice_tags: voice_tags tag_head */
+  {
+#line 162 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 8333 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto57h_14[yyssa[yyd - 1]];
+#else
+  switch (yygoto57[yyssa[yyd - 1]])
+    {
+    case 92: goto yyF92_yyR92_39h_49h_8;
+    case 120: goto yyF120_yyR120_49h_49h_8;
+    default: goto yyF114_yyR114_46h_49h_8;
+    }
+#endif
+yyR98_51h_57h_16:
+  /* reduce rule 50, voice_tags: voice_tags tag_head */
+  {
+#line 162 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 8353 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto57h_16[yyssa[yyd - 1]];
+#else
+  switch (yygoto57[yyssa[yyd - 1]])
+    {
+    case 92: goto yyF92_yyS15;
+    case 120: goto yyF120_yyS15;
+    default: goto yyF114_yyS15;
+    }
+#endif
+yyR98_51h_57h_21:
+  /* reduce rule 50, voice_tags: voice_tags tag_head */
+  {
+#line 162 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 8373 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto57h_21[yyssa[yyd - 1]];
+#else
+  switch (yygoto57[yyssa[yyd - 1]])
+    {
+    case 92: goto yyF92_yyR92_39h_49h_20;
+    case 120: goto yyF120_yyR120_49h_49h_20;
+    default: goto yyF114_yyR114_46h_49h_20;
+    }
+#endif
+yyR98_51h_57h_24:
+  /* reduce rule 50, voice_tags: voice_tags tag_head */
+  {
+#line 162 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 8393 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto57h_24[yyssa[yyd - 1]];
+#else
+  switch (yygoto57[yyssa[yyd - 1]])
+    {
+    case 92: goto yyF92_yyR92_39h_49h_23;
+    case 120: goto yyF120_yyR120_49h_49h_23;
+    default: goto yyF114_yyR114_46h_49h_23;
+    }
+#endif
+yyR98_51h_57h_29:
+  /* reduce rule 50, voice_tags: voice_tags tag_head */
+  {
+#line 162 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 8413 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto57h_29[yyssa[yyd - 1]];
+#else
+  switch (yygoto57[yyssa[yyd - 1]])
+    {
+    case 92: goto yyF92_yyR92_39h_49h_28;
+    case 120: goto yyF120_yyR120_49h_49h_28;
+    default: goto yyF114_yyR114_46h_49h_28;
+    }
+#endif
+yyR98_51h_57h_41:
+  /* reduce rule 50, voice_tags: voice_tags tag_head */
+  {
+#line 162 "reader/parser_t.y"
+                                                    { tv_tagAdd(R); tv_tagEnd(R, false); }
+
+
+#line 8433 "reader/parser_t.cpp"
+  }
+  yyd -= 1;
+#if YYDIRECT_COMPUTED_GOTO
+  goto *yygoto57h_41[yyssa[yyd - 1]];
+#else
+  switch (yygoto57[yyssa[yyd - 1]])
+    {
+    case 92: goto yyF92_yyR92_39h_49h_12;
+    case 120: goto yyF120_yyR120_49h_49h_12;
+    default: goto yyF114_yyR114_46h_49h_12;
+    }
+#endif
+yyF100_yyS106:
+  yyssa[yyd] = 100;
+  goto yyS106;
+yyF100_yyerrlab:
+  yyssa[yyd] = 100;
+  goto yyerrlab;
+yyF102_yyS107:
+  yyssa[yyd] = 102;
+  goto yyS107;
+yyF102_yyS15:
+  yyssa[yyd] = 102;
+  goto yyS15;
+yyF102_yyS16:
+  yyssa[yyd] = 102;
+  goto yyS16;
+yyF102_yyS17:
+  yyssa[yyd] = 102;
+  goto yyS17;
+yyF102_yyerrlab:
+  yyssa[yyd] = 102;
+  goto yyerrlab;
+yyF108_yyS112:
+  yyssa[yyd] = 108;
+  goto yyS112;
+yyF108_yyerrlab:
+  yyssa[yyd] = 108;
+  goto yyerrlab;
+yyF113_yyS116:
+  yyssa[yyd] = 113;
+  goto yyS116;
+yyF113_yyerrlab:
+  yyssa[yyd] = 113;
+  goto yyerrlab;
+yyF114_yyR114_46h_49h_12:
+  yyssa[yyd] = 114;
+  goto yyR114_46h_49h_12;
+yyF114_yyR114_46h_49h_20:
+  yyssa[yyd] = 114;
+  goto yyR114_46h_49h_20;
+yyF114_yyR114_46h_49h_23:
+  yyssa[yyd] = 114;
+  goto yyR114_46h_49h_23;
+yyF114_yyR114_46h_49h_28:
+  yyssa[yyd] = 114;
+  goto yyR114_46h_49h_28;
+yyF114_yyR114_46h_49h_8:
+  yyssa[yyd] = 114;
+  goto yyR114_46h_49h_8;
+yyF114_yyS15:
+  yyssa[yyd] = 114;
+  goto yyS15;
+yyF119_yyS121:
+  yyssa[yyd] = 119;
+  goto yyS121;
+yyF119_yyerrlab:
+  yyssa[yyd] = 119;
+  goto yyerrlab;
+yyF120_yyR120_49h_49h_12:
+  yyssa[yyd] = 120;
+  goto yyR120_49h_49h_12;
+yyF120_yyR120_49h_49h_20:
+  yyssa[yyd] = 120;
+  goto yyR120_49h_49h_20;
+yyF120_yyR120_49h_49h_23:
+  yyssa[yyd] = 120;
+  goto yyR120_49h_49h_23;
+yyF120_yyR120_49h_49h_28:
+  yyssa[yyd] = 120;
+  goto yyR120_49h_49h_28;
+yyF120_yyR120_49h_49h_8:
+  yyssa[yyd] = 120;
+  goto yyR120_49h_49h_8;
+yyF120_yyS15:
+  yyssa[yyd] = 120;
+  goto yyS15;
+yyF13_yyS15:
+  yyssa[yyd] = 13;
+  goto yyS15;
+yyF13_yyS16:
+  yyssa[yyd] = 13;
+  goto yyS16;
+yyF13_yyS17:
+  yyssa[yyd] = 13;
+  goto yyS17;
+yyF13_yyS18:
+  yyssa[yyd] = 13;
+  goto yyS18;
+yyF13_yyerrlab:
+  yyssa[yyd] = 13;
+  goto yyerrlab;
+yyF20_yyR20_16h_38h_30:
   yyssa[yyd] = 20;
-  goto yyR20_16h;
+  goto yyR20_16h_38h_30;
+yyF20_yyR20_16h_38h_31:
+  yyssa[yyd] = 20;
+  goto yyR20_16h_38h_31;
+yyF20_yyR20_16h_38h_32:
+  yyssa[yyd] = 20;
+  goto yyR20_16h_38h_32;
+yyF20_yyR20_16h_38h_33:
+  yyssa[yyd] = 20;
+  goto yyR20_16h_38h_33;
+yyF20_yyR20_16h_38h_34:
+  yyssa[yyd] = 20;
+  goto yyR20_16h_38h_34;
+yyF20_yyR20_16h_38h_35:
+  yyssa[yyd] = 20;
+  goto yyR20_16h_38h_35;
 yyF20_yyS31:
   yyssa[yyd] = 20;
   goto yyS31;
@@ -5153,6 +8559,108 @@ yyF21_yyS32:
 yyF22_yyS33:
   yyssa[yyd] = 22;
   goto yyS33;
+yyF27_yyR27_54h_yyR26_13h_37h_0:
+  yyssa[yyd] = 27;
+  goto yyR27_54h_yyR26_13h_37h_0;
+yyF27_yyR27_54h_yyR26_13h_37h_1:
+  yyssa[yyd] = 27;
+  goto yyR27_54h_yyR26_13h_37h_1;
+yyF27_yyR27_54h_yyR26_13h_37h_2:
+  yyssa[yyd] = 27;
+  goto yyR27_54h_yyR26_13h_37h_2;
+yyF27_yyR27_54h_yyR26_13h_37h_3:
+  yyssa[yyd] = 27;
+  goto yyR27_54h_yyR26_13h_37h_3;
+yyF27_yyR27_54h_yyR26_13h_37h_4:
+  yyssa[yyd] = 27;
+  goto yyR27_54h_yyR26_13h_37h_4;
+yyF27_yyS39:
+  yyssa[yyd] = 27;
+  goto yyS39;
+yyF43_yyS62:
+  yyssa[yyd] = 43;
+  goto yyS62;
+yyF43_yyS63:
+  yyssa[yyd] = 43;
+  goto yyS63;
+yyF43_yyerrlab:
+  yyssa[yyd] = 43;
+  goto yyerrlab;
+yyF58_yyR58_80h_65h_36:
+  yyssa[yyd] = 58;
+  goto yyR58_80h_65h_36;
+yyF58_yyR58_80h_65h_39:
+  yyssa[yyd] = 58;
+  goto yyR58_80h_65h_39;
+yyF58_yyS74:
+  yyssa[yyd] = 58;
+  goto yyS74;
+yyF59_yyS75:
+  yyssa[yyd] = 59;
+  goto yyS75;
+yyF59_yyerrlab:
+  yyssa[yyd] = 59;
+  goto yyerrlab;
+yyF66_yyR66_40h:
+  yyssa[yyd] = 66;
+  goto yyR66_40h;
+yyF66_yyS79:
+  yyssa[yyd] = 66;
+  goto yyS79;
+yyF76_yyS15:
+  yyssa[yyd] = 76;
+  goto yyS15;
+yyF76_yyS16:
+  yyssa[yyd] = 76;
+  goto yyS16;
+yyF76_yyS17:
+  yyssa[yyd] = 76;
+  goto yyS17;
+yyF76_yyS90:
+  yyssa[yyd] = 76;
+  goto yyS90;
+yyF76_yyerrlab:
+  yyssa[yyd] = 76;
+  goto yyerrlab;
+yyF92_yyR92_39h_49h_12:
+  yyssa[yyd] = 92;
+  goto yyR92_39h_49h_12;
+yyF92_yyR92_39h_49h_20:
+  yyssa[yyd] = 92;
+  goto yyR92_39h_49h_20;
+yyF92_yyR92_39h_49h_23:
+  yyssa[yyd] = 92;
+  goto yyR92_39h_49h_23;
+yyF92_yyR92_39h_49h_28:
+  yyssa[yyd] = 92;
+  goto yyR92_39h_49h_28;
+yyF92_yyR92_39h_49h_8:
+  yyssa[yyd] = 92;
+  goto yyR92_39h_49h_8;
+yyF92_yyS15:
+  yyssa[yyd] = 92;
+  goto yyS15;
+yyF93_yyS99:
+  yyssa[yyd] = 93;
+  goto yyS99;
+yyF93_yyerrlab:
+  yyssa[yyd] = 93;
+  goto yyerrlab;
+yyF98_yyR98_51h_57h_14:
+  yyssa[yyd] = 98;
+  goto yyR98_51h_57h_14;
+yyF98_yyR98_51h_57h_16:
+  yyssa[yyd] = 98;
+  goto yyR98_51h_57h_16;
+yyF98_yyR98_51h_57h_21:
+  yyssa[yyd] = 98;
+  goto yyR98_51h_57h_21;
+yyF98_yyR98_51h_57h_24:
+  yyssa[yyd] = 98;
+  goto yyR98_51h_57h_24;
+yyF98_yyS103:
+  yyssa[yyd] = 98;
+  goto yyS103;
 
 yyerrlab:  /* a syntax error */
   ++yynerrs;
@@ -5219,7 +8727,7 @@ yyreturnlab:
 #undef yyvsp
 
 
-#line 206 "reader/parser_t.y"
+#line 209 "reader/parser_t.y"
 
 
 // The scanner's token codes are the grammar's.

@@ -36,6 +36,9 @@ static const char* tv_parserText(const char* generatorText) {
 // driver comparison's probe stands between them).
 #ifndef yylex
 #define yylex tv_nextToken
+// The scanner gives the driver each token's symbol kind, worked out from the code by the
+// driver's own translation where the scanner knows the code.
+#define YYDIRECT_LEX_KIND(Kind) tv_nextKind(&yylval, R, Kind)
 #endif
 
 // A syntax error is reported with the tokens the grammar would have taken and the brackets

@@ -72,6 +72,7 @@ inline void tv_tokFree(Reader* R, char* s) {
     TAV_POISON_BYTES(slot, kTokSlotSize);
     return;
   }
+  if (s && s[-1] == kTokStatic) return;
   tv_tokFreeSlow(R, s);
 }
 

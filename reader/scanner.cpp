@@ -1,6 +1,7 @@
 // scanner.cpp - the scanner's rules: one function per start condition, its rules in priority
 // order, each taking the longest match over the bytes held in the buffer (the earlier rule on
 // a tie); the buffer's end is met at one refill point (tv_refill, tv_peekByte).
+#include <cstddef>
 #include <cstring>
 
 #include "buffer.h"
@@ -87,7 +88,22 @@ TAV_INLINE int token(Reader* R, int t, char* tok, char* p, std::ptrdiff_t n) {
   count(R, n);
   R->scan.tokStart = tok;
   R->scan.pos = p;
+  R->scan.counted = p;
   return t;
+}
+
+// The same on the fast path, which leaves the count to the general rules (Scanner::counted).
+TAV_INLINE int fastToken(Reader* R, int t, char* tok, char* p) {
+  R->scan.tokStart = tok;
+  R->scan.pos = p;
+  return t;
+}
+
+// The bytes the fast path took are counted: the general rules run next.
+TAV_INLINE void settleCount(Reader* R) {
+  Scanner& S = R->scan;
+  S.cnr = tv_charNumber(S);
+  S.counted = S.pos;
 }
 
 // A note or tag name starts at tok: noted for the span of its event.
@@ -112,6 +128,7 @@ inline Mark markOf(const Reader* R, const char* p) {
 TAV_INLINE int switchTo(Reader* R, int16_t condition, char* p) {
   R->scan.cond = condition;
   R->scan.pos = p;
+  R->scan.counted = p;
   return kSwitch;
 }
 
@@ -183,15 +200,10 @@ TAV_INLINE char* nameText(Reader* R, const char* tok, const char* end) {
   return s ? s : copyText(R, tok, static_cast<std::size_t>(end - tok));
 }
 
-// The token string of the bar line's tag.
-TAV_INLINE char* barText(Reader* R) {
-  static constexpr char kBar[kShortName] = "\\bar";  // padded for the fixed-size move
-  if (!R->pool.freeSlots) return copyText(R, kBar, 4);
-  char* s = tv_tokAlloc(R, kShortName);
-  std::memcpy(s, kBar, kShortName);
-  tv_tokShrink(s, kShortName, 5);
-  return s;
-}
+// The token string of the bar line's tag: the same unchanging one for every bar line, which
+// nothing writes to and whose release does nothing.
+constexpr char kBarText[] = {kTokStatic, '\\', 'b', 'a', 'r', 0};
+inline char* barText() { return const_cast<char*>(kBarText + 1); }
 
 // A match whose end is known without looking further still has the byte after it examined;
 // a match that leaves no room for that byte in the buffer is the fatal condition.
@@ -452,7 +464,7 @@ int lexSequence(Reader* R, TokenValue* lval) {
         S.cond = OUTSIDE;
         return token(R, ']', tok, p + 1, 1);
       case '|':  // the bar line, the tag \bar, one byte of input for its name
-        if (!(lval->str = barText(R))) return ABANDON;
+        lval->str = barText();
         nameStarts(R, tok);
         return token(R, TAGNAME, tok, p + 1, 1);
       case '\\': {  // a tag name; a backslash before anything else is unknown
@@ -686,6 +698,7 @@ bool initialise(Reader* R) {
       return false;
     }
     S.pos = S.tokStart = S.lim = S.buf;
+    S.counted = S.buf;
     S.buf[0] = S.buf[1] = 0;
   }
   S.offFastPath = 0;
@@ -700,6 +713,7 @@ bool initialise(Reader* R) {
   Scanner& S = R->scan;
   if (R->run.status != TAV_OK) return ABANDON;  // stopped, or ended by a fatal condition
   if (S.offFastPath && !initialise(R)) return ABANDON;
+  settleCount(R);
   if (!gapNoted) S.gapFrom = S.pos;
   for (;;) {
     int t;
@@ -721,6 +735,7 @@ bool initialise(Reader* R) {
 // The general way inside a sequence, from the same place as the frequent tokens.
 [[gnu::noinline]] int lexAgain(Reader* R, TokenValue* lval) {
   Scanner& S = R->scan;
+  settleCount(R);
   S.gapFrom = S.pos;
   int t = lexSequence(R, lval);
   if (t == kSwitch) return lexOther(R, lval, true);
@@ -731,15 +746,29 @@ bool initialise(Reader* R) {
 
 }  // namespace
 
+// Whether the next token may take the fast path: in IN_SEQUENCE, and not sent the general way.
+// The two fields stand side by side and are read as one word, one test for every token.
+inline bool onFastPath(const Scanner& S) {
+  static_assert(offsetof(Scanner, offFastPath) == offsetof(Scanner, cond) + sizeof(int16_t),
+                "the start condition and the fast path's flag are one word");
+  static constexpr int16_t kOpen[2] = {IN_SEQUENCE, 0};
+  uint32_t want, now;
+  std::memcpy(&want, kOpen, sizeof want);
+  std::memcpy(&now, reinterpret_cast<const char*>(&S) + offsetof(Scanner, cond), sizeof now);
+  return now == want;
+}
+
 // The frequent tokens of a sequence, after at most one space and complete in the buffer, are
 // taken here, inlined into the parser, by the rules and helpers of lexSequence: note names,
 // character tokens, tag names and the bar line, plain numbers, "(". Whatever else comes, or
 // needs more input, goes to lexSequence from the same place, and every other condition to
 // lexOther; so does the call after whatever ends the parse (tv_stop and tv_fatal set
-// offFastPath), which abandons it.
-int tv_nextToken(TokenValue* lval, Reader* R) {
+// offFastPath), which abandons it. What the caller is given for a token code is as(code): the
+// code itself, or the parser's symbol kind, which is then worked out where the code is known.
+template <class As>
+TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
   Scanner& S = R->scan;
-  if (S.offFastPath || S.cond != IN_SEQUENCE) return lexOther(R, lval);
+  if (!onFastPath(S)) return as(lexOther(R, lval));
   char* p = S.pos;
   uint32_t blank = *p == ' ' ? 1 : 0;
   char* tok = p + blank;
@@ -747,37 +776,50 @@ int tv_nextToken(TokenValue* lval, Reader* R) {
   uint16_t k = cls(*tok);
   int t;
   if (k & kNote) {  // a note name
-    while (cls(*q) & kNote) ++q;
-    if (q == S.lim) return lexAgain(R, lval);
-    lval->num = noteValue(R, tok, q);
+    int32_t pc;
+    if (!(cls(*q) & kNote)) {  // of one byte, as most are: its pitch class from the table
+      if (q == S.lim) return as(lexAgain(R, lval));
+      pc = kOneByteNames[*tok & 31];
+      if (pc == kUnknownNoteName) markUnknownNote(R, tok, q);
+    } else {
+      while (cls(*q) & kNote) ++q;
+      if (q == S.lim) return as(lexAgain(R, lval));
+      pc = noteValue(R, tok, q);
+    }
+    lval->num = pc;
     nameStarts(R, tok);
-    t = NOTENAME;
+    t = as(NOTENAME);
   } else if (k & kToken) {  // a character token
-    t = static_cast<unsigned char>(*tok);
+    t = as(static_cast<unsigned char>(*tok));
   } else if (*tok == '\\' && (cls(*q) & kIdStart)) {  // a tag name
     for (++q; cls(*q) & kWord;) ++q;
-    if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return lexAgain(R, lval);
+    if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return as(lexAgain(R, lval));
     nameStarts(R, tok);
-    t = TAGNAME;
+    t = as(TAGNAME);
   } else if (*tok == '|') {  // the bar line
-    if (!R->pool.freeSlots) return lexAgain(R, lval);
-    lval->str = barText(R);
+    lval->str = barText();
     nameStarts(R, tok);
-    t = TAGNAME;
+    t = as(TAGNAME);
   } else if (k & kDigit) {  // a number without a suffix or a fraction
     uint32_t v = static_cast<uint32_t>(*tok - '0');
     for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
       v = v * 10u + d;
-    if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return lexAgain(R, lval);
+    if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return as(lexAgain(R, lval));
     lval->num = tv_wrap32(v);
-    t = NUMBER;
+    t = as(NUMBER);
   } else if (*tok == '(' && *q != '*' && q != S.lim) {  // "(", not a comment
-    t = '(';
+    t = as('(');
   } else {
-    return lexAgain(R, lval);
+    return as(lexAgain(R, lval));
   }
-  return token(R, t, tok, q, blank + (q - tok));
+  return fastToken(R, t, tok, q);
 }
+
+int tv_nextToken(TokenValue* lval, Reader* R) {
+  return nextToken(lval, R, [](int code) { return code; });
+}
+
+int tv_nextKind(TokenValue* lval, Reader* R, int (*kind)(int)) { return nextToken(lval, R, kind); }
 
 int tv_lexGeneral(TokenValue* lval, Reader* R) { return lexOther(R, lval); }
 

@@ -71,6 +71,10 @@ struct Scanner {
   int64_t lnr = 1;
   int64_t cnr = 0;
   int32_t cmnt_level = 0;
+  // The fast path does not count: the bytes it took since the general rules last ran, from
+  // counted to pos, are added to cnr when they next run. The general rules keep counted at
+  // pos, and tv_charNumber gives the count as it stands.
+  const char* counted = nullptr;
 
   tv_input* input = nullptr;  // the stream read
   int16_t cond = OUTSIDE;     // the current start condition
@@ -125,6 +129,9 @@ struct Scanner {
 };
 
 int tv_nextToken(TokenValue* yylval, Reader* R);
+// The same, giving kind(code) for the token's code: the parser's symbol kind, which the fast
+// path works out where the code is known (a constant, when kind is inlined with it).
+int tv_nextKind(TokenValue* yylval, Reader* R, int (*kind)(int));
 // The same, with every token taken by the general rules, never by tv_nextToken's fast path; the
 // tests compare the two.
 int tv_lexGeneral(TokenValue* yylval, Reader* R);
@@ -145,6 +152,12 @@ const char* tv_nameEnd(const char* p);
 Where tv_lastTokenWhere(const Reader* R);
 // Where the oldest unknown note name not yet reported stands, taken off the queue.
 Where tv_takeNoteMark(Reader* R, char* name);
+
+// The character counter with the bytes the fast path took since the general rules last ran.
+inline int64_t tv_charNumber(const Scanner& S) {
+  return static_cast<int64_t>(static_cast<uint64_t>(S.cnr) +
+                              static_cast<uint64_t>(S.pos - S.counted));
+}
 
 }  // namespace tav
 

@@ -23,12 +23,8 @@ inline void tv_fracReduce(int64_t n, int64_t d, int32_t& rn, int32_t& rd) {
     // Most musical denominators are positive powers of two: only factors of two can be
     // common, as many as the lower of the two counts of trailing zero bits, which is that of
     // n | d. The quotient of n is exact, so an arithmetic shift gives it (written without
-    // shifting a negative number).
-    if (n == 0) {
-      rn = 0;
-      rd = 1;
-      return;
-    }
+    // shifting a negative number). A zero n needs no test of its own: the count is that of d,
+    // and the result 0/1.
     int s = tv_ctz64(static_cast<uint64_t>(n | d));
     uint64_t u = static_cast<uint64_t>(n);
     u = n < 0 ? ~(~u >> s) : u >> s;
@@ -95,6 +91,38 @@ inline int16_t tv_fracCmp(int32_t p, int32_t q, int32_t r, int32_t s) {
   int64_t a = static_cast<int64_t>(p) * s;
   int64_t b = static_cast<int64_t>(r) * q;
   return a > b ? 1 : (a < b ? -1 : 0);
+}
+
+// The exponent k of a fraction n/2^k with n >= 0 (a non-negative number over a positive power
+// of two, as nearly every position and duration is), -1 for any other fraction.
+inline int8_t tv_fracShift(tav_frac f) {
+  const uint32_t d = static_cast<uint32_t>(f.den);
+  return f.num >= 0 && f.den > 0 && (d & (d - 1)) == 0 ? static_cast<int8_t>(tv_ctz32(d)) : -1;
+}
+
+// Adds r/2^s to p/2^q, both given with their exponents (tv_fracShift, neither -1), and returns
+// the sum's: the same sum in lowest terms as tv_fracAdd gives, by shifts. Both numerators are
+// below 2^31 and both exponents at most 30, so the sum over the larger power is exact in 64 bits.
+inline int8_t tv_fracAddShifted(tav_frac& a, int q, tav_frac b, int s) {
+  const uint64_t p = static_cast<uint32_t>(a.num);
+  const uint64_t r = static_cast<uint32_t>(b.num);
+  uint64_t n;
+  int k;
+  if (q >= s) {
+    n = p + (r << (q - s));
+    k = q;
+  } else {
+    n = (p << (s - q)) + r;
+    k = s;
+  }
+  // Only factors of two can be common: as many as n and 2^k share (k of them when n is 0,
+  // which gives 0/1).
+  const int z = tv_ctz64(n | (uint64_t{1} << k));
+  n >>= z;
+  k -= z;
+  a.num = tv_wrap32(static_cast<uint32_t>(n));
+  a.den = static_cast<int32_t>(uint32_t{1} << k);
+  return a.num >= 0 ? static_cast<int8_t>(k) : -1;
 }
 
 // The same on fraction values.

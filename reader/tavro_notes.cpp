@@ -14,6 +14,7 @@ namespace {
 inline tav_frac effectiveDuration(NoteState& N) {
   if (N.effStale) {
     N.eff = tv_effectiveDuration(N.nt.duration, N.nt.dots);
+    N.effShift = tv_fracShift(N.eff);
     N.effStale = false;
   }
   return N.eff;
@@ -25,11 +26,29 @@ int16_t saturatedAdd(int16_t v, int n) {
   return static_cast<int16_t>(r > SHRT_MAX ? SHRT_MAX : (r < SHRT_MIN ? SHRT_MIN : r));
 }
 
-// Advances the running time position by d from an event that starts there.
-inline void advance(NoteState& N, tav_frac d) {
+// Advances the running time position by d (of exponent dShift, see tv_fracShift) from an
+// event that starts there: by shifts where both are powers of two.
+inline void advance(NoteState& N, tav_frac d, int8_t dShift) {
   if (!N.rtp_auto_inc) return;
   N.last_rtp = N.nt.position;
+  if ((N.posShift | dShift) >= 0) {
+    N.posShift = tv_fracAddShifted(N.nt.position, N.posShift, d, dShift);
+    return;
+  }
   tv_fracAdd(N.nt.position, d);
+  N.posShift = tv_fracShift(N.nt.position);
+}
+
+// The same by a note's effective duration, read only on the way that needs it.
+inline void advanceByNote(NoteState& N) {
+  if (!N.rtp_auto_inc) return;
+  N.last_rtp = N.nt.position;
+  if ((N.posShift | N.effShift) >= 0) {
+    N.posShift = tv_fracAddShifted(N.nt.position, N.posShift, N.eff, N.effShift);
+    return;
+  }
+  tv_fracAdd(N.nt.position, N.eff);
+  N.posShift = tv_fracShift(N.nt.position);
 }
 
 // The note under construction goes to the note handler as it stands.
@@ -160,9 +179,9 @@ void tv_noteAbsDur(Reader* R, int32_t n) {
 
 void tv_seqAppendNote(Reader* R) {
   NoteState& N = R->notes;
-  tav_frac e = effectiveDuration(N);
+  effectiveDuration(N);
   reportNote(R);
-  advance(N, e);
+  advanceByNote(N);
   N.nt_enumSet = 0;
 }
 
@@ -171,6 +190,7 @@ void tv_seqAppendNote(Reader* R) {
 void tv_chordInit(Reader* R) {
   NoteState& N = R->notes;
   N.ch = {0, 1};
+  N.chShift = 0;
   N.ch_num_notes = 0;
   // The "{", for spans and unclosed chords: this runs as soon as it is read.
   R->scan.chordOpen.p = R->scan.tokStart;
@@ -186,7 +206,10 @@ void tv_chordAppendNote(Reader* R) {
   NoteState& N = R->notes;
   tav_frac e = effectiveDuration(N);
   reportNote(R);
-  if (tv_fracCmp(e, N.ch) == 1) N.ch = e;
+  if (tv_fracCmp(e, N.ch) == 1) {
+    N.ch = e;
+    N.chShift = N.effShift;
+  }
   N.rtp_ch = e;
   N.nt_enumSet = 0;
   N.ch_num_notes = saturatedAdd(N.ch_num_notes, 1);
@@ -198,9 +221,10 @@ void tv_seqAppendChord(Reader* R) {
     tav_chord c{N.ch_num_notes, N.nt.dots, N.nt.duration, N.nt.position};
     tv_notifyAs(R, SpanOf::chord_end, R->run.h.chord_end, &c);
   }
-  advance(N, N.ch);
+  advance(N, N.ch, N.chShift);
   N.ch_num_notes = 0;
   N.ch = {0, 1};
+  N.chShift = 0;
   N.rtp_ch = {0, 1};
 }
 
@@ -209,6 +233,7 @@ void tv_seqAppendChord(Reader* R) {
 void tv_seqInit(Reader* R) {
   NoteState& N = R->notes;
   N.nt.position = {0, 1};
+  N.posShift = 0;
   N.rtp_ch = {0, 1};
   N.nt.octave = 1;
   N.nt.duration = {1, 4};

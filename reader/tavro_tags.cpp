@@ -84,8 +84,20 @@ void tv_tagStart(Reader* R, const char* id, int32_t no) {
 }
 
 void tv_tagEnd(Reader* R, bool range) {
-  tagStack e{0, true, nullptr, Anchor{}, false};  // an end without a start reports tag number 0
-  tv_tagStackPop(R, &e);
+  // The top entry is popped for its number and whether it is reported, all an end needs; an
+  // end without a start reports tag number 0.
+  TagState& T = R->tags;
+  struct {
+    int32_t tagno = 0;
+    bool reported = true;
+  } e;
+  if (tagStack* top = T.tagStackTop) {
+    e.tagno = top->tagno;
+    e.reported = top->reported;
+    T.tagStackTop = top->next;
+    top->next = T.spare;
+    T.spare = top;
+  }
   if (e.reported && R->run.h.tag_end) {
     const NoteState& N = R->notes;
     // After a chord voice's note the tag follows that note, which began at the chord's

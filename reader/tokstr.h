@@ -38,6 +38,9 @@ struct TokSlot {
 };
 constexpr std::size_t kTokSlotSize = 32;  // pooled blocks hold strings of up to 31 bytes
 constexpr char kTokPooled = 1;
+// The mark of a string that lives as long as the program (the bar line's tag name): handed on
+// like any other, its release does nothing.
+constexpr char kTokStatic = 2;
 
 struct TokPool {
   TokSlot* freeSlots = nullptr;  // pooled blocks not in use

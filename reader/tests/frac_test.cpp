@@ -31,6 +31,8 @@ TEST(Frac, NormalForms) {
     Pair in, out;
   } cases[] = {
       {{0, 7}, {0, 1}},
+      {{0, 8}, {0, 1}},  // a zero over a power of two
+      {{0, 1}, {0, 1}},
       {{0, -7}, {0, 1}},
       {{6, 8}, {3, 4}},
       {{-6, 8}, {-3, 4}},
@@ -140,4 +142,42 @@ TEST(Frac, PowerOfTwoDenominatorsReduceAsAnyOther) {
       EXPECT_EQ((Pair{rn, rd}), reference(n, int64_t(1) << k)) << n << "/2^" << k;
     }
   }
+}
+
+TEST(Frac, ExponentsOfPowerOfTwoFractions) {
+  struct Case {
+    tav_frac f;
+    int8_t shift;
+  } cases[] = {
+      {{0, 1}, 0},
+      {{3, 8}, 3},
+      {{6, 8}, 3},  // lowest terms are not needed
+      {{INT_MAX, 1 << 30}, 30},
+      {{-1, 4}, -1},  // a negative numerator
+      {{1, -4}, -1},
+      {{1, 0}, -1},
+      {{1, 12}, -1},
+      {{1, 3}, -1},
+      {{1, INT_MIN}, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tv_fracShift(c.f), c.shift) << c.f.num << "/" << c.f.den;
+}
+
+// The sum by shifts is the general sum, wrapping included, with the exponent of its result.
+TEST(Frac, SumsByShiftsAreTheGeneralSums) {
+  const int32_t numerators[] = {0,       1,           2,      3, 5, 6, 8, 1000, (1 << 20) + 1,
+                                1 << 30, INT_MAX - 1, INT_MAX};
+  const int shifts[] = {0, 1, 2, 3, 4, 7, 12, 20, 29, 30};
+  for (int32_t p : numerators)
+    for (int q : shifts)
+      for (int32_t r : numerators)
+        for (int s : shifts) {
+          tav_frac a{p, 1 << q}, b{r, 1 << s};
+          tav_frac want = a;
+          tv_fracAdd(want, b);
+          int8_t k = tv_fracAddShifted(a, q, b, s);
+          ASSERT_EQ((Pair{a.num, a.den}), (Pair{want.num, want.den}))
+              << p << "/2^" << q << " + " << r << "/2^" << s;
+          ASSERT_EQ(k, tv_fracShift(want)) << p << "/2^" << q << " + " << r << "/2^" << s;
+        }
 }

@@ -57,6 +57,10 @@ struct Side {
   }
 };
 
+// tv_nextKind with the code as its kind: the tokens of tv_nextToken.
+int codeAsKind(int code) { return code; }
+int nextKindAsCode(TokenValue* v, Reader* R) { return tv_nextKind(v, R, codeAsKind); }
+
 // Scans text from the start, as a parse run would, until the end of the input (and calls
 // once more to see the end again). Tokens, errors and stray bytes come out in order,
 // separated by spaces; with positions, every token carries @line:char as it stood when the
@@ -81,9 +85,9 @@ std::string scan(const std::string& text, bool positions = false, Lexer lex = tv
     TokenValue v;
     v.str = nullptr;
     int t = lex(&v, R);
-    side.add(tokenName(t, v, R) +
-             (positions ? "@" + std::to_string(R->scan.lnr) + ":" + std::to_string(R->scan.cnr)
-                        : std::string()));
+    side.add(tokenName(t, v, R) + (positions ? "@" + std::to_string(R->scan.lnr) + ":" +
+                                                   std::to_string(tv_charNumber(R->scan))
+                                             : std::string()));
     if (hasString(t)) tv_tokFree(R, v.str);
     if (t == 0) {
       TokenValue again;
@@ -321,7 +325,10 @@ TEST(Scanner, FastPathAgreesWithTheGeneralRules) {
     // Some inputs long enough to cross the read blocks at many places.
     std::size_t length = round % 10 == 0 ? 20000 : 1 + rng() % 200;
     while (text.size() < length) text += pieces[rng() % (sizeof pieces / sizeof *pieces)];
-    EXPECT_EQ(scan(text, true, tv_nextToken), scan(text, true, tv_lexGeneral)) << "input: " << text;
+    std::string general = scan(text, true, tv_lexGeneral);
+    EXPECT_EQ(scan(text, true, tv_nextToken), general) << "input: " << text;
+    // The driver's entry, which hands on kind(code), runs the same fast path.
+    EXPECT_EQ(scan(text, true, nextKindAsCode), general) << "input: " << text;
   }
 }
 

@@ -171,6 +171,38 @@ TEST(JsonlObjects, OneLinePerCallbackWithNamedFields) {
             "{\"event\":\"end\",\"file\":\"a.tav\",\"result\":-1}\n");
 }
 
+// A writer copies the tag number and a note's duration part from the objects before: the
+// numbers stay those of the values, across ends in 9, the wrap and long parts.
+TEST(JsonlObjects, RepeatedPartsAsTheirValues) {
+  const int32_t firsts[] = {0, 8, 98, -3, 2147483646, 99999};
+  const int32_t durations[][2] = {{1, 4}, {1, 4}, {3, 8}, {-2147483647 - 1, 2147483647}, {1, 4}};
+  std::string expected;
+  char buf[512];
+  const std::string got = lines([&](jsonl::Writer& w) {
+    for (int32_t first : firsts)
+      for (int k = 0; k < 4; ++k) {
+        const auto t =
+            static_cast<int32_t>(static_cast<uint32_t>(first) + static_cast<uint32_t>(k));
+        const int32_t other = k == 2 ? first : t;
+        const int32_t* d = durations[k];
+        w.tagStart("\\x", k % 2, t, 1, 2);
+        w.tagAdd(t, nullptr, 0);
+        w.seqAppendNote(0, 1, 0, d[0], d[1], static_cast<int16_t>(k % 2), 3, 4);
+        w.tagEnd(other, 1, 2, 3, 4);
+        std::snprintf(
+            buf, sizeof buf,
+            "{\"event\":\"tagStart\",\"name\":\"\\\\x\",\"no\":%d,\"tagno\":%ld,"
+            "\"pos\":[1,2]}\n{\"event\":\"tagAdd\",\"tagno\":%ld,\"nargs\":0,\"args\":[]}\n"
+            "{\"event\":\"note\",\"pc\":0,\"oct\":1,\"acc\":0,\"dur\":[%ld,%ld],\"dots\":%d,"
+            "\"pos\":[3,4]}\n{\"event\":\"tagEnd\",\"tagno\":%ld,\"pos\":[1,2],"
+            "\"before\":[3,4]}\n",
+            k % 2, long(t), long(t), long(d[0]), long(d[1]), k % 2, long(other));
+        expected += buf;
+      }
+  });
+  EXPECT_EQ(got, expected);
+}
+
 TEST(JsonlObjects, StrayBytesGoBeforeTheNextObjectAsOne) {
   EXPECT_EQ(lines([](jsonl::Writer& w) {
               w.seqInit();

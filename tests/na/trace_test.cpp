@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <random>
 #include <string>
@@ -122,6 +123,72 @@ TEST(TraceLines, MatchTheirFormats) {
   out.commit(trace::segmExit(out.reserve(trace::kSegmExitMax)));
   EXPECT_EQ(out.text,
             "na_segmInit()\nna_seqInit()\nna_chordInitVoice()\nna_seqExit()\nna_segmExit()\n");
+}
+
+// The lines written through a Recent are those written without one, whatever came before:
+// parts kept or not, tag numbers stepped or not, values inside the pitch table and outside.
+TEST(TraceLines, ThroughARecentAsWithout) {
+  const int16_t pcs[] = {-32768, -3, -2, -1, 0, 7, 11, 13, 14, 999, 32767};
+  const int16_t octs[] = {-32768, -5, -4, -1, 0, 1, 4, 11, 12, 32767};
+  const int16_t accs[] = {-32768, -5, -4, -2, 0, 2, 3, 4, 32767};
+  const int16_t dots[] = {0, 1, 2, -1, 32767, -32768};
+  const int32_t fractions[] = {0, 1, 2, 3, 4, 8, 16, 1000, -1, 999999, -2147483647 - 1, 2147483647};
+  trace::Recent r;
+  std::mt19937 rng(5);
+  auto pick = [&](const auto& values) { return values[rng() % std::size(values)]; };
+  // A fresh one holds no duration part, and tag number 0.
+  EXPECT_EQ(line(trace::kSeqAppendNoteMax,
+                 [&](char* p) { return trace::seqAppendNote(p, r, 0, 0, 0, 0, 0, 0, 0, 0); }),
+            line(trace::kSeqAppendNoteMax,
+                 [&](char* p) { return trace::seqAppendNote(p, 0, 0, 0, 0, 0, 0, 0, 0); }));
+  EXPECT_EQ(line(trace::kTagEndMax, [&](char* p) { return trace::tagEnd(p, r, 0, 0, 1, 0, 1); }),
+            "na_tagEnd(tagno=0, durPosN=0,durPosD=1, beforeDurPosN=0,beforeDurPosD=1)\n");
+  int16_t pc = 0, oct = 0, acc = 0, dot = 0;
+  int32_t durN = 0, durD = 0;
+  for (int k = 0; k < 20000; ++k) {
+    // Mostly the duration of the note before, as in music.
+    if (rng() % 4 == 0) {
+      durN = pick(fractions);
+      durD = pick(fractions);
+      dot = pick(dots);
+    }
+    pc = rng() % 2 ? pick(pcs) : static_cast<int16_t>(static_cast<int>(rng() % 20) - 4);
+    oct = rng() % 2 ? pick(octs) : static_cast<int16_t>(static_cast<int>(rng() % 20) - 6);
+    acc = rng() % 2 ? pick(accs) : static_cast<int16_t>(static_cast<int>(rng() % 12) - 6);
+    const int32_t n = pick(fractions), d = pick(fractions);
+    ASSERT_EQ(line(trace::kSeqAppendNoteMax,
+                   [&](char* p) {
+                     return trace::seqAppendNote(p, r, pc, oct, acc, durN, durD, dot, n, d);
+                   }),
+              format("na_seqAppendNote(pc=%i,oct=%i,acc=%i, durN=%li,durD=%li,dots=%i, "
+                     "durPosN=%li,durPosD=%li)\n",
+                     pc, oct, acc, long(durN), long(durD), dot, long(n), long(d)));
+  }
+  // Tags counted up from every kind of number, across the ends in 9 and the wrap, each start
+  // followed by its listing and, now and then, by the end of another tag.
+  const int32_t firsts[] = {0,   1,  5,    95,         995,        99990,
+                            -25, -1, -100, 2147483630, 1999999990, -2147483647 - 1};
+  const tav_arg arg = {TAV_ARG_INT, "", 0.0, 7, nullptr, ""};
+  for (int32_t first : firsts)
+    for (int k = 0; k < 30; ++k) {
+      const int32_t t =
+          static_cast<int32_t>(static_cast<uint32_t>(first) + static_cast<uint32_t>(k));
+      const int32_t other = k % 3 == 0 ? static_cast<int32_t>(static_cast<uint32_t>(t) - 7u) : t;
+      const int16_t nargs = static_cast<int16_t>(k % 4 == 0 ? 1 : k % 7 == 0 ? -1 : 0);
+      ASSERT_EQ(
+          line(trace::tagStartMax(4),
+               [&](char* p) { return trace::tagStart(p, r, "\\bar", k, t, 3, 4); }),
+          format("na_tagStart(s=\"\\bar\",no=%i,tagno=%li, durPosN=3,durPosD=4)\n", k, long(t)));
+      Checked with, without;
+      trace::tagAdd(with, r, t, nargs, trace::RecordArgs{&arg});
+      trace::tagAdd(without, t, nargs, trace::RecordArgs{&arg});
+      ASSERT_EQ(with.text, without.text);
+      ASSERT_EQ(
+          line(trace::kTagEndMax, [&](char* p) { return trace::tagEnd(p, r, other, 3, 4, 1, 2); }),
+          format("na_tagEnd(tagno=%li, durPosN=3,durPosD=4, beforeDurPosN=1,"
+                 "beforeDurPosD=2)\n",
+                 long(other)));
+    }
 }
 
 TEST(TraceLines, NumbersMatchPercentI) {

@@ -22,7 +22,10 @@ code joined by jumps:
   followed at generation time for each lookahead: the first state's jump on the token goes
   straight to what the last state of the chain does with it, with that state on the stack;
   so does a reduction with an action and a direct goto that leads to a few moves only, its
-  code written once for each of them that goes on by further reductions;
+  code written once for each of them that goes on by further reductions; where the goto of
+  such a reduction is by table, its copy for one lookahead has a table of its own, which sends
+  each state below to what the target does with that token (at most kCopies copies of one
+  reduction), and a state that only reduces, by a rule with an action, gets such copies too;
 - the stack limit is tested only where the stack grows (a shift, an empty rule), at the same
   push as in yacc.c, so the overflow is found at the same point of the input;
 - a syntax error, an overflow, the scanner's YYerror token and YYACCEPT, YYABORT, YYERROR and
@@ -373,6 +376,14 @@ class Writer:
         self.goto_jumps = {}  # (lhs, variant, entry) -> {state below: label}
         self.fused = {}  # label -> (state, label): the end of a chain of unit rules
         self.followed = {}  # label -> (state, rule, state reached, label): see move_label
+        # Reductions with a lookahead known whose goto is by table: label -> (state, rule,
+        # table); per table, its nonterminal and the way on from each target and from each
+        # state below (see table_followed).
+        self.tabled = {}
+        self.token_gotos = {}  # name -> (nonterminal, {target: label}, {state below: label})
+        self.token_goto_names = {}  # (nonterminal, ((target, label), ...)) -> name
+        self.copies = {}  # (state, rule) -> the labels of its copies made by entered
+        self.memo = {}  # ("entered" or "move", state, token kind) -> label
 
     # What runs ---------------------------------------------------------------------------------
 
@@ -429,21 +440,101 @@ class Writer:
         t = targets.pop() if len(targets) == 1 else None
         return None if t == self.a.final else t
 
-    def entered(self, t, tok):
+    # How many reductions one move on a lookahead may follow at generation time: far more
+    # than a chain of this grammar's reductions on one token, a bound for any other grammar.
+    kFollowDepth = 24
+    # Copies of one reduction made for known lookaheads, one per way on (each holds the
+    # action's code, and one whose goto is by table a table of its own).
+    kCopies = 8
+
+    def entered(self, t, tok, depth=0):
+        key = ("entered", t, tok)
+        if key not in self.memo:
+            self.memo[key] = self.entered_new(t, tok, depth)
+        return self.memo[key]
+
+    def entered_new(self, t, tok, depth):
         """Where to go on entering state t by a goto with token kind tok held: t's own entry,
         or, where unit rules without actions follow whatever the token, what the last state
-        of their chain does with it, that state put on the stack first."""
+        of their chain does with it, that state put on the stack first. A state that only
+        reduces, by a rule with an action, gets a copy of that reduction which goes on to
+        what its goto's target does with the token (the state itself is popped at once, so
+        it is not written)."""
         if self.a.moves[t] is None:
-            t2 = self.unit_target(t, self.a.default[t])
-            return self.entered(t2, tok) if t2 is not None else "yyG%d%s" % (t, HELD)
+            r = self.a.default[t]
+            t2 = self.unit_target(t, r)
+            if t2 is not None:
+                return self.entered(t2, tok, depth + 1)
+            return self.reduced_copy(t, r, tok, depth) or "yyG%d%s" % (t, HELD)
         m = self.move(t, tok)
         if m[0] == "reduce":
             t2 = self.unit_target(t, m[1])
             if t2 is not None:
-                return self.entered(t2, tok)
-        then = self.move_label(t, tok)
+                return self.entered(t2, tok, depth + 1)
+        then = self.move_label(t, tok, depth + 1)
         label = "yyF%d_%s" % (t, then)
         self.fused[label] = (t, then)
+        return label
+
+    def followable(self, r, depth):
+        """Whether a reduction of rule r can be copied for a known lookahead."""
+        return not (r == 1 or self.a.r2[r] < 1 or self.uses_control(r) or
+                    depth > self.kFollowDepth)
+
+    def reduced_copy(self, t, r, tok, depth):
+        """The copy of the default reduction of a state t without moves for token kind tok held:
+        its goto leads to what the target does with tok. None where that does not apply."""
+        a = self.a
+        if not self.followable(r, depth):
+            return None
+        targets = set(a.targets(t, r).values())
+        if a.final in targets:
+            return None
+        if len(targets) == 1:
+            t2 = targets.pop()
+            then = self.entered(t2, tok, depth + 1)
+            label = "yyR%d_%d%s_%s" % (t, r, HELD, then)
+            self.followed[label] = (t, r, t2, then)
+            return self.counted_copy(t, r, label)
+        return self.table_followed(t, r, tok, depth)
+
+    def counted_copy(self, s, r, label):
+        """label, a copy of the reduction of r in s, unless enough copies of it were made (then
+        None)."""
+        made = self.copies.setdefault((s, r), set())
+        if label not in made and len(made) >= self.kCopies:
+            return None
+        made.add(label)
+        return label
+
+    def table_followed(self, s, r, tok, depth):
+        """A copy of the reduction of r in s for token kind tok held, where the goto depends on
+        the state below the rule's symbols: a table of its own sends each state below to what
+        the goto's target does with tok, instead of to the target's dispatch on the token.
+        None where that does not apply."""
+        a = self.a
+        if not self.followable(r, depth):
+            return None
+        targets = a.targets(s, r)
+        distinct = sorted(set(targets.values()))
+        if len(distinct) < 2 or a.final in distinct:
+            return None
+        by_target = {tgt: self.entered(tgt, tok, depth + 1) for tgt in distinct}
+        lhs = a.r1[r]
+        key = (lhs, tuple(sorted(by_target.items())))
+        name = self.token_goto_names.get(key, "yygoto%dh_%d" % (lhs, len(self.token_goto_names)))
+        label = "yyR%d_%d%s_%s" % (s, r, HELD, name[len("yygoto"):])
+        if self.counted_copy(s, r, label) is None:
+            return None
+        name = self.token_goto_names.get(key)
+        if name is None:
+            name = "yygoto%dh_%d" % (lhs, len(self.token_goto_names))
+            self.token_goto_names[key] = name
+            self.token_gotos[name] = (lhs, by_target, {})
+        # The entry of a state below is that of its target, whichever rule uncovers it.
+        self.token_gotos[name][2].update({u: by_target[tgt] for u, tgt in targets.items()})
+        self.goto_tables.add(lhs)
+        self.tabled[label] = (s, r, name)
         return label
 
     def direct_target(self, s, r):
@@ -465,22 +556,32 @@ class Writer:
             return None
         return t
 
-    def move_label(self, s, tok):
+    def move_label(self, s, tok, depth=0):
+        key = ("move", s, tok)
+        if key not in self.memo:
+            self.memo[key] = self.move_label_new(s, tok, depth)
+        return self.memo[key]
+
+    def move_label_new(self, s, tok, depth):
         m = self.move(s, tok)
         if m[0] == "shift":
             return "yyS%d" % m[1]
         if m[0] == "reduce":
             t = self.unit_target(s, m[1])
             if t is not None:
-                return self.entered(t, tok)
+                return self.entered(t, tok, depth + 1)
             t = self.direct_target(s, m[1])
             # Only the way on through further reductions is copied: a shift or an error
             # after the goto costs its own jump as before, and its copy would seldom run.
-            then = self.entered(t, tok) if t is not None else None
+            then = self.entered(t, tok, depth + 1) if t is not None else None
             if then is not None and not re.search(r"_yyS\d+$|yyerr\w+$", then):
                 label = "yyR%d_%d%s_%s" % (s, m[1], HELD, then)
                 self.followed[label] = (s, m[1], t, then)
                 return label
+            if t is None:
+                label = self.table_followed(s, m[1], tok, depth)
+                if label is not None:
+                    return label
             return "yyR%d_%d%s" % (s, m[1], HELD)
         if m[0] == "abandon":
             return "yyerrtok"
@@ -587,6 +688,18 @@ class Writer:
         tr = t.tables["translate"]
         self.emit_array(int_type(min(tr), max(tr)), "yytranslate", tr,
                         "Symbol kind of each token code up to %d." % c["maxutok"])
+        self.emit("#ifdef YYDIRECT_LEX_KIND")
+        self.emit("/* The symbol kind of the scanner's token code yychar: the end of input for a")
+        self.emit("   negative one, an invalid token beyond the table. Where the grammar defines")
+        self.emit("   YYDIRECT_LEX_KIND (KIND), the driver reads the lookahead's kind through it,")
+        self.emit("   and the scanner applies KIND, this function, to the code it returns. */")
+        self.emit("static int")
+        self.emit("yydirect_kind (int yychar)")
+        self.emit("{")
+        self.emit("  return YY_CAST (unsigned, yychar) <= %d ? yytranslate[yychar]" % c["maxutok"])
+        self.emit("         : yychar < 0 ? %d : %d;" % (KIND_EOF, KIND_UNDEF))
+        self.emit("}")
+        self.emit("#endif")
         self.emit_array(int_type(min(a.stos), max(a.stos)), "yystos", a.stos,
                         "Symbol kind of the symbol that leads into each state, for yydestruct.")
         self.emit_expected()
@@ -779,9 +892,9 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
 #endif""" % {"pact_ninf": c["pact_ninf"], "table_ninf": c["table_ninf"], "last": c["last"],
        "errtok": KIND_ERROR, "undef": KIND_UNDEF})
 
-    def reduce_block(self, s, r, v):
+    def reduce_block(self, s, r, v, tail=None):
         """Reduces rule r in state s, variant v, with the rule's last symbol on top, and ends
-        with the jump to the goto target."""
+        with the jump to the goto target, or with the lines tail instead."""
         a = self.a
         n = a.r2[r]
         lhs = a.r1[r]
@@ -814,6 +927,9 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
             out.append("  yyd -= %d;" % (n - 1))
         if kept:
             out.append("  yyvsa[yyd] = yyval;")
+        if tail is not None:
+            out.extend(tail)
+            return out
         entry = "yyGc" if n == 0 else "yyG"
         targets = a.targets(s, r)
         distinct = sorted(set(targets.values()))
@@ -914,12 +1030,17 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
         """The one place that calls the scanner: translate, then dispatch on state and token."""
         t, a = self.t, self.a
         c = t.consts
-        out = ["", "yyread:", "  {",
+        out = ["", "yyread:",
+               "#ifdef YYDIRECT_LEX_KIND",
+               "  yytoken = YYDIRECT_LEX_KIND (yydirect_kind);",
+               "#else",
+               "  {",
                "    int yychar = %s;" % t.lexcall,
                "    yytoken = YY_CAST (unsigned, yychar) <= %d ? yytranslate[yychar]" % c["maxutok"],
                "              : yychar < 0 ? %d : %d;  /* end of input, invalid token */"
                % (KIND_EOF, KIND_UNDEF),
                "  }",
+               "#endif",
                "  switch (yyrow + yytoken)",
                "    {"]
         for s, row in self.row.items():
@@ -968,8 +1089,44 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
             for i in range(0, len(labels), 4):
                 out.append("    " + ", ".join(labels[i:i + 4]) + ",")
             out.append("  };")
+        for name, (lhs, _, by_u) in sorted(self.token_gotos.items()):
+            common = self.common_label(by_u)
+            labels = ["&&" + by_u.get(u, common) for u in range(self.a.nstates)]
+            out.append("  " + c_comment("The goto on %s from each state below it, then what "
+                                        "the target does with one lookahead." %
+                                        self.sym_name(lhs)))
+            out.append("  static const void *const %s[] =" % name)
+            out.append("  {")
+            for i in range(0, len(labels), 4):
+                out.append("    " + ", ".join(labels[i:i + 4]) + ",")
+            out.append("  };")
         out.append("#endif")
+        self.token_gotos_written = len(self.token_gotos)
         return out
+
+    @staticmethod
+    def common_label(by_u):
+        values = [by_u[u] for u in sorted(by_u)]
+        return max(sorted(set(values)), key=values.count)
+
+    def tabled_block(self, label, s, r, name):
+        """The copy of a reduction whose goto is by the table name."""
+        lhs, by_target, by_u = self.token_gotos[name]
+        common = self.common_label(by_u)
+        tail = ["#if YYDIRECT_COMPUTED_GOTO",
+                "  goto *%s[yyssa[yyd - 1]];" % name,
+                "#else",
+                "  switch (yygoto%d[yyssa[yyd - 1]])" % lhs,
+                "    {"]
+        for tgt, then in sorted(by_target.items()):
+            if then != common:
+                tail.append("    case %d: goto %s;" % (tgt, then))
+        tail.append("    default: goto %s;" % common)
+        tail.append("    }")
+        tail.append("#endif")
+        block = self.reduce_block(s, r, HELD, tail=tail)
+        block[0] = "%s:" % label
+        return block
 
     def parser_body(self):
         t, a = self.t, self.a
@@ -1048,6 +1205,10 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
                 raise GenError("state %d, rule %d: the reduction does not end in its goto" % (st, r))
             block[-1] = "  goto %s;" % then
             self.lines.extend(block)
+        if len(self.token_gotos) != self.token_gotos_written:
+            raise GenError("a goto table of a known lookahead was made after the tables")
+        for label, (st, r, name) in sorted(self.tabled.items()):
+            self.lines.extend(self.tabled_block(label, st, r, name))
         for label, (top, then) in sorted(self.fused.items()):
             self.emit("%s:" % label)
             self.emit("  yyssa[yyd] = %d;" % top)
@@ -1164,6 +1325,27 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
                 dead = True
         return out
 
+    @staticmethod
+    def without_unused_tables(lines):
+        """The lines without the tables of jumps that no jump reads, with their headings."""
+        text = "\n".join(lines)
+        decl = re.compile(r"^  static const void \*const (\w+)\[\] =$")
+        out = []
+        skipping = False
+        for line in lines:
+            m = decl.match(line)
+            if m and not re.search(r"\*%s\[" % m.group(1), text):
+                skipping = True
+                if out and re.match(r"^  /\*.*\*/$", out[-1]):
+                    out.pop()
+                continue
+            if skipping:
+                if line == "  };":
+                    skipping = False
+                continue
+            out.append(line)
+        return out
+
     def finish(self):
         """Drops jumps to the next line, the labels nothing jumps to and the code nothing
         reaches, then writes the file
@@ -1174,19 +1356,26 @@ yydirect_expected (const yy_state_t *yyss, YYPTRDIFF_T yytop, int yysread, int y
             if m and i + 1 < len(self.lines) and self.lines[i + 1] == m.group(1) + ":":
                 continue
             lines.append(line)
-        text = "\n".join(lines)
-        used = set(re.findall(r"\bgoto\s+(\w+)\s*;", text)) | set(re.findall(r"&&(yy\w+)", text))
-        for macro, target in (("YYACCEPT", "yyacceptlab"), ("YYABORT", "yyabortlab"),
-                              ("YYERROR", "yyerrorlab"), ("YYNOMEM", "yyexhaustedlab")):
-            if any(re.search(r"\b%s\b" % macro, self.action_text(r)) for r in self.t.actions):
-                used.add(target)
         label = re.compile(r"^(yy\w+):(\s*/\*.*\*/)?$")
-        lines = self.live_lines(lines, used, label)
+        # A table of jumps that no code left uses goes, and so does the code only it reached:
+        # until nothing changes.
+        prev = None
+        while lines != prev:
+            prev = lines
+            text = "\n".join(lines)
+            used = set(re.findall(r"\bgoto\s+(\w+)\s*;", text)) | \
+                set(re.findall(r"&&(yy\w+)", text))
+            for macro, target in (("YYACCEPT", "yyacceptlab"), ("YYABORT", "yyabortlab"),
+                                  ("YYERROR", "yyerrorlab"), ("YYNOMEM", "yyexhaustedlab")):
+                if any(re.search(r"\b%s\b" % macro, self.action_text(r))
+                       for r in self.t.actions):
+                    used.add(target)
+            lines = self.live_lines(lines, used, label)
+            lines = [l for l in lines
+                     if not (label.match(l) and label.match(l).group(1) not in used)]
+            lines = self.without_unused_tables(lines)
         out = []
         for line in lines:
-            m = label.match(line)
-            if m and m.group(1) not in used:
-                continue
             if line == "@resync":
                 line = '#line %d "%s"' % (len(out) + 2, self.output)
             out.append(line)

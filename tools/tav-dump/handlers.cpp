@@ -47,8 +47,9 @@ int segmentEnd(void* user) { return TAV_FIXED(trace::kSegmExitMax, segmExit), TA
 int sequenceBegin(void* user) { return TAV_FIXED(trace::kSeqInitMax, seqInit), TAV_CONTINUE; }
 int sequenceEnd(void* user) { return TAV_FIXED(trace::kSeqExitMax, seqExit), TAV_CONTINUE; }
 int note(void* user, const tav_note* n) {
-  TAV_LINE(trace::kSeqAppendNoteMax, seqAppendNote, n->pitch_class, n->octave, n->accidentals,
-           n->duration.num, n->duration.den, n->dots, n->position.num, n->position.den);
+  TAV_LINE(trace::kSeqAppendNoteMax, seqAppendNote, output(user).recent, n->pitch_class, n->octave,
+           n->accidentals, n->duration.num, n->duration.den, n->dots, n->position.num,
+           n->position.den);
   return TAV_CONTINUE;
 }
 int chordBegin(void* user, tav_frac p) {
@@ -65,17 +66,17 @@ int chordEnd(void* user, const tav_chord* c) {
 }
 int tagStart(void* user, const tav_tag* t) {
   std::string_view name = trace::text(t->name);
-  TAV_LINE(trace::tagStartMax(name.size()), tagStart, name, t->number, t->tagno, t->position.num,
-           t->position.den);
+  TAV_LINE(trace::tagStartMax(name.size()), tagStart, output(user).recent, name, t->number,
+           t->tagno, t->position.num, t->position.den);
   return TAV_CONTINUE;
 }
 int tagAdd(void* user, int32_t tagno, const tav_arg* args, int16_t nargs) {
-  trace::tagAdd(output(user).lines, tagno, nargs, trace::RecordArgs{args});
+  trace::tagAdd(output(user).lines, output(user).recent, tagno, nargs, trace::RecordArgs{args});
   return TAV_CONTINUE;
 }
 int tagEnd(void* user, const tav_tag_end* e) {
-  TAV_LINE(trace::kTagEndMax, tagEnd, e->tagno, e->position.num, e->position.den, e->before.num,
-           e->before.den);
+  TAV_LINE(trace::kTagEndMax, tagEnd, output(user).recent, e->tagno, e->position.num,
+           e->position.den, e->before.num, e->before.den);
   return TAV_CONTINUE;
 }
 int error(void* user, const tav_error* e) {

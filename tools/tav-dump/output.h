@@ -6,6 +6,7 @@
 
 #include "jsonl.h"
 #include "sink.h"
+#include "trace.h"
 
 namespace dump {
 
@@ -41,6 +42,7 @@ class Output {
   // For the handlers.
   Outcome outcome_;
   trace::Sink lines;
+  trace::Recent recent;  // what the last trace lines wrote, for the next ones to copy
   jsonl::Writer json{lines};
   const Format format;
 };

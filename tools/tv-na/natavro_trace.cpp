@@ -92,6 +92,9 @@ trace::Sink out(trace::toStream, stdout);
 
 #endif
 
+// What the last lines wrote, for the next ones to copy.
+trace::Recent recent;
+
 }  // namespace
 
 void startTraceOutput() {
@@ -130,7 +133,7 @@ void na_seqExit(void) { out.commit(trace::seqExit(out.reserve(trace::kSeqExitMax
 void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
                       int16_t dots, int32_t durPosN, int32_t durPosD) {
   char* p = out.reserve(trace::kSeqAppendNoteMax);
-  out.commit(trace::seqAppendNote(p, pc, oct, acc, durN, durD, dots, durPosN, durPosD));
+  out.commit(trace::seqAppendNote(p, recent, pc, oct, acc, durN, durD, dots, durPosN, durPosD));
 }
 
 void na_chordInit(int32_t durPosN, int32_t durPosD) {
@@ -150,17 +153,17 @@ void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
 void na_tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {
   std::string_view name = trace::text(s);
   char* p = out.reserve(trace::tagStartMax(name.size()));
-  out.commit(trace::tagStart(p, name, no, tagno, durPosN, durPosD));
+  out.commit(trace::tagStart(p, recent, name, no, tagno, durPosN, durPosD));
 }
 
 void na_tagAdd(int32_t tagno, int16_t nargs) {
-  trace::tagAdd(out, tagno, nargs, trace::GetterArgs());
+  trace::tagAdd(out, recent, tagno, nargs, trace::GetterArgs());
 }
 
 void na_tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
                int32_t beforeDurPosD) {
   char* p = out.reserve(trace::kTagEndMax);
-  out.commit(trace::tagEnd(p, tagno, durPosN, durPosD, beforeDurPosN, beforeDurPosD));
+  out.commit(trace::tagEnd(p, recent, tagno, durPosN, durPosD, beforeDurPosN, beforeDurPosD));
 }
 
 int16_t na_parseError(int32_t lnr, int32_t cnr, const char* msg) {

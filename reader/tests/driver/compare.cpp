@@ -16,11 +16,13 @@ struct Probe {
   drv::Driver driver = drv::Driver::kDirect;
   drv::Options options;
   std::vector<std::string> trace;
-  int calls = 0;                    // scanner calls so far
-  int events = 0;                   // events so far
-  int allocations = 0;              // allocations so far
-  int strings = 0;                  // token strings handed to the parser so far
-  std::map<const char*, int> live;  // strings handed out and not yet released, by number
+  int calls = 0;        // scanner calls so far
+  int events = 0;       // events so far
+  int allocations = 0;  // allocations so far
+  int strings = 0;      // token strings handed to the parser so far
+  // Strings handed out and not yet released, by number; one string (the bar line's name) may
+  // be handed out again before it is released, and each release takes its oldest hand-out.
+  std::multimap<const char*, int> live;
 };
 
 Probe probe;
@@ -58,7 +60,7 @@ int tav_probe_yylex(TokenValue* yylval, Reader* R) {
   int code = tv_nextToken(yylval, R);
   if (carriesString(code)) {
     int n = ++probe.strings;
-    probe.live[yylval->str] = n;
+    probe.live.emplace(yylval->str, n);
     note("lex " + std::to_string(code) + " #" + std::to_string(n));
   } else {
     note("lex " + std::to_string(code));
