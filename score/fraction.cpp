@@ -186,8 +186,8 @@ Fraction Fraction::of(int64_t n, int64_t d, bool* exact) noexcept {
     // A positive power of two, as most durations and positions have: the common factors of
     // two, found at once, divide both exactly.
     int z = trailingZeros64(static_cast<uint64_t>(n) | static_cast<uint64_t>(d));
-    int64_t p = int64_t{1} << z;
-    return raw(n / p, d / p);
+    int64_t a = static_cast<int64_t>(magnitude(n) >> z);  // below 2^63: n is not INT64_MIN
+    return raw(n < 0 ? -a : a, d >> z);
   }
   if (d == 0 || n == 0) return Fraction();
   uint64_t a = magnitude(n), b = magnitude(d);
@@ -242,6 +242,12 @@ Fraction Fraction::div(Fraction a, Fraction b, bool* exact) noexcept {
   }
   if (a.num_ == 0) return Fraction();
   bool negative = (a.num_ < 0) != (b.num_ < 0);
+  uint64_t an = magnitude(a.num_), bn = magnitude(b.num_);
+  uint64_t ad = static_cast<uint64_t>(a.den_), bd = static_cast<uint64_t>(b.den_);
+  if (an < kSmall && bn < kSmall && ad < kSmall && bd < kSmall) {  // products below 2^62
+    int64_t n = static_cast<int64_t>(an * bd);
+    return of(negative ? -n : n, static_cast<int64_t>(ad * bn));
+  }
   return fromWide(negative, wide(magnitude(a.num_), static_cast<uint64_t>(b.den_)),
                   wide(static_cast<uint64_t>(a.den_), magnitude(b.num_)), exact);
 }
