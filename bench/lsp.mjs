@@ -4,10 +4,10 @@
 // Usage: node bench/lsp.mjs FILE [CHANGES]
 // Opens FILE, then makes CHANGES edits (default 20) one at a time in the middle of it, each
 // waited for: an unknown character put in, then taken out. Prints the latency of each kind of
-// step (median and worst, in milliseconds) and the server's resident memory (VmRSS, VmHWM)
-// before the file was opened and at the end. On a file this large the server publishes the
-// errors first and its full check (with the musical warnings) when no message waits; the
-// last change is followed to that too.
+// step (median and worst, in milliseconds) to the first publication and to the full check
+// (the reader's errors and the musical warnings: the same publication when the server's full
+// check fits its budget, else a second one, looked for during half a second), and the
+// server's resident memory (VmRSS, VmHWM) before the file was opened and at the end.
 import { readFileSync } from "node:fs";
 import { start } from "../tests/lsp/client.mjs";
 
@@ -29,10 +29,12 @@ await s.open(uri, text);
 await s.diagnostics(uri, 1);
 const openMs = ms(process.hrtime.bigint() - t0);
 const opened = rss(s.child.pid);
+await s.diagnostics(uri, 1, 500);  // its full check, if that came second
 // The middle of the file, at the start of a line.
 const lines = text.split("\n");
 const mid = Math.floor(lines.length / 2);
-const insert = [], remove = [];
+const insert = [], remove = [], full = [];
+let together = 0;  // changes whose first publication was the full check
 let version = 1;
 for (let i = 0; i < Number(count); ++i) {
   const at = { line: mid, character: 0 };
@@ -46,20 +48,11 @@ for (let i = 0; i < Number(count); ++i) {
       { textDocument: { uri, version }, contentChanges: [edit] });
     await s.diagnostics(uri, version);
     times.push(ms(process.hrtime.bigint() - t0));
+    const second = await s.diagnostics(uri, version, 500);
+    if (second === null) ++together;
+    full.push(second === null ? times.at(-1) : ms(process.hrtime.bigint() - t0));
   }
 }
-// One more change, followed to its full check (errors and the musical warnings).
-++version;
-t0 = process.hrtime.bigint();
-await s.conn.sendNotification("textDocument/didChange", {
-  textDocument: { uri, version },
-  contentChanges: [{ range: { start: { line: mid, character: 0 },
-    end: { line: mid, character: 0 } }, text: "X" }],
-});
-await s.diagnostics(uri, version);
-const quickMs = ms(process.hrtime.bigint() - t0);
-const full = await s.diagnostics(uri, version);
-const fullMs = ms(process.hrtime.bigint() - t0);
 const end = rss(s.child.pid);
 const mb = text.length / 1048576;
 console.log(`file ${file}: ${(text.length / 1024).toFixed(0)} KB, ${lines.length} lines`);
@@ -69,8 +62,8 @@ const figures = (t) =>
   `median ${median(t).toFixed(1)} ms, worst ${Math.max(...t).toFixed(1)} ms`;
 console.log(`  insert: ${figures(insert)}`);
 console.log(`  remove: ${figures(remove)}`);
-console.log(`one change followed to its full check: errors after ${quickMs.toFixed(1)} ms, ` +
-  `errors and warnings (${full.diagnostics.length}) after ${fullMs.toFixed(1)} ms`);
+console.log(`  to the full check: ${figures(full)}; ${together} of the ${2 * Number(count)} ` +
+  `changes had it in their first publication`);
 console.log(`server memory: ${before.rss.toFixed(1)} MB before opening; ` +
   `${opened.rss.toFixed(1)} MB resident and ${opened.hwm.toFixed(1)} MB peak once open; at the end ` +
   `${end.rss.toFixed(1)} MB resident, ${end.hwm.toFixed(1)} MB peak`);

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 size=${1:-1M}
 build=${TAV_BUILD:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAV_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target tav-gen tav-lsp >/dev/null
+cmake --build "$build" -j4 --target tav-gen tav-lsp >/dev/null
 [ -d tests/lsp/node_modules ] ||
   (cd tests/lsp && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 file=$(mktemp /tmp/tav-lsp-bench.XXXXXX)

@@ -89,7 +89,13 @@ void Collector::operator()(const tav::note& n) {
   r.written = n.duration;
   r.absolute = n.absolute != 0;
   r.start = Fraction::of(n.position);
-  r.length = effective_length(n.duration, n.dots);
+  if (n.duration.num != lastWritten_.num || n.duration.den != lastWritten_.den ||
+      n.dots != lastDots_) {
+    lastWritten_ = n.duration;
+    lastDots_ = n.dots;
+    lastLength_ = effective_length(n.duration, n.dots);
+  }
+  r.length = lastLength_;
   r.end = Fraction::add(r.start, r.length, &r.end_exact);
   r.tag = open_.empty() ? -1 : open_.back();
   r.order = doc_.events++;

@@ -194,6 +194,10 @@ class Collector {
 
   Document doc_;
   const tav::reader* spans_ = nullptr;
+  // The effective length of the last written duration: most notes repeat the one before.
+  tav_frac lastWritten_{0, 0};
+  int16_t lastDots_ = -1;
+  Fraction lastLength_;
   int32_t chord_ = -1;         // open chord of the current sequence
   int32_t voice_ = -1;         // its current voice
   std::vector<int32_t> open_;  // tags of the current sequence that have not ended, inner last

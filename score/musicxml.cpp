@@ -6,8 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -30,6 +35,22 @@ constexpr int kMaxSlurNumber = 6;          // MusicXML's number-level
 constexpr std::size_t kFlushBytes = std::size_t{1} << 20;  // handed to a sink at a time
 constexpr int kMaxTypeExponent = 1;    // the longest piece written: a breve (2^1 wholes)
 constexpr int kMinTypeExponent = -10;  // the shortest: a 1024th
+// Parts written side by side: by at most kMaxThreads threads (the rest of the work, the
+// parse and the time lines, is one thread's), each with kMinPartsPerThread parts at least,
+// and only while no part is guessed to make more than kMaxHeldPartBytes (a part is held whole
+// until the parts before it are out; the guess is bytes per measure, note and tag, more than
+// a part of notes and rests makes).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;  // WebAssembly without threads
+#else
+constexpr bool kThreads = true;
+#endif
+constexpr unsigned kMaxThreads = 4;
+constexpr std::size_t kMinPartsPerThread = 4;
+constexpr unsigned kRunsAheadPerThread = 2;
+constexpr uint64_t kRunGuessBytes = uint64_t{4} << 20;  // a run of parts: about a megabyte
+constexpr uint64_t kMaxHeldPartBytes = uint64_t{8} << 20;
+constexpr uint64_t kGuessMeasureBytes = 256, kGuessNoteBytes = 2048, kGuessTagBytes = 512;
 
 // --- Numbers and text ------------------------------------------------------------------------
 
@@ -73,6 +94,11 @@ class Buffer {
     s_.resize(len_);
     len_ = 0;
     return std::move(s_);
+  }
+  // The text so far copied into `text` (into the room it has), and the room kept for more.
+  void hand(std::string& text) {
+    text.assign(s_.data(), len_);
+    len_ = 0;
   }
 
  private:
@@ -400,7 +426,7 @@ struct Shape {
 // A piece of a note: one <note> element.
 struct Piece {
   int64_t s, e;
-  int32_t note;  // -1 for a rest that fills
+  int32_t note;      // -1 for a rest that fills
   int64_t from = 0;  // where its note starts, in divisions (its id tells how far on it lies)
   bool member;
   bool first, last;  // of its note
@@ -417,13 +443,49 @@ struct TagName {
   bool bar;               // as isBarTag tells
 };
 
+// What the writing of every part reads, made once before the parts are written.
+struct Shared {
+  std::vector<std::vector<TagName>> names;  // by sequence and tag
+  std::vector<Timeline> times;
+  std::vector<Measure> measures;
+  Fraction end;
+  int64_t D = 1;  // divisions per quarter
+  bool exactGrid = true;
+  double initialTempo = 120;
+};
+
 class Writer {
  public:
   Writer(const Document& doc, const MusicXmlOptions& o, MusicXmlReport& r, const MusicXmlSink* sink)
-      : doc_(doc), opt_(o), rep_(r), sink_(sink) {}
+      : doc_(doc),
+        opt_(o),
+        rep_(r),
+        own_(std::make_unique<Shared>()),
+        names_(own_->names),
+        times_(own_->times),
+        measures_(own_->measures),
+        end_(own_->end),
+        D_(own_->D),
+        exactGrid_(own_->exactGrid),
+        initialTempo_(own_->initialTempo),
+        sink_(sink) {}
+  // A writer of parts of the score that `main` has made ready, into its own text.
+  Writer(const Writer& main, MusicXmlReport& r)
+      : doc_(main.doc_),
+        opt_(main.opt_),
+        rep_(r),
+        names_(main.names_),
+        times_(main.times_),
+        measures_(main.measures_),
+        end_(main.end_),
+        D_(main.D_),
+        exactGrid_(main.exactGrid_),
+        initialTempo_(main.initialTempo_) {}
   std::string run();
 
  private:
+  void writePartsSideBySide(unsigned threads);
+  unsigned threadsFor() const;
   void timeline(std::size_t p);
   void measures();
   void divisions();
@@ -452,16 +514,20 @@ class Writer {
   const Document& doc_;
   const MusicXmlOptions& opt_;
   MusicXmlReport& rep_;
-  std::vector<std::vector<TagName>> names_;  // by sequence and tag
-  std::vector<Timeline> times_;
-  std::vector<Measure> measures_;
-  Fraction end_;
-  int64_t D_ = 1;  // divisions per quarter
-  bool exactGrid_ = true;
-  double initialTempo_ = 120;
+  std::unique_ptr<Shared> own_;  // the main writer's; its part writers read it too
+  std::vector<std::vector<TagName>>& names_;
+  std::vector<Timeline>& times_;
+  std::vector<Measure>& measures_;
+  Fraction& end_;
+  int64_t& D_;
+  bool& exactGrid_;
+  double& initialTempo_;
   Buffer out_;
   const MusicXmlSink* sink_ = nullptr;  // takes out_ in pieces; nullptr: keep it all
   std::unordered_map<int64_t, std::vector<Shape>> shapes_;
+  // The shapes asked for last (a map's elements stay where they are): lengths come in runs.
+  const std::vector<Shape>* lastShapes_ = nullptr;
+  int64_t lastShapesLength_ = 0;
   // The part being written.
   KeySig key_;
   int tremolo_ = 3;                                        // strokes of the tremolo marks
@@ -533,7 +599,8 @@ void Writer::timeline(std::size_t p) {
   };
   auto tempoBefore = [&](uint64_t order) {
     for (; g < s.tags.size() && s.tags[g].order < order; ++g)
-      if (std::optional<double> bpm = tempoOf(s.tags[g])) tempo = *bpm;
+      if (tagName(p, s.tags[g]).name == "\\tempo")
+        if (std::optional<double> bpm = tempoOf(s.tags[g])) tempo = *bpm;
   };
   for (std::size_t i = 0; i < s.notes.size();) {
     const Note& n = s.notes[i];
@@ -804,6 +871,7 @@ void Writer::collectItems(std::size_t p, std::vector<std::vector<Item>>& voices)
   const Sequence& s = doc_.sequences[p];
   const Timeline& t = times_[p];
   voices.assign(1, {});
+  voices[0].reserve(s.notes.size());
   std::vector<std::pair<Fraction, int32_t>> byLength;
   for (std::size_t i = 0; i < s.notes.size();) {
     const Note& n = s.notes[i];
@@ -892,8 +960,11 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
       out.push_back(i);
       return;
     }
-    for (auto it = firstAfter(0); it != written.end(); ++it)
-      if (s.notes[static_cast<std::size_t>(*it)].chord == n.chord) out.push_back(*it);
+    // The notes of a chord stand together: from i back, then on while the chord lasts.
+    auto inChord = [&](int32_t k) { return s.notes[static_cast<std::size_t>(k)].chord == n.chord; };
+    auto from = firstAfter(n.order);
+    while (from != written.begin() && inChord(*std::prev(from))) --from;
+    for (auto it = from; it != written.end() && inChord(*it); ++it) out.push_back(*it);
   };
   struct Span {
     int32_t first, last;
@@ -903,12 +974,14 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
   int wedgeNumber = 0;
   std::vector<std::pair<std::string, int>> openWedges;  // \crescBegin ... \crescEnd
   for (const Tag& g : s.tags) {
+    const TagName& tn = tagName(p, g);
+    if (tn.bar) continue;  // bar lines make the measures, not marks
     Fraction at = t.at(g.order, g.start);
     Fraction beforeAt = g.closed ? t.at(g.end_order, g.before) : at;
     auto first = firstAfter(g.order + 1);
     auto stop = g.closed ? firstAfter(g.end_order) : first;
     bool range = g.holds_events() && first != stop;
-    std::string_view name = tagName(p, g).name;
+    std::string_view name = tn.name;
     auto add = [&](DirKind kind, Fraction pos, bool atEnd) -> Direction& {
       Direction d;
       d.position = pos;
@@ -1087,9 +1160,12 @@ void Writer::collectMarks(std::size_t p, std::vector<NoteMarks>& marks,
 // The note values that show a length of divisions: the same for every note of that length,
 // so each length is worked out once.
 const std::vector<Shape>& Writer::shapesOf(int64_t divisions) {
+  if (lastShapes_ && lastShapesLength_ == divisions) return *lastShapes_;
+  lastShapesLength_ = divisions;
   auto found = shapes_.find(divisions);
-  if (found != shapes_.end()) return found->second;
+  if (found != shapes_.end()) return *(lastShapes_ = &found->second);
   std::vector<Shape>& out = shapes_[divisions];
+  lastShapes_ = &out;
   Fraction length = Fraction::of(divisions, 4 * D_);
   int64_t m = length.den();
   while (m % 2 == 0) m /= 2;
@@ -1176,8 +1252,10 @@ void Writer::startAccidentals() {
   measureAlter_.clear();
 }
 
-void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
-                        const std::vector<NoteMarks>& marks) {
+// Inlined into writeMeasure, its one caller, where it is the most of the work.
+__attribute__((always_inline)) inline void Writer::writePiece(std::size_t p, const Piece& pc,
+                                                              int voice,
+                                                              const std::vector<NoteMarks>& marks) {
   const Note* n =
       pc.note >= 0 ? &doc_.sequences[p].notes[static_cast<std::size_t>(pc.note)] : nullptr;
   bool sounding = n && n->sounding() && n->pitch_class < 12;
@@ -1197,10 +1275,10 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     }
     *w++ = '"';
   }
-  if (hidden) w = lit(w, " print-object=\"no\">\n");
-  else w = lit(w, ">\n");
-  if (pc.grace) w = lit(w, "        <grace slash=\"yes\"/>\n");
-  if (pc.member) w = lit(w, "        <chord/>\n");
+  if (hidden) w = lit(w, " print-object=\"no\">");
+  else w = lit(w, ">");
+  if (pc.grace) w = lit(w, "<grace slash=\"yes\"/>");
+  if (pc.member) w = lit(w, "<chord/>");
   int step = 0, alter = 0, octave = 0;
   if (sounding) {
     spell(n->pitch_class, &step, &alter);
@@ -1210,39 +1288,39 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
       if (pc.first) ++rep_.clamped_octaves;
       octave = std::min(9, std::max(0, octave));
     }
-    w = lit(w, "        <pitch>\n          <step>");
+    w = lit(w, "<pitch><step>");
     *w++ = "CDEFGAB"[step];
-    w = lit(w, "</step>\n");
+    w = lit(w, "</step>");
     if (alter) {
-      w = lit(w, "          <alter>");
+      w = lit(w, "<alter>");
       w = num(w, alter);
-      w = lit(w, "</alter>\n");
+      w = lit(w, "</alter>");
     }
-    w = lit(w, "          <octave>");
+    w = lit(w, "<octave>");
     w = num(w, octave);
-    w = lit(w, "</octave>\n        </pitch>\n");
+    w = lit(w, "</octave></pitch>");
   } else {
-    if (pc.wholeRest) w = lit(w, "        <rest measure=\"yes\"/>\n");
-    else w = lit(w, "        <rest/>\n");
+    if (pc.wholeRest) w = lit(w, "<rest measure=\"yes\"/>");
+    else w = lit(w, "<rest/>");
   }
   if (!pc.grace) {
-    w = lit(w, "        <duration>");
+    w = lit(w, "<duration>");
     w = num(w, pc.e - pc.s);
-    w = lit(w, "</duration>\n");
+    w = lit(w, "</duration>");
   }
   NoteMarks mk = sounding ? marks[static_cast<std::size_t>(pc.note)] : NoteMarks();
   bool tieStop = sounding && (!pc.first || mk.tieStop);
   bool tieStart = sounding && (!pc.last || mk.tieStart);
-  if (tieStop) w = lit(w, "        <tie type=\"stop\"/>\n");
-  if (tieStart) w = lit(w, "        <tie type=\"start\"/>\n");
-  w = lit(w, "        <voice>");
+  if (tieStop) w = lit(w, "<tie type=\"stop\"/>");
+  if (tieStart) w = lit(w, "<tie type=\"start\"/>");
+  w = lit(w, "<voice>");
   w = num(w, voice);
-  w = lit(w, "</voice>\n");
+  w = lit(w, "</voice>");
   if (!pc.wholeRest) {
-    w = lit(w, "        <type>");
+    w = lit(w, "<type>");
     w = cstr(w, typeName(pc.typeExp));
-    w = lit(w, "</type>\n");
-    for (int d = 0; d < pc.dots; ++d) w = lit(w, "        <dot/>\n");
+    w = lit(w, "</type>");
+    for (int d = 0; d < pc.dots; ++d) w = lit(w, "<dot/>");
   }
   if (sounding && pc.first) {
     // Shown when the key and the measure so far give another alter.
@@ -1253,9 +1331,9 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     if (current != alter) {
       static const char* const kNames[] = {"flat-flat", "flat", "natural", "sharp", "double-sharp"};
       if (alter >= -2 && alter <= 2) {
-        w = lit(w, "        <accidental>");
+        w = lit(w, "<accidental>");
         w = cstr(w, kNames[alter + 2]);
-        w = lit(w, "</accidental>\n");
+        w = lit(w, "</accidental>");
       }
       bool found = false;
       for (auto& a : measureAlter_)
@@ -1267,57 +1345,57 @@ void Writer::writePiece(std::size_t p, const Piece& pc, int voice,
     }
   }
   if (pc.actual > 1) {
-    w = lit(w, "        <time-modification>\n          <actual-notes>");
+    w = lit(w, "<time-modification><actual-notes>");
     w = num(w, pc.actual);
-    w = lit(w, "</actual-notes>\n          <normal-notes>");
+    w = lit(w, "</actual-notes><normal-notes>");
     w = num(w, pc.normal);
-    w = lit(w, "</normal-notes>\n        </time-modification>\n");
+    w = lit(w, "</normal-notes></time-modification>");
   }
   uint32_t m = pc.first ? mk.marks : 0;
   uint8_t slurStart = pc.first ? mk.slurStart : 0, slurStop = pc.last ? mk.slurStop : 0;
   if (!tieStart && !tieStop && !m && !slurStart && !slurStop && !pc.tuplet) {
-    out_.commit(lit(w, "      </note>\n"));
+    out_.commit(lit(w, "</note>\n"));
     return;
   }
-  w = lit(w, "        <notations>\n");
-  if (tieStop) w = lit(w, "          <tied type=\"stop\"/>\n");
-  if (tieStart) w = lit(w, "          <tied type=\"start\"/>\n");
+  w = lit(w, "<notations>");
+  if (tieStop) w = lit(w, "<tied type=\"stop\"/>");
+  if (tieStart) w = lit(w, "<tied type=\"start\"/>");
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStop & (1u << k)) {
-      w = lit(w, "          <slur type=\"stop\" number=\"");
+      w = lit(w, "<slur type=\"stop\" number=\"");
       w = num(w, k + 1);
-      w = lit(w, "\"/>\n");
+      w = lit(w, "\"/>");
     }
   for (int k = 0; k < kMaxSlurNumber; ++k)
     if (slurStart & (1u << k)) {
-      w = lit(w, "          <slur type=\"start\" number=\"");
+      w = lit(w, "<slur type=\"start\" number=\"");
       w = num(w, k + 1);
-      w = lit(w, "\"/>\n");
+      w = lit(w, "\"/>");
     }
-  if (pc.tuplet & 1) w = lit(w, "          <tuplet type=\"start\" bracket=\"yes\"/>\n");
-  if (pc.tuplet & 2) w = lit(w, "          <tuplet type=\"stop\"/>\n");
+  if (pc.tuplet & 1) w = lit(w, "<tuplet type=\"start\" bracket=\"yes\"/>");
+  if (pc.tuplet & 2) w = lit(w, "<tuplet type=\"stop\"/>");
   if (m & (kStaccato | kAccent | kTenuto | kMarcato)) {
-    w = lit(w, "          <articulations>\n");
-    if (m & kAccent) w = lit(w, "            <accent/>\n");
-    if (m & kMarcato) w = lit(w, "            <strong-accent/>\n");
-    if (m & kStaccato) w = lit(w, "            <staccato/>\n");
-    if (m & kTenuto) w = lit(w, "            <tenuto/>\n");
-    w = lit(w, "          </articulations>\n");
+    w = lit(w, "<articulations>");
+    if (m & kAccent) w = lit(w, "<accent/>");
+    if (m & kMarcato) w = lit(w, "<strong-accent/>");
+    if (m & kStaccato) w = lit(w, "<staccato/>");
+    if (m & kTenuto) w = lit(w, "<tenuto/>");
+    w = lit(w, "</articulations>");
   }
   if (m & (kTrill | kMordent | kTurn | kTremolo)) {
-    w = lit(w, "          <ornaments>\n");
-    if (m & kTrill) w = lit(w, "            <trill-mark/>\n");
-    if (m & kMordent) w = lit(w, "            <mordent/>\n");
-    if (m & kTurn) w = lit(w, "            <turn/>\n");
+    w = lit(w, "<ornaments>");
+    if (m & kTrill) w = lit(w, "<trill-mark/>");
+    if (m & kMordent) w = lit(w, "<mordent/>");
+    if (m & kTurn) w = lit(w, "<turn/>");
     if (m & kTremolo) {
-      w = lit(w, "            <tremolo type=\"single\">");
+      w = lit(w, "<tremolo type=\"single\">");
       w = num(w, std::min(4, std::max(1, tremolo_)));
-      w = lit(w, "</tremolo>\n");
+      w = lit(w, "</tremolo>");
     }
-    w = lit(w, "          </ornaments>\n");
+    w = lit(w, "</ornaments>");
   }
-  if (m & kFermata) w = lit(w, "          <fermata type=\"upright\"/>\n");
-  out_.commit(lit(w, "        </notations>\n      </note>\n"));
+  if (m & kFermata) w = lit(w, "<fermata type=\"upright\"/>");
+  out_.commit(lit(w, "</notations></note>\n"));
 }
 
 void Writer::writeDirection(const Direction& d, int64_t offset) {
@@ -1394,44 +1472,48 @@ void Writer::writeDirection(const Direction& d, int64_t offset) {
 
 void Writer::writeAttributes(const std::optional<KeySig>& key, const TimeSig* sig,
                              const std::optional<Clef>& clef, bool divisions) {
-  put(out_, "      <attributes>\n");
+  put(out_, "      <attributes>");
   if (divisions) {
-    put(out_, "        <divisions>");
+    put(out_, "<divisions>");
     putInt(out_, D_);
-    put(out_, "</divisions>\n");
+    put(out_, "</divisions>");
   }
   if (key) {
-    put(out_, "        <key>\n          <fifths>");
+    put(out_, "<key><fifths>");
     putInt(out_, key->fifths);
-    out_ += key->minor ? "</fifths>\n          <mode>minor</mode>\n        </key>\n"
-                       : "</fifths>\n          <mode>major</mode>\n        </key>\n";
+    if (key->minor) put(out_, "</fifths><mode>minor</mode></key>");
+    else put(out_, "</fifths><mode>major</mode></key>");
   }
   if (sig) {
-    out_ += sig->symbol ? std::string("        <time symbol=\"") + sig->symbol + "\">\n"
-                        : std::string("        <time>\n");
-    put(out_, "          <beats>");
+    if (sig->symbol) {
+      put(out_, "<time symbol=\"");
+      out_ += sig->symbol;
+      put(out_, "\"><beats>");
+    } else {
+      put(out_, "<time><beats>");
+    }
     putInt(out_, sig->beats);
-    put(out_, "</beats>\n          <beat-type>");
+    put(out_, "</beats><beat-type>");
     putInt(out_, sig->beatType);
-    put(out_, "</beat-type>\n        </time>\n");
+    put(out_, "</beat-type></time>");
   }
   if (clef) {
-    put(out_, "        <clef>\n          <sign>");
+    put(out_, "<clef><sign>");
     out_ += clef->sign;
-    put(out_, "</sign>\n");
+    put(out_, "</sign>");
     if (clef->line) {
-      put(out_, "          <line>");
+      put(out_, "<line>");
       putInt(out_, clef->line);
-      put(out_, "</line>\n");
+      put(out_, "</line>");
     }
     if (clef->octave) {
-      put(out_, "          <clef-octave-change>");
+      put(out_, "<clef-octave-change>");
       putInt(out_, clef->octave);
-      put(out_, "</clef-octave-change>\n");
+      put(out_, "</clef-octave-change>");
     }
-    put(out_, "        </clef>\n");
+    put(out_, "</clef>");
   }
-  put(out_, "      </attributes>\n");
+  put(out_, "</attributes>\n");
 }
 
 // Brackets over the tuplet pieces of one voice of a measure: a group runs while its pieces
@@ -1604,9 +1686,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
     if (ps.empty()) continue;
     bracket(ps, D_);
     if (at > m.s) {
-      put(out_, "      <backup>\n        <duration>");
+      put(out_, "      <backup><duration>");
       putInt(out_, at - m.s);
-      put(out_, "</duration>\n      </backup>\n");
+      put(out_, "</duration></backup>\n");
       at = m.s;
     }
     for (const Piece& pc : ps) {
@@ -1627,9 +1709,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
         }
       }
       if (!pc.member && pc.s > at) {
-        put(out_, "      <forward>\n        <duration>");
+        put(out_, "      <forward><duration>");
         putInt(out_, pc.s - at);
-        put(out_, "</duration>\n      </forward>\n");
+        put(out_, "</duration></forward>\n");
         at = pc.s;
       }
       writePiece(p, pc, static_cast<int>(v + 1), marks);
@@ -1647,9 +1729,9 @@ void Writer::writeMeasure(std::size_t p, std::size_t mi, std::vector<std::vector
         }
         int64_t back = at - std::max(m.s, std::min(m.e, d.at));
         if (back > 0) {
-          put(out_, "      <backup>\n        <duration>");
+          put(out_, "      <backup><duration>");
           putInt(out_, back);
-          put(out_, "</duration>\n      </backup>\n");
+          put(out_, "</duration></backup>\n");
           at -= back;
         }
         writeDirection(d, 0);
@@ -1697,6 +1779,128 @@ void Writer::writePart(std::size_t p) {
     flush(false);
   }
   put(out_, "  </part>\n");
+}
+
+// How many threads write the parts: one but for a score handed to a sink in pieces that has
+// parts enough to share out, each small enough to be held whole until its turn comes.
+unsigned Writer::threadsFor() const {
+  if (!kThreads || !sink_ || rep_.parts < kMinPartsPerThread * 2) return 1;
+  for (const Sequence& s : doc_.sequences) {
+    uint64_t guess = measures_.size() * kGuessMeasureBytes + s.notes.size() * kGuessNoteBytes +
+                     s.tags.size() * kGuessTagBytes;
+    if (guess > kMaxHeldPartBytes) return 1;
+  }
+  unsigned machine = std::thread::hardware_concurrency();
+  unsigned n = std::min<unsigned>(kMaxThreads, machine ? machine : 1);
+  return static_cast<unsigned>(std::min<uint64_t>(n, rep_.parts / kMinPartsPerThread));
+}
+
+// The parts written by `threads` part writers at once, in runs of parts that make about
+// kRunGuessBytes each, every run into a text of its own, handed to the sink in their order;
+// at most kRunsAheadPerThread runs a thread are held.
+void Writer::writePartsSideBySide(unsigned threads) {
+  flush(true);
+  const std::size_t parts = rep_.parts;
+  std::vector<std::size_t> runs;  // the first part of each run, and `parts` at the end
+  uint64_t guess = kRunGuessBytes;
+  for (std::size_t p = 0; p < parts; ++p) {
+    if (guess >= kRunGuessBytes) {
+      runs.push_back(p);
+      guess = 0;
+    }
+    guess += measures_.size() * kGuessMeasureBytes;
+    if (p >= doc_.sequences.size()) continue;
+    const Sequence& s = doc_.sequences[p];
+    guess += s.notes.size() * kGuessNoteBytes + s.tags.size() * kGuessTagBytes;
+  }
+  const std::size_t count = runs.size();
+  runs.push_back(parts);
+  std::mutex lock;
+  std::condition_variable changed;
+  std::vector<std::string> texts(count);
+  std::vector<char> done(count, 0);
+  std::vector<std::string> rooms;  // texts handed out, their room to be filled again
+  std::size_t next = 0, written = 0;
+  bool stop = false;
+  std::exception_ptr failure;
+  std::vector<MusicXmlReport> reports(threads);
+  const std::size_t ahead = std::size_t{kRunsAheadPerThread} * threads;
+  auto work = [&](unsigned k) {
+    try {
+      Writer w(*this, reports[k]);
+      for (;;) {
+        std::size_t r;
+        {
+          std::unique_lock<std::mutex> g(lock);
+          changed.wait(g, [&] { return stop || next >= count || next < written + ahead; });
+          if (stop || next >= count) return;
+          r = next++;
+        }
+        // A part that shows a tremolo has its strokes from its own \trem: nothing of the
+        // part before it carries over.
+        for (std::size_t p = runs[r]; p < runs[r + 1]; ++p) w.writePart(p);
+        std::string text;
+        {
+          std::lock_guard<std::mutex> g(lock);
+          if (!rooms.empty()) {
+            text = std::move(rooms.back());
+            rooms.pop_back();
+          }
+        }
+        w.out_.hand(text);
+        std::lock_guard<std::mutex> g(lock);
+        texts[r] = std::move(text);
+        done[r] = 1;
+        changed.notify_all();
+      }
+    } catch (...) {
+      std::lock_guard<std::mutex> g(lock);
+      if (!failure) failure = std::current_exception();
+      stop = true;
+      changed.notify_all();
+    }
+  };
+  std::vector<std::thread> pool;
+  auto finish = [&] {
+    {
+      std::lock_guard<std::mutex> g(lock);
+      stop = true;
+    }
+    changed.notify_all();
+    for (std::thread& t : pool) t.join();
+    pool.clear();
+  };
+  try {
+    for (unsigned k = 0; k < threads; ++k) pool.emplace_back(work, k);
+    for (std::size_t r = 0; r < count; ++r) {
+      std::string text;
+      {
+        std::unique_lock<std::mutex> g(lock);
+        changed.wait(g, [&] { return done[r] || failure; });
+        if (failure) break;
+        text = std::move(texts[r]);
+        texts[r] = std::string();
+        written = r + 1;
+      }
+      changed.notify_all();
+      (*sink_)(text);
+      std::lock_guard<std::mutex> g(lock);
+      rooms.push_back(std::move(text));
+    }
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  if (failure) std::rethrow_exception(failure);
+  for (const MusicXmlReport& r : reports) {
+    rep_.notes += r.notes;
+    rep_.split += r.split;
+    rep_.left_out += r.left_out;
+    rep_.clamped_octaves += r.clamped_octaves;
+    rep_.rounded += r.rounded;
+    rep_.ignored_tags += r.ignored_tags;
+  }
 }
 
 std::string Writer::run() {
@@ -1756,7 +1960,11 @@ found:
   rep_.divisions = D_;
   if (sink_) out_.reserve(2 * kFlushBytes);
   writeHeader();
-  for (std::size_t p = 0; p < rep_.parts; ++p) writePart(p);
+  if (unsigned threads = threadsFor(); threads > 1) {
+    writePartsSideBySide(threads);
+  } else {
+    for (std::size_t p = 0; p < rep_.parts; ++p) writePart(p);
+  }
   put(out_, "</score-partwise>\n");
   flush(true);
   return out_.take();

@@ -37,7 +37,8 @@ struct MusicXmlReport {
 constexpr uint64_t kMusicXmlMeasuresFree = 4096;
 constexpr uint64_t kMusicXmlMeasuresPerNote = 4;
 
-// The score, well-formed XML in UTF-8.
+// The score, well-formed XML in UTF-8, indented by its levels down to the measures; a <note>,
+// <attributes>, <backup> or <forward> is one line, its elements without space between them.
 //
 // - Parts: one per sequence (P1, P2, ...), side by side, all with the same measures. A part
 //   is named by its first \instr (with the General MIDI program in <midi-instrument>, the
@@ -73,8 +74,10 @@ std::string musicxml(const Document& doc, const MusicXmlOptions& options = {},
                      MusicXmlReport* report = nullptr);
 
 // The same bytes handed to sink in pieces of about a megabyte as they are made, for a score
-// too large to hold: the writer's memory is then the document's and a piece's. The sink may
-// throw to stop the writer.
+// too large to hold: the writer's memory is then the document's and a few pieces'. A score of
+// many small parts has its parts written by up to four threads, a run of parts of about a
+// megabyte each, handed to the sink in order on the calling thread. The sink may throw to
+// stop the writer.
 using MusicXmlSink = std::function<void(std::string_view)>;
 void write_musicxml(const Document& doc, const MusicXmlSink& sink,
                     const MusicXmlOptions& options = {}, MusicXmlReport* report = nullptr);

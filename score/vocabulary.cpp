@@ -729,18 +729,38 @@ const TagInfo* known_tags(std::size_t* count) noexcept {
   return kTags;
 }
 
-// The names as views, measured once: find_tag runs for every tag of every file checked.
+// The names hashed once, into a table with a free slot for every name: find_tag runs for
+// every tag of every file checked, and a walk through all the names cost as much as the
+// rest of a tag's check.
 struct TagNames {
-  std::string_view names[std::size(kTags)];
+  static constexpr std::size_t kSlots = 512;  // a power of two, over twice the names
+  static_assert(kSlots >= 2 * std::size(kTags), "the table of names is too full");
+  int16_t slot[kSlots];                      // an index into kTags, -1 free
+  std::string_view names[std::size(kTags)];  // measured once
+
+  static std::size_t hash(std::string_view s) noexcept {  // FNV-1a
+    uint32_t h = 2166136261u;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h & (kSlots - 1);
+  }
   TagNames() noexcept {
+    for (int16_t& x : slot) x = -1;
     for (std::size_t i = 0; i < std::size(kTags); ++i) names[i] = kTags[i].name;
+    for (std::size_t i = 0; i < std::size(kTags); ++i) {
+      std::size_t h = hash(kTags[i].name);
+      bool taken = false;  // a name listed twice: the first one counts
+      for (; slot[h] >= 0; h = (h + 1) & (kSlots - 1)) taken = taken || names[slot[h]] == names[i];
+      if (!taken) slot[h] = static_cast<int16_t>(i);
+    }
   }
 };
 
 const TagInfo* find_tag(std::string_view name) noexcept {
   static const TagNames table;
-  for (std::size_t i = 0; i < std::size(kTags); ++i)
-    if (table.names[i] == name) return &kTags[i];
+  for (std::size_t h = TagNames::hash(name); table.slot[h] >= 0;
+       h = (h + 1) & (TagNames::kSlots - 1)) {
+    if (name == table.names[table.slot[h]]) return &kTags[table.slot[h]];
+  }
   return nullptr;
 }
 

@@ -68,6 +68,14 @@ std::string lengthText(Fraction len, int32_t unit) {
   return len.str();
 }
 
+// Whether a tag has an argument that must be written.
+bool requiresArgs(const TagInfo& info) {
+  const TagInfo& c = canonical(info);
+  for (std::size_t k = 0; k < c.arg_count; ++k)
+    if (c.args[k].required) return true;
+  return false;
+}
+
 bool commonKey(const std::vector<int64_t>& a, const std::vector<int64_t>& b) {
   for (int64_t x : a)
     if (std::find(b.begin(), b.end(), x) != b.end()) return true;
@@ -100,14 +108,26 @@ WarningChecker::Role WarningChecker::roleOf(std::string_view name) noexcept {
 
 WarningChecker::WarningChecker(Locate locate) : locate_(std::move(locate)) {}
 
-void WarningChecker::warn(const char* code, const Span& span, Fraction position,
-                          std::string message, std::string hint) {
+WarningChecker::WarningChecker(LocateFn locate, void* context) noexcept
+    : locateFn_(locate), locateContext_(context) {}
+
+Span WarningChecker::here() const {
+  if (locateFn_) return locateFn_(locateContext_);
+  return locate_ ? locate_() : Span{};
+}
+
+bool WarningChecker::wants(const char* code) {
   for (const std::string& s : silenced_)
-    if (s == code) return;
-  if (warnings_.size() >= kMaxWarnings) {
+    if (s == code) return false;
+  if (warnings_.size() >= limit_) {
     ++dropped_;
-    return;
+    return false;
   }
+  return true;
+}
+
+void WarningChecker::add(const char* code, const Span& span, Fraction position, std::string message,
+                         std::string hint) {
   Warning w;
   w.code = code;
   w.span = span;
@@ -118,12 +138,16 @@ void WarningChecker::warn(const char* code, const Span& span, Fraction position,
   warnings_.push_back(std::move(w));
 }
 
+void WarningChecker::set_limit(std::size_t n) noexcept { limit_ = std::min(n, kMaxWarnings); }
+
 void WarningChecker::silence(std::string_view code) { silenced_.emplace_back(code); }
 
 void WarningChecker::operator()(const tav::sequence_begin&) {
   ++sequence_;
   inSequence_ = true;
   position_ = barStart_ = Fraction();
+  fast_ = false;
+  barsChanged();
   exact_ = true;
   overflowWarned_ = false;
   bars_ = 0;
@@ -132,6 +156,7 @@ void WarningChecker::operator()(const tav::sequence_begin&) {
   chords_ = 0;
   haveLast_ = false;
   lastSpan_ = Span();
+  lastSpanKnown_ = true;
   lastKeys_.clear();
   ties_.clear();
   open_.clear();
@@ -152,29 +177,32 @@ void WarningChecker::finish() {
 
 void WarningChecker::endSequence(const Span& span) {
   for (const Tie& t : ties_)
-    warn("tie", t.span, t.position, "\\tie with no note after it",
-         "a tie joins a note to the next note of the same pitch");
+    if (wants("tie"))
+      add("tie", t.span, t.position, "\\tie with no note after it",
+          "a tie joins a note to the next note of the same pitch");
   ties_.clear();
   for (const Pair& p : pairs_)
-    warn("unpaired", p.span, p.position,
-         std::string(p.begin) + " without " + p.end + " in its sequence",
-         std::string("end it with ") + p.end + ", or write the range form around the notes");
+    if (wants("unpaired"))
+      add("unpaired", p.span, p.position,
+          std::string(p.begin) + " without " + p.end + " in its sequence",
+          std::string("end it with ") + p.end + ", or write the range form around the notes");
   pairs_.clear();
-  if (bars_ > 0 && barLength_.sign() > 0 && position_ - barStart_ > barLength_) {
-    Fraction len = position_ - barStart_;
+  if (bars_ > 0 && barLength_.sign() > 0 && position() - barStart_ > barLength_) {
+    Fraction len = position() - barStart_;
     // At the last note or chord of the bar, where it runs over.
-    warn("bar-length", lastSpan_.line > 0 ? lastSpan_ : span, barStart_,
-         "the last bar (bar " + std::to_string(bars_ + 1) + ") holds " +
-             lengthText(len, meterUnit_) + ", more than the meter " + std::to_string(meterBeats_) +
-             "/" + std::to_string(meterUnit_),
-         "the last bar may be shorter than the meter, never longer; it is " +
-             lengthText(len - barLength_, meterUnit_) + " too long");
+    if (wants("bar-length")) {
+      if (!lastSpanKnown_) missedPlace_ = true;
+      add("bar-length", lastSpan_.line > 0 ? lastSpan_ : span, barStart_,
+          "the last bar (bar " + std::to_string(bars_ + 1) + ") holds " +
+              lengthText(len, meterUnit_) + ", more than the meter " + std::to_string(meterBeats_) +
+              "/" + std::to_string(meterUnit_),
+          "the last bar may be shorter than the meter, never longer; it is " +
+              lengthText(len - barLength_, meterUnit_) + " too long");
+    }
   }
 }
 
-void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, const Span& span,
-                           Fraction at) {
-  (void)span;
+void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, tav_frac at) {
   ++events_;
   for (std::size_t i = 0; i < ties_.size();) {
     Tie& t = ties_[i];
@@ -183,64 +211,116 @@ void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, const Sp
       ++i;
       continue;
     }
-    if (rest)
-      warn("tie", t.span, t.position, "\\tie to a rest",
-           "a tie joins a note to the next note of the same pitch; leave it out before a rest");
-    else if (!t.keys.empty() && !commonKey(t.keys, keys))
-      warn("tie", t.span, t.position,
-           "\\tie between different pitches, " + keysText(t.keys) + " and " + keysText(keys),
-           "a tie joins notes of the same pitch; for different pitches write a slur: "
-           "\\slur( " +
-               keysText(t.keys) + " " + keysText(keys) + " )");
+    if (rest) {
+      if (wants("tie"))
+        add("tie", t.span, t.position, "\\tie to a rest",
+            "a tie joins a note to the next note of the same pitch; leave it out before a rest");
+    } else if (!t.keys.empty() && !commonKey(t.keys, keys)) {
+      if (wants("tie"))
+        add("tie", t.span, t.position,
+            "\\tie between different pitches, " + keysText(t.keys) + " and " + keysText(keys),
+            "a tie joins notes of the same pitch; for different pitches write a slur: "
+            "\\slur( " +
+                keysText(t.keys) + " " + keysText(keys) + " )");
+    }
     ties_.erase(ties_.begin() + static_cast<std::ptrdiff_t>(i));
   }
   // A \tie around notes ties each of them to the next.
   for (OpenTag& o : open_) {
     if (o.role != Role::tie || o.chord >= 0) continue;
     if (!o.keys.empty() && !rest && !commonKey(o.keys, keys))
-      warn("tie", o.span, at,
-           "\\tie( ) between different pitches, " + keysText(o.keys) + " and " + keysText(keys),
-           "a tie joins notes of the same pitch; for different pitches write a slur");
+      if (wants("tie"))
+        add("tie", o.span, Fraction::of(at),
+            "\\tie( ) between different pitches, " + keysText(o.keys) + " and " + keysText(keys),
+            "a tie joins notes of the same pitch; for different pitches write a slur");
     if (rest) o.keys.clear();
     else o.keys = keys;
   }
 }
 
+void WarningChecker::barsChanged() noexcept {
+  barsFast_ = inFastTerms(barStart_.num(), barStart_.den(), &barStartFast_) &&
+              inFastTerms(barLength_.num(), barLength_.den(), &barLengthFast_);
+}
+
+void WarningChecker::lastNote(Place& place) {
+  // A sequence's last note is where a last bar too long is warned about. The place of one
+  // whose bar does not run over (yet) is not asked for when places are asked lazily; should
+  // the bar end up too long without another note (a meter changed after it), missed_place()
+  // says so.
+  if (!lazyPlaces_ || mayRunOver()) {
+    lastSpan_ = place.get();
+    lastSpanKnown_ = true;
+  } else {
+    lastSpanKnown_ = false;
+  }
+}
+
+void WarningChecker::set_lazy_places(bool lazy) noexcept { lazyPlaces_ = lazy; }
+
+Fraction WarningChecker::position() const noexcept {
+  return fast_ ? Fraction::of(fastPosition_, kFastDen) : position_;
+}
+
+void WarningChecker::overflow(const tav_note& n, const Span& span) {
+  overflowWarned_ = true;
+  if (wants("position-overflow")) {
+    Fraction at = position();
+    add("position-overflow", span, at, "position overflows the 32-bit range",
+        "the reader reports this note at " + std::to_string(n.position.num) + "/" +
+            std::to_string(n.position.den) + " where it starts at " + at.str() +
+            "; use durations with smaller denominators");
+  }
+}
+
 void WarningChecker::operator()(const tav::note& n) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
-  Span span = here();
-  Fraction start = Fraction::of(n.position);
+  Place place(this);
   if (n.duration.den == 0)
-    warn("zero-denominator", span, start,
-         "duration " + std::to_string(n.duration.num) + "/0 has a zero denominator",
-         "the note takes no time; write a duration such as /4 or *3/8");
+    if (wants("zero-denominator"))
+      add("zero-denominator", place.get(), Fraction::of(n.position),
+          "duration " + std::to_string(n.duration.num) + "/0 has a zero denominator",
+          "the note takes no time; write a duration such as /4 or *3/8");
   bool sounding = n.pitch_class >= 0;
   int64_t key = keyOf(n);
   if (sounding && (key < 0 || key > 127))
-    warn("note-range", span, start,
-         key_name(key) + " (key " + std::to_string(key) +
-             ") is outside the MIDI range, c-4 (0) to g6 (127)",
-         "the MIDI file plays it at the nearer end of the range");
+    if (wants("note-range"))
+      add("note-range", place.get(), Fraction::of(n.position),
+          key_name(key) + " (key " + std::to_string(key) +
+              ") is outside the MIDI range, c-4 (0) to g6 (127)",
+          "the MIDI file plays it at the nearer end of the range");
   bool exact = true;
-  Fraction len = effectiveLength(n, &exact);
-  if (chord_ >= 0) {
+  int64_t startFast = 0, lenFast = 0;
+  if (chord_ < 0 && inFastTerms(n.position.num, n.position.den, &startFast) &&
+      fastLength(n, &lenFast)) {
+    // The usual note: its start and its length in the fine terms, no fraction reduced.
+    if (exact_ && !overflowWarned_ &&
+        (fast_ ? startFast != fastPosition_ : Fraction::of(n.position) != position_))
+      overflow(n, place.get());
+    noteKeys_.clear();
+    if (sounding) noteKeys_.push_back(key);
+    event(noteKeys_, !sounding, n.position);
+    fastPosition_ = startFast + lenFast;
+    fast_ = true;
+    exact_ = !n.absolute;
+    lastNote(place);
+  } else if (chord_ >= 0) {
+    Fraction len = effectiveLength(n, &exact);
     if (sounding) chordKeys_.push_back(key);
     chordSounds_ = chordSounds_ || sounding;
     if (len.sign() > 0) chordEnd_ = max(chordEnd_, Fraction::add(chordStart_, len));
   } else {
-    if (exact_ && !overflowWarned_ && (n.position.den <= 0 || start != position_)) {
-      overflowWarned_ = true;
-      warn("position-overflow", span, position_, "position overflows the 32-bit range",
-           "the reader reports this note at " + std::to_string(n.position.num) + "/" +
-               std::to_string(n.position.den) + " where it starts at " + position_.str() +
-               "; use durations with smaller denominators");
-    }
+    Fraction len = effectiveLength(n, &exact);
+    Fraction start = Fraction::of(n.position);
+    if (exact_ && !overflowWarned_ && (n.position.den <= 0 || start != position()))
+      overflow(n, place.get());
     noteKeys_.clear();
     if (sounding) noteKeys_.push_back(key);
-    event(noteKeys_, !sounding, span, start);
-    lastSpan_ = span;
+    event(noteKeys_, !sounding, n.position);
     position_ = Fraction::add(start, len, &exact);
+    fast_ = false;
     exact_ = exact && !n.absolute && n.position.den > 0;
+    lastNote(place);
   }
   lastKeys_.assign(1, key);
   lastRest_ = !sounding;
@@ -251,6 +331,7 @@ void WarningChecker::operator()(const tav::chord_begin& c) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
   chord_ = chords_++;
   chordStart_ = chordEnd_ = Fraction::of(c.position);
+  chordAt_ = c.position;
   chordKeys_.clear();
   chordSounds_ = false;
   chordSpan_ = here();
@@ -260,10 +341,12 @@ void WarningChecker::operator()(const tav::chord_end&) {
   if (chord_ < 0) return;
   Span span = here();
   if (span.line > 0) chordSpan_ = span;  // the whole chord, now that it has ended
-  event(chordKeys_, !chordSounds_, chordSpan_, chordStart_);
+  event(chordKeys_, !chordSounds_, chordAt_);
   lastSpan_ = chordSpan_;
+  lastSpanKnown_ = true;
   chord_ = -1;
   position_ = chordEnd_;
+  fast_ = false;
   exact_ = false;  // how the reader ends a chord is its own; the next note is taken as it is
   lastKeys_ = chordKeys_;
   lastRest_ = !chordSounds_;
@@ -274,62 +357,86 @@ void WarningChecker::barLine(const Span& span, Fraction at) {
   Fraction len = at - barStart_;
   ++bars_;
   bool first = bars_ == 1 && len > barLength_, later = bars_ > 1 && len != barLength_;
-  if (barLength_.sign() > 0 && !len.is_zero() && (first || later)) {
+  if (barLength_.sign() > 0 && !len.is_zero() && (first || later) && wants("bar-length")) {
     std::string meter = std::to_string(meterBeats_) + "/" + std::to_string(meterUnit_);
     std::string held = lengthText(len, meterUnit_), wanted = lengthText(barLength_, meterUnit_);
     if (first)
-      warn("bar-length", span, barStart_, "bar 1 holds " + held + ", more than the meter " + meter,
-           "a first bar may be shorter than the meter (a pickup), never longer; it is " +
-               lengthText(len - barLength_, meterUnit_) + " too long");
+      add("bar-length", span, barStart_, "bar 1 holds " + held + ", more than the meter " + meter,
+          "a first bar may be shorter than the meter (a pickup), never longer; it is " +
+              lengthText(len - barLength_, meterUnit_) + " too long");
     else
-      warn("bar-length", span, barStart_,
-           "bar " + std::to_string(bars_) + " holds " + held + " where the meter " + meter +
-               " asks for " + wanted,
-           len > barLength_ ? "it is " + lengthText(len - barLength_, meterUnit_) + " too long"
-                            : "it is " + lengthText(barLength_ - len, meterUnit_) + " short");
+      add("bar-length", span, barStart_,
+          "bar " + std::to_string(bars_) + " holds " + held + " where the meter " + meter +
+              " asks for " + wanted,
+          len > barLength_ ? "it is " + lengthText(len - barLength_, meterUnit_) + " too long"
+                           : "it is " + lengthText(barLength_ - len, meterUnit_) + " short");
   }
   barStart_ = at;
+  barsChanged();
 }
 
 void WarningChecker::operator()(const tav::tag_start& t) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
   Span span = here();
   Fraction at = Fraction::of(t.position);
-  const TagInfo* info = find_tag(t.name);
+  // A file repeats its tags (bar lines, slurs): what is known of the last name is kept.
+  if (!lastTagKnown_ || t.name != std::string_view(lastTag_)) {
+    lastTag_.assign(t.name);
+    lastTagInfo_ = find_tag(t.name);
+    lastTagRole_ = roleOf(t.name);
+    lastTagNeedsArgs_ = lastTagInfo_ && requiresArgs(*lastTagInfo_);
+    lastTagKnown_ = true;
+  }
+  const TagInfo* info = lastTagInfo_;
   if (!info) {
     if (const TagInfo* near = near_tag(t.name))
-      warn("unknown-tag", span, at, "unknown tag " + std::string(t.name),
-           std::string("did you mean ") + near->name + "? (" + near->signature + ")");
+      if (wants("unknown-tag"))
+        add("unknown-tag", span, at, "unknown tag " + std::string(t.name),
+            std::string("did you mean ") + near->name + "? (" + near->signature + ")");
   }
-  OpenTag o{std::string(t.name), info, Role::none, t.tagno, span, at, events_, chord_, {}};
-  o.role = roleOf(t.name);
-  if (o.role == Role::pairBegin || o.role == Role::pairEnd) {
+  Role role = lastTagRole_;
+  std::string_view name = t.name;
+  if (role == Role::pairBegin || role == Role::pairEnd) {
     for (const BeginEnd& p : kPairs) {
-      if (o.name == p.begin) pairs_.push_back({p.begin, p.end, span, at});
-      if (o.name == p.end) {
+      if (name == p.begin) pairs_.push_back({p.begin, p.end, span, at});
+      if (name == p.end) {
         auto it = std::find_if(pairs_.rbegin(), pairs_.rend(),
-                               [&](const Pair& q) { return o.name == q.end; });
+                               [&](const Pair& q) { return name == q.end; });
         if (it != pairs_.rend()) pairs_.erase(std::next(it).base());
         else if (!p.endAlone)
-          warn("unpaired", span, at, o.name + " without " + p.begin + " before it",
-               std::string("start the passage with ") + p.begin);
+          if (wants("unpaired"))
+            add("unpaired", span, at, std::string(name) + " without " + p.begin + " before it",
+                std::string("start the passage with ") + p.begin);
       }
     }
   }
-  if (o.role == Role::bar && chord_ < 0) barLine(span, at);
-  open_.push_back(std::move(o));
+  if (role == Role::bar && chord_ < 0) barLine(span, at);
+  // Only a known tag is looked at after its start: its name is the vocabulary's.
+  open_.push_back(OpenTag{info ? info->name : "",
+                          info,
+                          role,
+                          lastTagNeedsArgs_,
+                          t.tagno,
+                          span,
+                          at,
+                          events_,
+                          chord_,
+                          {}});
 }
 
 void WarningChecker::operator()(const tav::tag_add& a) {
   auto it = std::find_if(open_.rbegin(), open_.rend(),
                          [&](const OpenTag& o) { return o.tagno == a.tagno; });
   if (it == open_.rend() || !it->info) return;
+  // Nothing written where nothing is required: nothing to read, nothing can be wrong.
+  if (a.count <= 0 && it->role != Role::meter && !it->needsArgs) return;
   TagValues v = read_args(it->name, a.args, static_cast<std::size_t>(a.count < 0 ? 0 : a.count));
   // The tag with its arguments, now that they have been read.
   Span span = v.problems.empty() ? it->span : here();
   if (span.line == 0) span = it->span;
   for (ArgProblem& p : v.problems)
-    warn("tag-argument", span, it->start, std::move(p.message), std::move(p.hint));
+    if (wants("tag-argument"))
+      add("tag-argument", span, it->start, std::move(p.message), std::move(p.hint));
   if (it->role == Role::meter) {
     if (v.values[0].given && v.values[1].given) {
       meterBeats_ = v.values[0].integer;
@@ -338,6 +445,7 @@ void WarningChecker::operator()(const tav::tag_add& a) {
     } else {
       barLength_ = Fraction();  // no bars are checked against a meter that cannot be read
     }
+    barsChanged();
   }
 }
 
@@ -345,28 +453,37 @@ void WarningChecker::operator()(const tav::tag_end& e) {
   auto it = std::find_if(open_.rbegin(), open_.rend(),
                          [&](const OpenTag& o) { return o.tagno == e.tagno; });
   if (it == open_.rend()) return;
-  OpenTag o = std::move(*it);
-  open_.erase(std::next(it).base());
+  // The tag ended is nearly always the last one opened: looked at where it is, then dropped.
+  auto at = std::next(it).base();
+  struct Drop {
+    std::vector<OpenTag>& open;
+    std::vector<OpenTag>::iterator at;
+    ~Drop() { open.erase(at); }
+  } drop{open_, at};
+  const OpenTag& o = *at;
   const TagInfo* info = o.info;
   if (!info) return;
   // Events it holds: notes and chords of the sequence, or notes of the chord it stands in.
   bool holds = events_ > o.events_at_start;
   if (o.chord >= 0) holds = false;  // inside a chord a range holds at most a voice's note
-  if (info->form == TagForm::range && !holds && o.chord < 0)
-    warn("tag-form", o.span, o.start, o.name + " holds no notes",
-         std::string("it means something for the notes around which it is written: ") +
-             info->example);
-  else if (info->form == TagForm::point && holds)
-    warn("tag-form", o.span, o.start,
-         o.name +
-             " stands at a point; the notes in its range "
-             "get nothing from it",
-         std::string("write it without the parentheses: ") + info->example);
+  if (info->form == TagForm::range && !holds && o.chord < 0) {
+    if (wants("tag-form"))
+      add("tag-form", o.span, o.start, std::string(o.name) + " holds no notes",
+          std::string("it means something for the notes around which it is written: ") +
+              info->example);
+  } else if (info->form == TagForm::point && holds && wants("tag-form")) {
+    add("tag-form", o.span, o.start,
+        std::string(o.name) +
+            " stands at a point; the notes in its range "
+            "get nothing from it",
+        std::string("write it without the parentheses: ") + info->example);
+  }
   if (o.role == Role::tie && !holds) {
     if (!haveLast_ || lastRest_) {
-      warn("tie", o.span, o.start,
-           haveLast_ ? "\\tie after a rest" : "\\tie with no note before it",
-           "a tie joins a note to the next note of the same pitch: c/2 \\tie c/4");
+      if (wants("tie"))
+        add("tie", o.span, o.start,
+            haveLast_ ? "\\tie after a rest" : "\\tie with no note before it",
+            "a tie joins a note to the next note of the same pitch: c/2 \\tie c/4");
     } else {
       ties_.push_back({lastKeys_, false, o.span, o.start, o.chord});
     }

@@ -60,6 +60,10 @@ class WarningChecker {
   static constexpr std::size_t kMaxWarnings = 10000;
 
   explicit WarningChecker(Locate locate = {});
+  // The same through a plain function, called with `context`: no call through a
+  // std::function at every event of a large file.
+  using LocateFn = Span (*)(void* context);
+  WarningChecker(LocateFn locate, void* context) noexcept;
 
   void operator()(const tav::segment_begin&) {}
   void operator()(const tav::segment_end&) {}
@@ -81,6 +85,18 @@ class WarningChecker {
   // Leaves out the warnings of a code from here on (neither kept nor counted).
   void silence(std::string_view code);
 
+  // Keeps at most n warnings (kMaxWarnings at most, and by default); those beyond are
+  // counted, their texts never made. A caller that shows the first n asks for no more.
+  void set_limit(std::size_t n) noexcept;
+
+  // Asks a note's place only where a warning may need it (a note is most of a file's events
+  // and the place its dearest part). Once in a while that guess is wrong (a meter changed
+  // after the last note of a sequence makes its last bar too long): missed_place() is then
+  // true after the parse, and the caller checks again with a checker that asks at every
+  // event. Off by default.
+  void set_lazy_places(bool lazy) noexcept;
+  bool missed_place() const noexcept { return missedPlace_; }
+
   const std::vector<Warning>& warnings() const noexcept { return warnings_; }
   std::vector<Warning> take() { return std::move(warnings_); }
   uint64_t dropped() const noexcept { return dropped_; }
@@ -89,9 +105,10 @@ class WarningChecker {
   // What the checker does with a tag beyond the vocabulary's checks, found once at its start.
   enum class Role : uint8_t { none, tie, meter, bar, pairBegin, pairEnd };
   struct OpenTag {
-    std::string name;
+    const char* name;     // the vocabulary's; "" for an unknown tag
     const TagInfo* info;  // from the vocabulary; null for an unknown tag
     Role role;
+    bool needsArgs;  // it has an argument that must be written
     int32_t tagno;
     Span span;
     Fraction start;
@@ -114,21 +131,80 @@ class WarningChecker {
   };
 
   static Role roleOf(std::string_view name) noexcept;
-  void warn(const char* code, const Span& span, Fraction position, std::string message,
-            std::string hint);
-  Span here() const { return locate_ ? locate_() : Span{}; }
-  void event(const std::vector<int64_t>& keys, bool rest, const Span& span, Fraction at);
+  // Whether a warning of that code is kept: not silenced, and room left (else it is counted
+  // as dropped). Its texts are made only after this says yes.
+  bool wants(const char* code);
+  void add(const char* code, const Span& span, Fraction position, std::string message,
+           std::string hint);
+  Span here() const;
+  // A note or chord outside chords, at the reader's position `at`.
+  void event(const std::vector<int64_t>& keys, bool rest, tav_frac at);
+  // The place of the event at hand, asked for once, when first wanted.
+  class Place {
+   public:
+    explicit Place(const WarningChecker* c) : c_(c) {}
+    const Span& get() {
+      if (!known_) {
+        span_ = c_->here();
+        known_ = true;
+      }
+      return span_;
+    }
+
+   private:
+    const WarningChecker* c_;
+    Span span_;
+    bool known_ = false;
+  };
+  void lastNote(Place& place);
+  // Whether the bar at hand may run over its meter (false only when it surely does not).
+  bool mayRunOver() const noexcept {
+    if (bars_ == 0 || barLength_.sign() <= 0) return false;
+    if (fast_ && barsFast_) return fastPosition_ - barStartFast_ > barLengthFast_;
+    return true;  // not worth working out: the place is asked for
+  }
+  void barsChanged() noexcept;  // barStart_ or barLength_ changed
   void barLine(const Span& span, Fraction at);
   void endSequence(const Span& span);
+  // The running position; while fast_, it is held as fastPosition_ / kFastDen.
+  Fraction position() const noexcept;
+  // num/den in those terms, when den is a power of two no greater than kFastDen.
+  static bool inFastTerms(int64_t num, int64_t den, int64_t* out) noexcept {
+    if (den <= 0 || den > kFastDen || (den & (den - 1)) != 0) return false;
+    *out = num * (kFastDen / den);
+    return true;
+  }
+  // A note's effective length in those terms (a zero denominator: no time).
+  static bool fastLength(const tav_note& n, int64_t* out) noexcept {
+    static constexpr int64_t kNum[3] = {1, 3, 7}, kDen[3] = {1, 2, 4};
+    int k = n.dots >= 0 && n.dots <= 2 ? n.dots : 0;
+    if (n.duration.den == 0) {
+      *out = 0;
+      return true;
+    }
+    return inFastTerms(kNum[k] * n.duration.num, kDen[k] * int64_t{n.duration.den}, out);
+  }
+  // The position the reader reports for a note is not the sum of the lengths before it.
+  void overflow(const tav_note& n, const Span& span);
 
   Locate locate_;
+  LocateFn locateFn_ = nullptr;
+  void* locateContext_ = nullptr;
   std::vector<std::string> silenced_;
   std::vector<Warning> warnings_;
   uint64_t dropped_ = 0;
+  std::size_t limit_ = kMaxWarnings;
   int32_t sequence_ = -1;
   bool inSequence_ = false;
   // Time
-  Fraction position_;            // the running position after the last note or chord
+  Fraction position_;  // the running position after the last note or chord
+  // Most positions and lengths are a number of 2^-24ths of a whole note (a power of two for
+  // a denominator, at most this): the position is then summed in those, as an integer, and
+  // made a reduced fraction only when it is asked for. A reader's position (32-bit terms)
+  // and a dotted length (7/4 of a 32-bit one) so held stay well within 64 bits.
+  static constexpr int64_t kFastDen = int64_t{1} << 24;
+  bool fast_ = false;
+  int64_t fastPosition_ = 0;
   bool exact_ = false;           // position_ is the exact sum, to compare with the reader's
   bool overflowWarned_ = false;  // once per sequence
   // Bars
@@ -141,16 +217,29 @@ class WarningChecker {
   int32_t chord_ = -1;   // the open chord's number in the sequence, -1 none
   int32_t chords_ = 0;
   Fraction chordStart_, chordEnd_;
+  tav_frac chordAt_{0, 1};  // chordStart_ as the reader has it
   std::vector<int64_t> chordKeys_;
   bool chordSounds_ = false;
   Span chordSpan_;
-  Span lastSpan_;                  // of the last note or chord outside chords
+  Span lastSpan_;              // of the last note or chord outside chords
+  bool lastSpanKnown_ = true;  // false: not asked for (set_lazy_places)
+  bool lazyPlaces_ = false;
+  bool missedPlace_ = false;
+  // barStart_ and barLength_ in the terms of fastPosition_, when barsFast_
+  bool barsFast_ = false;
+  int64_t barStartFast_ = 0, barLengthFast_ = 0;
   std::vector<int64_t> lastKeys_;  // of the last note (in a chord: of its last note)
   std::vector<int64_t> noteKeys_;  // of the note at hand outside chords, kept for its memory
   bool lastRest_ = false;
   bool haveLast_ = false;
   std::vector<Tie> ties_;  // point ties waiting for the next note or chord
   std::vector<OpenTag> open_;
+  // The last tag name started, and what is known of it.
+  std::string lastTag_;
+  bool lastTagKnown_ = false;
+  const TagInfo* lastTagInfo_ = nullptr;
+  Role lastTagRole_ = Role::none;
+  bool lastTagNeedsArgs_ = false;
   std::vector<Pair> pairs_;
 };
 

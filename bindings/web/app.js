@@ -10,6 +10,7 @@ import { secondsAt, tickAt } from './midi.js';
 import { Timeline } from './timeline.js';
 import { EventsTable } from './events.js';
 import { NOTE_COLUMNS } from './columns.js';
+import { ChangeSet } from '@codemirror/state';
 
 // Diagnostics and problems listed at most; the count says how many there are.
 const MAX_LISTED_ERRORS = 500;
@@ -34,10 +35,13 @@ const state = {
   hovers: new Map(), // hover requests waiting for the worker: id -> resolve
   kept: new Map(), // requests for the kept text: id -> resolve
   version: 0, // of the text: one more at every change
-  inFlight: null, // the parse asked for: {id, sent, editedAt, key, since (the changes after)}
+  base: 0, // the version of the text last put in whole: answers of older ones are dropped
+  log: [], // the changes since: [version, ChangeSet from the version before], back to the
+  // version of the parse in flight
+  inFlight: null, // the parse asked for: {id, sent, editedAt, version, mode}
   dirty: false, // a parse is asked for again when the one in flight is answered
   parsedKey: null, // the text and mode of the last parse answered
-  scoring: null, // the score asked for: {key}
+  scoring: null, // the score asked for: {id, mode}
   scoreAgain: false,
   scoreKey: null, // the text and mode of the score shown
   scoreTimer: 0,
@@ -59,13 +63,16 @@ class ReaderWorker {
     this.worker = new Worker(new URL('./worker.js', import.meta.url), { type: 'module' });
     this.waiting = [];
     this.ready = false;
+    this.onAnswer = onAnswer;
+    this.held = null; // answers kept back (hold()), in the order they came
     this.worker.onmessage = ({ data }) => {
       if (data.ready) {
         this.ready = true;
         for (const [m, t] of this.waiting) this.worker.postMessage(m, t);
         this.waiting = [];
       }
-      onAnswer(data);
+      if (this.held && !data.ready) this.held.push(data);
+      else onAnswer(data);
     };
     this.worker.onerror = (e) => setStatus(`the reader could not start: ${e.message}`, 'failed');
   }
@@ -73,6 +80,18 @@ class ReaderWorker {
   post(message, transfer = []) {
     if (this.ready) this.worker.postMessage(message, transfer);
     else this.waiting.push([message, transfer]);
+  }
+  // For the tests: the answers are kept back from the page, as a slow worker's would be,
+  // until release(n) hands on the first n of them (all of them, and holds no more, without n).
+  hold() {
+    this.held ??= [];
+  }
+
+  release(n = Infinity) {
+    const held = this.held ?? [];
+    const now = held.splice(0, n);
+    if (n === Infinity) this.held = null;
+    for (const data of now) this.onAnswer(data);
   }
 }
 
@@ -84,8 +103,8 @@ const engraver = new Worker(new URL('./engrave.js', import.meta.url), { type: 'm
 
 const editor = new NotationEditor($('editor'), {
   onChange: (changes, before) => {
-    edited(changes, before);
-    followWarnings(changes, before);
+    const whole = edited(changes, before);
+    followProblems(changes, whole);
     $('editor-info').textContent = plural(editor.view.state.doc.lines, 'line');
     schedule();
   },
@@ -118,7 +137,10 @@ function mode() {
 const outputKind = () => (state.tab === 'trace' || state.tab === 'jsonl' ? state.tab : 'none');
 
 // The workers' copies of the text follow the editor's by its edits: the text itself crosses
-// only when it is put in whole (a file opened), never on a keystroke.
+// only when it is put in whole (a file opened), never on a keystroke. Every answer names the
+// version of the text it is of; the changes since are logged, to carry its places to the text
+// as it is now. A text put in whole makes every answer of an older one an answer of another
+// text. Returns whether the text was put in whole.
 function edited(changes, before) {
   state.version++;
   let whole = false;
@@ -127,15 +149,38 @@ function edited(changes, before) {
     whole ||= fromA === 0 && toA === before;
     edits.push([fromA, toA, inserted.toString()]);
   });
-  const message = whole && edits.length === 1
+  whole &&= edits.length === 1;
+  const message = whole
     ? { text: edits[0][2], version: state.version } : { edits, version: state.version };
   reader.post(message);
   scorer.post(message);
-  // The answer to a parse in flight is of the text before these changes: its places are
-  // carried through them.
-  if (state.inFlight) {
-    state.inFlight.since = state.inFlight.since ? state.inFlight.since.compose(changes) : changes;
+  if (whole) {
+    state.base = state.version;
+    state.log = [];
+  } else {
+    state.log.push([state.version, changes]);
+    trimLog();
   }
+  return whole;
+}
+
+// The log reaches back to the version of the parse in flight (its answer is of that version
+// or a later one), and no further.
+function trimLog() {
+  const oldest = state.inFlight ? state.inFlight.version : state.version;
+  const keep = state.log.findIndex(([v]) => v > oldest);
+  state.log = keep < 0 ? [] : state.log.slice(keep);
+}
+
+// The changes from a version of the text to the text as it is now (none when it is the
+// current one), or null when the text was put in whole since or the log no longer reaches
+// back to it: an answer of that version is then of another text.
+function changesSince(version) {
+  if (version < state.base || version > state.version) return null;
+  const log = state.log.filter(([v]) => v > version);
+  if (log.length !== state.version - version) return null;
+  if (!log.length) return ChangeSet.empty(editor.length);
+  return log.slice(1).reduce((all, [, c]) => all.compose(c), log[0][1]);
 }
 
 // The score is of the text and the mode; the parse of those and the output shown.
@@ -155,11 +200,13 @@ function send() {
     return;
   }
   const id = state.nextId++;
-  state.inFlight = { id, sent: performance.now(), editedAt: state.editedAt, key: scoreKey(),
-    since: null };
+  state.inFlight = { id, sent: performance.now(), editedAt: state.editedAt,
+    version: state.version, mode: mode() };
   state.dirty = false;
+  trimLog();
   document.body.dataset.parse = 'busy';
-  reader.post({ parse: true, id, mode: mode(), output: outputKind(), name: state.name });
+  reader.post({ parse: true, id, mode: state.inFlight.mode, output: outputKind(),
+    name: state.name });
 }
 
 function parsed(data) {
@@ -169,8 +216,8 @@ function parsed(data) {
     state.vocabulary = data.vocabulary;
     return;
   }
-  if (state.hovers.has(data.id)) { // a hover, or its failure
-    state.hovers.get(data.id)(data.hover ?? null);
+  if (state.hovers.has(data.id)) { // a hover, or its failure; none once the text has changed
+    state.hovers.get(data.id)(data.version === state.version ? data.hover ?? null : null);
     state.hovers.delete(data.id);
     return;
   }
@@ -182,11 +229,18 @@ function parsed(data) {
   const request = state.inFlight;
   if (!request || data.id !== request.id) return;
   state.inFlight = null;
+  // The errors are carried through the edits made since the text the worker parsed; an
+  // answer of a text since put in whole is dropped, and the parse asked for again.
+  const since = changesSince(data.version);
+  if (!since) {
+    send();
+    return;
+  }
   if (data.kind === 'failure') {
     setStatus(data.failure, 'failed');
   } else {
     const drawStart = performance.now();
-    if (request.since) carry(data.errors, request.since);
+    if (!since.empty) data.errors = carried(data.errors, since);
     show(data);
     const drawn = performance.now();
     const timing = {
@@ -199,25 +253,23 @@ function parsed(data) {
     document.body.dataset.timing = JSON.stringify(timing);
     summarize(data, timing);
   }
-  if (state.dirty) {
+  if (state.dirty || data.version !== state.version) {
     send();
   } else {
-    state.parsedKey = request.key;
+    state.parsedKey = `${data.version}:${request.mode}`;
     document.body.dataset.parse = 'done';
     document.body.dataset.generation = String(request.id);
     scoreShown();
   }
 }
 
-// The places of errors in the text before changes, carried to the text after them.
-function carry(errors, changes) {
+// Errors or warnings placed in the text before changes, at their places in the text after.
+function carried(problems, changes) {
   const at = (o) => {
     const index = changes.mapPos(o.index, 1);
     return { ...o, index, end: Math.max(index, changes.mapPos(o.end, -1)) };
   };
-  errors.forEach((e, k) => {
-    errors[k] = { ...at(e), related: e.related?.map(at) };
-  });
+  return problems.map((e) => ({ ...at(e), related: e.related?.map(at) }));
 }
 
 // --- The score of the text, made when the typing pauses ---------------------------------------
@@ -243,8 +295,9 @@ function askScore() {
   }
   state.scoreAgain = false;
   if (scoreKey() === state.scoreKey) return;
-  state.scoring = { key: scoreKey() };
-  scorer.post({ score: true, id: state.nextId++, mode: mode(), musicxmlLimit: MUSICXML_TEXT });
+  state.scoring = { id: state.nextId++, mode: mode() };
+  scorer.post({ score: true, id: state.scoring.id, mode: state.scoring.mode,
+    musicxmlLimit: MUSICXML_TEXT });
 }
 
 function scored(data) {
@@ -258,11 +311,11 @@ function scored(data) {
     download(new Blob([data.svg], { type: 'image/svg+xml' }), `${baseName()}-timeline.svg`);
     return;
   }
-  if (data.kind !== 'score' || !state.scoring) return;
-  const { key } = state.scoring;
+  if (data.kind !== 'score' || data.id !== state.scoring?.id) return;
+  const key = `${data.version}:${state.scoring.mode}`;
   state.scoring = null;
-  // A score of a text or mode since changed is not shown (its places are of another text):
-  // it is asked for again, after the pause.
+  // A score of a text (the version the worker made it of) or mode since changed is not shown
+  // (its places are of another text): it is asked for again, after the pause.
   if (key === scoreKey()) {
     state.scoreKey = key;
     if (data.failure) {
@@ -318,15 +371,15 @@ function show(a) {
   showProblems(a);
 }
 
-// The warnings of the last score follow the edits until the next score comes; a text put in
-// whole (a file opened, an example chosen) has none of them.
-function followWarnings(changes, before) {
-  let whole = false;
-  changes.iterChangedRanges((fromA, toA) => { whole ||= fromA === 0 && toA === before; });
-  state.warnings = whole ? [] : state.warnings.map((w) => {
-    const index = changes.mapPos(w.index, 1);
-    return { ...w, index, end: Math.max(index, changes.mapPos(w.end, -1)) };
-  });
+// The errors of the last parse and the warnings of the last score follow the edits until the
+// next answers come (a score's answer shows them again); a text put in whole (a file opened,
+// an example chosen) has none of them.
+function followProblems(changes, whole) {
+  const follow = (problems) => (whole ? [] : carried(problems, changes));
+  state.warnings = follow(state.warnings);
+  state.errors = follow(state.errors);
+  if (state.answer) state.answer.errors = follow(state.answer.errors);
+  if (whole) listErrors();
 }
 
 // The errors of a parse and the warnings of the last score in the editor and the list.
@@ -951,7 +1004,7 @@ async function start() {
 
 // For the tests and for the console.
 window.__tav = { editor, player, state, timeline, events, setTab, engrave, pickNote, noteOfId,
-  idOfNote };
+  idOfNote, reader, scorer };
 
 setTab('score');
 start().catch((e) => setStatus(String(e), 'failed'));

@@ -289,7 +289,7 @@ self.onmessage = async ({ data }) => {
       self.postMessage({ id: data.id, kind: 'timeline', svg: r.svg });
     } else if (data.hover) {
       const h = hoverAt(doc, data.pos, data.mode);
-      self.postMessage({ id: data.id, kind: 'hover', hover: h });
+      self.postMessage({ id: data.id, version, kind: 'hover', hover: h });
     } else if (data.musicxml) {
       const s = score(doc, { mode: data.mode, midi: false });
       self.postMessage({ id: data.id, kind: 'musicxml', musicxml: s.musicxml });

@@ -276,6 +276,43 @@ def check_mxl(tav_dump, out):
         fail(".mxl: two runs give different bytes")
 
 
+def check_side_by_side(tav_dump, out):
+    """A score of many parts streamed (its parts written by several threads, in runs of a few
+    hundred parts) is the score made whole for the .mxl: the same bytes, the parts in their
+    order, and each part's own tremolo strokes."""
+    parts = 1200
+    seqs = []
+    for k in range(parts):
+        if k % 97 == 0:
+            seqs.append(b"[ \\trem<%d>( c d ) e f | g/2 a ]" % (1 + k // 97 % 4))
+        elif k % 5 == 0:
+            seqs.append(b"[ \\trem c d/8 e f*3/8 | {c/2,e} g ]")
+        else:
+            seqs.append(b"[ c%d d e f | g/%d a ]" % (k % 3, 2 + k % 3))
+    src = os.path.join(out, "parts.tav")
+    with open(src, "wb") as f:
+        f.write(b"{ " + b",\n".join(seqs) + b" }\n")
+    text = run(tav_dump, "--format", "musicxml", src).stdout
+    root = ET.fromstring(text)
+    if [p.get("id") for p in root.findall("part")] != ["P%d" % (k + 1) for k in range(parts)]:
+        fail("side by side: the parts are not P1 to P%d in order" % parts)
+    # Each part's tremolo strokes are its own: \trem<n>'s, or 3.
+    for k in (0, 5, 97, 200, 1164, 1195):
+        got = {t.text for t in root.findall("part[%d]//tremolo" % (k + 1))}
+        want = {str(1 + k // 97 % 4) if k % 97 == 0 else "3"}
+        if got != want:
+            fail("side by side: part %d has tremolo strokes %s, not %s" % (k + 1, got, want))
+    path = os.path.join(out, "parts.mxl")
+    r = run(tav_dump, "--format", "musicxml", "--output", path, src)
+    if r.returncode != 0:
+        if b"without libzip" not in r.stderr:
+            fail("side by side: .mxl exit %d %s" % (r.returncode, r.stderr))
+        return
+    with zipfile.ZipFile(path) as z:
+        if z.read("score.musicxml") != text:
+            fail("side by side: the streamed score is not the one made whole")
+
+
 def check_usage(tav_dump, out):
     src = os.path.join(out, "piece.tav")
     for args, why in ((["--format", "musicxml", src, src], "two files"),
@@ -323,6 +360,7 @@ def main():
     check_cases(tav_dump)
     check_ids(tav_dump)
     check_mxl(tav_dump, out)
+    check_side_by_side(tav_dump, out)
     check_usage(tav_dump, out)
     n = check_every_file(tav_dump, paths)
     print("%d files written as MusicXML" % n)

@@ -14,7 +14,8 @@ export function stopAll() {
 export const server = process.env.TAV_LSP ?? "build/tools/tav-lsp/tav-lsp";
 
 // A started server: `conn` the connection, `diagnostics(uri, version)` the next publication
-// for a document (of that version, when given), `exited` its exit code.
+// for a document (of that version, when given; with `within` milliseconds, null when none
+// comes in that time, else an error after 5 s), `exited` its exit code.
 export async function start({ encodings, legacy, options } = {}) {
   const child = spawn(server, ["--stdio"], { stdio: ["pipe", "pipe", "inherit"] });
   children.add(child);
@@ -38,8 +39,12 @@ export async function start({ encodings, legacy, options } = {}) {
     processId: process.pid, rootUri: null, capabilities, initializationOptions: options,
   });
   await conn.sendNotification("initialized", {});
-  const diagnostics = (uri, version) => new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`no diagnostics for ${uri}`)), 5000);
+  const diagnostics = (uri, version, within) => new Promise((resolve, reject) => {
+    const timer = setTimeout(() => {
+      waiting.splice(waiting.indexOf(look), 1);
+      if (within === undefined) reject(new Error(`no diagnostics for ${uri}`));
+      else resolve(null);
+    }, within ?? 5000);
     const look = () => {
       const i = published.findIndex(
         (p) => p.uri === uri && (version === undefined || p.version === version));

@@ -3,6 +3,10 @@
 // completion, outline, folds, semantic tokens, definition, code actions, the life cycle.
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { start, decodeTokens, stopAll } from "./client.mjs";
 
 after(stopAll);
@@ -104,8 +108,9 @@ test("a burst of changes is read once, after the quiet time", async () => {
   assert.equal(await s.stop(), 0);
 });
 
+// With no budget for a full check (0 ms): never one publication for both.
 test("a large file: errors first, the warnings moved along, then the full check", async () => {
-  const s = await start();
+  const s = await start({ options: { fullCheckBudgetMs: 0 } });
   // 160 KB of bars on one line, a misspelt tag at its end.
   const bars = "c d e f | ".repeat(16384);
   const text = "[ " + bars + "\\slru( e ) ]";
@@ -140,6 +145,63 @@ test("a large file: errors first, the warnings moved along, then the full check"
     ["unknown_character"]);
   assert.equal(await s.stop(), 0);
 });
+
+test("a large file whose full check fits the budget: errors and warnings in one publication",
+  async () => {
+    const s = await start({ options: { fullCheckBudgetMs: 10000 } });
+    const bars = "c d e f | ".repeat(16384);
+    const col = 2 + bars.length;
+    await s.open(uri, "[ " + bars + "\\slru( e ) ]");
+    // Opened, its full check's cost is not known yet: the errors first, then the full check.
+    assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics, []);
+    assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics.map((x) => x.code),
+      ["unknown-tag"]);
+    // From then on one publication per change, with both.
+    for (const [version, edit, want] of [
+      [2, { range: range(0, 2, 0, 2), text: "X " }, [
+        ["unknown_character", range(0, 2, 0, 3)],
+        ["unknown-tag", range(0, col + 2, 0, col + 7)]]],
+      [3, { range: range(0, col + 3, 0, col + 7), text: "slur" }, [
+        ["unknown_character", range(0, 2, 0, 3)]]],
+      // A meter changed after the last note makes the last bar too long: the warning is at
+      // that note (the server reads such a file twice to find its place).
+      [4, { range: range(0, col + 13, 0, col + 13), text: " \\meter<1,8>" }, [
+        ["unknown_character", range(0, 2, 0, 3)],
+        ["bar-length", range(0, col + 9, 0, col + 10)]]],
+    ]) {
+      await s.conn.sendNotification("textDocument/didChange",
+        { textDocument: { uri, version }, contentChanges: [edit] });
+      const d = await s.diagnostics(uri, version);
+      assert.equal(await s.diagnostics(uri, version, 200), null);  // no second one
+      assert.deepEqual(d.diagnostics.filter((x) => x.code !== "bar-length" ||
+        x.message.startsWith("the last bar")).map((x) => [x.code, x.range]), want);
+    }
+    assert.equal(await s.stop(), 0);
+  });
+
+test("a full check that runs out of its budget is stopped, and the errors come first",
+  async () => {
+    const s = await start({ options: { fullCheckBudgetMs: 3 } });
+    // 400 KB of notes, commented out: its full check is quick, and sets the budget's use.
+    const bars = "c d e f | ".repeat(40960);
+    await s.open(uri, "[ (* " + bars + " *) \\slru( e ) ]");
+    assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics, []);
+    assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics.map((x) => x.code),
+      ["unknown-tag"]);
+    // The comment's marks taken out: the full check is tried, runs out, and the errors come
+    // first (none; the warning moved along), then the full check.
+    const close = 5 + bars.length;
+    await s.conn.sendNotification("textDocument/didChange", {
+      textDocument: { uri, version: 2 },
+      contentChanges: [{ range: range(0, close, 0, close + 3), text: "" },
+        { range: range(0, 2, 0, 5), text: "" }],
+    });
+    const moved = await s.diagnostics(uri, 2);
+    assert.deepEqual(moved.diagnostics.map((x) => x.code), ["unknown-tag"]);
+    const full = await s.diagnostics(uri, 2);
+    assert.deepEqual(full.diagnostics, moved.diagnostics);
+    assert.equal(await s.stop(), 0);
+  });
 
 // "[ (* 𝄞 *) X ]": the X after a character beyond the BMP, in each encoding.
 const clefLine = "[ (* 𝄞 *) X ]";
@@ -206,6 +268,60 @@ test("hover after the reader stopped at an error: the note as written, not read"
   assert.deepEqual(d.range, range(0, 14, 0, 15));
   assert.equal(await s.stop(), 0);
 });
+
+// The reader's spans of a file's events (tests/lsp/spans.cpp), in bytes of its text.
+const spansTool = process.env.TAV_LSP_SPANS ?? "build/tools/tav-lsp/tav-lsp-spans";
+function readerSpans(text) {
+  const dir = mkdtempSync(join(tmpdir(), "tav-hover-"));
+  const file = join(dir, "in.tav");
+  writeFileSync(file, text);
+  try {
+    return execFileSync(spansTool, [file], { encoding: "utf8", maxBuffer: 1 << 28 })
+      .split("\n").filter(Boolean).map((l) => JSON.parse(l));
+  } finally {
+    rmSync(dir, { recursive: true });
+  }
+}
+
+test("every note and tag of the examples and of generated files is read by the hover",
+  async () => {
+    const inputs = readdirSync("examples").filter((f) => f.endsWith(".tav"))
+      .map((f) => [f, readFileSync(join("examples", f), "utf8")]);
+    const tavGen = process.env.TAV_GEN;
+    if (tavGen) {
+      // One file over the reader's 8 KB reads; shapes with chords, nesting, tags without
+      // arguments, strings beyond ASCII, arguments of every kind.
+      inputs.push(["generated.tav", execFileSync(tavGen, ["10K", "4"], { encoding: "utf8" })]);
+      for (const shape of ["chords2", "nested", "baretags", "strings", "tagargs", "realargs"])
+        inputs.push([`${shape}.tav`,
+          execFileSync(tavGen, ["--shape", shape, "4K", "4"], { encoding: "utf8" })]);
+    }
+    const s = await start();
+    let hovered = 0;
+    for (const [name, text] of inputs) {
+      const events = readerSpans(text);
+      if (events.some((e) => e.event === "error") || text.includes("\r")) continue;
+      const doc = `file:///work/${name}`;
+      await s.open(doc, text);
+      await s.diagnostics(doc);
+      const bytes = Buffer.from(text, "utf8");
+      let line = 0, lineStart = 0, scanned = 0;
+      for (const e of events) {
+        if ((e.event !== "note" && e.event !== "tag_start") || e.length === 0) continue;
+        for (; scanned < e.offset; ++scanned)
+          if (bytes[scanned] === 0x0a) [line, lineStart] = [line + 1, scanned + 1];
+        const character = bytes.subarray(lineStart, e.offset).toString("utf8").length;
+        const h = await s.conn.sendRequest("textDocument/hover",
+          { textDocument: { uri: doc }, position: { line, character } });
+        const what = `${name}:${line + 1}:${character + 1} (${e.event})`;
+        assert.ok(h !== null, `${what}: no hover`);
+        assert.doesNotMatch(hoverText(h), /: not read; the reader stopped/, what);
+        ++hovered;
+      }
+    }
+    assert.ok(hovered > (tavGen ? 3000 : 300), `only ${hovered} events hovered`);
+    assert.equal(await s.stop(), 0);
+  });
 
 test("hover on a note: written and effective durations, dots, accidentals, octaves",
   async () => {

@@ -315,6 +315,61 @@ TEST(MusicalWarnings, SayWhereAndWhat) {
   EXPECT_FALSE(tav::score::is_warning_code("no-tie"));
 }
 
+// Asked lazily, a note's place is asked only where its bar may run over; a meter changed
+// after the last note of a sequence is what such a guess cannot see, and it says so.
+TEST(MusicalWarnings, AskNotesPlacesLazily) {
+  struct Case {
+    const char* source;
+    bool missed;            // the lazy checker says it lacked a place
+    const char* last_text;  // the warning at the last note ("" none)
+  };
+  const Case cases[] = {
+      {"[ \\meter<2,4> c | c c c ]", false,
+       "the last bar (bar 2) holds 3/4, more than the meter 2/4"},
+      {"[ \\meter<4,4> c | c c c \\meter<2,4> ]", true,
+       "the last bar (bar 2) holds 3/4, more than the meter 2/4"},
+      {"[ \\meter<4,4> c | c c c ]", false, ""},
+      {"[ c c c \\meter<2,4> ]", false, ""},  // no bar line: no last bar to check
+  };
+  tav::reader r;
+  struct Locator {
+    tav::reader* r;
+    int asked = 0;
+  };
+  auto locate = [](void* p) {
+    auto* l = static_cast<Locator*>(p);
+    ++l->asked;
+    tav_span s = l->r->current_span();
+    return tav::score::Span{static_cast<uint64_t>(s.offset), static_cast<uint64_t>(s.length),
+                            s.line, s.column};
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.source);
+    Locator lazyAt{&r}, eagerAt{&r};
+    tav::score::WarningChecker lazy(+locate, &lazyAt), eager(+locate, &eagerAt);
+    lazy.set_lazy_places(true);
+    r.parse_buffer(k.source, lazy);
+    lazy.finish();
+    r.parse_buffer(k.source, eager);
+    eager.finish();
+    EXPECT_EQ(lazy.missed_place(), k.missed);
+    EXPECT_FALSE(eager.missed_place());
+    EXPECT_LT(lazyAt.asked, eagerAt.asked);
+    if (!*k.last_text) {
+      for (const auto& w : eager.warnings()) EXPECT_NE(w.message.rfind("the last bar", 0), 0u);
+      continue;
+    }
+    ASSERT_FALSE(eager.warnings().empty());
+    const tav::score::Warning& last = eager.warnings().back();
+    EXPECT_EQ(last.message, k.last_text);
+    EXPECT_EQ(last.span.column, 23);  // at the last note, the third c after the bar line
+    ASSERT_EQ(lazy.warnings().size(), eager.warnings().size());
+    if (!k.missed) {
+      EXPECT_EQ(lazy.warnings().back().span.offset, last.span.offset);
+    }
+  }
+}
+
 TEST(MusicalWarnings, KeepAtMostTheirLimit) {
   std::string many = "[ ";
   for (std::size_t i = 0; i < tav::score::WarningChecker::kMaxWarnings + 5; ++i)
@@ -335,6 +390,27 @@ TEST(MusicalWarnings, KeepAtMostTheirLimit) {
   ASSERT_EQ(quiet.warnings().size(), 1u);
   EXPECT_STREQ(quiet.warnings()[0].code, "tie");
   EXPECT_EQ(quiet.dropped(), 0u);
+
+  // A lower limit keeps the first ones, the same as without it, and counts the rest.
+  tav::score::WarningChecker few;
+  few.set_limit(3);
+  r.parse_buffer("[ \\meter<2,4> c \\tempo<0> c c | c | \\tempo<0> c c c | c c c ]", few);
+  few.finish();
+  tav::score::WarningChecker all;
+  r.parse_buffer("[ \\meter<2,4> c \\tempo<0> c c | c | \\tempo<0> c c c | c c c ]", all);
+  all.finish();
+  // The tempo, bar 1 (long), bar 2 (short), the tempo, bar 3 (long), the last bar.
+  ASSERT_EQ(all.warnings().size(), 6u);
+  ASSERT_EQ(few.warnings().size(), 3u);
+  EXPECT_EQ(few.dropped(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_STREQ(few.warnings()[i].code, all.warnings()[i].code);
+    EXPECT_EQ(few.warnings()[i].message, all.warnings()[i].message);
+  }
+  few.set_limit(tav::score::WarningChecker::kMaxWarnings + 1);  // no more than kMaxWarnings
+  r.parse_buffer(many, few);
+  few.finish();
+  EXPECT_EQ(few.warnings().size(), tav::score::WarningChecker::kMaxWarnings);
 }
 
 // The guide's section "What the tags mean" has a row for every known tag, with the table's

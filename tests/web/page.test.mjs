@@ -333,6 +333,73 @@ describe('the page', () => {
     await tab(was);
   });
 
+  test('answers that come late, of a text since put in whole or since edited', async () => {
+    // A text whose error lies past the end of the next one, which has none.
+    const first = '[ c d e f g a h c d e ? ]';
+    const second = '[ c d e ]';
+    const errorsBefore = scriptErrors.length;
+    const diagnostics = () => page.evaluate('__tav.editor.diagnostics()');
+    const scoredNow = "__tav.state.scoreKey?.split(':')[0] === String(__tav.state.version)";
+    const settled = async () => {
+      await page.evaluate('__tav.reader.release(); __tav.scorer.release()');
+      await page.evaluate('__t.settle(undefined)');
+      await settleScore();
+    };
+    // The score of the new text comes while its parse is late: the errors of the text before
+    // are not put on it, and its score is the one shown.
+    await edit(Buffer.from(first));
+    await settleScore();
+    await page.evaluate(`__tav.reader.hold(); __tav.editor.text = ${JSON.stringify(second)};
+      __t.until(() => ${scoredNow} && !__tav.state.scoring, 'score')`);
+    assert.deepEqual(await diagnostics(), [], 'no diagnostic of the text before');
+    await settled();
+    let s = await shown();
+    assert.deepEqual(s.notes, ['0:60', '0:62', '0:64'], 'the score of the text put in');
+    assert.deepEqual([s.errors, s.diagnostics], [[], []]);
+
+    // A parse of the text before, answered after a text was put in whole: dropped.
+    await edit(Buffer.from(first));
+    await page.evaluate(`(async () => {
+      __tav.reader.hold();
+      const v = __tav.editor.view;
+      v.dispatch({ changes: { from: 0, insert: ' ' } });
+      __tav.editor.text = ${JSON.stringify(second)};
+      await __t.until(() => __tav.reader.held.length >= 1, 'answer');
+      __tav.reader.release(1);
+    })()`);
+    assert.deepEqual(await diagnostics(), [], 'the late answer of another text is not shown');
+    await settled();
+    s = await shown();
+    assert.deepEqual([s.errors, s.diagnostics, s.notes], [[], [], ['0:60', '0:62', '0:64']]);
+
+    // A parse and a score answered after edits: the errors carried to their places in the text
+    // as it is now, the score of the older text not shown.
+    await edit(Buffer.from(first));
+    await settleScore();
+    const late = await page.evaluate(`(async () => {
+      __tav.reader.hold();
+      __tav.scorer.hold();
+      const v = __tav.editor.view;
+      v.dispatch({ changes: { from: 2, insert: 'e ' } });
+      await __t.until(() => __tav.reader.held.length >= 1 && __tav.scorer.held.length >= 1,
+        'answer');
+      v.dispatch({ changes: [{ from: 0, insert: '%\\n' }, { from: 6, to: 8 }] });
+      __tav.reader.release(1);
+      __tav.scorer.release(1);
+      return { text: __tav.editor.text, diagnostics: __tav.editor.diagnostics(),
+        scored: ${scoredNow} };
+    })()`);
+    assert.equal(late.text, '%\n[ e c e f g a h c d e ? ]');
+    assert.deepEqual(late.diagnostics.map((d) => late.text.slice(d.from, d.to)), ['?']);
+    assert.equal(late.scored, false, 'the score of the text before the last edit is not shown');
+    await settled();
+    s = await shown();
+    assert.deepEqual(s.diagnostics.map((d) => [d.text, d.offset]), [['?', late.text.indexOf('?')]]);
+    assert.deepEqual(s.notes, ['0:60', '0:60', '0:62', '0:64', '0:64', '0:64', '0:65', '0:67',
+      '0:69', '0:71']);
+    assert.deepEqual(scriptErrors.slice(errorsBefore), [], 'no script error');
+  });
+
   test('a bar too long in 3/4: a warning underline and its entry in the problems list',
     async () => {
     const text = '[ \\meter<3,4> c d e f | g a h ]';

@@ -49,19 +49,21 @@ namespace {
 struct Collect {
   tav_reader* reader = nullptr;
   const std::atomic<bool>* interrupt = nullptr;
+  std::chrono::steady_clock::time_point deadline{};
+  uint32_t events = 0;
   bool interrupted = false;
   std::vector<Problem> errors;
   std::size_t total = 0;
   std::size_t limit = 0;
   score::WarningChecker warnings;
   std::string_view in;
-  explicit Collect(std::string_view input)
-      : warnings([this] {
-          tav_span s = tav_reader_span(reader);
-          return score::Span{static_cast<uint64_t>(s.offset), static_cast<uint64_t>(s.length),
-                             s.line, s.column};
-        }),
-        in(input) {}
+  explicit Collect(std::string_view input) : warnings(locate, this), in(input) {}
+
+  static score::Span locate(void* self) {
+    tav_span s = tav_reader_span(static_cast<Collect*>(self)->reader);
+    return score::Span{static_cast<uint64_t>(s.offset), static_cast<uint64_t>(s.length), s.line,
+                       s.column};
+  }
 };
 
 Span span_of(const tav_span& s) {
@@ -114,9 +116,17 @@ int on_error(void* user, const tav_error* e) {
 
 // Every event goes to the warning checker; a set interrupt flag stops the parse there.
 Collect* co(void* u) { return static_cast<Collect*>(u); }
+// The clock is looked at once in this many events: a look costs about as much as an event.
+constexpr uint32_t kEventsPerClockLook = 1024;
+
 int go_on(void* u) {
   Collect* c = co(u);
   if (c->interrupt && c->interrupt->load(std::memory_order_relaxed)) {
+    c->interrupted = true;
+    return TAV_STOP;
+  }
+  if (c->deadline != std::chrono::steady_clock::time_point{} &&
+      ++c->events % kEventsPerClockLook == 0 && std::chrono::steady_clock::now() >= c->deadline) {
     c->interrupted = true;
     return TAV_STOP;
   }
@@ -178,10 +188,6 @@ Problem warning_problem(std::string_view in, const score::Warning& w) {
 
 std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_t* total,
                               Checks checks, bool* finished) {
-  Collect c(in);
-  c.limit = limit;
-  c.interrupt = checks.interrupt;
-  if (finished) *finished = true;
   tav_handlers h = TAV_HANDLERS_INIT;
   h.error = on_error;
   if (checks.warnings) {
@@ -202,13 +208,29 @@ std::vector<Problem> diagnose(std::string_view in, std::size_t limit, std::size_
     p.message = "no memory left for a reader";
     return {p};
   }
-  c.reader = r.get();
-  tav_reader_set_handlers(r.get(), &h, &c);
-  tav_parse_buffer(r.get(), in.data(), in.size(), TAV_MODE_ALL);
-  if (c.interrupted) {
-    if (finished) *finished = false;
-    return {};
+  if (finished) *finished = true;
+  // The warning checker asks the places of notes only where it may need them; on the rare
+  // file where that was not enough, the input is read again with every place asked.
+  std::unique_ptr<Collect> run;
+  for (bool lazy : {true, false}) {
+    run = std::make_unique<Collect>(in);
+    Collect& c = *run;
+    c.limit = limit;
+    c.interrupt = checks.interrupt;
+    c.deadline = checks.deadline;
+    // No more warnings are shown than the limit: those beyond are only counted.
+    c.warnings.set_limit(limit);
+    c.warnings.set_lazy_places(lazy);
+    c.reader = r.get();
+    tav_reader_set_handlers(r.get(), &h, &c);
+    tav_parse_buffer(r.get(), in.data(), in.size(), TAV_MODE_ALL);
+    if (c.interrupted) {
+      if (finished) *finished = false;
+      return {};
+    }
+    if (!checks.warnings || !c.warnings.missed_place()) break;
   }
+  Collect& c = *run;
   if (checks.warnings) c.warnings.finish();
   std::vector<Problem> out = std::move(c.errors);
   std::size_t all = c.total + c.warnings.warnings().size() + c.warnings.dropped();

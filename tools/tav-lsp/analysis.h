@@ -6,6 +6,7 @@
 #define TAV_LSP_ANALYSIS_H
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -45,10 +46,12 @@ struct Problem {
 };
 
 // What a diagnosis looks for: the reader's errors always, the musical warnings on request
-// (they cost several times the parse); a set flag stops it (it then says it did not finish).
+// (they cost several times the parse); a set flag or the deadline passed stops it (it then
+// says it did not finish).
 struct Checks {
   bool warnings = true;
   const std::atomic<bool>* interrupt = nullptr;
+  std::chrono::steady_clock::time_point deadline{};  // none when left as it is
 };
 
 // The first `limit` problems of the input in order, and how many there are in all; false in

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -116,6 +117,21 @@ bool send(const std::vector<json>& out) {
   return true;
 }
 
+// Publications, already text.
+bool send(const std::vector<std::string>& out) {
+  static const bool times = std::getenv("TAV_LSP_TIMES") != nullptr;
+  for (const std::string& text : out) {
+    auto start = tav::lsp::Clock::now();
+    if (!tav::lsp::write_message(STDOUT_FILENO, text)) return false;
+    if (times && text.size() > 4096) {
+      using ms = std::chrono::duration<double, std::milli>;
+      std::fprintf(stderr, "tav-lsp: %zu bytes written in %.1f ms\n", text.size(),
+                   ms(tav::lsp::Clock::now() - start).count());
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 // Blocks this large and larger (a document's text, a message that carries one) are mapped
@@ -145,29 +161,31 @@ int main(int argc, char** argv) {
   reader.detach();  // it ends with the input; the process may end before it
   tav::lsp::Server server;
   std::vector<json> out;
+  std::vector<std::string> published;
   for (;;) {
     std::string body;
     bool have = false, closed = false;
     {
       std::unique_lock<std::mutex> lock(box.m);
       tav::lsp::Clock::time_point next;
-      out.clear();
-      bool pending = server.publish_due(out, &next);
-      if (!out.empty()) {
+      published.clear();
+      bool pending = server.publish_due(published, &next);
+      if (!published.empty()) {
         lock.unlock();
-        if (!send(out)) return 1;
+        if (!send(published)) return 1;
         continue;
       }
       auto ready = [&] { return !box.bodies.empty() || box.closed; };
       if (!ready()) {
         // Nothing to answer: the full checks still pending, given up when a message comes.
         lock.unlock();
-        bool done = server.check_pending(out, box.waiting);
-        if (!out.empty() && !send(out)) return 1;
+        published.clear();
+        bool done = server.check_pending(published, box.waiting);
+        if (!published.empty() && !send(published)) return 1;
 #ifdef __GLIBC__
-        if (!out.empty()) malloc_trim(0);  // what the check held goes back at once
+        if (!published.empty()) malloc_trim(0);  // what the check held goes back at once
 #endif
-        out.clear();
+        published.clear();
         lock.lock();
         if (!done || ready()) continue;
       }

@@ -4,6 +4,8 @@
 #include <tav/reader.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace tav::lsp {
 
@@ -199,6 +201,8 @@ json Server::initialize(const json& params) {
     const json& o = params["initializationOptions"];
     if (o.contains("debounceMs") && o["debounceMs"].is_number_integer())
       debounce_ = std::chrono::milliseconds(std::clamp<int64_t>(o["debounceMs"], 0, 10000));
+    if (o.contains("fullCheckBudgetMs") && o["fullCheckBudgetMs"].is_number_integer())
+      budget_ = std::chrono::milliseconds(std::clamp<int64_t>(o["fullCheckBudgetMs"], 0, 10000));
   }
   json types = json::array();
   for (const char* n : kTokenClassNames) types.push_back(n);
@@ -238,46 +242,96 @@ void Document::edited(std::size_t from, std::size_t to, std::size_t length) {
 }
 
 namespace {
-json problem_json(const Problem& p) {
-  return json{{"severity", static_cast<int>(p.severity)},
-              {"code", p.code},
-              {"source", "tav"},
-              {"message", p.message}};
+
+// The diagnostics' message is written out as text: a thousand diagnostics as JSON values
+// cost more than their check's warnings (a map per object, a string per key). The strings
+// are escaped by nlohmann-json as its dump() would, and the keys stand in the order it
+// writes them (sorted), so that the text is what dump() made of the same value.
+void put_string(std::string& o, const std::string& s) {
+  o += json(s).dump(-1, ' ', false, json::error_handler_t::replace);
 }
+
+void put_position(std::string& o, Position p) {
+  o += "{\"character\":";
+  o += std::to_string(p.character);
+  o += ",\"line\":";
+  o += std::to_string(p.line);
+  o += '}';
+}
+
+// One diagnostic: {"code","message","range","relatedInformation"?,"severity","source"}.
+void put_diagnostic(std::string& o, const std::string& code, const std::string& message,
+                    const std::string& range, const std::string& related, Severity severity) {
+  o += "{\"code\":";
+  put_string(o, code);
+  o += ",\"message\":";
+  put_string(o, message);
+  o += ",\"range\":";
+  o += range;
+  if (!related.empty()) {
+    o += ",\"relatedInformation\":[";
+    o += related;
+    o += ']';
+  }
+  o += ",\"severity\":";
+  o += std::to_string(static_cast<int>(severity));
+  o += ",\"source\":\"tav\"}";
+}
+
 }  // namespace
 
-json Server::kept(const Document& d, const KeptWarning& w) const {
-  return {{"severity", static_cast<int>(Severity::warning)},
-          {"code", w.code},
-          {"source", "tav"},
-          {"message", w.message},
-          {"range", {{"start", position(d, w.from)}, {"end", position(d, w.to)}}}};
+std::string Server::range_text(const Document& d, std::size_t from, std::size_t to) const {
+  std::string o = "{\"end\":";
+  put_position(o, d.text.position_of(to, encoding_));
+  o += ",\"start\":";
+  put_position(o, d.text.position_of(from, encoding_));
+  o += '}';
+  return o;
+}
+
+std::string Server::range_text(const Document& d, const ReaderInput& in, Span s) const {
+  std::size_t from = in.to_doc(s.offset);
+  return range_text(d, from, s.length ? in.to_doc_end(s.end()) : from);
 }
 
 // The publication for a document: a full check (errors and warnings), or its errors with the
-// kept warnings; null when an interrupted full check has nothing to say yet.
-json Server::diagnostics(const std::string& uri, Document& d, bool full,
-                         const std::atomic<bool>* waiting) {
+// kept warnings; empty when an interrupted full check has nothing to say yet.
+std::string Server::diagnostics(const std::string& uri, Document& d, bool full,
+                                const std::atomic<bool>* waiting, Clock::time_point deadline) {
+  Clock::time_point started = Clock::now();
   ReaderInput in(d.text.bytes());
   std::size_t total = 0;
   bool finished = true;
   Checks checks;
   checks.warnings = full;
   checks.interrupt = waiting;
+  checks.deadline = deadline;
   std::vector<Problem> problems = diagnose(in.view(), kMaxDiagnostics, &total, checks, &finished);
-  if (!finished) return nullptr;
-  json list = json::array();
+  if (!finished) return {};
+  Clock::time_point checked = Clock::now();
+  std::string uri_text;
+  put_string(uri_text, uri);
+  std::string list;  // the diagnostics, separated by commas
+  std::size_t listed = 0;
+  std::string last_range;  // of the last one listed, for the count of those left out
   auto add = [&](const Problem& p) {
-    json diag = problem_json(p);
-    diag["range"] = range(d, in, p.span);
-    if (!p.related.empty()) {
-      json rel = json::array();
-      for (const Related& r : p.related)
-        rel.push_back({{"location", {{"uri", uri}, {"range", range(d, in, r.span)}}},
-                       {"message", r.message}});
-      diag["relatedInformation"] = std::move(rel);
+    std::string related;
+    for (const Related& r : p.related) {
+      if (!related.empty()) related += ',';
+      related += "{\"location\":{\"range\":" + range_text(d, in, r.span) + ",\"uri\":";
+      related += uri_text;
+      related += "},\"message\":";
+      put_string(related, r.message);
+      related += '}';
     }
-    list.push_back(std::move(diag));
+    last_range = range_text(d, in, p.span);
+    if (listed++) list += ',';
+    put_diagnostic(list, p.code, p.message, last_range, related, p.severity);
+  };
+  auto add_kept = [&](const KeptWarning& w) {
+    last_range = range_text(d, w.from, w.to);
+    if (listed++) list += ',';
+    put_diagnostic(list, w.code, w.message, last_range, {}, Severity::warning);
   };
   if (full) {
     d.warnings.clear();
@@ -298,38 +352,56 @@ json Server::diagnostics(const std::string& uri, Document& d, bool full,
     std::size_t w = 0;
     for (const Problem& p : problems) {
       std::size_t at = in.to_doc(p.span.offset);
-      for (; w < d.warnings.size() && d.warnings[w].from < at && list.size() < kMaxDiagnostics;
-           ++w) {
-        list.push_back(kept(d, d.warnings[w]));
-      }
+      for (; w < d.warnings.size() && d.warnings[w].from < at && listed < kMaxDiagnostics; ++w)
+        add_kept(d.warnings[w]);
       add(p);
     }
-    for (; w < d.warnings.size() && list.size() < kMaxDiagnostics; ++w) {
-      list.push_back(kept(d, d.warnings[w]));
-    }
-    total = std::max(total + d.warnings.size(), list.size());
+    for (; w < d.warnings.size() && listed < kMaxDiagnostics; ++w) add_kept(d.warnings[w]);
+    total = std::max(total + d.warnings.size(), listed);
   }
-  if (total > list.size() && !list.empty()) {
-    json more = list.back();
-    more["severity"] = static_cast<int>(Severity::information);
-    more["code"] = "more";
-    more["message"] = std::to_string(total - list.size()) + " more problems not shown";
-    more.erase("relatedInformation");
-    list.push_back(std::move(more));
+  if (total > listed && listed) {
+    list += ',';
+    put_diagnostic(list, "more", std::to_string(total - listed) + " more problems not shown",
+                   last_range, {}, Severity::information);
   }
-  return {{"jsonrpc", "2.0"},
-          {"method", "textDocument/publishDiagnostics"},
-          {"params", {{"uri", uri}, {"version", d.version}, {"diagnostics", std::move(list)}}}};
+  std::string msg =
+      "{\"jsonrpc\":\"2.0\",\"method\":\"textDocument/publishDiagnostics\",\"params\":"
+      "{\"diagnostics\":[";
+  msg += list;
+  msg += "],\"uri\":";
+  msg += uri_text;
+  msg += ",\"version\":";
+  msg += std::to_string(d.version);
+  msg += "}}";
+  Clock::time_point built = Clock::now();
+  if (full) d.full_cost = built - started;
+  if (times_) {
+    using ms = std::chrono::duration<double, std::milli>;
+    std::fprintf(stderr, "tav-lsp: version %lld, %s: check %.1f ms, message %.1f ms\n",
+                 static_cast<long long>(d.version), full ? "errors and warnings" : "errors",
+                 ms(checked - started).count(), ms(built - checked).count());
+  }
+  return msg;
 }
 
-bool Server::publish_due(std::vector<json>& out, Clock::time_point* next) {
+bool Server::publish_due(std::vector<std::string>& out, Clock::time_point* next) {
   Clock::time_point now = Clock::now();
   bool any = false;
   for (auto& [uri, d] : docs_) {
     if (!d.dirty) continue;
     if (d.due <= now) {
-      bool quick = d.text.size() >= kQuickCheckBytes;
-      out.push_back(diagnostics(uri, d, !quick));
+      std::string msg;
+      bool large = d.text.size() >= kQuickCheckBytes;
+      if (!large) {
+        msg = diagnostics(uri, d, true);
+      } else if (d.full_cost != Clock::duration{} &&
+                 d.full_cost <= budget_ * kBudgetMargin.num / kBudgetMargin.den) {
+        msg = diagnostics(uri, d, true, nullptr, Clock::now() + budget_);
+        if (msg.empty()) d.full_cost = Clock::duration::max();  // errors first from now on
+      }
+      bool quick = msg.empty();
+      if (quick) msg = diagnostics(uri, d, false);
+      out.push_back(std::move(msg));
       d.dirty = false;
       d.full_pending = quick;
     } else if (!any || d.due < *next) {
@@ -340,11 +412,11 @@ bool Server::publish_due(std::vector<json>& out, Clock::time_point* next) {
   return any;
 }
 
-bool Server::check_pending(std::vector<json>& out, const std::atomic<bool>& waiting) {
+bool Server::check_pending(std::vector<std::string>& out, const std::atomic<bool>& waiting) {
   for (auto& [uri, d] : docs_) {
     if (!d.full_pending || d.dirty) continue;
-    json msg = diagnostics(uri, d, true, &waiting);
-    if (msg.is_null()) return false;  // a message came first
+    std::string msg = diagnostics(uri, d, true, &waiting);
+    if (msg.empty()) return false;  // a message came first
     out.push_back(std::move(msg));
     d.full_pending = false;
   }

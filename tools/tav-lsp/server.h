@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,10 +24,23 @@ using Clock = std::chrono::steady_clock;
 // that a burst of keystrokes costs one parse; the client may set another ("debounceMs" in
 // its initialization options).
 constexpr std::chrono::milliseconds kDefaultDebounce{10};
-// Documents at least this large get their errors first, with the warnings of the last full
+// Documents smaller than this get their errors and warnings at once, in well under the time
+// of a keystroke. Larger ones get their errors first, with the warnings of the last full
 // check moved along with the edits, and the full check (several times the parse) when no
-// message is waiting; smaller ones get both at once, in well under the time of a keystroke.
+// message is waiting; but once a full check of theirs took no longer than kBudgetMargin of
+// kFullCheckBudget, they are given one that must end within it: when it does, one
+// publication has both.
 constexpr std::size_t kQuickCheckBytes = 128 * 1024;
+// The time a full check (and its message) may take for the diagnostics of a change to come
+// within 50 ms of it, the default debounce time included; the client may set another
+// ("fullCheckBudgetMs"; 0: always the errors first).
+constexpr std::chrono::milliseconds kFullCheckBudget{40};
+// The share of the budget a full check's last cost may take for the next one to be tried:
+// one that runs out costs the budget before the errors come, so a cost near it is not tried.
+struct Ratio {
+  int64_t num, den;
+};
+constexpr Ratio kBudgetMargin{3, 4};
 // Diagnostics published for one document at most; editors slow down with many more, and the
 // first ones are those worth reading. The last one says how many were left out.
 constexpr std::size_t kMaxDiagnostics = 1000;
@@ -41,9 +55,12 @@ struct KeptWarning {
 struct Document {
   Text text;
   int64_t version = 0;
-  bool dirty = true;              // diagnostics not published for this text yet
-  bool full_pending = false;      // its errors are out, its warnings not yet
-  Clock::time_point due;          // when to publish them
+  bool dirty = true;          // diagnostics not published for this text yet
+  bool full_pending = false;  // its errors are out, its warnings not yet
+  Clock::time_point due;      // when to publish them
+  // How long its last full check took, from the start of the parse to the message built;
+  // zero before the first one, the largest duration when one ran out of the budget.
+  Clock::duration full_cost{};
   std::vector<Problem> problems;  // those of the last full check that have fixes
   int64_t problems_version = -1;
   std::vector<KeptWarning> warnings;
@@ -58,10 +75,11 @@ class Server {
   // (responses and notifications).
   void handle(json& msg, std::vector<json>& out);
   // Publishes the diagnostics that are due; the time of the next one, if any.
-  bool publish_due(std::vector<json>& out, Clock::time_point* next);
+  // (Publications come as their text.)
+  bool publish_due(std::vector<std::string>& out, Clock::time_point* next);
   // Runs the full checks still pending, until the flag says a message is waiting; true when
   // none is left.
-  bool check_pending(std::vector<json>& out, const std::atomic<bool>& waiting);
+  bool check_pending(std::vector<std::string>& out, const std::atomic<bool>& waiting);
   bool exit_requested() const noexcept { return exit_; }
   int exit_code() const noexcept { return shutdown_ ? 0 : 1; }
 
@@ -70,10 +88,12 @@ class Server {
   void notification(const std::string& method, json& params, std::vector<json>& out);
   json initialize(const json& params);
   Document* doc(const json& params);
-  json diagnostics(const std::string& uri, Document& d, bool full,
-                   const std::atomic<bool>* waiting = nullptr);
+  std::string diagnostics(const std::string& uri, Document& d, bool full,
+                          const std::atomic<bool>* waiting = nullptr,
+                          Clock::time_point deadline = Clock::time_point{});
   json range(const Document& d, const ReaderInput& in, Span s) const;
-  json kept(const Document& d, const KeptWarning& w) const;
+  std::string range_text(const Document& d, std::size_t from, std::size_t to) const;
+  std::string range_text(const Document& d, const ReaderInput& in, Span s) const;
   json position(const Document& d, std::size_t doc_offset) const;
   std::size_t offset(const Document& d, const json& pos) const;
 
@@ -88,6 +108,9 @@ class Server {
   std::map<std::string, Document> docs_;
   Encoding encoding_ = Encoding::utf16;
   std::chrono::milliseconds debounce_ = kDefaultDebounce;
+  std::chrono::milliseconds budget_ = kFullCheckBudget;
+  // TAV_LSP_TIMES set: what each publication cost, on standard error (bench/lsp.sh).
+  bool times_ = std::getenv("TAV_LSP_TIMES") != nullptr;
   bool initialized_ = false, shutdown_ = false, exit_ = false;
 };
 

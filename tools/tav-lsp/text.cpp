@@ -27,6 +27,16 @@ Text::Text(std::string bytes) : bytes_(std::move(bytes)) { index(); }
 
 void Text::assign(std::string bytes) {
   bytes_ = std::move(bytes);
+  // A text taken over from the JSON parser holds up to twice its size (its buffer grew by
+  // doubling as the string was read): it keeps its bytes and room for the edits to come, so
+  // that typing does not double it either.
+  std::size_t room = bytes_.size() / kSlackDivisor;
+  if (bytes_.capacity() - bytes_.size() > 2 * room) {
+    std::string kept;
+    kept.reserve(bytes_.size() + room);
+    kept.assign(bytes_);
+    bytes_.swap(kept);
+  }
   index();
 }
 

@@ -24,6 +24,9 @@ struct Position {
 // A document's lines end at "\n", "\r\n" or a lone "\r", as the protocol counts them.
 class Text {
  public:
+  // Room for edits kept beyond the bytes of a text given to assign(): an eighth of them.
+  static constexpr std::size_t kSlackDivisor = 8;
+
   explicit Text(std::string bytes = {});
 
   const std::string& bytes() const noexcept { return bytes_; }
