@@ -804,13 +804,27 @@ TAV_INLINE int fastMatch(TokenValue* lval, Reader* R, As as, char* p) {
     lval->str = barText();
     nameStarts(R, tok);
     t = as(TAGNAME);
-  } else if (k & kDigit) {  // a number without a suffix or a fraction
+  } else if (k & kDigit) {  // a number, or a duration in milliseconds or seconds
     uint32_t v = static_cast<uint32_t>(*tok - '0');
     for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
       v = v * 10u + d;
-    if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return as(general());
-    lval->num = tv_wrap32(v);
+    if (q == S.lim) return as(general());
     t = as(NUMBER);
+    if (*q == 'm' || *q == 's' || *q == '.') {  // decided by the byte after, when it is held
+      char* r = q + 1;
+      if (r == S.lim || r + 1 - tok >= kMatchLimit) return as(general());
+      if (*q == '.') {
+        if (cls(*r) & kDigit) return as(general());  // a real; else the "." follows
+      } else if (*q == 's') {  // seconds
+        v *= 1000u;
+        q = r;
+        t = as(ABSDUR);
+      } else if (*r == 's') {  // milliseconds; else the "m" begins the next token
+        q = r + 1;
+        t = as(ABSDUR);
+      }
+    }
+    lval->num = tv_wrap32(v);
   } else if (*tok == '(' && *q != '*' && q != S.lim) {  // "(", not a comment
     t = as('(');
   } else if (*tok == '<') {  // an argument list begins: the general rules take it from here
