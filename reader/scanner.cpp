@@ -518,8 +518,14 @@ int lexSequence(Reader* R, TokenValue* lval) {
         unknownCharacter(R, tok);
         break;
       }
-      case '%':  // a line comment, not counted
-        return switchTo(R, SEQUENCE_LINE_COMMENT, p + 1);
+      case '%': {  // a line comment, not counted; passed over here when its line end is held
+        ++p;
+        auto* nl = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(S.lim - p)));
+        if (!nl) return switchTo(R, SEQUENCE_LINE_COMMENT, p);
+        lineEnd(R, nl + 1);
+        p = nl + 1;
+        break;
+      }
       default:  // the end of the held input, or any other byte
         if (!otherByte(R, tok, p)) return endOfInput(R, p);
         break;
@@ -705,6 +711,46 @@ bool initialise(Reader* R) {
   return true;
 }
 
+// The frequent tokens of an argument list, after at most one space and held with the byte
+// after them, as lexArgs takes them: its character tokens, its end, plain numbers, unit words
+// and identifiers; 0 for anything else, which lexArgs takes. Like the sequence's fast path,
+// it leaves the count to the general rules.
+TAV_INLINE int argsToken(Reader* R, TokenValue* lval) {
+  Scanner& S = R->scan;
+  char* p = S.pos;
+  uint32_t blank = *p == ' ' ? 1 : 0;
+  char* tok = p + blank;
+  char* q = tok + 1;
+  int t;
+  switch (*tok) {
+    case '+':
+    case '-':
+    case ',':
+    case '=': t = static_cast<unsigned char>(*tok); break;
+    case '>':  // the argument list ends
+      S.cond = IN_SEQUENCE;
+      t = '>';
+      break;
+    default: {
+      if (cls(*tok) & kIdStart) {  // a unit word, or an identifier
+        while (cls(*q) & kWord) ++q;
+        if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return 0;
+        t = isUnit(tok, q - tok) ? UNIT : IDENT;
+        break;
+      }
+      if (!(cls(*tok) & kDigit)) return 0;
+      uint32_t v = static_cast<uint32_t>(*tok - '0');
+      for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9;
+           ++q)
+        v = v * 10u + d;
+      if (q == S.lim || *q == '.') return 0;
+      lval->num = tv_wrap32(v);
+      t = NUMBER;
+    }
+  }
+  return fastToken(R, t, tok, q);
+}
+
 // Every condition but IN_SEQUENCE, the first call of a parse, and its abandoning; the rest of
 // lexAgain's token when a rule of IN_SEQUENCE changed the condition (gapNoted). Where the gap
 // before the token returned starts (the end of the last token) is noted with that token, for
@@ -713,6 +759,8 @@ bool initialise(Reader* R) {
   Scanner& S = R->scan;
   if (R->run.status != TAV_OK) return ABANDON;  // stopped, or ended by a fatal condition
   if (S.offFastPath && !initialise(R)) return ABANDON;
+  if (S.cond == IN_ARGS && !gapNoted)
+    if (int t = argsToken(R, lval)) return t;
   settleCount(R);
   if (!gapNoted) S.gapFrom = S.pos;
   for (;;) {
@@ -746,14 +794,12 @@ bool initialise(Reader* R) {
 
 }  // namespace
 
-// Whether the next token may take a fast path: in the condition given (IN_SEQUENCE or IN_ARGS),
-// and not sent the general way. The two fields stand side by side and are read as one word, one
-// test for every token.
-template <int16_t kCondition>
+// Whether the next token may take the fast path: in IN_SEQUENCE, and not sent the general way.
+// The two fields stand side by side and are read as one word, one test for every token.
 inline bool onFastPath(const Scanner& S) {
   static_assert(offsetof(Scanner, offFastPath) == offsetof(Scanner, cond) + sizeof(int16_t),
                 "the start condition and the fast path's flag are one word");
-  static constexpr int16_t kOpen[2] = {kCondition, 0};
+  static constexpr int16_t kOpen[2] = {IN_SEQUENCE, 0};
   uint32_t want, now;
   std::memcpy(&want, kOpen, sizeof want);
   std::memcpy(&now, reinterpret_cast<const char*>(&S) + offsetof(Scanner, cond), sizeof now);
@@ -844,46 +890,10 @@ TAV_INLINE int fastMatch(TokenValue* lval, Reader* R, As as, char* p) {
   return fastToken(R, t, tok, q);
 }
 
-// The frequent tokens of an argument list, after at most one space: its character tokens, its
-// end, and plain numbers; whatever else comes goes to lexOther.
-template <class As>
-TAV_INLINE int fastArgs(TokenValue* lval, Reader* R, As as) {
-  Scanner& S = R->scan;
-  char* p = S.pos;
-  uint32_t blank = *p == ' ' ? 1 : 0;
-  char* tok = p + blank;
-  char* q = tok + 1;
-  int t;
-  switch (*tok) {
-    case '+':
-    case '-':
-    case ',':
-    case '=': t = as(static_cast<unsigned char>(*tok)); break;
-    case '>':  // the argument list ends
-      S.cond = IN_SEQUENCE;
-      t = as('>');
-      break;
-    default: {
-      if (!(cls(*tok) & kDigit)) return as(lexOther(R, lval));
-      uint32_t v = static_cast<uint32_t>(*tok - '0');
-      for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9;
-           ++q)
-        v = v * 10u + d;
-      if (q == S.lim || *q == '.') return as(lexOther(R, lval));
-      lval->num = tv_wrap32(v);
-      t = as(NUMBER);
-    }
-  }
-  return fastToken(R, t, tok, q);
-}
-
 template <class As>
 TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
   Scanner& S = R->scan;
-  if (!onFastPath<IN_SEQUENCE>(S)) {
-    if (onFastPath<IN_ARGS>(S)) return fastArgs(lval, R, as);
-    return as(lexOther(R, lval));
-  }
+  if (!onFastPath(S)) return as(lexOther(R, lval));
   return fastMatch<false>(lval, R, as, S.pos);
 }
 

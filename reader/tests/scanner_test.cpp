@@ -319,7 +319,8 @@ TEST(Scanner, FastPathAgreesWithTheGeneralRules) {
                           ".",     "..",         "'",        "-",     "#",    "&",   "1",
                           "42",    "4294967297", "12ms",     "5s",    "1.5",  "7.",  "<",
                           ">",     "\"s\"",      "%c\n",     "~",     "\x01", "]",   "[",
-                          "m",     "s",          "3m",       "4.",    "\n\n"};
+                          "m",     "s",          "3m",       "4.",    "\n\n", "%",   "mm",
+                          "size"};
   std::mt19937 rng(17);
   for (int round = 0; round < 300; ++round) {
     std::string text = "[";
