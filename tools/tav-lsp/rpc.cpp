@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -55,36 +56,52 @@ bool read_line(int fd, std::string& line) {
 
 }  // namespace
 
-ReadStatus read_message(int fd, std::string& body) {
+ReadStatus read_header(int fd, std::size_t& length) {
   std::string line;
-  long long length = -1;
+  long long given = -1;
   for (;;) {
     if (!read_line(fd, line)) return ReadStatus::end;
     if (line.empty()) {
-      if (length < 0) continue;  // blank lines before a header
+      if (given < 0) continue;  // blank lines before a header
       break;
     }
     static const char kLength[] = "content-length:";
     if (line.size() > sizeof kLength - 1 &&
         strncasecmp(line.c_str(), kLength, sizeof kLength - 1) == 0) {
       char* end = nullptr;
-      length = std::strtoll(line.c_str() + sizeof kLength - 1, &end, 10);
-      if (length < 0) return ReadStatus::end;
+      given = std::strtoll(line.c_str() + sizeof kLength - 1, &end, 10);
+      if (given < 0) return ReadStatus::end;
     }
   }
+  length = static_cast<std::size_t>(given);
+  if (length <= kMaxMessage) return ReadStatus::message;
+  Body body(fd, length);
+  return body.finish() ? ReadStatus::skipped : ReadStatus::end;
+}
+
+bool Body::done() {
+  if (left_ == 0 || cut_) return true;
   Input& in = input();
-  std::size_t want = static_cast<std::size_t>(length);
-  bool keep = want <= kMaxMessage;
-  body.clear();
-  if (keep) body.reserve(want);
-  while (want) {
-    if (in.pos == in.len && !fill(fd, in)) return ReadStatus::end;
-    std::size_t take = std::min(want, in.len - in.pos);
-    if (keep) body.append(in.buf + in.pos, take);
+  if (in.pos == in.len && !fill(fd_, in)) cut_ = true;
+  return cut_;
+}
+
+char Body::peek() { return done() ? '\0' : input().buf[input().pos]; }
+
+void Body::next() {
+  if (done()) return;
+  ++input().pos;
+  --left_;
+}
+
+bool Body::finish() {
+  Input& in = input();
+  while (!done()) {
+    std::size_t take = std::min(left_, in.len - in.pos);
     in.pos += take;
-    want -= take;
+    left_ -= take;
   }
-  return keep ? ReadStatus::message : ReadStatus::skipped;
+  return !cut_;
 }
 
 namespace {
