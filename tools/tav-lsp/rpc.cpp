@@ -10,14 +10,12 @@
 
 namespace tav::lsp {
 
-namespace {
+Input& input() {
+  static Input in;
+  return in;
+}
 
-// Reads of standard input go through one buffer that lives as long as the program.
-struct Input {
-  char buf[65536];
-  std::size_t pos = 0, len = 0;
-  bool eof = false;
-};
+namespace {
 
 bool fill(int fd, Input& in) {
   if (in.eof) return false;
@@ -32,11 +30,6 @@ bool fill(int fd, Input& in) {
     in.eof = true;
     return false;
   }
-}
-
-Input& input() {
-  static Input in;
-  return in;
 }
 
 // One header line without its line end; false at the end of the input.
@@ -79,26 +72,15 @@ ReadStatus read_header(int fd, std::size_t& length) {
   return body.finish() ? ReadStatus::skipped : ReadStatus::end;
 }
 
-bool Body::done() {
-  if (left_ == 0 || cut_) return true;
-  Input& in = input();
-  if (in.pos == in.len && !fill(fd_, in)) cut_ = true;
-  return cut_;
-}
-
-char Body::peek() { return done() ? '\0' : input().buf[input().pos]; }
-
-void Body::next() {
-  if (done()) return;
-  ++input().pos;
-  --left_;
+bool Body::refill() {
+  if (!fill(fd_, in_)) cut_ = true;
+  return !cut_;
 }
 
 bool Body::finish() {
-  Input& in = input();
   while (!done()) {
-    std::size_t take = std::min(left_, in.len - in.pos);
-    in.pos += take;
+    std::size_t take = std::min(left_, in_.len - in_.pos);
+    in_.pos += take;
     left_ -= take;
   }
   return !cut_;

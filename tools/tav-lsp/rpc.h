@@ -13,6 +13,14 @@ namespace tav::lsp {
 // broken header must not make the server allocate what it says.
 constexpr std::size_t kMaxMessage = std::size_t{1} << 30;
 
+// Reads of standard input go through one buffer that lives as long as the program.
+struct Input {
+  char buf[65536];
+  std::size_t pos = 0, len = 0;
+  bool eof = false;
+};
+Input& input();
+
 enum class ReadStatus { message, end, skipped };
 
 // Reads one message's header from fd and gives its body's length; `end` at the end of the
@@ -24,7 +32,7 @@ ReadStatus read_header(int fd, std::size_t& length);
 // byte without the whole of it being held first.
 class Body {
  public:
-  Body(int fd, std::size_t length) : fd_(fd), left_(length) {}
+  Body(int fd, std::size_t length) : fd_(fd), left_(length), in_(input()) {}
   Body(const Body&) = delete;
   Body& operator=(const Body&) = delete;
 
@@ -63,11 +71,17 @@ class Body {
   bool finish();
 
  private:
-  bool done();
-  char peek();
-  void next();
+  bool done() { return left_ == 0 || cut_ || (in_.pos == in_.len && !refill()); }
+  char peek() { return done() ? '\0' : in_.buf[in_.pos]; }
+  void next() {
+    if (done()) return;
+    ++in_.pos;
+    --left_;
+  }
+  bool refill();  // false, and the body cut, when the input has ended
   int fd_;
   std::size_t left_;
+  Input& in_;
   bool cut_ = false;  // the input ended early
 };
 
