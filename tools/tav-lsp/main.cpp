@@ -53,7 +53,9 @@ class MovingBuilder {
   bool key(json::string_t& k) {
     key_ = &(*open_.back())[k];
     if (!reserved_ && length_ >= kReserveFrom) {
-      k.reserve(length_);  // no string in the message is longer than the message
+      // No string in the message is longer than the message; a document's text taken over
+      // keeps the rest, and the room for edits its document keeps, without another copy.
+      k.reserve(length_ + length_ / tav::lsp::Text::kSlackDivisor);
       reserved_ = true;
     }
     return true;
