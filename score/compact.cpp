@@ -3,8 +3,12 @@
 #include "compact.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <new>
+#include <stdexcept>
+#include <string>
 
 namespace tav::score {
 
@@ -13,6 +17,11 @@ namespace {
 // Every array is indexed with 32 bits; kNone is never a valid index.
 template <class T>
 void pushChecked(BlockArray<T>& v, const T& x) {
+  if (v.size() >= kNone - 1) throw std::bad_alloc();
+  v.push_back(x);
+}
+
+void pushChecked(NoteStore& v, const CompactNote& x) {
   if (v.size() >= kNone - 1) throw std::bad_alloc();
   v.push_back(x);
 }
@@ -52,9 +61,73 @@ uint32_t CompactDocument::Strings::intern(std::string_view s) {
   return static_cast<uint32_t>(list_.size() - 1);
 }
 
+// --- Notes ----------------------------------------------------------------------------------------
+
+NoteStore& NoteStore::operator=(NoteStore&& o) noexcept {
+  if (this == &o) return *this;
+  if (file_) std::fclose(file_);
+  memory_ = std::move(o.memory_);
+  file_ = o.file_;
+  o.file_ = nullptr;
+  tail_ = std::move(o.tail_);
+  filled_ = o.filled_;
+  size_ = o.size_;
+  for (int k = 0; k < 2; ++k) pages_[k] = std::move(o.pages_[k]);
+  o.filled_ = o.size_ = 0;
+  o.memory_ = BlockArray<CompactNote>();
+  return *this;
+}
+
+NoteStore::~NoteStore() {
+  if (file_) std::fclose(file_);
+}
+
+bool NoteStore::spill() {
+  if (file_ || size_) return file_ != nullptr;  // only an empty store starts spilling
+  file_ = std::tmpfile();
+  if (!file_) return false;
+  tail_.reset(new CompactNote[kBlock]);
+  return true;
+}
+
+namespace {
+[[noreturn]] void spillFailed(const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+// A block's place in the file, for fseek (whose offsets are longs).
+long blockOffset(std::size_t block) {
+  constexpr std::size_t kBytes = NoteStore::kBlock * sizeof(CompactNote);
+  if (block > static_cast<std::size_t>(LONG_MAX) / kBytes) {
+    errno = EFBIG;
+    spillFailed("temporary file of the notes");
+  }
+  return static_cast<long>(block * kBytes);
+}
+}  // namespace
+
+void NoteStore::flush() {
+  errno = 0;
+  if (std::fseek(file_, blockOffset(filled_ >> kShift), SEEK_SET) != 0 ||
+      std::fwrite(tail_.get(), sizeof(CompactNote), kBlock, file_) != kBlock)
+    spillFailed("writing the temporary file of the notes");
+  filled_ += kBlock;
+}
+
+void NoteStore::load(std::size_t block) const {
+  std::swap(pages_[0], pages_[1]);
+  if (pages_[0].block == block) return;
+  if (!pages_[0].notes) pages_[0].notes.reset(new CompactNote[kBlock]);
+  pages_[0].block = SIZE_MAX;
+  errno = 0;
+  if (std::fseek(file_, blockOffset(block), SEEK_SET) != 0 ||
+      std::fread(pages_[0].notes.get(), sizeof(CompactNote), kBlock, file_) != kBlock)
+    spillFailed("reading the temporary file of the notes");
+  pages_[0].block = block;
+}
+
 // --- Lookups -------------------------------------------------------------------------------------
 
-uint32_t CompactDocument::chord_of(uint32_t note) const noexcept {
+uint32_t CompactDocument::chord_of(uint32_t note) const {
   if (note >= notes_.size() || !notes_[note].in_chord()) return kNone;
   // The last chord whose first note is at or before this one.
   std::size_t lo = 0, hi = chords_.size();
@@ -71,13 +144,13 @@ uint32_t CompactDocument::chord_of(uint32_t note) const noexcept {
   return kNone;
 }
 
-int32_t CompactDocument::voice_of(uint32_t note) const noexcept {
+int32_t CompactDocument::voice_of(uint32_t note) const {
   uint32_t c = chord_of(note);
   if (c == kNone) return -1;
   return voices_[chords_[c].first_voice + (note - chords_[c].first_note)];
 }
 
-Fraction CompactDocument::chord_end(uint32_t chord) const noexcept {
+Fraction CompactDocument::chord_end(uint32_t chord) const {
   const CompactChord& c = chords_[chord];
   Fraction start = c.start(), end = start;
   for (uint32_t k = 0; k < c.note_count; ++k) {
@@ -90,6 +163,7 @@ Fraction CompactDocument::chord_end(uint32_t chord) const noexcept {
 // --- The collector -------------------------------------------------------------------------------
 
 CompactCollector::CompactCollector(CompactOptions options) : options_(options) {
+  if (options_.spill_notes) doc_.notes_.spill();
   doc_.strings_.intern("");  // id 0: the empty string
   doc_.bar_ = doc_.strings_.intern("\\bar");
 }
@@ -101,7 +175,8 @@ void CompactCollector::ensureSequence() {
 void CompactCollector::mark(MarkKind kind, uint32_t index) {
   if (index >> Mark::kIndexBits) throw std::bad_alloc();  // beyond what a mark can name
   uint32_t what = static_cast<uint32_t>(kind) << Mark::kIndexBits | index;
-  pushChecked(doc_.marks_, Mark{what, static_cast<uint32_t>(doc_.notes_.size())});
+  if (options_.keep_order)
+    pushChecked(doc_.marks_, Mark{what, static_cast<uint32_t>(doc_.notes_.size())});
   ++events_;
 }
 
@@ -119,6 +194,7 @@ void CompactCollector::operator()(const tav::sequence_begin&) {
   voice_ = -1;
   open_.clear();
   position_ = Fraction();
+  positionAtNote_ = false;
 }
 
 void CompactCollector::operator()(const tav::sequence_end&) {
@@ -147,7 +223,8 @@ void CompactCollector::operator()(const tav::note& n) {
     ++c.note_count;
     pushChecked(doc_.voices_, voice_ < 0 ? 0 : voice_);
   } else {
-    position_ = r.end();
+    lastNote_ = r;  // its end is the position, worked out when an error needs it
+    positionAtNote_ = true;
   }
   pushChecked(doc_.notes_, r);
   ++events_;
@@ -180,6 +257,7 @@ void CompactCollector::operator()(const tav::chord_end& e) {
   c.closed = 1;
   mark(MarkKind::chord_end, chord_);
   position_ = doc_.chord_end(chord_);
+  positionAtNote_ = false;
   chord_ = kNone;
   voice_ = -1;
 }
@@ -187,12 +265,18 @@ void CompactCollector::operator()(const tav::chord_end& e) {
 void CompactCollector::operator()(const tav::tag_start& t) {
   ensureSequence();
   CompactTag g{};
-  g.name = doc_.strings_.intern(t.name);
+  // Tags of one name often come in runs (bar lines): the last name is checked first.
+  if (lastTagName_ == kNone || doc_.text(lastTagName_) != t.name)
+    lastTagName_ = doc_.strings_.intern(t.name);
+  g.name = lastTagName_;
   g.number = t.number;
   g.tagno = t.tagno;
   g.first_arg = static_cast<uint32_t>(doc_.args_.size());
   g.start = g.end = g.before = t.position;
-  if (chord_ == kNone) position_ = Fraction::of(t.position);
+  if (chord_ == kNone) {
+    position_ = Fraction::of(t.position);
+    positionAtNote_ = false;
+  }
   pushChecked(doc_.tags_, g);
   uint32_t index = static_cast<uint32_t>(doc_.tags_.size() - 1);
   open_.push_back(Open{index, events_, chord_ != kNone});
@@ -237,7 +321,10 @@ void CompactCollector::operator()(const tav::tag_end& e) {
     t.before = e.before;
     t.closed = 1;
     t.holds_events = events_ > open_[k].events + 1;
-    if (!open_[k].inChord) position_ = Fraction::of(e.position);
+    if (!open_[k].inChord) {
+      position_ = Fraction::of(e.position);
+      positionAtNote_ = false;
+    }
     uint32_t index = open_[k].tag;
     open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(k));
     mark(MarkKind::tag_end, index);
@@ -259,6 +346,10 @@ void CompactCollector::operator()(const tav::error& e) {
   r.sequence = kNone;
   if (inSequence_) {
     r.sequence = static_cast<uint32_t>(doc_.sequences_.size() - 1);
+    if (positionAtNote_) {
+      position_ = lastNote_.end();
+      positionAtNote_ = false;
+    }
     r.position = chord_ != kNone ? doc_.chords_[chord_].start() : position_;
   } else if (doc_.outside_errors_++ >= options_.outside_errors) {
     return;  // counted only

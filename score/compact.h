@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,78 @@ struct CompactNote {
   Fraction end(bool* exact = nullptr) const noexcept {
     return Fraction::add(start(), length(), exact);
   }
+};
+
+// The notes of a document, by index: in memory, or (after spill()) in a temporary file, with
+// the block being filled and the two blocks read last kept in memory, so that a document
+// of any length holds its notes in a few hundred kilobytes. Reading a spilled note that the
+// file cannot give back throws std::runtime_error.
+class NoteStore {
+ public:
+  static constexpr std::size_t kShift = BlockArray<CompactNote>::kShift;
+  static constexpr std::size_t kBlock = BlockArray<CompactNote>::kBlock;
+
+  NoteStore() = default;
+  NoteStore(NoteStore&& o) noexcept { *this = std::move(o); }
+  NoteStore& operator=(NoteStore&& o) noexcept;
+  NoteStore(const NoteStore&) = delete;
+  NoteStore& operator=(const NoteStore&) = delete;
+  ~NoteStore();
+
+  // From here on, filled blocks go to a temporary file. False (and the notes stay in
+  // memory) when none can be made.
+  bool spill();
+  bool spilled() const noexcept { return file_ != nullptr; }
+
+  std::size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  CompactNote operator[](std::size_t i) const {
+    if (!file_) return memory_[i];
+    if (i >= filled_) return tail_[i - filled_];
+    std::size_t b = i >> kShift;
+    if (pages_[0].block != b) load(b);
+    return pages_[0].notes[i & (kBlock - 1)];
+  }
+  CompactNote back() const { return (*this)[size_ - 1]; }
+  void push_back(const CompactNote& n) {
+    if (!file_) memory_.push_back(n);
+    else if (size_ - filled_ == kBlock) flush();
+    if (file_) tail_[size_ - filled_] = n;
+    ++size_;
+  }
+
+  class const_iterator {
+   public:
+    const_iterator(const NoteStore* s, std::size_t i) noexcept : s_(s), i_(i) {}
+    CompactNote operator*() const { return (*s_)[i_]; }
+    const_iterator& operator++() noexcept {
+      ++i_;
+      return *this;
+    }
+    bool operator!=(const const_iterator& o) const noexcept { return i_ != o.i_; }
+    bool operator==(const const_iterator& o) const noexcept { return i_ == o.i_; }
+
+   private:
+    const NoteStore* s_;
+    std::size_t i_;
+  };
+  const_iterator begin() const noexcept { return const_iterator(this, 0); }
+  const_iterator end() const noexcept { return const_iterator(this, size_); }
+
+ private:
+  struct Page {
+    std::size_t block = SIZE_MAX;
+    std::unique_ptr<CompactNote[]> notes;
+  };
+  void flush();
+  void load(std::size_t block) const;  // into pages_[0], the other one moved to pages_[1]
+
+  BlockArray<CompactNote> memory_;  // every note while not spilled
+  std::FILE* file_ = nullptr;
+  std::unique_ptr<CompactNote[]> tail_;  // notes [filled_, size_) once spilled
+  std::size_t filled_ = 0;               // notes in the file
+  std::size_t size_ = 0;
+  mutable Page pages_[2];
 };
 
 struct CompactChord {
@@ -197,7 +270,7 @@ class CompactDocument {
     return SequenceView(*this, static_cast<uint32_t>(i));
   }
 
-  const BlockArray<CompactNote>& notes() const noexcept { return notes_; }
+  const NoteStore& notes() const noexcept { return notes_; }
   const BlockArray<CompactChord>& chords() const noexcept { return chords_; }
   const BlockArray<CompactTag>& tags() const noexcept { return tags_; }
   const BlockArray<CompactArg>& args() const noexcept { return args_; }
@@ -212,10 +285,14 @@ class CompactDocument {
   std::string_view text(uint32_t id) const noexcept { return strings_.get(id); }
 
   // The chord a note belongs to (kNone outside chords) and its voice, from 0 (-1 outside).
-  uint32_t chord_of(uint32_t note) const noexcept;
-  int32_t voice_of(uint32_t note) const noexcept;
+  uint32_t chord_of(uint32_t note) const;
+  int32_t voice_of(uint32_t note) const;
+  // The voice of a note of the given chord (chord_of(note) == chord).
+  int32_t voice_in(uint32_t chord, uint32_t note) const noexcept {
+    return voices_[chords_[chord].first_voice + (note - chords_[chord].first_note)];
+  }
   // A chord's end: its start plus its longest note (never before its start).
-  Fraction chord_end(uint32_t chord) const noexcept;
+  Fraction chord_end(uint32_t chord) const;
   bool is_bar(const CompactTag& t) const noexcept { return t.name == bar_; }
 
   bool has_result() const noexcept { return has_result_; }
@@ -251,7 +328,7 @@ class CompactDocument {
   };
 
   BlockArray<SequenceRange> sequences_;
-  BlockArray<CompactNote> notes_;
+  NoteStore notes_;
   BlockArray<CompactChord> chords_;
   BlockArray<int32_t> voices_;  // of the notes of chords
   BlockArray<CompactTag> tags_;
@@ -269,6 +346,12 @@ class CompactDocument {
 struct CompactOptions {
   // Errors outside every sequence beyond this many are only counted.
   std::size_t outside_errors = SIZE_MAX;
+  // The notes go to a temporary file as they come (see NoteStore), for a writer that reads
+  // them back a sequence at a time.
+  bool spill_notes = false;
+  // The marks (the order of chords and tags among the notes, CompactDocument::marks() and
+  // SequenceView::for_each_item). Without them for_each_item gives only the notes.
+  bool keep_order = true;
 };
 
 // A handler for tav::reader that records every event into a CompactDocument, in the order
@@ -313,6 +396,9 @@ class CompactCollector {
   std::vector<Open> open_;  // tags of the current sequence not yet ended, inner last
   uint64_t events_ = 0;     // notes and marks recorded
   Fraction position_;       // the running time position of the current sequence
+  CompactNote lastNote_{};  // when positionAtNote_, the position is this note's end
+  bool positionAtNote_ = false;
+  uint32_t lastTagName_ = kNone;  // the name of the last tag
   bool inSequence_ = false;
 };
 

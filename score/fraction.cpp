@@ -21,6 +21,20 @@ uint64_t gcd64(uint64_t a, uint64_t b) noexcept {
   return a;
 }
 
+// The trailing zero bits of v != 0: one instruction where the compiler has it.
+int trailingZeros64(uint64_t v) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_ctzll(v);
+#else
+  int n = 0;
+  while ((v & 1) == 0) {
+    ++n;
+    v >>= 1;
+  }
+  return n;
+#endif
+}
+
 uint64_t magnitude(int64_t v) noexcept {
   return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
 }
@@ -168,14 +182,20 @@ static Fraction fromWide(bool negative, U128 n, U128 d, bool* exact) noexcept {
 }
 
 Fraction Fraction::of(int64_t n, int64_t d, bool* exact) noexcept {
+  if (d > 0 && (d & (d - 1)) == 0 && n != 0 && n != INT64_MIN) {
+    // A positive power of two, as most durations and positions have: the common factors of
+    // two, found at once, divide both exactly.
+    int z = trailingZeros64(static_cast<uint64_t>(n) | static_cast<uint64_t>(d));
+    int64_t a = static_cast<int64_t>(magnitude(n) >> z);  // below 2^63: n is not INT64_MIN
+    return raw(n < 0 ? -a : a, d >> z);
+  }
   if (d == 0 || n == 0) return Fraction();
   uint64_t a = magnitude(n), b = magnitude(d);
   bool negative = (n < 0) != (d < 0);
   if ((b & (b - 1)) == 0) {  // a power of two, as most durations and positions are
-    while (((a | b) & 1) == 0) {
-      a >>= 1;
-      b >>= 1;
-    }
+    int z = trailingZeros64(a | b);  // the common factors of two: b's, or fewer
+    a >>= z;
+    b >>= z;
   } else {
     uint64_t g = gcd64(a, b);
     a /= g;
@@ -222,6 +242,12 @@ Fraction Fraction::div(Fraction a, Fraction b, bool* exact) noexcept {
   }
   if (a.num_ == 0) return Fraction();
   bool negative = (a.num_ < 0) != (b.num_ < 0);
+  uint64_t an = magnitude(a.num_), bn = magnitude(b.num_);
+  uint64_t ad = static_cast<uint64_t>(a.den_), bd = static_cast<uint64_t>(b.den_);
+  if (an < kSmall && bn < kSmall && ad < kSmall && bd < kSmall) {  // products below 2^62
+    int64_t n = static_cast<int64_t>(an * bd);
+    return of(negative ? -n : n, static_cast<int64_t>(ad * bn));
+  }
   return fromWide(negative, wide(magnitude(a.num_), static_cast<uint64_t>(b.den_)),
                   wide(static_cast<uint64_t>(a.den_), magnitude(b.num_)), exact);
 }
@@ -245,7 +271,7 @@ int64_t Fraction::floor() const noexcept {
   return q;
 }
 
-int64_t Fraction::round() const noexcept {
+int64_t Fraction::roundFraction() const noexcept {
   int64_t f = floor();
   int64_t r = num_ % den_;
   if (r < 0) r += den_;

@@ -44,7 +44,8 @@ class Fraction {
   }
 
   int64_t floor() const noexcept;
-  int64_t round() const noexcept;  // to the nearest integer, halves upwards
+  // To the nearest integer, halves upwards; a whole number (the common case of ticks) as is.
+  int64_t round() const noexcept { return den_ == 1 ? num_ : roundFraction(); }
   double to_double() const noexcept {
     return static_cast<double>(num_) / static_cast<double>(den_);
   }
@@ -70,6 +71,7 @@ class Fraction {
 
  private:
   static int compareCross(Fraction a, Fraction b) noexcept;  // of the same sign
+  int64_t roundFraction() const noexcept;                     // round() of a non-integer
   static constexpr Fraction raw(int64_t n, int64_t d) noexcept {
     Fraction f;
     f.num_ = n;

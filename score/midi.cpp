@@ -181,6 +181,50 @@ bool before(const Event& a, const Event& b) {
   return a.order < b.order;
 }
 
+// Sorts v when each event lies at most kNearby places after its place in order (the note-offs
+// of a chord, in the order of their starts, are out of order by the chord's size at most);
+// false when one lies further, with v in some order, to be sorted.
+constexpr std::size_t kNearby = 64;
+bool nearlySorted(std::vector<Event>& v) {
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    if (!before(v[i], v[i - 1])) continue;
+    Event x = v[i];
+    std::size_t j = i;
+    for (; j > 0 && before(x, v[j - 1]); --j) {
+      if (i - j >= kNearby) {
+        v[j] = x;  // the events stay those of v, in another order
+        return false;
+      }
+      v[j] = v[j - 1];
+    }
+    v[j] = x;
+  }
+  return true;
+}
+
+// The three sorted lists in one order (the order is total: no two events are equal).
+std::vector<Event> merged(const std::vector<Event>& a, const std::vector<Event>& b,
+                          const std::vector<Event>& c) {
+  std::vector<Event> out(a.size() + b.size() + c.size());
+  std::size_t i = 0, j = 0, k = 0, n = 0;
+  while (j < b.size() && k < c.size()) {
+    const Event& x = before(c[k], b[j]) ? c[k] : b[j];
+    if (i < a.size() && before(a[i], x)) {
+      out[n++] = a[i++];
+    } else {
+      out[n++] = x;
+      if (&x == &c[k]) ++k;
+      else ++j;
+    }
+  }
+  std::vector<Event> rest(b.size() - j + c.size() - k);
+  std::merge(b.begin() + static_cast<std::ptrdiff_t>(j), b.end(),
+             c.begin() + static_cast<std::ptrdiff_t>(k), c.end(), rest.begin(), before);
+  std::merge(a.begin() + static_cast<std::ptrdiff_t>(i), a.end(), rest.begin(), rest.end(),
+             out.begin() + static_cast<std::ptrdiff_t>(n), before);
+  return out;
+}
+
 void putVarLen(std::string& out, uint32_t v) {  // v <= kMaxDelta
   char buf[4];
   int n = 0;
@@ -225,17 +269,36 @@ void trackChunk(std::string& out, const std::vector<Event>& events,
     putVarLen(out, static_cast<uint32_t>(d));
     last = tick;
   };
+  // The common case, a channel event after a delta of one quantity, is gathered in a buffer
+  // and appended a buffer at a time.
+  constexpr std::size_t kBuffer = 512;
+  constexpr std::size_t kLongest = 4 + 3;  // a quantity and a channel event's bytes
+  char buf[kBuffer];
+  std::size_t n = 0;
   for (const Event& e : events) {
     uint64_t d = static_cast<uint64_t>(e.tick - last);
-    if (e.size && d < 0x80) {  // the common case: a one-byte delta and a channel event
-      char b[4] = {static_cast<char>(d), e.bytes[0], e.bytes[1], e.bytes[2]};
-      out.append(b, 1 + e.size);
+    if (e.size && d <= kMaxDelta) {
+      if (n + kLongest > kBuffer) {
+        out.append(buf, n);
+        n = 0;
+      }
+      if (d >= uint64_t{1} << 21) buf[n++] = static_cast<char>(0x80 | (d >> 21));
+      if (d >= uint64_t{1} << 14) buf[n++] = static_cast<char>(0x80 | ((d >> 14) & 0x7F));
+      if (d >= uint64_t{1} << 7) buf[n++] = static_cast<char>(0x80 | ((d >> 7) & 0x7F));
+      buf[n] = static_cast<char>(d & 0x7F);
+      buf[n + 1] = e.bytes[0];
+      buf[n + 2] = e.bytes[1];
+      buf[n + 3] = e.bytes[2];
+      n += 1 + e.size;
       last = e.tick;
       continue;
     }
+    out.append(buf, n);
+    n = 0;
     delta(e.tick);
     out += bytesOf(e, metas);
   }
+  out.append(buf, n);
   delta(std::max(endTick, last));
   out += "\xFF\x2F";
   out += '\0';
@@ -300,7 +363,7 @@ struct Track {
   Fraction afterP;    // the position after it
   Fraction plainEnd;  // where its notes that do not last real time end
   std::vector<Timer> timers;
-  Fraction key;                      // its place in the queue
+  Fraction key;                      // the tick of its next step (its place in the queue)
   uint64_t generation = 0;           // of its entry in the queue; older entries are stale
   std::vector<Fraction> start, end;  // exact ticks of every note
   std::vector<Fraction> chordStart;  // exact ticks of every chord
@@ -325,6 +388,7 @@ class Writer {
       : opt_(o),
         rep_(r),
         K_(int64_t{4} * o.ppqn),
+        k_(int64_t{4} * o.ppqn),
         tempo_(tempoOf(o.tempo) ? tempoOf(o.tempo) : 500000, o.ppqn) {}
 
   // The whole document: its tracks in time order together.
@@ -374,6 +438,9 @@ class Writer {
   const MidiOptions& opt_;
   MidiReport& rep_;
   Fraction K_;  // ticks per whole note
+  int64_t k_;   // the same, at most 4 * 32767 < 2^17
+  Fraction tickAt(Fraction a, Fraction x, Fraction p) const;
+  Fraction tickOfFractions(Fraction a, Fraction x, Fraction p) const;
   TempoMap tempo_;
   std::vector<Track> tracks_;
   // The tracks by the tick of their next step (then by number), the earliest on top. A track
@@ -447,6 +514,7 @@ void Writer::prepare(Track& t, const Sequence& s) {
   t.seq = &s;
   // Notes, chords and tags each come in document order: merged, not sorted.
   std::vector<Item> notes, chords, tags;
+  notes.reserve(s.notes.size());
   for (std::size_t i = 0; i < s.notes.size(); ++i)
     if (s.notes[i].chord < 0)
       notes.push_back({Item::kNote, static_cast<int32_t>(i), s.notes[i].order});
@@ -470,14 +538,35 @@ void Writer::prepare(Track& t, const Sequence& s) {
   t.chordStart.assign(s.chords.size(), Fraction());
 }
 
+// a + (x - p) * K_: the tick of position x for a track at tick a and position p. In 64-bit
+// integers when that is the exact value: a whole, the denominators of x and p dividing K_, and
+// the numerators below 2^31, so that each product is below 2^48 and the sum below 2^63 (the
+// fractions would hold the same whole number); otherwise with the fractions.
+inline Fraction Writer::tickAt(Fraction a, Fraction x, Fraction p) const {
+  constexpr int64_t kTerm = int64_t{1} << 31, kTick = int64_t{1} << 62;
+  if (a.is_integer() && a.num() > -kTick && a.num() < kTick && k_ % x.den() == 0 &&
+      k_ % p.den() == 0 && x.num() > -kTerm && x.num() < kTerm && p.num() > -kTerm &&
+      p.num() < kTerm)
+    return Fraction(a.num() + x.num() * (k_ / x.den()) - p.num() * (k_ / p.den()));
+  return tickOfFractions(a, x, p);
+}
+
+// Out of line, so that the integer path above stays small enough to be inlined.
+#if defined(__GNUC__) || defined(__clang__)
+__attribute__((noinline))
+#endif
+Fraction Writer::tickOfFractions(Fraction a, Fraction x, Fraction p) const {
+  return a + (x - p) * K_;
+}
+
 // The tick of the track's next step: the end of what it waits for, or its next item's place.
 Fraction Writer::keyOf(const Track& t) const {
   if (t.waiting) return waitEnd(t);
   const Item& it = t.items[t.next];
   const Sequence& s = *t.seq;
-  if (it.kind == Item::kNote) return t.T + (s.notes[it.index].start - t.P) * K_;
-  if (it.kind == Item::kChord) return t.T + (s.chords[it.index].start - t.P) * K_;
-  return t.T + (s.tags[it.index].start - t.P) * K_;
+  if (it.kind == Item::kNote) return tickAt(t.T, s.notes[it.index].start, t.P);
+  if (it.kind == Item::kChord) return tickAt(t.T, s.chords[it.index].start, t.P);
+  return tickAt(t.T, s.tags[it.index].start, t.P);
 }
 
 Fraction Writer::waitEnd(const Track& t) const {
@@ -498,7 +587,8 @@ void Writer::finishWait(Track& t) {
   t.T = e;
 }
 
-// One note's time: its end now, or a timer when it lasts real time.
+// One note's time: its end now, or a timer when it lasts real time. The track's key is its
+// keyOf, taken since its last step.
 void Writer::step(Track& t) {
   if (t.waiting) {
     finishWait(t);
@@ -520,17 +610,17 @@ void Writer::step(Track& t) {
       t.end[n] = at;  // no time at all
       return at;
     }
-    t.end[n] = at + note.length * K_;
+    t.end[n] = tickAt(at, note.length, Fraction());
     return t.end[n];
   };
   if (it.kind == Item::kNote) {
     const Note& note = s.notes[it.index];
-    Fraction at = t.T + (note.start - t.P) * K_;
+    Fraction at = t.key;  // tickAt(t.T, note.start, t.P), as keyOf found
     t.plainEnd = place(it.index, at);
     t.afterP = note.end;
   } else if (it.kind == Item::kChord) {
     const Chord& c = s.chords[it.index];
-    Fraction at = t.T + (c.start - t.P) * K_;
+    Fraction at = t.key;  // tickAt(t.T, c.start, t.P)
     t.chordStart[it.index] = at;
     t.plainEnd = at;
     for (int32_t k = 0; k < c.note_count; ++k) {
@@ -543,12 +633,12 @@ void Writer::step(Track& t) {
     while (t.next < t.items.size() && t.items[t.next].kind == Item::kTag &&
            s.tags[t.items[t.next].index].chord == it.index) {
       const Tag& g = s.tags[t.items[t.next++].index];
-      tagAt(t, g, at + (g.start - c.start) * K_);
+      tagAt(t, g, tickAt(at, g.start, c.start));
     }
   } else {
     const Tag& g = s.tags[it.index];
-    Fraction at = g.chord >= 0 ? t.chordStart[g.chord] + (g.start - s.chords[g.chord].start) * K_
-                               : t.T + (g.start - t.P) * K_;
+    Fraction at = g.chord >= 0 ? tickAt(t.chordStart[g.chord], g.start, s.chords[g.chord].start)
+                               : tickAt(t.T, g.start, t.P);
     tagAt(t, g, at);
     return;
   }
@@ -981,15 +1071,10 @@ void Writer::noteEvents(Track& t, std::size_t channel) {
   // The meta events, the note-ons and the note-offs each come nearly in order: each sorted
   // (where it is not), then merged; the order is total, so this is the order of one sort.
   for (std::vector<Event>* v : {&t.events, &ons, &offs})
-    if (!std::is_sorted(v->begin(), v->end(), before)) std::sort(v->begin(), v->end(), before);
-  std::vector<Event> notes(ons.size() + offs.size());
-  std::merge(ons.begin(), ons.end(), offs.begin(), offs.end(), notes.begin(), before);
+    if (!nearlySorted(*v)) std::sort(v->begin(), v->end(), before);
+  t.events = merged(t.events, ons, offs);
   std::vector<Event>().swap(ons);
   std::vector<Event>().swap(offs);
-  std::vector<Event> all(t.events.size() + notes.size());
-  std::merge(t.events.begin(), t.events.end(), notes.begin(), notes.end(), all.begin(), before);
-  t.events = std::move(all);
-  std::vector<Event>().swap(notes);
   int sounding[128] = {};
   std::size_t kept = 0;
   for (const Event& e : t.events) {
@@ -1071,7 +1156,7 @@ void Writer::streamTrack(const Sequence& s, std::size_t index, std::string& out)
   prepare(t, s);
   bool first = true;
   while (!t.done()) {
-    Fraction key = keyOf(t);
+    Fraction key = t.key = keyOf(t);
     if (first || Fraction::compare(key, reached_) > 0) reached_ = key;
     first = false;
     step(t);

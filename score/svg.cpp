@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "formats/pieces.h"
 #include "score/compact.h"
 #include "score/stats.h"
 #include "score/vocabulary.h"
@@ -104,12 +106,7 @@ void appendInt(std::string& out, int64_t v) {
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   out.append(buf, static_cast<std::size_t>(r.ptr - buf));
 }
-void appendFraction(std::string& out, Fraction f) {
-  appendInt(out, f.num());
-  if (f.den() == 1) return;
-  out += '/';
-  appendInt(out, f.den());
-}
+void appendFraction(std::string& out, Fraction f);
 
 // Text appended to a string through a pointer into room made beforehand (the hot path of
 // the picture: one element per note). Every piece makes sure of its room first.
@@ -163,6 +160,78 @@ class Room {
   char* end_ = nullptr;
 };
 
+// The note elements are written into a buffer with the digit tables of the trace lines.
+// An integer as std::to_chars writes it (p has room for 20 characters and 8 of scratch).
+inline char* putInt(char* p, int64_t v) {
+  if (v >= INT32_MIN && v <= INT32_MAX) return pieces::num(p, static_cast<int32_t>(v));
+  return std::to_chars(p, p + 24, v).ptr;
+}
+inline char* putFraction(char* p, Fraction f) {
+  p = putInt(p, f.num());
+  if (f.den() == 1) return p;
+  *p++ = '/';
+  return putInt(p, f.den());
+}
+// A coordinate as text::format_real writes it with two decimals: v * 100 rounded to an
+// integer, unless it lies near a half or is large (text::format_real decides those).
+inline char* putReal(char* p, double v) {
+  constexpr double kLimit = 1e11;  // hundredths up to this write their whole part in 32 bits
+  double s = v * 100;
+  if (std::fabs(s) < kLimit) {
+    double whole = static_cast<double>(static_cast<int64_t>(s));  // floor: exact below 2^53
+    if (whole > s) whole -= 1;
+    double frac = s - whole;
+    if (!(std::fabs(frac - 0.5) <= std::fabs(s) * 1e-15 + 1e-300)) {
+      int64_t n = static_cast<int64_t>(frac < 0.5 ? whole : whole + 1);
+      if (n == 0) {
+        *p++ = '0';
+        return p;
+      }
+      uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+      uint64_t units = a / 100;
+      unsigned cents = static_cast<unsigned>(a - units * 100);
+      if (n < 0) *p++ = '-';
+      p = pieces::num(p, static_cast<int32_t>(units));
+      if (cents) {
+        const char* d = pieces::kGroups.digits[cents];  // "0" and the two digits
+        p[0] = '.';
+        p[1] = d[1];
+        p[2] = d[2];
+        p += d[2] == '0' ? 2 : 3;
+      }
+      return p;
+    }
+  }
+  return p + text::format_real(p, v, 2);
+}
+inline char* putText(char* p, std::string_view s) {
+  std::memcpy(p, s.data(), s.size());
+  return p + s.size();
+}
+template <std::size_t N>
+inline char* putLit(char* p, const char (&s)[N]) {
+  std::memcpy(p, s, N - 1);
+  return p + N - 1;
+}
+
+void appendFraction(std::string& out, Fraction f) {
+  char buf[64];
+  out.append(buf, static_cast<std::size_t>(putFraction(buf, f) - buf));
+}
+
+template <std::size_t N>
+inline void addLit(std::string& out, const char (&s)[N]) {
+  out.append(s, N - 1);
+}
+
+// The text of a note element that depends only on its key, made once per key of a lane: three
+// pieces one after the other in a lane's arena of text.
+//   ' data-key="60" data-start="', '" y="12.5" width="', '" height="5"><title>c1 '
+struct KeyText {
+  uint32_t at = 0;  // where the first piece begins
+  uint32_t key = 0, y = 0, tail = 0;  // the pieces' lengths, key 0 while not made
+};
+
 std::string tagLabel(const CompactDocument& d, const CompactTag& t) {
   std::string s(d.text(t.name));
   if (t.number) s += ":" + std::to_string(t.number);
@@ -208,6 +277,23 @@ std::optional<TimeSignature> meterOf(const CompactDocument& d, const CompactTag&
   return time_signature(g);
 }
 
+// A note's start and end in doubles, accurate to a few units of their last place, when its
+// fractions are small enough that the exact end is start + written * (1, 3/2 or 7/4) with
+// nothing rounded or wrapped; false otherwise.
+constexpr int32_t kSmallTerms = int32_t{1} << 24;
+bool estimate(const CompactNote& n, double e[2]) {
+  constexpr int32_t kSmall = kSmallTerms;
+  const tav_frac p = n.position, w = n.written;
+  if (!(p.den > 0 && p.den < kSmall && w.den > 0 && w.den < kSmall && w.num > -kSmall &&
+        w.num < kSmall))
+    return false;
+  static constexpr double kFactor[3] = {1, 1.5, 1.75};
+  const double factor = n.dots >= 0 && n.dots <= 2 ? kFactor[n.dots] : 1;
+  e[0] = static_cast<double>(p.num) / p.den;
+  e[1] = e[0] + static_cast<double>(w.num) / w.den * factor;
+  return true;
+}
+
 class SvgWriter {
  public:
   SvgWriter(const CompactDocument& d, const SvgOptions& o) : doc_(d), opt_(o) {}
@@ -237,14 +323,24 @@ class SvgWriter {
   double height() const;
   uint64_t outsideErrors() const;
   void cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top);
+  void writeNotes(std::string& out, std::size_t r, const Lane& l, const Cell& c, double keysTop,
+                  const std::string& seqAttr);
 
-  void num(std::string& out, double v) const { text::append_real(out, v, 2); }
-  void attr(std::string& out, const char* name, double v) const {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    num(out, v);
-    out += '"';
+  void num(std::string& out, double v) const {
+    char buf[text::kRealChars];
+    out.append(buf, static_cast<std::size_t>(putReal(buf, v) - buf));
+  }
+  template <std::size_t N>
+  void attr(std::string& out, const char (&name)[N], double v) const {
+    char buf[N + 4 + text::kRealChars];  // ' name="v"'
+    char* p = buf;
+    *p++ = ' ';
+    p = putText(p, std::string_view(name, N - 1));
+    *p++ = '=';
+    *p++ = '"';
+    p = putReal(p, v);
+    *p++ = '"';
+    out.append(buf, static_cast<std::size_t>(p - buf));
   }
   void attr(std::string& out, const char* name, std::string_view v) const {
     out += ' ';
@@ -264,6 +360,12 @@ class SvgWriter {
   std::vector<Fraction> starts_;          // rowStart of every row and of the end
   std::size_t beatsRow_ = SIZE_MAX;       // the row whose beat lines beats_ begin
   std::vector<std::string> beats_;
+  std::size_t beatsBytes_ = 0;  // their length in all
+  std::vector<KeyText> keyTexts_;  // of the lane being written
+  std::string keyArena_;           // their text
+  std::unordered_map<uint32_t, std::string> tagNames_;  // ' data-name="..."' by name
+  int64_t keyTextKey_ = 0;         // the key of keyTexts_[0] when there is no table
+  std::string scratch_;            // a note element being made
 };
 
 void SvgWriter::lanes() {
@@ -302,16 +404,23 @@ void SvgWriter::lanes() {
     std::stable_sort(l.meters.begin(), l.meters.end(),
                      [](const MeterSpan& a, const MeterSpan& b) { return a.start < b.start; });
     auto pos = [&](const WrittenBar& b) { return tags[b.tag].start_position(); };
-    if (!std::is_sorted(l.bars.begin(), l.bars.end(),
-                        [&](const WrittenBar& a, const WrittenBar& b) { return pos(a) < pos(b); }))
+    bool sorted = true;
+    Fraction last;
+    for (std::size_t k = 0; sorted && k < l.bars.size(); ++k) {
+      Fraction here = pos(l.bars[k]);
+      sorted = k == 0 || !(here < last);
+      last = here;
+    }
+    if (!sorted)
       std::sort(l.bars.begin(), l.bars.end(),
                 [&](const WrittenBar& a, const WrittenBar& b) { return pos(a) < pos(b); });
     l.bars.shrink_to_fit();
     uint32_t number = 1;
     for (std::size_t k = 0; k < l.bars.size(); ++k) {
       Fraction here = pos(l.bars[k]);
-      if (here.sign() > 0 && (k == 0 || here != pos(l.bars[k - 1]))) ++number;
+      if (here.sign() > 0 && (k == 0 || here != last)) ++number;
       l.bars[k].number = number;
+      last = here;
     }
     lanes_.push_back(std::move(l));
   }
@@ -343,13 +452,45 @@ void SvgWriter::timeRange() {
     first = false;
   };
   see(Fraction(), Fraction());
+  // Most notes, chords and tags lie well inside the range seen so far: their ends are worked
+  // out exactly only when an estimate in doubles cannot tell.
+  double lo = 0, hi = 0;  // t0_ and t1_ as doubles
+  auto inside = [&](double a, double b) {
+    double margin = 1e-9 * (std::fabs(a) + std::fabs(b) + std::fabs(lo) + std::fabs(hi) + 1);
+    return std::min(a, b) > lo + margin && std::max(a, b) < hi - margin;
+  };
+  auto seen = [&](Fraction a, Fraction b) {
+    see(a, b);
+    lo = t0_.to_double();
+    hi = t1_.to_double();
+  };
   for (const CompactNote& n : doc_.notes()) {
+    double e[2];
+    if (estimate(n, e) && inside(e[0], e[1])) continue;
     Fraction start = n.start();
-    see(start, Fraction::add(start, n.length()));
+    seen(start, Fraction::add(start, n.length()));
   }
-  for (uint32_t c = 0; c < doc_.chords().size(); ++c)
-    see(doc_.chords()[c].start(), doc_.chord_end(c));
-  for (const CompactTag& t : doc_.tags()) see(t.start_position(), t.end_position());
+  for (uint32_t c = 0; c < doc_.chords().size(); ++c) {
+    const CompactChord& ch = doc_.chords()[c];
+    // Its end is its start plus its longest note (of positive length).
+    bool estimated = ch.position.den > 0 && ch.position.den < kSmallTerms;
+    double start = static_cast<double>(ch.position.num) / ch.position.den, end = start;
+    for (uint32_t k = 0; estimated && k < ch.note_count; ++k) {
+      double e[2];
+      estimated = estimate(doc_.notes()[ch.first_note + k], e);
+      if (estimated) end = std::max(end, start + (e[1] - e[0]));
+    }
+    if (estimated && inside(start, end)) continue;
+    seen(ch.start(), doc_.chord_end(c));
+  }
+  for (const CompactTag& t : doc_.tags()) {
+    if (t.start.den > 0 && t.start.den < kSmallTerms && t.end.den > 0 &&
+        t.end.den < kSmallTerms &&
+        inside(static_cast<double>(t.start.num) / t.start.den,
+               static_cast<double>(t.end.num) / t.end.den))
+      continue;
+    seen(t.start_position(), t.end_position());
+  }
   for (const CompactError& e : doc_.errors())
     if (e.sequence != kNone) see(e.position, e.position);
   t0_ = min(t0_, Fraction());
@@ -395,13 +536,10 @@ void SvgWriter::buckets() {
   std::vector<std::vector<TagPiece>> pieces(rows_);         // of one lane, before their levels
   for (std::size_t li = 0; li < lanes_.size(); ++li) {
     SequenceView s = doc_.sequence(li);
-    for (uint32_t i = s.first_note(); i < s.end_note(); ++i) {
+    // A single row holds every note of the lane: they are not listed (see writeNotes).
+    for (uint32_t i = s.first_note(); rows_ > 1 && i < s.end_note(); ++i) {
       const CompactNote& n = notes[i];
       if (!n.sounding()) continue;
-      if (rows_ == 1) {  // one row holds everything
-        cells_[0][li].notes.push_back(i | kFirstPiece);
-        continue;
-      }
       Fraction start = n.start(), end = Fraction::add(start, n.length());
       std::size_t a = rowOf(start);
       std::size_t b = end > start ? rowOf(end) : a;
@@ -508,8 +646,99 @@ void SvgWriter::barsIn(const Lane& l, Fraction from, Fraction to, std::vector<Ba
   }
 }
 
-void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top) {
+void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const Cell& c,
+                           double keysTop, const std::string& seqAttr) {
   SequenceView s = doc_.sequence(static_cast<std::size_t>(l.index));
+  const double left = kMarginLeft, right = kMarginLeft + opt_.row_width;
+  // The keys' texts, made when first used (a lane of a very wide range makes them each time).
+  constexpr int64_t kMaxKeyTexts = 512;
+  const bool table = l.hi - l.lo < kMaxKeyTexts;
+  keyTexts_.assign(table ? static_cast<std::size_t>(l.hi - l.lo + 1) : 1, KeyText());
+  keyArena_.clear();
+  std::string heightText = "\" height=\"";
+  text::append_real(heightText, std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)), 2);
+  heightText += "\"><title>";
+  auto textOf = [&](int64_t key) -> const KeyText& {
+    KeyText& t = keyTexts_[table ? static_cast<std::size_t>(key - l.lo) : 0];
+    if (t.key && (table || keyTextKey_ == key)) return t;
+    keyTextKey_ = key;
+    if (!table) keyArena_.clear();
+    std::string& a = keyArena_;
+    t.at = static_cast<uint32_t>(a.size());
+    a += " data-key=\"";
+    appendInt(a, key);
+    a += "\" data-start=\"";
+    t.key = static_cast<uint32_t>(a.size() - t.at);
+    a += "\" y=\"";
+    text::append_real(a, keysTop + static_cast<double>(l.hi - key) * l.keyHeight +
+                             (l.keyHeight >= 3 ? 0.5 : 0), 2);
+    a += "\" width=\"";
+    t.y = static_cast<uint32_t>(a.size() - t.at - t.key);
+    a += heightText;
+    a += key_name(key);
+    a += ' ';
+    t.tail = static_cast<uint32_t>(a.size() - t.at - t.key - t.y);
+    return t;
+  };
+  // Bytes of a note element besides its key's texts: the literals, six fractions and
+  // integers of at most 20 characters, three coordinates (text::kRealChars at most).
+  constexpr std::size_t kNoteBytes = 192 + 10 * 28 + 3 * text::kRealChars;
+  uint32_t chord = kNone;  // the chord of the last note in a chord
+  // In a single row the cell holds every sounding note of the lane, each whole.
+  const bool whole = rows_ == 1;
+  const uint32_t endNote = whole ? s.end_note() : static_cast<uint32_t>(c.notes.size());
+  for (uint32_t at = whole ? s.first_note() : 0; at < endNote; ++at) {
+    uint32_t entry = whole ? at | kFirstPiece : c.notes[at];
+    bool first = entry & kFirstPiece;
+    uint32_t i = entry & ~kFirstPiece;
+    const CompactNote n = doc_.notes()[i];
+    if (whole && !n.sounding()) continue;
+    Fraction start = n.start(), end = Fraction::add(start, n.length());
+    int64_t key = n.key();
+    double x0 = std::min(right - kMinNoteWidth, std::max(left, x(start, r)));
+    double x1 = end > start ? std::min(right, x(end, r)) : x0;
+    double w = std::max(kMinNoteWidth, x1 - x0 - (x1 - x0 > 3 ? 1 : 0));  // a hairline gap
+    const KeyText& kt = textOf(key);
+    const char* pieces = keyArena_.data() + kt.at;
+    std::string_view keyPart(pieces, kt.key), yPart(pieces + kt.key, kt.y),
+        tailPart(pieces + kt.key + kt.y, kt.tail);
+    std::size_t room = kNoteBytes + seqAttr.size() + kt.key + kt.y + kt.tail;
+    if (scratch_.size() < room) scratch_.resize(room);
+    char* const b = &scratch_[0];
+    char* p = b;
+    if (first) p = putLit(p, "<rect class=\"note\"");
+    else p = putLit(p, "<rect class=\"note-cont\"");
+    p = putText(p, seqAttr);
+    p = putText(p, keyPart);
+    p = putFraction(p, start);
+    p = putLit(p, "\" data-end=\"");
+    p = putFraction(p, end);
+    *p++ = '"';
+    if (n.in_chord()) {
+      if (chord == kNone || i < doc_.chords()[chord].first_note ||
+          i >= doc_.chords()[chord].first_note + doc_.chords()[chord].note_count)
+        chord = doc_.chord_of(i);
+      p = putLit(p, " data-chord=\"");
+      p = putInt(p, chord == kNone ? -1 : int64_t{chord} - s.first_chord());
+      p = putLit(p, "\" data-voice=\"");
+      p = putInt(p, chord == kNone ? -1 : doc_.voice_in(chord, i));
+      *p++ = '"';
+    }
+    if (n.absolute()) p = putLit(p, " data-absolute=\"1\"");
+    p = putLit(p, " x=\"");
+    p = putReal(p, x0);
+    p = putText(p, yPart);
+    p = putReal(p, w);
+    p = putText(p, tailPart);
+    p = putFraction(p, start);
+    p = putLit(p, "\xE2\x80\x93");
+    p = putFraction(p, end);
+    p = putLit(p, "</title></rect>\n");
+    out.append(b, static_cast<std::size_t>(p - b));
+  }
+}
+
+void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top) {
   const double left = kMarginLeft, right = kMarginLeft + opt_.row_width;
   double laneTop = top + c.levels * kTagLevel + (c.levels ? 4 : 0);
   double bottom = laneTop + l.height;
@@ -517,20 +746,20 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
   auto keyY = [&](int64_t key) { return keysTop + static_cast<double>(l.hi - key) * l.keyHeight; };
 
   out += "<g class=\"lane\" data-seq=\"" + std::to_string(l.index) + "\">\n";
-  out += "<rect class=\"lane-bg\"";
+  addLit(out, "<rect class=\"lane-bg\"");
   attr(out, "x", left);
   attr(out, "y", laneTop);
   attr(out, "width", opt_.row_width);
   attr(out, "height", l.height);
-  out += "/>\n";
+  addLit(out, "/>\n");
   // Its name and range at the left.
-  out += "<text class=\"lane-name\" x=\"6\"";
+  addLit(out, "<text class=\"lane-name\" x=\"6\"");
   attr(out, "y", laneTop + 12);
   out += '>';
   text::append_xml_text(out, l.name, 16);
-  out += "</text>\n";
+  addLit(out, "</text>\n");
   if (l.sounding) {
-    out += "<text class=\"lane-range\" x=\"6\"";
+    addLit(out, "<text class=\"lane-range\" x=\"6\"");
     attr(out, "y", laneTop + 24);
     out += '>' + key_name(l.lo) + "\xE2\x80\x93" + key_name(l.hi) + "</text>\n";
   }
@@ -539,12 +768,12 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     for (int64_t k = l.lo; k <= l.hi; ++k)
       if (((k % 12) + 12) % 12 == 0) {
         double ly = keyY(k) + l.keyHeight;
-        out += "<line class=\"octave\"";
+        addLit(out, "<line class=\"octave\"");
         attr(out, "x1", left);
         attr(out, "x2", right);
         attr(out, "y1", ly);
         attr(out, "y2", ly);
-        out += "/>\n<text class=\"octave-name\" text-anchor=\"end\"";
+        addLit(out, "/>\n<text class=\"octave-name\" text-anchor=\"end\"");
         attr(out, "x", left - 4);
         attr(out, "y", ly);
         out += ">" + key_name(k) + "</text>\n";
@@ -557,6 +786,7 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     if (beatsRow_ != r) {
       beatsRow_ = r;
       beats_.clear();
+      beatsBytes_ = 0;
       Fraction quarter = Fraction::of(1, 4);
       Fraction first = rowStart(r) / quarter;
       int64_t k = first.floor() + (Fraction(first.floor()) == first ? 0 : 1);
@@ -564,6 +794,7 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
         std::string b = "<line class=\"beat\"";
         attr(b, "x1", x(p, r));
         attr(b, "x2", x(p, r));
+        beatsBytes_ += b.size();
         beats_.push_back(std::move(b));
       }
     }
@@ -571,77 +802,48 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     attr(ys, "y1", laneTop);
     attr(ys, "y2", bottom);
     ys += "/>\n";
+    std::size_t at = out.size(), bytes = beatsBytes_ + beats_.size() * ys.size();
+    out.resize(at + bytes);  // written in place: a lane has dozens of them
+    char* p = &out[at];
     for (const std::string& b : beats_) {
-      out += b;
-      out += ys;
+      p = putText(p, b);
+      p = putText(p, ys);
     }
   }
 
   std::vector<BarMark> bars;
   barsIn(l, rowStart(r), rowStart(r + 1), bars);
-  for (const BarMark& b : bars) {
-    out += b.fromMeter ? "<line class=\"meter-bar\"" : "<line class=\"bar\"";
-    out += " data-seq=\"" + std::to_string(l.index) + "\" data-pos=\"" + b.pos.str() + "\"";
-    attr(out, "x1", x(b.pos, r));
-    attr(out, "x2", x(b.pos, r));
-    attr(out, "y1", laneTop);
-    attr(out, "y2", bottom);
-    out += "/>\n";
-  }
-
   std::string seqAttr = " data-seq=\"" + std::to_string(l.index) + "\"";
-  int64_t nameKey = INT64_MIN;
-  std::string name;
-  for (uint32_t entry : c.notes) {
-    bool first = entry & kFirstPiece;
-    uint32_t i = entry & ~kFirstPiece;
-    const CompactNote& n = doc_.notes()[i];
-    Fraction start = n.start(), end = Fraction::add(start, n.length());
-    int64_t key = n.key();
-    double x0 = std::min(right - kMinNoteWidth, std::max(left, x(start, r)));
-    double x1 = end > start ? std::min(right, x(end, r)) : x0;
-    double w = std::max(kMinNoteWidth, x1 - x0 - (x1 - x0 > 3 ? 1 : 0));  // a hairline gap
-    // The height is the same for every note of the lane, the name of a key often repeats.
-    Room w8(out);
-    if (first) w8.lit("<rect class=\"note\"");
-    else w8.lit("<rect class=\"note-cont\"");
-    w8.text(seqAttr);
-    w8.lit(" data-key=\"");
-    w8.integer(key);
-    w8.lit("\" data-start=\"");
-    w8.fraction(start);
-    w8.lit("\" data-end=\"");
-    w8.fraction(end);
-    w8.lit("\"");
-    if (n.in_chord()) {
-      uint32_t chord = doc_.chord_of(i);
-      w8.lit(" data-chord=\"");
-      w8.integer(chord == kNone ? -1 : int64_t{chord} - s.first_chord());
-      w8.lit("\" data-voice=\"");
-      w8.integer(doc_.voice_of(i));
-      w8.lit("\"");
+  if (!bars.empty()) {
+    std::string ys;  // the same for every bar line of the lane
+    attr(ys, "y1", laneTop);
+    attr(ys, "y2", bottom);
+    ys += "/>\n";
+    constexpr std::size_t kBarBytes = 64 + 2 * 28 + 2 * text::kRealChars;
+    if (scratch_.size() < kBarBytes + seqAttr.size() + ys.size())
+      scratch_.resize(kBarBytes + seqAttr.size() + ys.size());
+    for (const BarMark& b : bars) {
+      char* const start = &scratch_[0];
+      char* p = start;
+      if (b.fromMeter) p = putLit(p, "<line class=\"meter-bar\"");
+      else p = putLit(p, "<line class=\"bar\"");
+      p = putText(p, seqAttr);
+      p = putLit(p, " data-pos=\"");
+      p = putFraction(p, b.pos);
+      double bx = x(b.pos, r);
+      p = putLit(p, "\" x1=\"");
+      char* xs = p;
+      p = putReal(p, bx);
+      std::size_t xn = static_cast<std::size_t>(p - xs);
+      p = putLit(p, "\" x2=\"");
+      std::memmove(p, xs, xn);
+      p += xn;
+      *p++ = '"';
+      p = putText(p, ys);
+      out.append(start, static_cast<std::size_t>(p - start));
     }
-    if (n.absolute()) w8.lit(" data-absolute=\"1\"");
-    w8.lit(" x=\"");
-    w8.real(x0);
-    w8.lit("\" y=\"");
-    w8.real(keyY(key) + (l.keyHeight >= 3 ? 0.5 : 0));
-    w8.lit("\" width=\"");
-    w8.real(w);
-    w8.lit("\" height=\"");
-    w8.real(std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)));
-    w8.lit("\"><title>");
-    if (key != nameKey) {
-      nameKey = key;
-      name = key_name(key);
-    }
-    w8.text(name);
-    w8.lit(" ");
-    w8.fraction(start);
-    w8.lit("\xE2\x80\x93");
-    w8.fraction(end);
-    w8.lit("</title></rect>\n");
   }
+  writeNotes(out, r, l, c, keysTop, seqAttr);
   for (uint32_t i : c.chords) {
     const CompactChord& ch = doc_.chords()[i];
     int64_t lo = INT64_MAX, hi = INT64_MIN;
@@ -653,16 +855,16 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     }
     if (lo > hi) continue;
     double cx = std::min(right - 1, std::max(left, x(ch.start(), r))) + 0.75;
-    out += "<line class=\"chord\"";
+    addLit(out, "<line class=\"chord\"");
     out += seqAttr;
-    out += " data-start=\"";
+    addLit(out, " data-start=\"");
     appendFraction(out, ch.start());
     out += '"';
     attr(out, "x1", cx);
     attr(out, "x2", cx);
     attr(out, "y1", keyY(hi));
     attr(out, "y2", keyY(lo) + l.keyHeight);
-    out += "/>\n";
+    addLit(out, "/>\n");
   }
 
   for (const PlacedTag& placed : c.tags) {
@@ -681,48 +883,57 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     p.x0 = std::min(right, std::max(left, x(t.start_position(), r)));
     p.x1 = p.point ? p.x0 : std::min(right, x(t.end_position(), r));
     double y = laneTop - 4 - p.level * kTagLevel;
-    out += p.first ? "<g class=\"tag\"" : "<g class=\"tag-cont\"";
-    out += seqAttr;
-    attr(out, "data-name", doc_.text(t.name));
-    out += " data-tagno=\"";
-    appendInt(out, t.tagno);
-    out += "\" data-start=\"";
-    appendFraction(out, t.start_position());
-    out += "\" data-end=\"";
-    appendFraction(out, t.end_position());
-    out += "\">";
-    out += "<path class=\"tag-mark\" d=\"";
+    // Its name as an attribute's text, made once for each name.
+    auto named = tagNames_.find(t.name);
+    if (named == tagNames_.end()) {
+      std::string n;
+      attr(n, "data-name", doc_.text(t.name));
+      named = tagNames_.emplace(t.name, std::move(n)).first;
+    }
+    constexpr std::size_t kTagBytes = 160 + 3 * 28 + 6 * text::kRealChars;
+    std::size_t room = kTagBytes + seqAttr.size() + named->second.size();
+    if (scratch_.size() < room) scratch_.resize(room);
+    char* const b = &scratch_[0];
+    char* q = b;
+    if (p.first) q = putLit(q, "<g class=\"tag\"");
+    else q = putLit(q, "<g class=\"tag-cont\"");
+    q = putText(q, seqAttr);
+    q = putText(q, named->second);
+    q = putLit(q, " data-tagno=\"");
+    q = putInt(q, t.tagno);
+    q = putLit(q, "\" data-start=\"");
+    q = putFraction(q, t.start_position());
+    q = putLit(q, "\" data-end=\"");
+    q = putFraction(q, t.end_position());
+    q = putLit(q, "\"><path class=\"tag-mark\" d=\"M");
+    q = putReal(q, p.x0);
+    *q++ = ' ';
     if (p.point) {
-      out += "M";
-      num(out, p.x0);
-      out += ' ';
-      num(out, y - 6);
-      out += "V";
-      num(out, y + 3);
+      q = putReal(q, y - 6);
+      *q++ = 'V';
+      q = putReal(q, y + 3);
     } else {
-      out += "M";
-      num(out, p.x0);
-      out += ' ';
-      num(out, p.openLeft ? y : y + 3);
-      out += "V";
-      num(out, y);
-      out += "H";
-      num(out, std::max(p.x1, p.x0 + 1));
+      q = putReal(q, p.openLeft ? y : y + 3);
+      *q++ = 'V';
+      q = putReal(q, y);
+      *q++ = 'H';
+      q = putReal(q, std::max(p.x1, p.x0 + 1));
       if (!p.openRight) {
-        out += "V";
-        num(out, y + 3);
+        *q++ = 'V';
+        q = putReal(q, y + 3);
       }
     }
-    out += "\"/>";
+    q = putLit(q, "\"/>");
+    out.append(b, static_cast<std::size_t>(q - b));
     if (p.first) {
-      out += "<text class=\"tag-label\"";
+      addLit(out, "<text class=\"tag-label\"");
       attr(out, "x", p.x0 + 3);
       attr(out, "y", y - 2);
       out += '>';
       text::append_xml_text(out, tagLabel(doc_, t), kLabelChars);
-      out += "</text>";
+      addLit(out, "</text>");
     }
-    out += "</g>\n";
+    addLit(out, "</g>\n");
   }
 
   for (uint32_t i : c.errors) {
@@ -735,24 +946,24 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     text::append_xml_text(out, "line " + std::to_string(e.token_line) + ":" +
                                    std::to_string(e.token_column) + ": " +
                                    std::string(doc_.text(e.message)));
-    out += "</title><line class=\"error-line\"";
+    addLit(out, "</title><line class=\"error-line\"");
     attr(out, "x1", ex);
     attr(out, "x2", ex);
     attr(out, "y1", laneTop);
     attr(out, "y2", bottom);
-    out += "/><path class=\"error-mark\" d=\"M";
+    addLit(out, "/><path class=\"error-mark\" d=\"M");
     num(out, ex - 5);
     out += ' ';
     num(out, laneTop);
-    out += "H";
+    addLit(out, "H");
     num(out, ex + 5);
-    out += "L";
+    addLit(out, "L");
     num(out, ex);
     out += ' ';
     num(out, laneTop + 7);
-    out += "Z\"/></g>\n";
+    addLit(out, "Z\"/></g>\n");
   }
-  out += "</g>\n";
+  addLit(out, "</g>\n");
 }
 
 // Text is handed to the sink once this much is held: the picture is written row by row and
@@ -760,13 +971,13 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
 constexpr std::size_t kSinkBlock = std::size_t{1} << 16;
 
 void SvgWriter::row(std::string& out, std::size_t r, double& y, const TextSink& sink) {
-  out += "<g class=\"row\" data-start=\"";
+  addLit(out, "<g class=\"row\" data-start=\"");
   appendFraction(out, rowStart(r));
-  out += "\" data-end=\"";
+  addLit(out, "\" data-end=\"");
   appendFraction(out, rowStart(r + 1));
-  out += "\">\n";
+  addLit(out, "\">\n");
   // The row's start, and the numbers of the bars of the first lane that has bar lines.
-  out += "<text class=\"row-start\" x=\"6\"";
+  addLit(out, "<text class=\"row-start\" x=\"6\"");
   attr(out, "y", y + 11);
   out += ">" + rowStart(r).str() + " \xE2\x80\x93 " + rowStart(r + 1).str() + "</text>\n";
   for (const Lane& l : lanes_) {
@@ -777,7 +988,7 @@ void SvgWriter::row(std::string& out, std::size_t r, double& y, const TextSink& 
     for (const BarMark& b : bars) {
       double bx = x(b.pos, r);
       if (bx - lastX < 18) continue;  // numbers too close to read are left out
-      out += "<text class=\"bar-number\"";
+      addLit(out, "<text class=\"bar-number\"");
       attr(out, "x", bx + 2);
       attr(out, "y", y + 11);
       out += std::string(">") + (lastX < 0 ? "bar " : "") + std::to_string(b.number) + "</text>\n";
@@ -800,7 +1011,7 @@ void SvgWriter::row(std::string& out, std::size_t r, double& y, const TextSink& 
     }
     c = Cell();  // written: its memory goes back
   }
-  out += "</g>\n";
+  addLit(out, "</g>\n");
   y += kRowGap - kLaneGap;
 }
 

@@ -54,6 +54,6 @@ case $build in /*) out=$build/lsp ;; *) out=$(pwd)/$build/lsp ;; esac
 vsix="$out/tav-notation-$version.vsix"
 (cd editors/vscode &&
   npx --no-install vsce package --skip-license --allow-missing-repository --out "$vsix" >/dev/null)
-python3 -m zipfile -l "$vsix" | grep -q 'extension/syntaxes/tav.tmLanguage.json'
-python3 -m zipfile -l "$vsix" | grep -q 'extension/node_modules/vscode-languageclient/'
+python3 -m zipfile -l "$vsix" | grep 'extension/syntaxes/tav.tmLanguage.json' >/dev/null
+python3 -m zipfile -l "$vsix" | grep 'extension/node_modules/vscode-languageclient/' >/dev/null
 echo "lsp-test.sh: packaged $vsix"

@@ -209,3 +209,58 @@ TEST(ScoreCompact, SamePictureAsTheDocument) {
     EXPECT_EQ(streamed, tav::score::svg_timeline(direct)) << script;
   }
 }
+
+// Notes spilled to a temporary file read back as they were kept in memory: across block
+// boundaries (a chord on one, read back while the collector still writes), in any order,
+// with the chords, voices and error positions they give; without the marks the picture is
+// the same and the items are the notes alone.
+TEST(ScoreCompact, NotesSpilledAndMarksLeftOut) {
+  constexpr std::size_t kBlock = tav::score::NoteStore::kBlock;
+  std::string script = "seq;t \\meter i:3 i:4;";
+  for (std::size_t i = 0; i + 2 < kBlock; ++i) script += i % 3 ? "n d1 1/8;" : "n c1 1/16.;";
+  script += "{;n c1;,;n e1 1/2;n f1;,;n g1 1/4;};";  // notes kBlock - 2 to kBlock + 1
+  script += "err 2 1 1 Unknown character;|;";
+  for (std::size_t i = 0; i < kBlock + 10; ++i) script += i % 2 ? "n rest 1/8;" : "n a1 1/8..;";
+  script += "endseq;seq;n c2 1/2;err 3 1 4 x;t( \\slur;n d2;);endseq";
+
+  CompactDocument memory = of(script);
+  tav::score::CompactOptions spill;
+  spill.spill_notes = true;
+  CompactDocument spilled = of(script, spill);
+  ASSERT_TRUE(spilled.notes().spilled());  // a temporary file could be made here
+  EXPECT_FALSE(memory.notes().spilled());
+  ASSERT_EQ(spilled.notes().size(), memory.notes().size());
+  ASSERT_GT(spilled.notes().size(), 2 * kBlock);
+
+  auto same = [&](uint32_t i) {
+    tav::score::CompactNote a = memory.notes()[i], b = spilled.notes()[i];
+    return a.start() == b.start() && a.length() == b.length() && a.key() == b.key() &&
+           a.pitch_class == b.pitch_class && a.flags == b.flags && a.dots == b.dots &&
+           memory.chord_of(i) == spilled.chord_of(i) && memory.voice_of(i) == spilled.voice_of(i);
+  };
+  const uint32_t n = static_cast<uint32_t>(memory.notes().size());
+  for (uint32_t i = 0; i < n; ++i) ASSERT_TRUE(same(i)) << i;  // in order
+  for (uint32_t i : {n - 1, 0u, uint32_t(kBlock), 5u, n - 2, uint32_t(kBlock - 1), 1u})
+    EXPECT_TRUE(same(i)) << i;  // jumping between the blocks
+  uint32_t straddling = memory.chord_of(uint32_t(kBlock));
+  ASSERT_NE(straddling, kNone);
+  EXPECT_EQ(spilled.voice_of(uint32_t(kBlock)), 1);  // f1, the second note of voice 1
+  EXPECT_EQ(spilled.chord_end(straddling), memory.chord_end(straddling));
+  ASSERT_EQ(spilled.errors().size(), 2u);
+  EXPECT_EQ(spilled.errors()[0].position, memory.errors()[0].position);
+  EXPECT_EQ(spilled.errors()[1].position, Fraction::of(1, 2));  // the end of c2
+
+  tav::score::CompactOptions lean = spill;
+  lean.keep_order = false;
+  CompactDocument noMarks = of(script, lean);
+  EXPECT_TRUE(noMarks.marks().empty());
+  EXPECT_EQ(items(noMarks, 1), "n72 n74");  // the slur's start and end are not there
+  EXPECT_EQ(items(memory, 1), "n72 <\\slur n74 >\\slur");
+  std::string picture = tav::score::svg_timeline(memory);
+  EXPECT_EQ(tav::score::svg_timeline(spilled), picture);
+  EXPECT_EQ(tav::score::svg_timeline(noMarks), picture);
+
+  CompactDocument moved = std::move(spilled);  // the file goes with the notes
+  EXPECT_EQ(moved.notes()[n - 1].key(), memory.notes()[n - 1].key());
+  EXPECT_EQ(tav::score::svg_timeline(moved), picture);
+}

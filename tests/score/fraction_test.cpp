@@ -38,6 +38,16 @@ TEST(ScoreFraction, LowestTerms) {
       {{INT64_MIN, INT64_MIN}, {1, 1}},
       {{INT64_MIN, 2}, {INT64_MIN / 2, 1}},
       {{2, INT64_MIN}, {-1, -(INT64_MIN / 2)}},
+      // Denominators that are powers of two: only the common factors of two go.
+      {{-12, 16}, {-3, 4}},
+      {{40, 1}, {40, 1}},
+      {{-7, 1024}, {-7, 1024}},
+      {{96, 32}, {3, 1}},
+      {{int64_t{1} << 62, int64_t{1} << 62}, {1, 1}},
+      {{-(int64_t{3} << 60), int64_t{1} << 61}, {-3, 2}},
+      {{kMax, int64_t{1} << 62}, {kMax, int64_t{1} << 62}},
+      {{INT64_MIN, 4}, {INT64_MIN / 4, 1}},
+      {{INT64_MIN, int64_t{1} << 62}, {-2, 1}},
   };
   for (const Case& c : cases)
     EXPECT_TRUE(is(Fraction::of(c.in.n, c.in.d), c.out.n, c.out.d)) << c.in.n << "/" << c.in.d;
@@ -125,6 +135,9 @@ TEST(ScoreFraction, FloorRoundText) {
       {{0, 1}, 0, 0, "0"},
       {{kMax, 2}, kMax / 2, kMax / 2 + 1, "9223372036854775807/2"},
       {{-kMax, 2}, -kMax / 2 - 1, -kMax / 2, "-9223372036854775807/2"},
+      {{kMax, 1}, kMax, kMax, "9223372036854775807"},
+      {{-kMax, 1}, -kMax, -kMax, "-9223372036854775807"},
+      {{-1, 2}, -1, 0, "-1/2"},
   };
   for (const Case& c : cases) {
     Fraction f = Fraction::of(c.in.n, c.in.d);

@@ -333,6 +333,45 @@ TEST(ScoreMidi, LimitsOfTime) {
   EXPECT_GE(r.before_start, 1u);
 }
 
+TEST(ScoreMidi, EventsInOrderAndDeltasOfEveryLength) {
+  // A chord of 72 half notes of different keys and a 16th, the last note written, whose end
+  // comes first: its note-off lies further from its place than a chord's few notes do.
+  std::string chord = "seq;{";
+  const char* names[] = {"c", "c#", "d", "e", "f", "f#", "g", "a", "h"};
+  int count = 0;
+  for (int octave = -3; octave <= 4; ++octave)
+    for (const char* name : names) {
+      chord += ";n " + std::string(name) + std::to_string(octave) + " 1/2;,";
+      ++count;
+    }
+  chord += ";n d-4 1/16;};endseq";
+  ASSERT_EQ(count, 72);
+  Smf f = write(chord);
+  std::vector<Played> n = notes(f.tracks[1]);
+  ASSERT_EQ(n.size(), 73u);
+  int short_ = 0, half = 0;
+  for (const Played& p : n) {
+    EXPECT_EQ(p.on, 0);
+    if (p.key == 2 && p.off == 240) ++short_;
+    if (p.key != 2 && p.off == 1920) ++half;
+  }
+  EXPECT_EQ(short_, 1);
+  EXPECT_EQ(half, 72);
+  const auto& t = f.tracks[1];
+  for (std::size_t i = 1; i < t.size(); ++i) EXPECT_LE(t[i - 1].tick, t[i].tick);
+
+  // Deltas of one to four bytes: 2,688,000 ticks (700 whole notes), 153,600, 1,920 and 0.
+  f = write("seq;n rest 700;n c1 1/4;n rest 40;n d1 1/4;n rest 1/2;n e1 1/4;n g1 0;endseq");
+  n = notes(f.tracks[1]);
+  EXPECT_EQ(n, (std::vector<Played>{{0, 60, 100, 2688000, 2688960},
+                                    {0, 62, 100, 2842560, 2843520},
+                                    {0, 64, 100, 2845440, 2846400}}));
+  // 2,688,000 = 1 * 2^21 + 36 * 2^14 + 8 * 2^7 + 0, then c1's note-on.
+  std::string file = tav::score::midi_file(scoretest::from_script(
+      "seq;n rest 700;n c1 1/4;endseq"));
+  EXPECT_NE(file.find(bytes({0x81, 0xA4, 0x88, 0x00, 0x90, 60, 100})), std::string::npos);
+}
+
 TEST(ScoreMidi, EmptyDocuments) {
   Smf f = write("");
   ASSERT_EQ(f.tracks.size(), 1u);

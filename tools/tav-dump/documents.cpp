@@ -366,6 +366,39 @@ int streamMidi(tav::reader& reader, const char* file, int16_t mode, const char* 
   return errors == 0 && result == tav::result::ok ? 0 : 1;
 }
 
+// SVG from the compact document, written row by row, its notes in a temporary file. Only the
+// errors outside sequences that the picture lists are kept; all of them are reported as they
+// arrive.
+int streamSvg(tav::reader& reader, const char* file, int16_t mode, const char* output) {
+  score::CompactOptions keep;
+  keep.outside_errors = score::kSvgListedErrors;
+  keep.spill_notes = true;  // read back a lane at a time
+  keep.keep_order = false;  // the picture needs no order of the marks
+  score::CompactCollector collector(keep);
+  tav::result result;
+  {
+    ProblemWriter problems(ReportStyle::text);
+    CompactHandler handler{collector, problems, file};
+    if (isStdin(file)) {
+      auto read = [](char* buffer, size_t size) { return readStdin(nullptr, buffer, size); };
+      result = reader.parse_stream(read, handler, mode);
+    } else {
+      result = reader.parse_file(file, handler, mode);
+    }
+  }
+  collector.finish(result);
+  if (result == tav::result::not_opened) return 1;
+  const score::CompactDocument& doc = collector.document();
+  score::SvgOptions options;
+  options.title = isStdin(file) ? "standard input" : file;
+  PictureOutput out(output);
+  if (!out.open()) return 1;
+  score::write_svg_timeline(doc, options, [&](std::string_view t) { out.write(t); });
+  int status = out.close();
+  if (status) return status;
+  return doc.error_count() == 0 && result == tav::result::ok ? 0 : 1;
+}
+
 }  // namespace
 
 int writePicture(const char* file, int16_t mode, Picture kind, const char* output) {
@@ -417,33 +450,12 @@ int writePicture(const char* file, int16_t mode, Picture kind, const char* outpu
     return doc.errors.empty() && parsedToItsEnd(doc) ? 0 : 1;
   }
 
-  // SVG from the compact document, written row by row. Only the errors outside sequences
-  // that the picture lists are kept; all of them are reported as they arrive.
-  score::CompactOptions keep;
-  keep.outside_errors = score::kSvgListedErrors;
-  score::CompactCollector collector(keep);
-  tav::result result;
-  {
-    ProblemWriter problems(ReportStyle::text);
-    CompactHandler handler{collector, problems, file};
-    if (isStdin(file)) {
-      auto read = [](char* buffer, size_t size) { return readStdin(nullptr, buffer, size); };
-      result = reader.parse_stream(read, handler, mode);
-    } else {
-      result = reader.parse_file(file, handler, mode);
-    }
+  try {
+    return streamSvg(reader, file, mode, output);
+  } catch (const std::runtime_error& e) {  // the temporary file of the notes failed
+    std::fprintf(stderr, "tav-dump: %s\n", e.what());
+    return 1;
   }
-  collector.finish(result);
-  if (result == tav::result::not_opened) return 1;
-  const score::CompactDocument& doc = collector.document();
-  score::SvgOptions options;
-  options.title = isStdin(file) ? "standard input" : file;
-  PictureOutput out(output);
-  if (!out.open()) return 1;
-  score::write_svg_timeline(doc, options, [&](std::string_view t) { out.write(t); });
-  int status = out.close();
-  if (status) return status;
-  return doc.error_count() == 0 && result == tav::result::ok ? 0 : 1;
 }
 
 }  // namespace dump
