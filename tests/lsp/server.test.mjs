@@ -501,3 +501,63 @@ test("life cycle: requests before initialize, unknown methods, exit without shut
     assert.equal(await s.exited, 1);
     s.conn.dispose();
   });
+
+// Messages framed by hand, to reach what a client library never sends: a body that is not
+// JSON, and a large one that comes in pieces with its text first and escapes in it.
+test("raw messages: not JSON answered, a large didOpen read whole as its pieces come", async () => {
+  const { spawn } = await import("node:child_process");
+  const child = spawn(process.env.TAV_LSP ?? "build/tools/tav-lsp/tav-lsp", ["--stdio"],
+    { stdio: ["pipe", "pipe", "inherit"] });
+  let out = Buffer.alloc(0);
+  const messages = [];
+  child.stdout.on("data", (d) => {
+    out = Buffer.concat([out, d]);
+    for (;;) {
+      const head = out.indexOf("\r\n\r\n");
+      if (head < 0) break;
+      const length = Number(/Content-Length: (\d+)/.exec(out.subarray(0, head).toString())[1]);
+      if (out.length < head + 4 + length) break;
+      messages.push(JSON.parse(out.subarray(head + 4, head + 4 + length).toString()));
+      out = out.subarray(head + 4 + length);
+    }
+  });
+  const frame = (body) => {
+    const bytes = Buffer.from(body);
+    return Buffer.concat([Buffer.from(`Content-Length: ${bytes.length}\r\n\r\n`), bytes]);
+  };
+  const waitFor = async (pred) => {
+    for (let i = 0; i < 500; ++i) {
+      const m = messages.find(pred);
+      if (m) return m;
+      await new Promise((r) => setTimeout(r, 10));
+    }
+    assert.fail("no such message");
+  };
+  child.stdin.write(frame('{"jsonrpc":"2.0","id":1,"method":"initialize","params":{}}'));
+  child.stdin.write(frame("{ nope"));
+  const error = await waitFor((m) => m.error);
+  assert.deepEqual(error, { jsonrpc: "2.0", id: null,
+    error: { code: -32700, message: "not JSON" } });
+  // 100 KB of clean lines, one with an "\u00e9" escape and a tab, then the error.
+  const lines = 16000;
+  const text = "[\n" + "c d e\n".repeat(lines) + "% caf\u00e9\t\nc x d ]\n";
+  const body = JSON.stringify({ jsonrpc: "2.0", method: "textDocument/didOpen", params: {
+    textDocument: { text, uri: "file:///raw.tav", languageId: "tav", version: 3 } } })
+    .replace("caf\u00e9", "caf\\u00e9");
+  const bytes = frame(body);
+  for (let at = 0; at < bytes.length; at += 7000) {
+    child.stdin.write(bytes.subarray(at, at + 7000));
+    await new Promise((r) => setTimeout(r, 1));
+  }
+  const published = await waitFor((m) => m.method === "textDocument/publishDiagnostics" &&
+    m.params.uri === "file:///raw.tav");
+  assert.equal(published.params.version, 3);
+  assert.ok(published.params.diagnostics.some((d) =>
+    d.range.start.line === lines + 2 && d.range.start.character === 2));
+  assert.ok(published.params.diagnostics.every((d) => d.range.start.line === lines + 2));
+  child.stdin.write(frame('{"jsonrpc":"2.0","id":2,"method":"shutdown"}'));
+  await waitFor((m) => m.id === 2);
+  child.stdin.end(frame('{"jsonrpc":"2.0","method":"exit"}'));
+  const code = await new Promise((r) => child.on("exit", r));
+  assert.equal(code, 0);
+});

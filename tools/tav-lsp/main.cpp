@@ -22,50 +22,42 @@ namespace {
 
 using tav::lsp::json;
 
-struct Inbox {
-  std::mutex m;
-  std::condition_variable cv;
-  std::deque<std::string> bodies;
-  bool closed = false;
-  std::atomic<bool> waiting{false};  // a message or the end is there: long work gives way
-};
-
-void read_loop(Inbox* box) {
-  std::string body;
-  for (;;) {
-    tav::lsp::ReadStatus s = tav::lsp::read_message(STDIN_FILENO, body);
-    if (s == tav::lsp::ReadStatus::skipped) continue;
-    std::lock_guard<std::mutex> lock(box->m);
-    box->waiting = true;
-    if (s == tav::lsp::ReadStatus::end) {
-      box->closed = true;
-      box->cv.notify_one();
-      return;
-    }
-    box->bodies.push_back(std::move(body));
-    box->cv.notify_one();
-  }
-}
+// A message this long or longer may carry a document's text: the parser's string buffer is
+// given room for its whole body at once, so that a long string is not read into a buffer that
+// grows by doubling (up to twice its size, plus the copy while it grows).
+constexpr std::size_t kReserveFrom = 64 * 1024;
 
 // Builds a message's value from nlohmann-json's SAX events as its own DOM parser does, but
 // takes the parser's strings over instead of copying them, so that a document's text is held
 // once, not twice, while its message is read.
 class MovingBuilder {
  public:
-  explicit MovingBuilder(json& root) : root_(root) {}
+  MovingBuilder(json& root, std::size_t length) : root_(root), length_(length) {}
   bool null() { return put(nullptr); }
   bool boolean(bool v) { return put(v); }
   bool number_integer(json::number_integer_t v) { return put(v); }
   bool number_unsigned(json::number_unsigned_t v) { return put(v); }
   bool number_float(json::number_float_t v, const json::string_t&) { return put(v); }
-  bool string(json::string_t& v) { return put(std::move(v)); }
+  // v is the parser's own buffer, cleared (its room kept) before each string it reads. A
+  // string that fills most of that room takes it over; a short one is copied so the room
+  // stays for the next.
+  bool string(json::string_t& v) {
+    if (v.size() < v.capacity() / 2 && v.capacity() >= kReserveFrom) return put(v);
+    return put(std::move(v));
+  }
   bool binary(json::binary_t& v) { return put(json::binary(std::move(v))); }
   bool start_object(std::size_t) {
     open_.push_back(place(json::object()));
     return true;
   }
   bool key(json::string_t& k) {
-    key_ = &(*open_.back())[std::move(k)];
+    key_ = &(*open_.back())[k];
+    if (!reserved_ && length_ >= kReserveFrom) {
+      // No string in the message is longer than the message; a document's text taken over
+      // keeps the rest, and the room for edits its document keeps, without another copy.
+      k.reserve(length_ + length_ / tav::lsp::Text::kSlackDivisor);
+      reserved_ = true;
+    }
     return true;
   }
   bool end_object() {
@@ -105,9 +97,52 @@ class MovingBuilder {
     return true;
   }
   json& root_;
+  std::size_t length_;
+  bool reserved_ = false;
   std::vector<json*> open_;
   json* key_ = nullptr;
 };
+
+// A message as read: its value, or none when its body was not JSON.
+struct Message {
+  json value;
+  bool parsed = false;
+};
+
+struct Inbox {
+  std::mutex m;
+  std::condition_variable cv;
+  std::deque<Message> messages;
+  bool closed = false;
+  std::atomic<bool> waiting{false};  // a message or the end is there: long work gives way
+};
+
+// Each message is parsed as its bytes come in, so that its body is never held beside the
+// value made of it.
+void read_loop(Inbox* box) {
+  for (;;) {
+    std::size_t length = 0;
+    tav::lsp::ReadStatus s = tav::lsp::read_header(STDIN_FILENO, length);
+    if (s == tav::lsp::ReadStatus::skipped) continue;
+    Message msg;
+    if (s == tav::lsp::ReadStatus::message) {
+      tav::lsp::Body body(STDIN_FILENO, length);
+      MovingBuilder builder(msg.value, length);
+      msg.parsed = json::sax_parse(body.begin(), body.end(), &builder,
+                                   json::input_format_t::json, false);
+      if (!body.finish()) s = tav::lsp::ReadStatus::end;
+    }
+    std::lock_guard<std::mutex> lock(box->m);
+    box->waiting = true;
+    if (s == tav::lsp::ReadStatus::end) {
+      box->closed = true;
+      box->cv.notify_one();
+      return;
+    }
+    box->messages.push_back(std::move(msg));
+    box->cv.notify_one();
+  }
+}
 
 bool send(const std::vector<json>& out) {
   for (const json& m : out)
@@ -163,7 +198,7 @@ int main(int argc, char** argv) {
   std::vector<json> out;
   std::vector<std::string> published;
   for (;;) {
-    std::string body;
+    Message msg;
     bool have = false, closed = false;
     {
       std::unique_lock<std::mutex> lock(box.m);
@@ -175,7 +210,7 @@ int main(int argc, char** argv) {
         if (!send(published)) return 1;
         continue;
       }
-      auto ready = [&] { return !box.bodies.empty() || box.closed; };
+      auto ready = [&] { return !box.messages.empty() || box.closed; };
       if (!ready()) {
         // Nothing to answer: the full checks still pending, given up when a message comes.
         lock.unlock();
@@ -191,10 +226,10 @@ int main(int argc, char** argv) {
       }
       if (pending) box.cv.wait_until(lock, next, ready);
       else box.cv.wait(lock, ready);
-      if (!box.bodies.empty()) {
-        body = std::move(box.bodies.front());
-        box.bodies.pop_front();
-        if (box.bodies.empty() && !box.closed) box.waiting = false;
+      if (!box.messages.empty()) {
+        msg = std::move(box.messages.front());
+        box.messages.pop_front();
+        if (box.messages.empty() && !box.closed) box.waiting = false;
         have = true;
       } else {
         closed = box.closed;
@@ -203,16 +238,12 @@ int main(int argc, char** argv) {
     if (closed) return 1;  // the input ended without "exit"
     if (!have) continue;
     out.clear();
-    json msg;
-    MovingBuilder builder(msg);
-    bool parsed = json::sax_parse(body, &builder, json::input_format_t::json, false);
-    std::string().swap(body);  // the message's bytes are not needed any more
-    if (!parsed) {
+    if (!msg.parsed) {
       out.push_back({{"jsonrpc", "2.0"},
                      {"id", nullptr},
                      {"error", {{"code", -32700}, {"message", "not JSON"}}}});
     } else {
-      server.handle(msg, out);
+      server.handle(msg.value, out);
     }
     if (!send(out)) return 1;
     if (server.exit_requested()) return server.exit_code();

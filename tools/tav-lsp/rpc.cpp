@@ -3,20 +3,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 namespace tav::lsp {
 
-namespace {
+Input& input() {
+  static Input in;
+  return in;
+}
 
-// Reads of standard input go through one buffer that lives as long as the program.
-struct Input {
-  char buf[65536];
-  std::size_t pos = 0, len = 0;
-  bool eof = false;
-};
+namespace {
 
 bool fill(int fd, Input& in) {
   if (in.eof) return false;
@@ -31,11 +30,6 @@ bool fill(int fd, Input& in) {
     in.eof = true;
     return false;
   }
-}
-
-Input& input() {
-  static Input in;
-  return in;
 }
 
 // One header line without its line end; false at the end of the input.
@@ -55,36 +49,41 @@ bool read_line(int fd, std::string& line) {
 
 }  // namespace
 
-ReadStatus read_message(int fd, std::string& body) {
+ReadStatus read_header(int fd, std::size_t& length) {
   std::string line;
-  long long length = -1;
+  long long given = -1;
   for (;;) {
     if (!read_line(fd, line)) return ReadStatus::end;
     if (line.empty()) {
-      if (length < 0) continue;  // blank lines before a header
+      if (given < 0) continue;  // blank lines before a header
       break;
     }
     static const char kLength[] = "content-length:";
     if (line.size() > sizeof kLength - 1 &&
         strncasecmp(line.c_str(), kLength, sizeof kLength - 1) == 0) {
       char* end = nullptr;
-      length = std::strtoll(line.c_str() + sizeof kLength - 1, &end, 10);
-      if (length < 0) return ReadStatus::end;
+      given = std::strtoll(line.c_str() + sizeof kLength - 1, &end, 10);
+      if (given < 0) return ReadStatus::end;
     }
   }
-  Input& in = input();
-  std::size_t want = static_cast<std::size_t>(length);
-  bool keep = want <= kMaxMessage;
-  body.clear();
-  if (keep) body.reserve(want);
-  while (want) {
-    if (in.pos == in.len && !fill(fd, in)) return ReadStatus::end;
-    std::size_t take = std::min(want, in.len - in.pos);
-    if (keep) body.append(in.buf + in.pos, take);
-    in.pos += take;
-    want -= take;
+  length = static_cast<std::size_t>(given);
+  if (length <= kMaxMessage) return ReadStatus::message;
+  Body body(fd, length);
+  return body.finish() ? ReadStatus::skipped : ReadStatus::end;
+}
+
+bool Body::refill() {
+  if (!fill(fd_, in_)) cut_ = true;
+  return !cut_;
+}
+
+bool Body::finish() {
+  while (!done()) {
+    std::size_t take = std::min(left_, in_.len - in_.pos);
+    in_.pos += take;
+    left_ -= take;
   }
-  return keep ? ReadStatus::message : ReadStatus::skipped;
+  return !cut_;
 }
 
 namespace {

@@ -27,9 +27,9 @@ Text::Text(std::string bytes) : bytes_(std::move(bytes)) { index(); }
 
 void Text::assign(std::string bytes) {
   bytes_ = std::move(bytes);
-  // A text taken over from the JSON parser holds up to twice its size (its buffer grew by
-  // doubling as the string was read): it keeps its bytes and room for the edits to come, so
-  // that typing does not double it either.
+  // A text taken over from the JSON parser may hold up to twice its size (a buffer that grew
+  // by doubling as the string was read, or room for a message with many escapes): it keeps
+  // its bytes and room for the edits to come, so that typing does not double it either.
   std::size_t room = bytes_.size() / kSlackDivisor;
   if (bytes_.capacity() - bytes_.size() > 2 * room) {
     std::string kept;
