@@ -21,8 +21,9 @@ struct NoteState {
   int16_t nt_enumSet = 0;      // the current note wrote a numerator
   tav_frac last_rtp = {0, 1};  // the start of the last event that advanced the position
   int16_t rtp_auto_inc = 1;    // appending an event advances the position
-  // The open chord: its note count, its duration so far, and the offset within the voice.
-  int16_t ch_num_notes = 0;
+  // The open chord: its note count (64 bits, which no input fills; saturated to the
+  // interface's 16 as it is reported), its duration so far, and the offset within the voice.
+  uint64_t ch_num_notes = 0;
   tav_frac ch = {0, 1};
   tav_frac rtp_ch = {0, 1};
   // The effective duration of the written one (dots applied, lowest terms); worked out again
@@ -34,6 +35,9 @@ struct NoteState {
   int8_t posShift = 0;
   int8_t effShift = 2;
   int8_t chShift = 0;
+  // eff and ch as whole numbers (fixedOf) where their exponents are not -1, for comparing.
+  uint64_t effFixed = uint64_t{1} << 28;
+  uint64_t chFixed = 0;
 };
 
 // The pitch class of the note name [s, s + n): 0 to 11, -1 for a rest, -2 for an empty

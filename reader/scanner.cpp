@@ -518,8 +518,14 @@ int lexSequence(Reader* R, TokenValue* lval) {
         unknownCharacter(R, tok);
         break;
       }
-      case '%':  // a line comment, not counted
-        return switchTo(R, SEQUENCE_LINE_COMMENT, p + 1);
+      case '%': {  // a line comment, not counted; passed over here when its line end is held
+        ++p;
+        auto* nl = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(S.lim - p)));
+        if (!nl) return switchTo(R, SEQUENCE_LINE_COMMENT, p);
+        lineEnd(R, nl + 1);
+        p = nl + 1;
+        break;
+      }
       default:  // the end of the held input, or any other byte
         if (!otherByte(R, tok, p)) return endOfInput(R, p);
         break;
@@ -705,6 +711,46 @@ bool initialise(Reader* R) {
   return true;
 }
 
+// The frequent tokens of an argument list, after at most one space and held with the byte
+// after them, as lexArgs takes them: its character tokens, its end, plain numbers, unit words
+// and identifiers; 0 for anything else, which lexArgs takes. Like the sequence's fast path,
+// it leaves the count to the general rules.
+TAV_INLINE int argsToken(Reader* R, TokenValue* lval) {
+  Scanner& S = R->scan;
+  char* p = S.pos;
+  uint32_t blank = *p == ' ' ? 1 : 0;
+  char* tok = p + blank;
+  char* q = tok + 1;
+  int t;
+  switch (*tok) {
+    case '+':
+    case '-':
+    case ',':
+    case '=': t = static_cast<unsigned char>(*tok); break;
+    case '>':  // the argument list ends
+      S.cond = IN_SEQUENCE;
+      t = '>';
+      break;
+    default: {
+      if (cls(*tok) & kIdStart) {  // a unit word, or an identifier
+        while (cls(*q) & kWord) ++q;
+        if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return 0;
+        t = isUnit(tok, q - tok) ? UNIT : IDENT;
+        break;
+      }
+      if (!(cls(*tok) & kDigit)) return 0;
+      uint32_t v = static_cast<uint32_t>(*tok - '0');
+      for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9;
+           ++q)
+        v = v * 10u + d;
+      if (q == S.lim || *q == '.') return 0;
+      lval->num = tv_wrap32(v);
+      t = NUMBER;
+    }
+  }
+  return fastToken(R, t, tok, q);
+}
+
 // Every condition but IN_SEQUENCE, the first call of a parse, and its abandoning; the rest of
 // lexAgain's token when a rule of IN_SEQUENCE changed the condition (gapNoted). Where the gap
 // before the token returned starts (the end of the last token) is noted with that token, for
@@ -713,6 +759,8 @@ bool initialise(Reader* R) {
   Scanner& S = R->scan;
   if (R->run.status != TAV_OK) return ABANDON;  // stopped, or ended by a fatal condition
   if (S.offFastPath && !initialise(R)) return ABANDON;
+  if (S.cond == IN_ARGS && !gapNoted)
+    if (int t = argsToken(R, lval)) return t;
   settleCount(R);
   if (!gapNoted) S.gapFrom = S.pos;
   for (;;) {
@@ -760,16 +808,18 @@ inline bool onFastPath(const Scanner& S) {
 
 // The frequent tokens of a sequence, after at most one space and complete in the buffer, are
 // taken here, inlined into the parser, by the rules and helpers of lexSequence: note names,
-// character tokens, tag names and the bar line, plain numbers, "(". Whatever else comes, or
-// needs more input, goes to lexSequence from the same place, and every other condition to
-// lexOther; so does the call after whatever ends the parse (tv_stop and tv_fatal set
-// offFastPath), which abandons it. What the caller is given for a token code is as(code): the
-// code itself, or the parser's symbol kind, which is then worked out where the code is known.
-template <class As>
-TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
+// character tokens, tag names and the bar line, plain numbers, "(" and "<". Whatever else
+// comes, or needs more input, goes to lexSequence from the same place, and every other
+// condition to lexOther; so does the call after whatever ends the parse (tv_stop and tv_fatal
+// set offFastPath), which abandons it. What the caller is given for a token code is as(code):
+// the code itself, or the parser's symbol kind, which is then worked out where the code is
+// known. A single line end before the token, as most lines have, is taken as lexSequence
+// takes it, the line counted; the token after it (kAfterLine) notes its gap as the general
+// rules do, from the line end on, and whatever goes the general way from there keeps that gap.
+template <bool kAfterLine, class As>
+TAV_INLINE int fastMatch(TokenValue* lval, Reader* R, As as, char* p) {
   Scanner& S = R->scan;
-  if (!onFastPath(S)) return as(lexOther(R, lval));
-  char* p = S.pos;
+  auto general = [&] { return kAfterLine ? lexOther(R, lval, true) : lexAgain(R, lval); };
   uint32_t blank = *p == ' ' ? 1 : 0;
   char* tok = p + blank;
   char* q = tok + 1;
@@ -778,12 +828,12 @@ TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
   if (k & kNote) {  // a note name
     int32_t pc;
     if (!(cls(*q) & kNote)) {  // of one byte, as most are: its pitch class from the table
-      if (q == S.lim) return as(lexAgain(R, lval));
+      if (q == S.lim) return as(general());
       pc = kOneByteNames[*tok & 31];
       if (pc == kUnknownNoteName) markUnknownNote(R, tok, q);
     } else {
       while (cls(*q) & kNote) ++q;
-      if (q == S.lim) return as(lexAgain(R, lval));
+      if (q == S.lim) return as(general());
       pc = noteValue(R, tok, q);
     }
     lval->num = pc;
@@ -793,26 +843,58 @@ TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
     t = as(static_cast<unsigned char>(*tok));
   } else if (*tok == '\\' && (cls(*q) & kIdStart)) {  // a tag name
     for (++q; cls(*q) & kWord;) ++q;
-    if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return as(lexAgain(R, lval));
+    if (q == S.lim || !(lval->str = pooledName(R, tok, q))) return as(general());
     nameStarts(R, tok);
     t = as(TAGNAME);
   } else if (*tok == '|') {  // the bar line
     lval->str = barText();
     nameStarts(R, tok);
     t = as(TAGNAME);
-  } else if (k & kDigit) {  // a number without a suffix or a fraction
+  } else if (k & kDigit) {  // a number, or a duration in milliseconds or seconds
     uint32_t v = static_cast<uint32_t>(*tok - '0');
     for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
       v = v * 10u + d;
-    if (q == S.lim || *q == 'm' || *q == 's' || *q == '.') return as(lexAgain(R, lval));
-    lval->num = tv_wrap32(v);
+    if (q == S.lim) return as(general());
     t = as(NUMBER);
+    if (*q == 'm' || *q == 's' || *q == '.') {  // decided by the byte after, when it is held
+      char* r = q + 1;
+      if (r == S.lim || r + 1 - tok >= kMatchLimit) return as(general());
+      if (*q == '.') {
+        if (cls(*r) & kDigit) return as(general());  // a real; else the "." follows
+      } else if (*q == 's') {  // seconds
+        v *= 1000u;
+        q = r;
+        t = as(ABSDUR);
+      } else if (*r == 's') {  // milliseconds; else the "m" begins the next token
+        q = r + 1;
+        t = as(ABSDUR);
+      }
+    }
+    lval->num = tv_wrap32(v);
   } else if (*tok == '(' && *q != '*' && q != S.lim) {  // "(", not a comment
     t = as('(');
+  } else if (*tok == '<') {  // an argument list begins: the general rules take it from here
+    S.cond = IN_ARGS;
+    S.argsOpen.p = tok;
+    t = as('<');
+  } else if (!kAfterLine && *tok == '\n' && tok[1] != '\n') {  // one line end, as most are
+    S.gapFrom = p;
+    lineEnd(R, q);
+    S.pos = q;
+    S.counted = q;
+    return fastMatch<true>(lval, R, as, q);
   } else {
-    return as(lexAgain(R, lval));
+    return as(general());
   }
+  if (kAfterLine) S.gapTok = tok;
   return fastToken(R, t, tok, q);
+}
+
+template <class As>
+TAV_INLINE int nextToken(TokenValue* lval, Reader* R, As as) {
+  Scanner& S = R->scan;
+  if (!onFastPath(S)) return as(lexOther(R, lval));
+  return fastMatch<false>(lval, R, as, S.pos);
 }
 
 int tv_nextToken(TokenValue* lval, Reader* R) {

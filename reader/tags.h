@@ -1,4 +1,4 @@
-// tags.h - tag numbering, filtering by parse mode, and the stack that pairs ends with starts.
+// tags.h - tag numbering, filtering by parse mode, and the stack that pairs ranges with ends.
 #ifndef TAV_TAGS_H
 #define TAV_TAGS_H
 
@@ -13,7 +13,8 @@ struct tagStack {
   int32_t tagno;   // the tag's number
   bool reported;   // the client hears of this tag
   tagStack* next;  // entry below, null at the bottom
-  // The "(" of the tag's range; unset for a tag without a range.
+  // The "(" of the tag's range (only ranges take entries: a tag without one ends as soon as
+  // its arguments do).
   Anchor open;
   bool range = false;
 };

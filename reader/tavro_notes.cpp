@@ -9,12 +9,20 @@ namespace tav {
 
 namespace {
 
+// A power of two's fraction n/2^k (k = shift, not -1) in units of 2^-kMaxShift, where every
+// such fraction is a whole number below 2^61: compared as one number.
+constexpr int kMaxShift = 30;
+inline uint64_t fixedOf(tav_frac f, int8_t shift) {
+  return shift < 0 ? 0 : static_cast<uint64_t>(f.num) << (kMaxShift - shift);
+}
+
 // The written duration with its dots applied, in lowest terms; worked out when the written
 // duration or the dots changed since.
 inline tav_frac effectiveDuration(NoteState& N) {
   if (N.effStale) {
     N.eff = tv_effectiveDuration(N.nt.duration, N.nt.dots);
     N.effShift = tv_fracShift(N.eff);
+    N.effFixed = fixedOf(N.eff, N.effShift);
     N.effStale = false;
   }
   return N.eff;
@@ -49,6 +57,13 @@ inline void advanceByNote(NoteState& N) {
   }
   tv_fracAdd(N.nt.position, N.eff);
   N.posShift = tv_fracShift(N.nt.position);
+}
+
+// Whether a note's effective duration e is longer than the chord's so far: as whole numbers
+// where both are powers of two.
+inline bool longerThanChord(const NoteState& N, tav_frac e) {
+  if ((N.effShift | N.chShift) >= 0) return N.effFixed > N.chFixed;
+  return tv_fracCmp(e, N.ch) == 1;
 }
 
 // The note under construction goes to the note handler as it stands.
@@ -191,6 +206,7 @@ void tv_chordInit(Reader* R) {
   NoteState& N = R->notes;
   N.ch = {0, 1};
   N.chShift = 0;
+  N.chFixed = 0;
   N.ch_num_notes = 0;
   // The "{", for spans and unclosed chords: this runs as soon as it is read.
   R->scan.chordOpen.p = R->scan.tokStart;
@@ -206,26 +222,26 @@ void tv_chordAppendNote(Reader* R) {
   NoteState& N = R->notes;
   tav_frac e = effectiveDuration(N);
   reportNote(R);
-  if (tv_fracCmp(e, N.ch) == 1) {
+  if (longerThanChord(N, e)) {
     N.ch = e;
     N.chShift = N.effShift;
+    N.chFixed = N.effFixed;
   }
   N.rtp_ch = e;
   N.nt_enumSet = 0;
-  N.ch_num_notes = saturatedAdd(N.ch_num_notes, 1);
+  ++N.ch_num_notes;
 }
 
 void tv_seqAppendChord(Reader* R) {
   NoteState& N = R->notes;
   if (R->run.h.chord_end) {
-    tav_chord c{N.ch_num_notes, N.nt.dots, N.nt.duration, N.nt.position};
+    // The count saturates, as the interface's 16-bit counts do.
+    int16_t n = N.ch_num_notes > SHRT_MAX ? SHRT_MAX : static_cast<int16_t>(N.ch_num_notes);
+    tav_chord c{n, N.nt.dots, N.nt.duration, N.nt.position};
     tv_notifyAs(R, SpanOf::chord_end, R->run.h.chord_end, &c);
   }
   advance(N, N.ch, N.chShift);
-  N.ch_num_notes = 0;
-  N.ch = {0, 1};
-  N.chShift = 0;
-  N.rtp_ch = {0, 1};
+  N.rtp_ch = {0, 1};  // the chord's own state is set afresh when the next one opens
 }
 
 // --- Sequences and the segment ---------------------------------------------------------------

@@ -26,7 +26,7 @@ tav_frac tagPosition(const NoteState& N) {
 
 }  // namespace
 
-// Popped entries are kept for the next pushes: nesting is shallow and every tag pushes one.
+// Popped entries are kept for the next pushes: nesting is shallow and every range pushes one.
 // They return to the heap when the stack is cleared at the end of a parse.
 bool tv_tagStackPush(Reader* R, int32_t no, bool reported) {
   TagState& T = R->tags;
@@ -71,10 +71,6 @@ void tv_tagStart(Reader* R, const char* id, int32_t no) {
   T.tagno = tv_wrapAdd(T.tagno, 1);
   tv_tagArgsRelease(R);
   bool reported = tagReported(R, id);
-  if (!tv_tagStackPush(R, T.tagno, reported)) {
-    tv_outOfMemory(R, "out of dynamic memory in tv_tagStackPush()");
-    return;
-  }
   T.this_tagno = T.tagno;
   T.thisReported = reported;
   if (reported && R->run.h.tag_start) {
@@ -84,14 +80,18 @@ void tv_tagStart(Reader* R, const char* id, int32_t no) {
 }
 
 void tv_tagEnd(Reader* R, bool range) {
-  // The top entry is popped for its number and whether it is reported, all an end needs; an
-  // end without a start reports tag number 0.
+  // A tag without a range ends right after its start and arguments: it is the tag started
+  // last. A range's entry is popped for its number and whether it is reported, all an end
+  // needs; an end without a start reports tag number 0.
   TagState& T = R->tags;
   struct {
     int32_t tagno = 0;
     bool reported = true;
   } e;
-  if (tagStack* top = T.tagStackTop) {
+  if (!range) {
+    e.tagno = T.this_tagno;
+    e.reported = T.thisReported;
+  } else if (tagStack* top = T.tagStackTop) {
     e.tagno = top->tagno;
     e.reported = top->reported;
     T.tagStackTop = top->next;
@@ -110,12 +110,16 @@ void tv_tagEnd(Reader* R, bool range) {
   tv_tagArgsRelease(R);
 }
 
-// A range begins: its "(" is the lookahead, the last token read.
+// A range begins: its "(" is the lookahead, the last token read. The tag started last takes
+// an entry on the stack, which its end pops; tags without a range take none.
 void tv_tagRange(Reader* R) {
-  if (tagStack* e = R->tags.tagStackTop) {
-    e->open.p = R->scan.tokStart;
-    e->range = true;
+  TagState& T = R->tags;
+  if (!tv_tagStackPush(R, T.this_tagno, T.thisReported)) {
+    tv_outOfMemory(R, "out of dynamic memory in tv_tagStackPush()");
+    return;
   }
+  T.tagStackTop->open.p = R->scan.tokStart;
+  T.tagStackTop->range = true;
 }
 
 }  // namespace tav

@@ -97,6 +97,32 @@ TEST(LastError, OfTheLastParse) {
   tav_reader_destroy(R);
 }
 
+// An unclosed range is named by its "(", whatever tags without a range, or ranges closed,
+// stand inside it or before it.
+TEST(LastError, TheUnclosedRangeAmongTags) {
+  struct Case {
+    const char* input;
+    const char* related;
+  } cases[] = {
+      {"[ \\a(c \\b d \\e<1> e ]", "'(' opened at 1:5 is not closed"},
+      {"[ \\a(\\b(c) \\d d ]", "'(' opened at 1:5 is not closed"},
+      {"[ \\a(c) \\b(\\c d ]", "'(' opened at 1:11 is not closed"},
+      {"[ \\x \\a<2>(| c \\y<1> ]", "'(' opened at 1:11 is not closed"},
+  };
+  tav_reader* R = tav_reader_create();
+  for (const Case& c : cases) {
+    EXPECT_EQ(tav_parse_buffer(R, c.input, std::strlen(c.input), 0), TAV_SYNTAX_ERROR)
+        << c.input;
+    const tav_error* e = tav_reader_last_error(R);
+    ASSERT_NE(e, nullptr) << c.input;
+    std::string related;
+    for (std::size_t i = 0; i < e->related_count; ++i)
+      related += (i ? " | " : "") + std::string(e->related[i].message);
+    EXPECT_EQ(related, c.related) << c.input;
+  }
+  tav_reader_destroy(R);
+}
+
 // Outside a handler there is no event: the span is all zero; inside the error handler it is
 // the offending token's.
 TEST(Span, OnlyInsideAHandler) {
