@@ -128,8 +128,8 @@ void read_loop(Inbox* box) {
     if (s == tav::lsp::ReadStatus::message) {
       tav::lsp::Body body(STDIN_FILENO, length);
       MovingBuilder builder(msg.value, length);
-      msg.parsed = json::sax_parse(body.begin(), body.end(), &builder,
-                                   json::input_format_t::json, false);
+      msg.parsed =
+          json::sax_parse(body.begin(), body.end(), &builder, json::input_format_t::json, false);
       if (!body.finish()) s = tav::lsp::ReadStatus::end;
     }
     std::lock_guard<std::mutex> lock(box->m);
