@@ -740,8 +740,7 @@ TAV_INLINE int argsToken(Reader* R, TokenValue* lval) {
       }
       if (!(cls(*tok) & kDigit)) return 0;
       uint32_t v = static_cast<uint32_t>(*tok - '0');
-      for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9;
-           ++q)
+      for (unsigned d; (d = static_cast<unsigned char>(*q) - static_cast<unsigned>('0')) <= 9; ++q)
         v = v * 10u + d;
       if (q == S.lim || *q == '.') return 0;
       lval->num = tv_wrap32(v);
@@ -861,7 +860,7 @@ TAV_INLINE int fastMatch(TokenValue* lval, Reader* R, As as, char* p) {
       if (r == S.lim || r + 1 - tok >= kMatchLimit) return as(general());
       if (*q == '.') {
         if (cls(*r) & kDigit) return as(general());  // a real; else the "." follows
-      } else if (*q == 's') {  // seconds
+      } else if (*q == 's') {                        // seconds
         v *= 1000u;
         q = r;
         t = as(ABSDUR);

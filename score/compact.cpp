@@ -61,7 +61,8 @@ uint32_t CompactDocument::Strings::intern(std::string_view s) {
   return static_cast<uint32_t>(list_.size() - 1);
 }
 
-// --- Notes ----------------------------------------------------------------------------------------
+// --- Notes
+// ----------------------------------------------------------------------------------------
 
 NoteStore& NoteStore::operator=(NoteStore&& o) noexcept {
   if (this == &o) return *this;

@@ -192,7 +192,7 @@ Fraction Fraction::of(int64_t n, int64_t d, bool* exact) noexcept {
   if (d == 0 || n == 0) return Fraction();
   uint64_t a = magnitude(n), b = magnitude(d);
   bool negative = (n < 0) != (d < 0);
-  if ((b & (b - 1)) == 0) {  // a power of two, as most durations and positions are
+  if ((b & (b - 1)) == 0) {          // a power of two, as most durations and positions are
     int z = trailingZeros64(a | b);  // the common factors of two: b's, or fewer
     a >>= z;
     b >>= z;

@@ -71,7 +71,7 @@ class Fraction {
 
  private:
   static int compareCross(Fraction a, Fraction b) noexcept;  // of the same sign
-  int64_t roundFraction() const noexcept;                     // round() of a non-integer
+  int64_t roundFraction() const noexcept;                    // round() of a non-integer
   static constexpr Fraction raw(int64_t n, int64_t d) noexcept {
     Fraction f;
     f.num_ = n;

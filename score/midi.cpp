@@ -555,7 +555,8 @@ inline Fraction Writer::tickAt(Fraction a, Fraction x, Fraction p) const {
 #if defined(__GNUC__) || defined(__clang__)
 __attribute__((noinline))
 #endif
-Fraction Writer::tickOfFractions(Fraction a, Fraction x, Fraction p) const {
+Fraction
+Writer::tickOfFractions(Fraction a, Fraction x, Fraction p) const {
   return a + (x - p) * K_;
 }
 

@@ -228,7 +228,7 @@ inline void addLit(std::string& out, const char (&s)[N]) {
 // pieces one after the other in a lane's arena of text.
 //   ' data-key="60" data-start="', '" y="12.5" width="', '" height="5"><title>c1 '
 struct KeyText {
-  uint32_t at = 0;  // where the first piece begins
+  uint32_t at = 0;                    // where the first piece begins
   uint32_t key = 0, y = 0, tail = 0;  // the pieces' lengths, key 0 while not made
 };
 
@@ -360,12 +360,12 @@ class SvgWriter {
   std::vector<Fraction> starts_;          // rowStart of every row and of the end
   std::size_t beatsRow_ = SIZE_MAX;       // the row whose beat lines beats_ begin
   std::vector<std::string> beats_;
-  std::size_t beatsBytes_ = 0;  // their length in all
-  std::vector<KeyText> keyTexts_;  // of the lane being written
-  std::string keyArena_;           // their text
+  std::size_t beatsBytes_ = 0;                          // their length in all
+  std::vector<KeyText> keyTexts_;                       // of the lane being written
+  std::string keyArena_;                                // their text
   std::unordered_map<uint32_t, std::string> tagNames_;  // ' data-name="..."' by name
-  int64_t keyTextKey_ = 0;         // the key of keyTexts_[0] when there is no table
-  std::string scratch_;            // a note element being made
+  int64_t keyTextKey_ = 0;  // the key of keyTexts_[0] when there is no table
+  std::string scratch_;     // a note element being made
 };
 
 void SvgWriter::lanes() {
@@ -484,8 +484,7 @@ void SvgWriter::timeRange() {
     seen(ch.start(), doc_.chord_end(c));
   }
   for (const CompactTag& t : doc_.tags()) {
-    if (t.start.den > 0 && t.start.den < kSmallTerms && t.end.den > 0 &&
-        t.end.den < kSmallTerms &&
+    if (t.start.den > 0 && t.start.den < kSmallTerms && t.end.den > 0 && t.end.den < kSmallTerms &&
         inside(static_cast<double>(t.start.num) / t.start.den,
                static_cast<double>(t.end.num) / t.end.den))
       continue;
@@ -670,8 +669,9 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
     a += "\" data-start=\"";
     t.key = static_cast<uint32_t>(a.size() - t.at);
     a += "\" y=\"";
-    text::append_real(a, keysTop + static_cast<double>(l.hi - key) * l.keyHeight +
-                             (l.keyHeight >= 3 ? 0.5 : 0), 2);
+    text::append_real(
+        a, keysTop + static_cast<double>(l.hi - key) * l.keyHeight + (l.keyHeight >= 3 ? 0.5 : 0),
+        2);
     a += "\" width=\"";
     t.y = static_cast<uint32_t>(a.size() - t.at - t.key);
     a += heightText;

@@ -313,14 +313,12 @@ TEST(Scanner, FastPathAgreesWithTheGeneralRules) {
   // take them too. Both give the same tokens, values, positions, errors and stray bytes, at
   // every place in the buffer: blanks and runs of tokens of every kind the fast path knows,
   // with the kinds it hands on in between.
-  const char* pieces[] = {"c",     "cis",        "abcdefgh", " ",     "  ",   "\n",  "|",
-                          "||",    "\\tag",      "\\t2",     "\\X_1", "\\",   "\\3", "(",
-                          "(*x*)", ")",          "{",        "}",     ",",    "*",   "/",
-                          ".",     "..",         "'",        "-",     "#",    "&",   "1",
-                          "42",    "4294967297", "12ms",     "5s",    "1.5",  "7.",  "<",
-                          ">",     "\"s\"",      "%c\n",     "~",     "\x01", "]",   "[",
-                          "m",     "s",          "3m",       "4.",    "\n\n", "%",   "mm",
-                          "size"};
+  const char* pieces[] = {
+      "c",     "cis", "abcdefgh", " ",  "  ",    "\n", "|",     "||",   "\\tag", "\\t2",
+      "\\X_1", "\\",  "\\3",      "(",  "(*x*)", ")",  "{",     "}",    ",",     "*",
+      "/",     ".",   "..",       "'",  "-",     "#",  "&",     "1",    "42",    "4294967297",
+      "12ms",  "5s",  "1.5",      "7.", "<",     ">",  "\"s\"", "%c\n", "~",     "\x01",
+      "]",     "[",   "m",        "s",  "3m",    "4.", "\n\n",  "%",    "mm",    "size"};
   std::mt19937 rng(17);
   for (int round = 0; round < 300; ++round) {
     std::string text = "[";

@@ -367,8 +367,8 @@ TEST(ScoreMidi, EventsInOrderAndDeltasOfEveryLength) {
                                     {0, 62, 100, 2842560, 2843520},
                                     {0, 64, 100, 2845440, 2846400}}));
   // 2,688,000 = 1 * 2^21 + 36 * 2^14 + 8 * 2^7 + 0, then c1's note-on.
-  std::string file = tav::score::midi_file(scoretest::from_script(
-      "seq;n rest 700;n c1 1/4;endseq"));
+  std::string file =
+      tav::score::midi_file(scoretest::from_script("seq;n rest 700;n c1 1/4;endseq"));
   EXPECT_NE(file.find(bytes({0x81, 0xA4, 0x88, 0x00, 0x90, 60, 100})), std::string::npos);
 }
 

@@ -111,8 +111,7 @@ TEST(LastError, TheUnclosedRangeAmongTags) {
   };
   tav_reader* R = tav_reader_create();
   for (const Case& c : cases) {
-    EXPECT_EQ(tav_parse_buffer(R, c.input, std::strlen(c.input), 0), TAV_SYNTAX_ERROR)
-        << c.input;
+    EXPECT_EQ(tav_parse_buffer(R, c.input, std::strlen(c.input), 0), TAV_SYNTAX_ERROR) << c.input;
     const tav_error* e = tav_reader_last_error(R);
     ASSERT_NE(e, nullptr) << c.input;
     std::string related;
