@@ -334,6 +334,33 @@ inline char* seqAppendNote(char* p, Recent& r, int16_t pc, int16_t oct, int16_t 
   return detail::lit(position(r.duration(p), durPosN, durPosD), ")\n");
 }
 
+// The note line in steps, for a caller that ends in a jump to the step that is not the usual
+// one, keeping few values alive: the pitch from the table (when pitchInTable), the duration
+// part kept (when Recent::sameDuration), and the position of two numbers of the small table
+// with the end of the line (when smallPosition). The bytes are those of seqAppendNote.
+inline char* notePitch(char* p, int16_t pc, int16_t oct, int16_t acc) {
+  p = detail::lit(p, "na_seqAppendNote(");
+  const PitchText& e = pitchEntry(pc, oct, acc);
+  std::memcpy(p, &e, sizeof e);
+  return p + e.length;
+}
+
+inline bool smallPosition(int32_t durPosN, int32_t durPosD) {
+  return static_cast<uint32_t>(durPosN) + detail::kBias < 2 * detail::kBias + 1 &&
+         static_cast<uint32_t>(durPosD) + detail::kBias < 2 * detail::kBias + 1;
+}
+
+inline char* smallPositionEnd(char* p, int32_t durPosN, int32_t durPosD) {
+  p = detail::small(detail::lit(p, ", durPosN="), static_cast<uint32_t>(durPosN) + detail::kBias);
+  p = detail::small(detail::lit(p, ",durPosD="), static_cast<uint32_t>(durPosD) + detail::kBias);
+  return detail::lit(p, ")\n");
+}
+
+// The position of any two numbers and the end of the line.
+inline char* positionEnd(char* p, int32_t durPosN, int32_t durPosD) {
+  return detail::lit(position(p, durPosN, durPosD), ")\n");
+}
+
 inline char* tagStart(char* p, Recent& r, std::string_view s, int32_t no, int32_t tagno,
                       int32_t durPosN, int32_t durPosD) {
   p = detail::str(detail::lit(p, "na_tagStart(s=\""), s);

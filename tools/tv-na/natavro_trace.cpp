@@ -130,10 +130,42 @@ void na_segmExit(void) { out.commit(trace::segmExit(out.reserve(trace::kSegmExit
 void na_seqInit(void) { out.commit(trace::seqInit(out.reserve(trace::kSeqInitMax))); }
 void na_seqExit(void) { out.commit(trace::seqExit(out.reserve(trace::kSeqExitMax))); }
 
-void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
-                      int16_t dots, int32_t durPosN, int32_t durPosD) {
+}  // extern "C"
+
+namespace {
+
+// The note lines that are not the usual one, from the step where they differ on. Each takes
+// what is left to write, so that the callback ends in a jump to it and saves no registers.
+[[gnu::noipa]] void otherPitch(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
+                               int16_t dots, int32_t durPosN, int32_t durPosD) {
   char* p = out.reserve(trace::kSeqAppendNoteMax);
   out.commit(trace::seqAppendNote(p, recent, pc, oct, acc, durN, durD, dots, durPosN, durPosD));
+}
+
+[[gnu::noipa]] void otherDuration(char* p, int32_t durN, int32_t durD, int16_t dots,
+                                  int32_t durPosN, int32_t durPosD) {
+  out.commit(trace::seqAppendNoteNewDuration(p, recent, durN, durD, dots, durPosN, durPosD));
+}
+
+[[gnu::noipa]] void otherPosition(char* p, int32_t durPosN, int32_t durPosD) {
+  out.commit(trace::positionEnd(p, durPosN, durPosD));
+}
+
+}  // namespace
+
+extern "C" {
+
+void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
+                      int16_t dots, int32_t durPosN, int32_t durPosD) {
+  if (__builtin_expect(!trace::pitchInTable(pc, oct, acc), 0))
+    return otherPitch(pc, oct, acc, durN, durD, dots, durPosN, durPosD);
+  char* p = trace::notePitch(out.reserve(trace::kSeqAppendNoteMax), pc, oct, acc);
+  if (__builtin_expect(!recent.sameDuration(durN, durD, dots), 0))
+    return otherDuration(p, durN, durD, dots, durPosN, durPosD);
+  p = recent.duration(p);
+  if (__builtin_expect(!trace::smallPosition(durPosN, durPosD), 0))
+    return otherPosition(p, durPosN, durPosD);
+  out.commit(trace::smallPositionEnd(p, durPosN, durPosD));
 }
 
 void na_chordInit(int32_t durPosN, int32_t durPosD) {
