@@ -167,6 +167,12 @@ class TagNumber {
   // The number v printed again.
   char* again(char* p, int32_t v) const {
     if (__builtin_expect(v != value_, 0)) return num(p, v);
+    return copy(p);
+  }
+
+  // Whether v is the number kept, and its text.
+  bool holds(int32_t v) const { return v == value_; }
+  char* copy(char* p) const {
     std::memcpy(p, text_, kRoom);
     return p + length_;
   }

@@ -307,6 +307,9 @@ class Recent {
   // The number of a tag as its first line prints it, and as its other lines print it.
   char* startTagno(char* p, int32_t tagno) { return tagno_.start(p, tagno); }
   char* tagno(char* p, int32_t tagno) const { return tagno_.again(p, tagno); }
+  // Whether a tag number is the one kept, and the number kept.
+  bool sameTagno(int32_t tagno) const { return tagno_.holds(tagno); }
+  char* tagno(char* p) const { return tagno_.copy(p); }
 
  private:
   pieces::DurationPart duration_;
@@ -378,6 +381,31 @@ inline char* tagEnd(char* p, const Recent& r, int32_t tagno, int32_t durPosN, in
   p = field(p, ", beforeDurPosN=", beforeDurPosN);
   p = field(p, ",beforeDurPosD=", beforeDurPosD);
   return detail::lit(p, ")\n");
+}
+
+// The usual end of a tag: its number the one kept and the four numbers of its positions in
+// the small table. A caller tests that first and then writes the line with usualTagEndLine,
+// without a branch or a call; the other lines go to tagEnd. The bytes are those of tagEnd.
+inline bool usualTagEnd(const Recent& r, int32_t tagno, int32_t durPosN, int32_t durPosD,
+                        int32_t beforeDurPosN, int32_t beforeDurPosD) {
+  constexpr uint32_t kEntries = 2 * detail::kBias + 1;
+  return r.sameTagno(tagno) && static_cast<uint32_t>(durPosN) + detail::kBias < kEntries &&
+         static_cast<uint32_t>(durPosD) + detail::kBias < kEntries &&
+         static_cast<uint32_t>(beforeDurPosN) + detail::kBias < kEntries &&
+         static_cast<uint32_t>(beforeDurPosD) + detail::kBias < kEntries;
+}
+
+inline char* usualTagEndLine(char* p, const Recent& r, int32_t durPosN, int32_t durPosD,
+                             int32_t beforeDurPosN, int32_t beforeDurPosD) {
+  using detail::kBias;
+  using detail::lit;
+  using detail::small;
+  p = r.tagno(lit(p, "na_tagEnd(tagno="));
+  p = small(lit(p, ", durPosN="), static_cast<uint32_t>(durPosN) + kBias);
+  p = small(lit(p, ",durPosD="), static_cast<uint32_t>(durPosD) + kBias);
+  p = small(lit(p, ", beforeDurPosN="), static_cast<uint32_t>(beforeDurPosN) + kBias);
+  p = small(lit(p, ",beforeDurPosD="), static_cast<uint32_t>(beforeDurPosD) + kBias);
+  return lit(p, ")\n");
 }
 
 inline char* tagAddHead(char* p, const Recent& r, int32_t tagno, int16_t nargs) {

@@ -192,10 +192,29 @@ void na_tagAdd(int32_t tagno, int16_t nargs) {
   trace::tagAdd(out, recent, tagno, nargs, trace::GetterArgs());
 }
 
-void na_tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
-               int32_t beforeDurPosD) {
+}  // extern "C"
+
+namespace {
+
+// The ends of tags other than the usual one, with the callback's parameters, for the callback
+// to end in a jump to.
+[[gnu::noipa]] void otherTagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD,
+                                int32_t beforeDurPosN, int32_t beforeDurPosD) {
   char* p = out.reserve(trace::kTagEndMax);
   out.commit(trace::tagEnd(p, recent, tagno, durPosN, durPosD, beforeDurPosN, beforeDurPosD));
+}
+
+}  // namespace
+
+extern "C" {
+
+void na_tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
+               int32_t beforeDurPosD) {
+  if (__builtin_expect(
+          !trace::usualTagEnd(recent, tagno, durPosN, durPosD, beforeDurPosN, beforeDurPosD), 0))
+    return otherTagEnd(tagno, durPosN, durPosD, beforeDurPosN, beforeDurPosD);
+  char* p = out.reserve(trace::kTagEndMax);
+  out.commit(trace::usualTagEndLine(p, recent, durPosN, durPosD, beforeDurPosN, beforeDurPosD));
 }
 
 int16_t na_parseError(int32_t lnr, int32_t cnr, const char* msg) {
