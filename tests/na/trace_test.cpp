@@ -132,7 +132,8 @@ TEST(TraceLines, ThroughARecentAsWithout) {
   const int16_t octs[] = {-32768, -5, -4, -1, 0, 1, 4, 11, 12, 32767};
   const int16_t accs[] = {-32768, -5, -4, -2, 0, 2, 3, 4, 32767};
   const int16_t dots[] = {0, 1, 2, -1, 32767, -32768};
-  const int32_t fractions[] = {0, 1, 2, 3, 4, 8, 16, 1000, -1, 999999, -2147483647 - 1, 2147483647};
+  const int32_t fractions[] = {
+      0, 1, 2, 3, 4, 8, 16, 999, -999, 1000, -1000, -1, 999999, -2147483647 - 1, 2147483647};
   trace::Recent r;
   std::mt19937 rng(5);
   auto pick = [&](const auto& values) { return values[rng() % std::size(values)]; };
@@ -145,6 +146,7 @@ TEST(TraceLines, ThroughARecentAsWithout) {
             "na_tagEnd(tagno=0, durPosN=0,durPosD=1, beforeDurPosN=0,beforeDurPosD=1)\n");
   int16_t pc = 0, oct = 0, acc = 0, dot = 0;
   int32_t durN = 0, durD = 0;
+  int usual = 0;
   for (int k = 0; k < 20000; ++k) {
     // Mostly the duration of the note before, as in music.
     if (rng() % 4 == 0) {
@@ -156,14 +158,28 @@ TEST(TraceLines, ThroughARecentAsWithout) {
     oct = rng() % 2 ? pick(octs) : static_cast<int16_t>(static_cast<int>(rng() % 20) - 6);
     acc = rng() % 2 ? pick(accs) : static_cast<int16_t>(static_cast<int>(rng() % 12) - 6);
     const int32_t n = pick(fractions), d = pick(fractions);
+    const std::string expected = format(
+        "na_seqAppendNote(pc=%i,oct=%i,acc=%i, durN=%li,durD=%li,dots=%i, "
+        "durPosN=%li,durPosD=%li)\n",
+        pc, oct, acc, long(durN), long(durD), dot, long(n), long(d));
+    // The usual line in steps, as tv-na writes it, before the line that may keep a new part.
+    if (trace::pitchInTable(pc, oct, acc) && r.sameDuration(durN, durD, dot) &&
+        trace::smallPosition(n, d)) {
+      ++usual;
+      ASSERT_EQ(line(trace::kSeqAppendNoteMax,
+                     [&](char* p) {
+                       p = trace::notePitch(p, pc, oct, acc);
+                       return trace::smallPositionEnd(r.duration(p), n, d);
+                     }),
+                expected);
+    }
     ASSERT_EQ(line(trace::kSeqAppendNoteMax,
                    [&](char* p) {
                      return trace::seqAppendNote(p, r, pc, oct, acc, durN, durD, dot, n, d);
                    }),
-              format("na_seqAppendNote(pc=%i,oct=%i,acc=%i, durN=%li,durD=%li,dots=%i, "
-                     "durPosN=%li,durPosD=%li)\n",
-                     pc, oct, acc, long(durN), long(durD), dot, long(n), long(d)));
+              expected);
   }
+  EXPECT_GT(usual, 1000);
   // Tags counted up from every kind of number, across the ends in 9 and the wrap, each start
   // followed by its listing and, now and then, by the end of another tag.
   const int32_t firsts[] = {0,   1,  5,    95,         995,        99990,
@@ -183,11 +199,19 @@ TEST(TraceLines, ThroughARecentAsWithout) {
       trace::tagAdd(with, r, t, nargs, trace::RecordArgs{&arg});
       trace::tagAdd(without, t, nargs, trace::RecordArgs{&arg});
       ASSERT_EQ(with.text, without.text);
+      const std::string end =
+          format("na_tagEnd(tagno=%li, durPosN=3,durPosD=4, beforeDurPosN=1,beforeDurPosD=2)\n",
+                 long(other));
+      // The usual end as tv-na writes it: only for the number kept.
+      ASSERT_EQ(trace::usualTagEnd(r, other, 3, 4, 1, 2), other == t);
+      if (other == t) {
+        ASSERT_EQ(line(trace::kTagEndMax,
+                       [&](char* p) { return trace::usualTagEndLine(p, r, 3, 4, 1, 2); }),
+                  end);
+      }
       ASSERT_EQ(
           line(trace::kTagEndMax, [&](char* p) { return trace::tagEnd(p, r, other, 3, 4, 1, 2); }),
-          format("na_tagEnd(tagno=%li, durPosN=3,durPosD=4, beforeDurPosN=1,"
-                 "beforeDurPosD=2)\n",
-                 long(other)));
+          end);
     }
 }
 
