@@ -306,6 +306,9 @@ class Recent {
 
   // The number of a tag as its first line prints it, and as its other lines print it.
   char* startTagno(char* p, int32_t tagno) { return tagno_.start(p, tagno); }
+  // Whether the number of a tag that starts is the last one's stepped, and that number.
+  bool stepsTagno(int32_t tagno) const { return tagno_.steps(tagno); }
+  char* stepTagno(char* p, int32_t tagno) { return tagno_.step(p, tagno); }
   char* tagno(char* p, int32_t tagno) const { return tagno_.again(p, tagno); }
   // Whether a tag number is the one kept, and the number kept.
   bool sameTagno(int32_t tagno) const { return tagno_.holds(tagno); }
@@ -372,6 +375,32 @@ inline char* tagStart(char* p, Recent& r, std::string_view s, int32_t no, int32_
               : detail::lit(detail::field(p, "\",no=", no), ",tagno=");
   p = r.startTagno(p, tagno);
   return detail::lit(position(p, durPosN, durPosD), ")\n");
+}
+
+// The usual start of a tag: a name of at most kShortName bytes, no number after a colon, its
+// number the last one's stepped, its position two numbers of the small table. A caller tests
+// that first and then writes the line with usualTagStartLine, without a call; the other lines
+// go to tagStart. The bytes are those of tagStart.
+constexpr std::size_t kShortName = 16;  // the longest name copied without a call
+
+// The length of a name when it is short, counted without a call; else kShortName + 1.
+inline std::size_t shortLength(const char* s) {
+  for (std::size_t i = 0; i <= kShortName; ++i)
+    if (s[i] == '\0') return i;
+  return kShortName + 1;
+}
+
+inline bool usualTagStart(const Recent& r, std::size_t nameLength, int32_t no, int32_t tagno,
+                          int32_t durPosN, int32_t durPosD) {
+  return nameLength <= kShortName && no == 0 && r.stepsTagno(tagno) &&
+         smallPosition(durPosN, durPosD);
+}
+
+inline char* usualTagStartLine(char* p, Recent& r, std::string_view s, int32_t tagno,
+                               int32_t durPosN, int32_t durPosD) {
+  p = detail::str(detail::lit(p, "na_tagStart(s=\""), s);
+  p = r.stepTagno(detail::lit(p, "\",no=0,tagno="), tagno);
+  return smallPositionEnd(p, durPosN, durPosD);
 }
 
 inline char* tagEnd(char* p, const Recent& r, int32_t tagno, int32_t durPosN, int32_t durPosD,

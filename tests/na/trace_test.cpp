@@ -185,16 +185,29 @@ TEST(TraceLines, ThroughARecentAsWithout) {
   const int32_t firsts[] = {0,   1,  5,    95,         995,        99990,
                             -25, -1, -100, 2147483630, 1999999990, -2147483647 - 1};
   const tav_arg arg = {TAV_ARG_INT, "", 0.0, 7, nullptr, ""};
+  int usualStarts = 0;
   for (int32_t first : firsts)
     for (int k = 0; k < 30; ++k) {
       const int32_t t =
           static_cast<int32_t>(static_cast<uint32_t>(first) + static_cast<uint32_t>(k));
       const int32_t other = k % 3 == 0 ? static_cast<int32_t>(static_cast<uint32_t>(t) - 7u) : t;
       const int16_t nargs = static_cast<int16_t>(k % 4 == 0 ? 1 : k % 7 == 0 ? -1 : 0);
-      ASSERT_EQ(
-          line(trace::tagStartMax(4),
-               [&](char* p) { return trace::tagStart(p, r, "\\bar", k, t, 3, 4); }),
-          format("na_tagStart(s=\"\\bar\",no=%i,tagno=%li, durPosN=3,durPosD=4)\n", k, long(t)));
+      // Every other tag has no number after a colon.
+      const int32_t no = k % 2 ? k : 0;
+      const std::string start =
+          format("na_tagStart(s=\"\\bar\",no=%i,tagno=%li, durPosN=3,durPosD=4)\n", no, long(t));
+      // The usual start as tv-na writes it, on a copy: it steps the number kept.
+      if (trace::usualTagStart(r, 4, no, t, 3, 4)) {
+        ++usualStarts;
+        trace::Recent copy = r;
+        ASSERT_EQ(
+            line(trace::tagStartMax(trace::kShortName),
+                 [&](char* p) { return trace::usualTagStartLine(p, copy, "\\bar", t, 3, 4); }),
+            start);
+      }
+      ASSERT_EQ(line(trace::tagStartMax(4),
+                     [&](char* p) { return trace::tagStart(p, r, "\\bar", no, t, 3, 4); }),
+                start);
       Checked with, without;
       trace::tagAdd(with, r, t, nargs, trace::RecordArgs{&arg});
       trace::tagAdd(without, t, nargs, trace::RecordArgs{&arg});
@@ -213,6 +226,20 @@ TEST(TraceLines, ThroughARecentAsWithout) {
           line(trace::kTagEndMax, [&](char* p) { return trace::tagEnd(p, r, other, 3, 4, 1, 2); }),
           end);
     }
+  EXPECT_GT(usualStarts, 100);
+}
+
+// A name's length as the usual tag start counts it: the length up to kShortName, else one more.
+TEST(TraceLines, ShortNameLength) {
+  const std::string names[] = {"",
+                               "a",
+                               "\\bar",
+                               std::string(15, 'x'),
+                               std::string(16, 'x'),
+                               std::string(17, 'x'),
+                               std::string(40, 'x')};
+  for (const std::string& n : names)
+    EXPECT_EQ(trace::shortLength(n.c_str()), std::min(n.size(), trace::kShortName + 1)) << n;
 }
 
 TEST(TraceLines, NumbersMatchPercentI) {

@@ -182,10 +182,29 @@ void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
   out.commit(trace::seqAppendChord(p, voices, durN, durD, dots, durPosN, durPosD));
 }
 
-void na_tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {
+}  // extern "C"
+
+namespace {
+
+// The starts of tags other than the usual one, with the callback's parameters, for the
+// callback to end in a jump to.
+[[gnu::noipa]] void otherTagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN,
+                                  int32_t durPosD) {
   std::string_view name = trace::text(s);
   char* p = out.reserve(trace::tagStartMax(name.size()));
   out.commit(trace::tagStart(p, recent, name, no, tagno, durPosN, durPosD));
+}
+
+}  // namespace
+
+extern "C" {
+
+void na_tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {
+  const std::size_t n = s ? trace::shortLength(s) : trace::kShortName + 1;
+  if (__builtin_expect(!trace::usualTagStart(recent, n, no, tagno, durPosN, durPosD), 0))
+    return otherTagStart(s, no, tagno, durPosN, durPosD);
+  char* p = out.reserve(trace::tagStartMax(trace::kShortName));
+  out.commit(trace::usualTagStartLine(p, recent, std::string_view(s, n), tagno, durPosN, durPosD));
 }
 
 void na_tagAdd(int32_t tagno, int16_t nargs) {
