@@ -41,6 +41,14 @@
 #define TAV_TRACE_SINK 0
 #endif
 
+// A function kept out of line with its parameters as written, for a callback to end in a jump
+// to it (GCC would otherwise pass them in its own way to a function of this file).
+#if defined(__clang__)
+#define TAV_JUMP_TARGET [[gnu::noinline]]
+#else
+#define TAV_JUMP_TARGET [[gnu::noipa]]
+#endif
+
 namespace {
 
 #if TAV_TRACE_SINK
@@ -136,18 +144,18 @@ namespace {
 
 // The note lines that are not the usual one, from the step where they differ on. Each takes
 // what is left to write, so that the callback ends in a jump to it and saves no registers.
-[[gnu::noipa]] void otherPitch(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
-                               int16_t dots, int32_t durPosN, int32_t durPosD) {
+TAV_JUMP_TARGET void otherPitch(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
+                                int16_t dots, int32_t durPosN, int32_t durPosD) {
   char* p = out.reserve(trace::kSeqAppendNoteMax);
   out.commit(trace::seqAppendNote(p, recent, pc, oct, acc, durN, durD, dots, durPosN, durPosD));
 }
 
-[[gnu::noipa]] void otherDuration(char* p, int32_t durN, int32_t durD, int16_t dots,
-                                  int32_t durPosN, int32_t durPosD) {
+TAV_JUMP_TARGET void otherDuration(char* p, int32_t durN, int32_t durD, int16_t dots,
+                                   int32_t durPosN, int32_t durPosD) {
   out.commit(trace::seqAppendNoteNewDuration(p, recent, durN, durD, dots, durPosN, durPosD));
 }
 
-[[gnu::noipa]] void otherPosition(char* p, int32_t durPosN, int32_t durPosD) {
+TAV_JUMP_TARGET void otherPosition(char* p, int32_t durPosN, int32_t durPosD) {
   out.commit(trace::positionEnd(p, durPosN, durPosD));
 }
 
@@ -188,8 +196,8 @@ namespace {
 
 // The starts of tags other than the usual one, with the callback's parameters, for the
 // callback to end in a jump to.
-[[gnu::noipa]] void otherTagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN,
-                                  int32_t durPosD) {
+TAV_JUMP_TARGET void otherTagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN,
+                                   int32_t durPosD) {
   std::string_view name = trace::text(s);
   char* p = out.reserve(trace::tagStartMax(name.size()));
   out.commit(trace::tagStart(p, recent, name, no, tagno, durPosN, durPosD));
@@ -217,8 +225,8 @@ namespace {
 
 // The ends of tags other than the usual one, with the callback's parameters, for the callback
 // to end in a jump to.
-[[gnu::noipa]] void otherTagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD,
-                                int32_t beforeDurPosN, int32_t beforeDurPosD) {
+TAV_JUMP_TARGET void otherTagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD,
+                                 int32_t beforeDurPosN, int32_t beforeDurPosD) {
   char* p = out.reserve(trace::kTagEndMax);
   out.commit(trace::tagEnd(p, recent, tagno, durPosN, durPosD, beforeDurPosN, beforeDurPosD));
 }
