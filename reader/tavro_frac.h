@@ -125,6 +125,31 @@ inline int8_t tv_fracAddShifted(tav_frac& a, int q, tav_frac b, int s) {
   return a.num >= 0 ? static_cast<int8_t>(k) : -1;
 }
 
+// The same for fractions in lowest terms (an odd numerator over any power but 2^0), as the
+// running position and the effective durations are: where the exponents differ, the sum's
+// numerator is odd over the larger power, so only a sum over the same power is reduced.
+inline int8_t tv_fracAddLowest(tav_frac& a, int q, tav_frac b, int s) {
+  const uint64_t p = static_cast<uint32_t>(a.num);
+  const uint64_t r = static_cast<uint32_t>(b.num);
+  uint64_t n;
+  int k;
+  if (q > s) {
+    n = p + (r << (q - s));
+    k = q;
+  } else if (q < s) {
+    n = (p << (s - q)) + r;
+    k = s;
+  } else {
+    n = p + r;
+    const int z = tv_ctz64(n | (uint64_t{1} << q));
+    n >>= z;
+    k = q - z;
+  }
+  a.num = tv_wrap32(static_cast<uint32_t>(n));
+  a.den = static_cast<int32_t>(uint32_t{1} << k);
+  return a.num >= 0 ? static_cast<int8_t>(k) : -1;
+}
+
 // The same on fraction values.
 inline void tv_fracAdd(tav_frac& a, tav_frac b) { tv_fracAdd(a.num, a.den, b.num, b.den); }
 inline int16_t tv_fracCmp(tav_frac a, tav_frac b) { return tv_fracCmp(a.num, a.den, b.num, b.den); }

@@ -40,7 +40,7 @@ inline void advance(NoteState& N, tav_frac d, int8_t dShift) {
   if (!N.rtp_auto_inc) return;
   N.last_rtp = N.nt.position;
   if ((N.posShift | dShift) >= 0) {
-    N.posShift = tv_fracAddShifted(N.nt.position, N.posShift, d, dShift);
+    N.posShift = tv_fracAddLowest(N.nt.position, N.posShift, d, dShift);
     return;
   }
   tv_fracAdd(N.nt.position, d);
@@ -52,7 +52,7 @@ inline void advanceByNote(NoteState& N) {
   if (!N.rtp_auto_inc) return;
   N.last_rtp = N.nt.position;
   if ((N.posShift | N.effShift) >= 0) {
-    N.posShift = tv_fracAddShifted(N.nt.position, N.posShift, N.eff, N.effShift);
+    N.posShift = tv_fracAddLowest(N.nt.position, N.posShift, N.eff, N.effShift);
     return;
   }
   tv_fracAdd(N.nt.position, N.eff);

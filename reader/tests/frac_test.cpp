@@ -181,3 +181,24 @@ TEST(Frac, SumsByShiftsAreTheGeneralSums) {
           ASSERT_EQ(k, tv_fracShift(want)) << p << "/2^" << q << " + " << r << "/2^" << s;
         }
 }
+
+// So is the sum of fractions in lowest terms, over the same power or over different ones.
+TEST(Frac, SumsInLowestTermsAreTheGeneralSums) {
+  const int32_t numerators[] = {0,       1,           2,      3, 5, 6, 8, 1000, (1 << 20) + 1,
+                                1 << 30, INT_MAX - 1, INT_MAX};
+  const int shifts[] = {0, 1, 2, 3, 4, 7, 12, 20, 29, 30};
+  auto lowest = [](int32_t n, int q) { return q == 0 || n % 2 != 0; };
+  for (int32_t p : numerators)
+    for (int q : shifts)
+      for (int32_t r : numerators)
+        for (int s : shifts) {
+          if (!lowest(p, q) || !lowest(r, s)) continue;
+          tav_frac a{p, 1 << q}, b{r, 1 << s};
+          tav_frac want = a;
+          tv_fracAdd(want, b);
+          int8_t k = tv_fracAddLowest(a, q, b, s);
+          ASSERT_EQ((Pair{a.num, a.den}), (Pair{want.num, want.den}))
+              << p << "/2^" << q << " + " << r << "/2^" << s;
+          ASSERT_EQ(k, tv_fracShift(want)) << p << "/2^" << q << " + " << r << "/2^" << s;
+        }
+}
