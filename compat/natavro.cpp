@@ -38,6 +38,10 @@ namespace {
 
 using tav::Reader;
 
+// The default reader once it exists, for the getters, which need no reader before it does: a
+// new reader holds no arguments.
+std::atomic<const Reader*> created{nullptr};
+
 // The default reader, created on first use and alive until the process ends.
 Reader* defaultReader() {
   alignas(tav_reader) static unsigned char storage[sizeof(tav_reader)];
@@ -46,6 +50,7 @@ Reader* defaultReader() {
     tav::tv_readerInit(r, tav::tv_defaultAllocator());
     r->run.carryLastEvent = true;
     r->run.readErrorEndsInput = true;
+    created.store(r, std::memory_order_release);
     return r;
   }();
   return R;
@@ -143,8 +148,14 @@ int16_t parseRun(Parse parse) {
   return static_cast<int16_t>(result);
 }
 
-// The argument n of the tag whose arguments the default reader holds, or null.
-const tav_arg* arg(int16_t n) { return tav::tv_tagArg(defaultReader(), n); }
+// The argument n of the tag whose arguments the default reader holds, or null: its records
+// read in place, as tv_tagArg reads them, without a call for each getter.
+inline const tav_arg* arg(int16_t n) {
+  const Reader* R = created.load(std::memory_order_acquire);
+  if (!R) return nullptr;
+  const tav::ArgStore& A = R->args;
+  return n >= 1 && n <= A.argc ? &A.argv[n - 1] : nullptr;
+}
 
 }  // namespace
 

@@ -155,6 +155,13 @@ class TagNumber {
   // The number of a tag that starts, which is then the one kept.
   char* start(char* p, int32_t v) {
     if (__builtin_expect(v != next_, 0)) return restart(p, v);
+    return step(p, v);
+  }
+
+  // Whether v is the one after the number kept with only its last digit changed, and the
+  // start of that number, which is then the one kept.
+  bool steps(int32_t v) const { return v == next_; }
+  char* step(char* p, int32_t v) {
     const std::size_t n = length_;
     const char last = static_cast<char>(text_[n - 1] + 1);
     text_[n - 1] = last;
@@ -167,6 +174,12 @@ class TagNumber {
   // The number v printed again.
   char* again(char* p, int32_t v) const {
     if (__builtin_expect(v != value_, 0)) return num(p, v);
+    return copy(p);
+  }
+
+  // Whether v is the number kept, and its text.
+  bool holds(int32_t v) const { return v == value_; }
+  char* copy(char* p) const {
     std::memcpy(p, text_, kRoom);
     return p + length_;
   }

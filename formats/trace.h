@@ -306,7 +306,13 @@ class Recent {
 
   // The number of a tag as its first line prints it, and as its other lines print it.
   char* startTagno(char* p, int32_t tagno) { return tagno_.start(p, tagno); }
+  // Whether the number of a tag that starts is the last one's stepped, and that number.
+  bool stepsTagno(int32_t tagno) const { return tagno_.steps(tagno); }
+  char* stepTagno(char* p, int32_t tagno) { return tagno_.step(p, tagno); }
   char* tagno(char* p, int32_t tagno) const { return tagno_.again(p, tagno); }
+  // Whether a tag number is the one kept, and the number kept.
+  bool sameTagno(int32_t tagno) const { return tagno_.holds(tagno); }
+  char* tagno(char* p) const { return tagno_.copy(p); }
 
  private:
   pieces::DurationPart duration_;
@@ -334,6 +340,33 @@ inline char* seqAppendNote(char* p, Recent& r, int16_t pc, int16_t oct, int16_t 
   return detail::lit(position(r.duration(p), durPosN, durPosD), ")\n");
 }
 
+// The note line in steps, for a caller that ends in a jump to the step that is not the usual
+// one, keeping few values alive: the pitch from the table (when pitchInTable), the duration
+// part kept (when Recent::sameDuration), and the position of two numbers of the small table
+// with the end of the line (when smallPosition). The bytes are those of seqAppendNote.
+inline char* notePitch(char* p, int16_t pc, int16_t oct, int16_t acc) {
+  p = detail::lit(p, "na_seqAppendNote(");
+  const PitchText& e = pitchEntry(pc, oct, acc);
+  std::memcpy(p, &e, sizeof e);
+  return p + e.length;
+}
+
+inline bool smallPosition(int32_t durPosN, int32_t durPosD) {
+  return static_cast<uint32_t>(durPosN) + detail::kBias < 2 * detail::kBias + 1 &&
+         static_cast<uint32_t>(durPosD) + detail::kBias < 2 * detail::kBias + 1;
+}
+
+inline char* smallPositionEnd(char* p, int32_t durPosN, int32_t durPosD) {
+  p = detail::small(detail::lit(p, ", durPosN="), static_cast<uint32_t>(durPosN) + detail::kBias);
+  p = detail::small(detail::lit(p, ",durPosD="), static_cast<uint32_t>(durPosD) + detail::kBias);
+  return detail::lit(p, ")\n");
+}
+
+// The position of any two numbers and the end of the line.
+inline char* positionEnd(char* p, int32_t durPosN, int32_t durPosD) {
+  return detail::lit(position(p, durPosN, durPosD), ")\n");
+}
+
 inline char* tagStart(char* p, Recent& r, std::string_view s, int32_t no, int32_t tagno,
                       int32_t durPosN, int32_t durPosD) {
   p = detail::str(detail::lit(p, "na_tagStart(s=\""), s);
@@ -344,6 +377,32 @@ inline char* tagStart(char* p, Recent& r, std::string_view s, int32_t no, int32_
   return detail::lit(position(p, durPosN, durPosD), ")\n");
 }
 
+// The usual start of a tag: a name of at most kShortName bytes, no number after a colon, its
+// number the last one's stepped, its position two numbers of the small table. A caller tests
+// that first and then writes the line with usualTagStartLine, without a call; the other lines
+// go to tagStart. The bytes are those of tagStart.
+constexpr std::size_t kShortName = 16;  // the longest name copied without a call
+
+// The length of a name when it is short, counted without a call; else kShortName + 1.
+inline std::size_t shortLength(const char* s) {
+  for (std::size_t i = 0; i <= kShortName; ++i)
+    if (s[i] == '\0') return i;
+  return kShortName + 1;
+}
+
+inline bool usualTagStart(const Recent& r, std::size_t nameLength, int32_t no, int32_t tagno,
+                          int32_t durPosN, int32_t durPosD) {
+  return nameLength <= kShortName && no == 0 && r.stepsTagno(tagno) &&
+         smallPosition(durPosN, durPosD);
+}
+
+inline char* usualTagStartLine(char* p, Recent& r, std::string_view s, int32_t tagno,
+                               int32_t durPosN, int32_t durPosD) {
+  p = detail::str(detail::lit(p, "na_tagStart(s=\""), s);
+  p = r.stepTagno(detail::lit(p, "\",no=0,tagno="), tagno);
+  return smallPositionEnd(p, durPosN, durPosD);
+}
+
 inline char* tagEnd(char* p, const Recent& r, int32_t tagno, int32_t durPosN, int32_t durPosD,
                     int32_t beforeDurPosN, int32_t beforeDurPosD) {
   using detail::field;
@@ -351,6 +410,31 @@ inline char* tagEnd(char* p, const Recent& r, int32_t tagno, int32_t durPosN, in
   p = field(p, ", beforeDurPosN=", beforeDurPosN);
   p = field(p, ",beforeDurPosD=", beforeDurPosD);
   return detail::lit(p, ")\n");
+}
+
+// The usual end of a tag: its number the one kept and the four numbers of its positions in
+// the small table. A caller tests that first and then writes the line with usualTagEndLine,
+// without a branch or a call; the other lines go to tagEnd. The bytes are those of tagEnd.
+inline bool usualTagEnd(const Recent& r, int32_t tagno, int32_t durPosN, int32_t durPosD,
+                        int32_t beforeDurPosN, int32_t beforeDurPosD) {
+  constexpr uint32_t kEntries = 2 * detail::kBias + 1;
+  return r.sameTagno(tagno) && static_cast<uint32_t>(durPosN) + detail::kBias < kEntries &&
+         static_cast<uint32_t>(durPosD) + detail::kBias < kEntries &&
+         static_cast<uint32_t>(beforeDurPosN) + detail::kBias < kEntries &&
+         static_cast<uint32_t>(beforeDurPosD) + detail::kBias < kEntries;
+}
+
+inline char* usualTagEndLine(char* p, const Recent& r, int32_t durPosN, int32_t durPosD,
+                             int32_t beforeDurPosN, int32_t beforeDurPosD) {
+  using detail::kBias;
+  using detail::lit;
+  using detail::small;
+  p = r.tagno(lit(p, "na_tagEnd(tagno="));
+  p = small(lit(p, ", durPosN="), static_cast<uint32_t>(durPosN) + kBias);
+  p = small(lit(p, ",durPosD="), static_cast<uint32_t>(durPosD) + kBias);
+  p = small(lit(p, ", beforeDurPosN="), static_cast<uint32_t>(beforeDurPosN) + kBias);
+  p = small(lit(p, ",beforeDurPosD="), static_cast<uint32_t>(beforeDurPosD) + kBias);
+  return lit(p, ")\n");
 }
 
 inline char* tagAddHead(char* p, const Recent& r, int32_t tagno, int16_t nargs) {

@@ -132,7 +132,8 @@ TEST(TraceLines, ThroughARecentAsWithout) {
   const int16_t octs[] = {-32768, -5, -4, -1, 0, 1, 4, 11, 12, 32767};
   const int16_t accs[] = {-32768, -5, -4, -2, 0, 2, 3, 4, 32767};
   const int16_t dots[] = {0, 1, 2, -1, 32767, -32768};
-  const int32_t fractions[] = {0, 1, 2, 3, 4, 8, 16, 1000, -1, 999999, -2147483647 - 1, 2147483647};
+  const int32_t fractions[] = {
+      0, 1, 2, 3, 4, 8, 16, 999, -999, 1000, -1000, -1, 999999, -2147483647 - 1, 2147483647};
   trace::Recent r;
   std::mt19937 rng(5);
   auto pick = [&](const auto& values) { return values[rng() % std::size(values)]; };
@@ -145,6 +146,7 @@ TEST(TraceLines, ThroughARecentAsWithout) {
             "na_tagEnd(tagno=0, durPosN=0,durPosD=1, beforeDurPosN=0,beforeDurPosD=1)\n");
   int16_t pc = 0, oct = 0, acc = 0, dot = 0;
   int32_t durN = 0, durD = 0;
+  int usual = 0;
   for (int k = 0; k < 20000; ++k) {
     // Mostly the duration of the note before, as in music.
     if (rng() % 4 == 0) {
@@ -156,39 +158,88 @@ TEST(TraceLines, ThroughARecentAsWithout) {
     oct = rng() % 2 ? pick(octs) : static_cast<int16_t>(static_cast<int>(rng() % 20) - 6);
     acc = rng() % 2 ? pick(accs) : static_cast<int16_t>(static_cast<int>(rng() % 12) - 6);
     const int32_t n = pick(fractions), d = pick(fractions);
+    const std::string expected = format(
+        "na_seqAppendNote(pc=%i,oct=%i,acc=%i, durN=%li,durD=%li,dots=%i, "
+        "durPosN=%li,durPosD=%li)\n",
+        pc, oct, acc, long(durN), long(durD), dot, long(n), long(d));
+    // The usual line in steps, as tv-na writes it, before the line that may keep a new part.
+    if (trace::pitchInTable(pc, oct, acc) && r.sameDuration(durN, durD, dot) &&
+        trace::smallPosition(n, d)) {
+      ++usual;
+      ASSERT_EQ(line(trace::kSeqAppendNoteMax,
+                     [&](char* p) {
+                       p = trace::notePitch(p, pc, oct, acc);
+                       return trace::smallPositionEnd(r.duration(p), n, d);
+                     }),
+                expected);
+    }
     ASSERT_EQ(line(trace::kSeqAppendNoteMax,
                    [&](char* p) {
                      return trace::seqAppendNote(p, r, pc, oct, acc, durN, durD, dot, n, d);
                    }),
-              format("na_seqAppendNote(pc=%i,oct=%i,acc=%i, durN=%li,durD=%li,dots=%i, "
-                     "durPosN=%li,durPosD=%li)\n",
-                     pc, oct, acc, long(durN), long(durD), dot, long(n), long(d)));
+              expected);
   }
+  EXPECT_GT(usual, 1000);
   // Tags counted up from every kind of number, across the ends in 9 and the wrap, each start
   // followed by its listing and, now and then, by the end of another tag.
   const int32_t firsts[] = {0,   1,  5,    95,         995,        99990,
                             -25, -1, -100, 2147483630, 1999999990, -2147483647 - 1};
   const tav_arg arg = {TAV_ARG_INT, "", 0.0, 7, nullptr, ""};
+  int usualStarts = 0;
   for (int32_t first : firsts)
     for (int k = 0; k < 30; ++k) {
       const int32_t t =
           static_cast<int32_t>(static_cast<uint32_t>(first) + static_cast<uint32_t>(k));
       const int32_t other = k % 3 == 0 ? static_cast<int32_t>(static_cast<uint32_t>(t) - 7u) : t;
       const int16_t nargs = static_cast<int16_t>(k % 4 == 0 ? 1 : k % 7 == 0 ? -1 : 0);
-      ASSERT_EQ(
-          line(trace::tagStartMax(4),
-               [&](char* p) { return trace::tagStart(p, r, "\\bar", k, t, 3, 4); }),
-          format("na_tagStart(s=\"\\bar\",no=%i,tagno=%li, durPosN=3,durPosD=4)\n", k, long(t)));
+      // Every other tag has no number after a colon.
+      const int32_t no = k % 2 ? k : 0;
+      const std::string start =
+          format("na_tagStart(s=\"\\bar\",no=%i,tagno=%li, durPosN=3,durPosD=4)\n", no, long(t));
+      // The usual start as tv-na writes it, on a copy: it steps the number kept.
+      if (trace::usualTagStart(r, 4, no, t, 3, 4)) {
+        ++usualStarts;
+        trace::Recent copy = r;
+        ASSERT_EQ(
+            line(trace::tagStartMax(trace::kShortName),
+                 [&](char* p) { return trace::usualTagStartLine(p, copy, "\\bar", t, 3, 4); }),
+            start);
+      }
+      ASSERT_EQ(line(trace::tagStartMax(4),
+                     [&](char* p) { return trace::tagStart(p, r, "\\bar", no, t, 3, 4); }),
+                start);
       Checked with, without;
       trace::tagAdd(with, r, t, nargs, trace::RecordArgs{&arg});
       trace::tagAdd(without, t, nargs, trace::RecordArgs{&arg});
       ASSERT_EQ(with.text, without.text);
+      const std::string end =
+          format("na_tagEnd(tagno=%li, durPosN=3,durPosD=4, beforeDurPosN=1,beforeDurPosD=2)\n",
+                 long(other));
+      // The usual end as tv-na writes it: only for the number kept.
+      ASSERT_EQ(trace::usualTagEnd(r, other, 3, 4, 1, 2), other == t);
+      if (other == t) {
+        ASSERT_EQ(line(trace::kTagEndMax,
+                       [&](char* p) { return trace::usualTagEndLine(p, r, 3, 4, 1, 2); }),
+                  end);
+      }
       ASSERT_EQ(
           line(trace::kTagEndMax, [&](char* p) { return trace::tagEnd(p, r, other, 3, 4, 1, 2); }),
-          format("na_tagEnd(tagno=%li, durPosN=3,durPosD=4, beforeDurPosN=1,"
-                 "beforeDurPosD=2)\n",
-                 long(other)));
+          end);
     }
+  EXPECT_GT(usualStarts, 100);
+}
+
+// A name's length as the usual tag start counts it: the length up to kShortName, else one more.
+TEST(TraceLines, ShortNameLength) {
+  const std::string names[] = {"",
+                               "a",
+                               "\\bar",
+                               std::string(15, 'x'),
+                               std::string(16, 'x'),
+                               std::string(17, 'x'),
+                               std::string(40, 'x')};
+  for (const std::string& n : names)
+    EXPECT_EQ(trace::shortLength(n.c_str()), std::min(n.size(), trace::kShortName + 1)) << n;
 }
 
 TEST(TraceLines, NumbersMatchPercentI) {

@@ -41,6 +41,14 @@
 #define TAV_TRACE_SINK 0
 #endif
 
+// A function kept out of line with its parameters as written, for a callback to end in a jump
+// to it (GCC would otherwise pass them in its own way to a function of this file).
+#if defined(__clang__)
+#define TAV_JUMP_TARGET [[gnu::noinline]]
+#else
+#define TAV_JUMP_TARGET [[gnu::noipa]]
+#endif
+
 namespace {
 
 #if TAV_TRACE_SINK
@@ -130,10 +138,42 @@ void na_segmExit(void) { out.commit(trace::segmExit(out.reserve(trace::kSegmExit
 void na_seqInit(void) { out.commit(trace::seqInit(out.reserve(trace::kSeqInitMax))); }
 void na_seqExit(void) { out.commit(trace::seqExit(out.reserve(trace::kSeqExitMax))); }
 
-void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
-                      int16_t dots, int32_t durPosN, int32_t durPosD) {
+}  // extern "C"
+
+namespace {
+
+// The note lines that are not the usual one, from the step where they differ on. Each takes
+// what is left to write, so that the callback ends in a jump to it and saves no registers.
+TAV_JUMP_TARGET void otherPitch(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
+                                int16_t dots, int32_t durPosN, int32_t durPosD) {
   char* p = out.reserve(trace::kSeqAppendNoteMax);
   out.commit(trace::seqAppendNote(p, recent, pc, oct, acc, durN, durD, dots, durPosN, durPosD));
+}
+
+TAV_JUMP_TARGET void otherDuration(char* p, int32_t durN, int32_t durD, int16_t dots,
+                                   int32_t durPosN, int32_t durPosD) {
+  out.commit(trace::seqAppendNoteNewDuration(p, recent, durN, durD, dots, durPosN, durPosD));
+}
+
+TAV_JUMP_TARGET void otherPosition(char* p, int32_t durPosN, int32_t durPosD) {
+  out.commit(trace::positionEnd(p, durPosN, durPosD));
+}
+
+}  // namespace
+
+extern "C" {
+
+void na_seqAppendNote(int16_t pc, int16_t oct, int16_t acc, int32_t durN, int32_t durD,
+                      int16_t dots, int32_t durPosN, int32_t durPosD) {
+  if (__builtin_expect(!trace::pitchInTable(pc, oct, acc), 0))
+    return otherPitch(pc, oct, acc, durN, durD, dots, durPosN, durPosD);
+  char* p = trace::notePitch(out.reserve(trace::kSeqAppendNoteMax), pc, oct, acc);
+  if (__builtin_expect(!recent.sameDuration(durN, durD, dots), 0))
+    return otherDuration(p, durN, durD, dots, durPosN, durPosD);
+  p = recent.duration(p);
+  if (__builtin_expect(!trace::smallPosition(durPosN, durPosD), 0))
+    return otherPosition(p, durPosN, durPosD);
+  out.commit(trace::smallPositionEnd(p, durPosN, durPosD));
 }
 
 void na_chordInit(int32_t durPosN, int32_t durPosD) {
@@ -150,20 +190,58 @@ void na_seqAppendChord(int16_t voices, int32_t durN, int32_t durD, int16_t dots,
   out.commit(trace::seqAppendChord(p, voices, durN, durD, dots, durPosN, durPosD));
 }
 
-void na_tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {
+}  // extern "C"
+
+namespace {
+
+// The starts of tags other than the usual one, with the callback's parameters, for the
+// callback to end in a jump to.
+TAV_JUMP_TARGET void otherTagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN,
+                                   int32_t durPosD) {
   std::string_view name = trace::text(s);
   char* p = out.reserve(trace::tagStartMax(name.size()));
   out.commit(trace::tagStart(p, recent, name, no, tagno, durPosN, durPosD));
+}
+
+}  // namespace
+
+extern "C" {
+
+void na_tagStart(const char* s, int32_t no, int32_t tagno, int32_t durPosN, int32_t durPosD) {
+  const std::size_t n = s ? trace::shortLength(s) : trace::kShortName + 1;
+  if (__builtin_expect(!trace::usualTagStart(recent, n, no, tagno, durPosN, durPosD), 0))
+    return otherTagStart(s, no, tagno, durPosN, durPosD);
+  char* p = out.reserve(trace::tagStartMax(trace::kShortName));
+  out.commit(trace::usualTagStartLine(p, recent, std::string_view(s, n), tagno, durPosN, durPosD));
 }
 
 void na_tagAdd(int32_t tagno, int16_t nargs) {
   trace::tagAdd(out, recent, tagno, nargs, trace::GetterArgs());
 }
 
-void na_tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
-               int32_t beforeDurPosD) {
+}  // extern "C"
+
+namespace {
+
+// The ends of tags other than the usual one, with the callback's parameters, for the callback
+// to end in a jump to.
+TAV_JUMP_TARGET void otherTagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD,
+                                 int32_t beforeDurPosN, int32_t beforeDurPosD) {
   char* p = out.reserve(trace::kTagEndMax);
   out.commit(trace::tagEnd(p, recent, tagno, durPosN, durPosD, beforeDurPosN, beforeDurPosD));
+}
+
+}  // namespace
+
+extern "C" {
+
+void na_tagEnd(int32_t tagno, int32_t durPosN, int32_t durPosD, int32_t beforeDurPosN,
+               int32_t beforeDurPosD) {
+  if (__builtin_expect(
+          !trace::usualTagEnd(recent, tagno, durPosN, durPosD, beforeDurPosN, beforeDurPosD), 0))
+    return otherTagEnd(tagno, durPosN, durPosD, beforeDurPosN, beforeDurPosD);
+  char* p = out.reserve(trace::kTagEndMax);
+  out.commit(trace::usualTagEndLine(p, recent, durPosN, durPosD, beforeDurPosN, beforeDurPosD));
 }
 
 int16_t na_parseError(int32_t lnr, int32_t cnr, const char* msg) {
