@@ -20,6 +20,25 @@
 
 namespace tav::score {
 
+// A forward iterator by index over a container with operator[]: what that gives (a reference
+// into a BlockArray, a copy read back from a NoteStore) is what it gives.
+template <class Container>
+class IndexIterator {
+ public:
+  IndexIterator(const Container* c, std::size_t i) noexcept : c_(c), i_(i) {}
+  decltype(auto) operator*() const noexcept(noexcept((*c_)[i_])) { return (*c_)[i_]; }
+  IndexIterator& operator++() noexcept {
+    ++i_;
+    return *this;
+  }
+  bool operator!=(const IndexIterator& o) const noexcept { return i_ != o.i_; }
+  bool operator==(const IndexIterator& o) const noexcept { return i_ == o.i_; }
+
+ private:
+  const Container* c_;
+  std::size_t i_;
+};
+
 // An array that grows in blocks that never move: no copy on growth, so the memory it takes
 // is what it holds (plus one block), never twice that.
 template <class T>
@@ -41,22 +60,7 @@ class BlockArray {
     (*this)[size_++] = x;
   }
 
-  class const_iterator {
-   public:
-    const_iterator(const BlockArray* a, std::size_t i) noexcept : a_(a), i_(i) {}
-    const T& operator*() const noexcept { return (*a_)[i_]; }
-    const T* operator->() const noexcept { return &(*a_)[i_]; }
-    const_iterator& operator++() noexcept {
-      ++i_;
-      return *this;
-    }
-    bool operator!=(const const_iterator& o) const noexcept { return i_ != o.i_; }
-    bool operator==(const const_iterator& o) const noexcept { return i_ == o.i_; }
-
-   private:
-    const BlockArray* a_;
-    std::size_t i_;
-  };
+  using const_iterator = IndexIterator<BlockArray>;
   const_iterator begin() const noexcept { return const_iterator(this, 0); }
   const_iterator end() const noexcept { return const_iterator(this, size_); }
 
@@ -135,21 +139,7 @@ class NoteStore {
     ++size_;
   }
 
-  class const_iterator {
-   public:
-    const_iterator(const NoteStore* s, std::size_t i) noexcept : s_(s), i_(i) {}
-    CompactNote operator*() const { return (*s_)[i_]; }
-    const_iterator& operator++() noexcept {
-      ++i_;
-      return *this;
-    }
-    bool operator!=(const const_iterator& o) const noexcept { return i_ != o.i_; }
-    bool operator==(const const_iterator& o) const noexcept { return i_ == o.i_; }
-
-   private:
-    const NoteStore* s_;
-    std::size_t i_;
-  };
+  using const_iterator = IndexIterator<NoteStore>;
   const_iterator begin() const noexcept { return const_iterator(this, 0); }
   const_iterator end() const noexcept { return const_iterator(this, size_); }
 

@@ -59,14 +59,17 @@ Diagnostic problemOf(const score::Error& e) {
   return d;
 }
 
+// A named file, or standard input for "-", through one handler.
+template <class Handler>
+tav::result parseNamed(tav::reader& reader, const char* name, Handler& handler, int16_t mode) {
+  if (!isStdin(name)) return reader.parse_file(name, handler, mode);
+  auto read = [](char* buffer, size_t size) { return readStdin(nullptr, buffer, size); };
+  return reader.parse_stream(read, handler, mode);
+}
+
 score::Document readDocument(tav::reader& reader, const char* name, int16_t mode) {
   score::Collector c(&reader);
-  if (isStdin(name)) {
-    auto read = [](char* buffer, size_t size) { return readStdin(nullptr, buffer, size); };
-    c.finish(reader.parse_stream(read, c, mode));
-  } else {
-    c.finish(reader.parse_file(name, c, mode));
-  }
+  c.finish(parseNamed(reader, name, c, mode));
   return c.take();
 }
 
@@ -167,13 +170,7 @@ int statsOf(const std::vector<const char*>& files, int16_t mode, ReportStyle sty
     score::StatsCounter counter(&log);
     ProblemWriter problems(ReportStyle::text);
     StatsHandler handler{counter, problems, name};
-    tav::result result;
-    if (isStdin(name)) {
-      auto read = [](char* buffer, size_t size) { return readStdin(nullptr, buffer, size); };
-      result = reader.parse_stream(read, handler, mode);
-    } else {
-      result = reader.parse_file(name, handler, mode);
-    }
+    tav::result result = parseNamed(reader, name, handler, mode);
     counter.finish(result);
     problems.flush();
     ok = problems.count() == 0 && result == tav::result::ok && ok;
@@ -379,12 +376,7 @@ int streamSvg(tav::reader& reader, const char* file, int16_t mode, const char* o
   {
     ProblemWriter problems(ReportStyle::text);
     CompactHandler handler{collector, problems, file};
-    if (isStdin(file)) {
-      auto read = [](char* buffer, size_t size) { return readStdin(nullptr, buffer, size); };
-      result = reader.parse_stream(read, handler, mode);
-    } else {
-      result = reader.parse_file(file, handler, mode);
-    }
+    result = parseNamed(reader, file, handler, mode);
   }
   collector.finish(result);
   if (result == tav::result::not_opened) return 1;
