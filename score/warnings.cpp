@@ -4,6 +4,8 @@
 #include "warnings.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "document.h"
@@ -112,24 +114,15 @@ WarningChecker::WarningChecker(LocateFn locate, void* context) noexcept
     : locateFn_(locate), locateContext_(context) {}
 
 Span WarningChecker::here() const {
+  if (full()) return Span{};  // no place is shown
   if (locateFn_) return locateFn_(locateContext_);
   return locate_ ? locate_() : Span{};
 }
 
-bool WarningChecker::wants(const char* code) {
-  for (const std::string& s : silenced_)
-    if (s == code) return false;
-  if (warnings_.size() >= limit_) {
-    ++dropped_;
-    return false;
-  }
-  return true;
-}
-
-void WarningChecker::add(const char* code, const Span& span, Fraction position, std::string message,
+void WarningChecker::add(Code code, const Span& span, Fraction position, std::string message,
                          std::string hint) {
   Warning w;
-  w.code = code;
+  w.code = kCodes[code].code;
   w.span = span;
   w.message = std::move(message);
   w.hint = std::move(hint);
@@ -140,7 +133,10 @@ void WarningChecker::add(const char* code, const Span& span, Fraction position, 
 
 void WarningChecker::set_limit(std::size_t n) noexcept { limit_ = std::min(n, kMaxWarnings); }
 
-void WarningChecker::silence(std::string_view code) { silenced_.emplace_back(code); }
+void WarningChecker::silence(std::string_view code) {
+  for (std::size_t i = 0; i < std::size(kCodes); ++i)
+    if (code == kCodes[i].code) silenced_ |= 1u << i;
+}
 
 void WarningChecker::operator()(const tav::sequence_begin&) {
   ++sequence_;
@@ -160,6 +156,7 @@ void WarningChecker::operator()(const tav::sequence_begin&) {
   lastKeys_.clear();
   ties_.clear();
   open_.clear();
+  openTies_ = 0;
   pairs_.clear();
   // The meter holds on from one sequence to the next (voices of one piece).
 }
@@ -177,22 +174,22 @@ void WarningChecker::finish() {
 
 void WarningChecker::endSequence(const Span& span) {
   for (const Tie& t : ties_)
-    if (wants("tie"))
-      add("tie", t.span, t.position, "\\tie with no note after it",
+    if (wants(kTie))
+      add(kTie, t.span, t.position, "\\tie with no note after it",
           "a tie joins a note to the next note of the same pitch");
   ties_.clear();
   for (const Pair& p : pairs_)
-    if (wants("unpaired"))
-      add("unpaired", p.span, p.position,
+    if (wants(kUnpaired))
+      add(kUnpaired, p.span, p.position,
           std::string(p.begin) + " without " + p.end + " in its sequence",
           std::string("end it with ") + p.end + ", or write the range form around the notes");
   pairs_.clear();
   if (bars_ > 0 && barLength_.sign() > 0 && position() - barStart_ > barLength_) {
     Fraction len = position() - barStart_;
     // At the last note or chord of the bar, where it runs over.
-    if (wants("bar-length")) {
+    if (wants(kBarLength)) {
       if (!lastSpanKnown_) missedPlace_ = true;
-      add("bar-length", lastSpan_.line > 0 ? lastSpan_ : span, barStart_,
+      add(kBarLength, lastSpan_.line > 0 ? lastSpan_ : span, barStart_,
           "the last bar (bar " + std::to_string(bars_ + 1) + ") holds " +
               lengthText(len, meterUnit_) + ", more than the meter " + std::to_string(meterBeats_) +
               "/" + std::to_string(meterUnit_),
@@ -212,12 +209,12 @@ void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, tav_frac
       continue;
     }
     if (rest) {
-      if (wants("tie"))
-        add("tie", t.span, t.position, "\\tie to a rest",
+      if (wants(kTie))
+        add(kTie, t.span, t.position, "\\tie to a rest",
             "a tie joins a note to the next note of the same pitch; leave it out before a rest");
     } else if (!t.keys.empty() && !commonKey(t.keys, keys)) {
-      if (wants("tie"))
-        add("tie", t.span, t.position,
+      if (wants(kTie))
+        add(kTie, t.span, t.position,
             "\\tie between different pitches, " + keysText(t.keys) + " and " + keysText(keys),
             "a tie joins notes of the same pitch; for different pitches write a slur: "
             "\\slur( " +
@@ -229,8 +226,8 @@ void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, tav_frac
   for (OpenTag& o : open_) {
     if (o.role != Role::tie || o.chord >= 0) continue;
     if (!o.keys.empty() && !rest && !commonKey(o.keys, keys))
-      if (wants("tie"))
-        add("tie", o.span, Fraction::of(at),
+      if (wants(kTie))
+        add(kTie, o.span, Fraction::of(at),
             "\\tie( ) between different pitches, " + keysText(o.keys) + " and " + keysText(keys),
             "a tie joins notes of the same pitch; for different pitches write a slur");
     if (rest) o.keys.clear();
@@ -247,7 +244,8 @@ void WarningChecker::lastNote(Place& place) {
   // A sequence's last note is where a last bar too long is warned about. The place of one
   // whose bar does not run over (yet) is not asked for when places are asked lazily; should
   // the bar end up too long without another note (a meter changed after it), missed_place()
-  // says so.
+  // says so. Once no more warnings are kept, none is.
+  if (full()) return;
   if (!lazyPlaces_ || mayRunOver()) {
     lastSpan_ = place.get();
     lastSpanKnown_ = true;
@@ -264,9 +262,9 @@ Fraction WarningChecker::position() const noexcept {
 
 void WarningChecker::overflow(const tav_note& n, const Span& span) {
   overflowWarned_ = true;
-  if (wants("position-overflow")) {
+  if (wants(kPositionOverflow)) {
     Fraction at = position();
-    add("position-overflow", span, at, "position overflows the 32-bit range",
+    add(kPositionOverflow, span, at, "position overflows the 32-bit range",
         "the reader reports this note at " + std::to_string(n.position.num) + "/" +
             std::to_string(n.position.den) + " where it starts at " + at.str() +
             "; use durations with smaller denominators");
@@ -277,15 +275,15 @@ void WarningChecker::operator()(const tav::note& n) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
   Place place(this);
   if (n.duration.den == 0)
-    if (wants("zero-denominator"))
-      add("zero-denominator", place.get(), Fraction::of(n.position),
+    if (wants(kZeroDenominator))
+      add(kZeroDenominator, place.get(), Fraction::of(n.position),
           "duration " + std::to_string(n.duration.num) + "/0 has a zero denominator",
           "the note takes no time; write a duration such as /4 or *3/8");
   bool sounding = n.pitch_class >= 0;
   int64_t key = keyOf(n);
-  if (sounding && (key < 0 || key > 127))
-    if (wants("note-range"))
-      add("note-range", place.get(), Fraction::of(n.position),
+  if (sounding && static_cast<uint64_t>(key) > 127)
+    if (wants(kNoteRange))
+      add(kNoteRange, place.get(), Fraction::of(n.position),
           key_name(key) + " (key " + std::to_string(key) +
               ") is outside the MIDI range, c-4 (0) to g6 (127)",
           "the MIDI file plays it at the nearer end of the range");
@@ -297,32 +295,38 @@ void WarningChecker::operator()(const tav::note& n) {
     if (exact_ && !overflowWarned_ &&
         (fast_ ? startFast != fastPosition_ : Fraction::of(n.position) != position_))
       overflow(n, place.get());
-    noteKeys_.clear();
-    if (sounding) noteKeys_.push_back(key);
-    event(noteKeys_, !sounding, n.position);
+    noteEvent(key, sounding, n.position);
     fastPosition_ = startFast + lenFast;
     fast_ = true;
     exact_ = !n.absolute;
     lastNote(place);
   } else if (chord_ >= 0) {
-    Fraction len = effectiveLength(n, &exact);
     if (sounding) chordKeys_.push_back(key);
     chordSounds_ = chordSounds_ || sounding;
-    if (len.sign() > 0) chordEnd_ = max(chordEnd_, Fraction::add(chordStart_, len));
+    if (chordFast_ && fastLength(n, &lenFast)) {
+      if (lenFast > 0) chordEndFast_ = std::max(chordEndFast_, chordStartFast_ + lenFast);
+    } else {
+      if (chordFast_) {  // from here on as fractions
+        chordStart_ = Fraction::of(chordAt_);
+        chordEnd_ = Fraction::of(chordEndFast_, kFastDen);
+        chordFast_ = false;
+      }
+      Fraction len = effectiveLength(n, &exact);
+      if (len.sign() > 0) chordEnd_ = max(chordEnd_, Fraction::add(chordStart_, len));
+    }
   } else {
     Fraction len = effectiveLength(n, &exact);
     Fraction start = Fraction::of(n.position);
     if (exact_ && !overflowWarned_ && (n.position.den <= 0 || start != position()))
       overflow(n, place.get());
-    noteKeys_.clear();
-    if (sounding) noteKeys_.push_back(key);
-    event(noteKeys_, !sounding, n.position);
+    noteEvent(key, sounding, n.position);
     position_ = Fraction::add(start, len, &exact);
     fast_ = false;
     exact_ = exact && !n.absolute && n.position.den > 0;
     lastNote(place);
   }
-  lastKeys_.assign(1, key);
+  if (lastKeys_.size() == 1) lastKeys_[0] = key;
+  else lastKeys_.assign(1, key);
   lastRest_ = !sounding;
   haveLast_ = true;
 }
@@ -330,94 +334,140 @@ void WarningChecker::operator()(const tav::note& n) {
 void WarningChecker::operator()(const tav::chord_begin& c) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
   chord_ = chords_++;
-  chordStart_ = chordEnd_ = Fraction::of(c.position);
   chordAt_ = c.position;
+  chordFast_ = inFastTerms(c.position.num, c.position.den, &chordStartFast_);
+  if (chordFast_) chordEndFast_ = chordStartFast_;
+  else chordStart_ = chordEnd_ = Fraction::of(c.position);
   chordKeys_.clear();
   chordSounds_ = false;
-  chordSpan_ = here();
+  // Its place is asked at its end; here only when that may not be known (set_lazy_places).
+  chordSpan_ = lazyPlaces_ ? Span{} : here();
 }
 
 void WarningChecker::operator()(const tav::chord_end&) {
   if (chord_ < 0) return;
-  Span span = here();
-  if (span.line > 0) chordSpan_ = span;  // the whole chord, now that it has ended
   event(chordKeys_, !chordSounds_, chordAt_);
-  lastSpan_ = chordSpan_;
-  lastSpanKnown_ = true;
   chord_ = -1;
-  position_ = chordEnd_;
-  fast_ = false;
+  if (chordFast_) {
+    fastPosition_ = chordEndFast_;
+    fast_ = true;
+  } else {
+    position_ = chordEnd_;
+    fast_ = false;
+  }
+  // The whole chord, now that it has ended; asked lazily as a note's place is.
+  if (full()) {
+  } else if (!lazyPlaces_ || mayRunOver()) {
+    Span span = here();
+    if (span.line > 0) chordSpan_ = span;
+    lastSpan_ = chordSpan_;
+    lastSpanKnown_ = lastSpan_.line > 0 || !lazyPlaces_;
+  } else {
+    lastSpanKnown_ = false;
+  }
   exact_ = false;  // how the reader ends a chord is its own; the next note is taken as it is
   lastKeys_ = chordKeys_;
   lastRest_ = !chordSounds_;
   haveLast_ = true;
 }
 
-void WarningChecker::barLine(const Span& span, Fraction at) {
+void WarningChecker::barWarning(const Span& span, Fraction at) {
   Fraction len = at - barStart_;
+  bool first = bars_ == 1;
+  std::string meter = std::to_string(meterBeats_) + "/" + std::to_string(meterUnit_);
+  std::string held = lengthText(len, meterUnit_), wanted = lengthText(barLength_, meterUnit_);
+  if (first)
+    add(kBarLength, span, barStart_, "bar 1 holds " + held + ", more than the meter " + meter,
+        "a first bar may be shorter than the meter (a pickup), never longer; it is " +
+            lengthText(len - barLength_, meterUnit_) + " too long");
+  else
+    add(kBarLength, span, barStart_,
+        "bar " + std::to_string(bars_) + " holds " + held + " where the meter " + meter +
+            " asks for " + wanted,
+        len > barLength_ ? "it is " + lengthText(len - barLength_, meterUnit_) + " too long"
+                         : "it is " + lengthText(barLength_ - len, meterUnit_) + " short");
+}
+
+void WarningChecker::barLine(Place& place, tav_frac pos, Fraction at) {
   ++bars_;
-  bool first = bars_ == 1 && len > barLength_, later = bars_ > 1 && len != barLength_;
-  if (barLength_.sign() > 0 && !len.is_zero() && (first || later) && wants("bar-length")) {
-    std::string meter = std::to_string(meterBeats_) + "/" + std::to_string(meterUnit_);
-    std::string held = lengthText(len, meterUnit_), wanted = lengthText(barLength_, meterUnit_);
-    if (first)
-      add("bar-length", span, barStart_, "bar 1 holds " + held + ", more than the meter " + meter,
-          "a first bar may be shorter than the meter (a pickup), never longer; it is " +
-              lengthText(len - barLength_, meterUnit_) + " too long");
-    else
-      add("bar-length", span, barStart_,
-          "bar " + std::to_string(bars_) + " holds " + held + " where the meter " + meter +
-              " asks for " + wanted,
-          len > barLength_ ? "it is " + lengthText(len - barLength_, meterUnit_) + " too long"
-                           : "it is " + lengthText(barLength_ - len, meterUnit_) + " short");
+  int64_t atFast = 0;
+  if (barsFast_ && inFastTerms(pos.num, pos.den, &atFast)) {
+    // The usual bar line: the bar's length in the fine terms, no fraction made.
+    int64_t len = atFast - barStartFast_;
+    bool over = bars_ == 1 ? len > barLengthFast_ : len != barLengthFast_;
+    if (barLengthFast_ > 0 && len != 0 && over && wants(kBarLength)) barWarning(place.get(), at);
+    barStart_ = at;
+    barStartFast_ = atFast;
+    return;
   }
+  Fraction len = at - barStart_;
+  bool first = bars_ == 1 && len > barLength_, later = bars_ > 1 && len != barLength_;
+  if (barLength_.sign() > 0 && !len.is_zero() && (first || later) && wants(kBarLength))
+    barWarning(place.get(), at);
   barStart_ = at;
   barsChanged();
 }
 
 void WarningChecker::operator()(const tav::tag_start& t) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
-  Span span = here();
-  Fraction at = Fraction::of(t.position);
-  // A file repeats its tags (bar lines, slurs): what is known of the last name is kept.
-  if (!lastTagKnown_ || t.name != std::string_view(lastTag_)) {
-    lastTag_.assign(t.name);
-    lastTagInfo_ = find_tag(t.name);
-    lastTagRole_ = roleOf(t.name);
-    lastTagNeedsArgs_ = lastTagInfo_ && requiresArgs(*lastTagInfo_);
-    lastTagKnown_ = true;
+  // A file repeats its tags (bar lines, slurs): what is known of the last few names is kept.
+  KnownName* known = nullptr;
+  for (KnownName& k : names_)
+    if (k.length == t.name.size() && std::memcmp(k.name, t.name.data(), k.length) == 0) {
+      known = &k;
+      break;
+    }
+  KnownName looked;
+  if (!known) {
+    known = t.name.size() - 1 < kNameKeptMax ? &names_[nextName_] : &looked;
+    if (known != &looked) nextName_ = (nextName_ + 1) % kNamesKept;
+    known->length = t.name.size();
+    if (known != &looked) std::memcpy(known->name, t.name.data(), t.name.size());
+    known->info = find_tag(t.name);
+    known->role = roleOf(t.name);
+    known->needsArgs = known->info && requiresArgs(*known->info);
   }
-  const TagInfo* info = lastTagInfo_;
+  const TagInfo* info = known->info;
+  Role role = known->role;
+  bool needsArgs = known->needsArgs;
+  // A bar line's place is asked only for a warning about its bar when places are asked
+  // lazily; what else may be said of it later (a range around notes) says so if it is not
+  // known.
+  Place place(this);
+  if (!lazyPlaces_ || role != Role::bar) place.get();
+  Fraction at = Fraction::of(t.position);
   if (!info) {
     if (const TagInfo* near = near_tag(t.name))
-      if (wants("unknown-tag"))
-        add("unknown-tag", span, at, "unknown tag " + std::string(t.name),
+      if (wants(kUnknownTag))
+        add(kUnknownTag, place.get(), at, "unknown tag " + std::string(t.name),
             std::string("did you mean ") + near->name + "? (" + near->signature + ")");
   }
-  Role role = lastTagRole_;
   std::string_view name = t.name;
   if (role == Role::pairBegin || role == Role::pairEnd) {
     for (const BeginEnd& p : kPairs) {
-      if (name == p.begin) pairs_.push_back({p.begin, p.end, span, at});
+      if (name == p.begin) pairs_.push_back({p.begin, p.end, place.get(), at});
       if (name == p.end) {
         auto it = std::find_if(pairs_.rbegin(), pairs_.rend(),
                                [&](const Pair& q) { return name == q.end; });
         if (it != pairs_.rend()) pairs_.erase(std::next(it).base());
         else if (!p.endAlone)
-          if (wants("unpaired"))
-            add("unpaired", span, at, std::string(name) + " without " + p.begin + " before it",
+          if (wants(kUnpaired))
+            add(kUnpaired, place.get(), at,
+                std::string(name) + " without " + p.begin + " before it",
                 std::string("start the passage with ") + p.begin);
       }
     }
   }
-  if (role == Role::bar && chord_ < 0) barLine(span, at);
+  if (role == Role::bar && chord_ < 0) barLine(place, t.position, at);
+  if (role == Role::tie) ++openTies_;
   // Only a known tag is looked at after its start: its name is the vocabulary's.
   open_.push_back(OpenTag{info ? info->name : "",
                           info,
                           role,
-                          lastTagNeedsArgs_,
+                          needsArgs,
                           t.tagno,
-                          span,
+                          place.known(),
+                          place.known() ? place.get() : Span{},
                           at,
                           events_,
                           chord_,
@@ -435,8 +485,10 @@ void WarningChecker::operator()(const tav::tag_add& a) {
   Span span = v.problems.empty() ? it->span : here();
   if (span.line == 0) span = it->span;
   for (ArgProblem& p : v.problems)
-    if (wants("tag-argument"))
-      add("tag-argument", span, it->start, std::move(p.message), std::move(p.hint));
+    if (wants(kTagArgument)) {
+      if (span.line == 0 && !it->spanKnown) missedPlace_ = true;
+      add(kTagArgument, span, it->start, std::move(p.message), std::move(p.hint));
+    }
   if (it->role == Role::meter) {
     if (v.values[0].given && v.values[1].given) {
       meterBeats_ = v.values[0].integer;
@@ -458,21 +510,31 @@ void WarningChecker::operator()(const tav::tag_end& e) {
   struct Drop {
     std::vector<OpenTag>& open;
     std::vector<OpenTag>::iterator at;
-    ~Drop() { open.erase(at); }
-  } drop{open_, at};
+    int32_t& ties;
+    ~Drop() {
+      if (at->role == Role::tie) --ties;
+      if (at + 1 == open.end()) open.pop_back();
+      else open.erase(at);
+    }
+  } drop{open_, at, openTies_};
   const OpenTag& o = *at;
   const TagInfo* info = o.info;
   if (!info) return;
+  // A bar line's place, when it was not asked for and a warning wants it.
+  bool unknownPlace = !o.spanKnown && !full();
   // Events it holds: notes and chords of the sequence, or notes of the chord it stands in.
   bool holds = events_ > o.events_at_start;
   if (o.chord >= 0) holds = false;  // inside a chord a range holds at most a voice's note
   if (info->form == TagForm::range && !holds && o.chord < 0) {
-    if (wants("tag-form"))
-      add("tag-form", o.span, o.start, std::string(o.name) + " holds no notes",
+    if (wants(kTagForm)) {
+      if (unknownPlace) missedPlace_ = true;
+      add(kTagForm, o.span, o.start, std::string(o.name) + " holds no notes",
           std::string("it means something for the notes around which it is written: ") +
               info->example);
-  } else if (info->form == TagForm::point && holds && wants("tag-form")) {
-    add("tag-form", o.span, o.start,
+    }
+  } else if (info->form == TagForm::point && holds && wants(kTagForm)) {
+    if (unknownPlace) missedPlace_ = true;
+    add(kTagForm, o.span, o.start,
         std::string(o.name) +
             " stands at a point; the notes in its range "
             "get nothing from it",
@@ -480,8 +542,8 @@ void WarningChecker::operator()(const tav::tag_end& e) {
   }
   if (o.role == Role::tie && !holds) {
     if (!haveLast_ || lastRest_) {
-      if (wants("tie"))
-        add("tie", o.span, o.start,
+      if (wants(kTie))
+        add(kTie, o.span, o.start,
             haveLast_ ? "\\tie after a rest" : "\\tie with no note before it",
             "a tie joins a note to the next note of the same pitch: c/2 \\tie c/4");
     } else {

@@ -104,12 +104,25 @@ class WarningChecker {
  private:
   // What the checker does with a tag beyond the vocabulary's checks, found once at its start.
   enum class Role : uint8_t { none, tie, meter, bar, pairBegin, pairEnd };
+  // The codes by their place in warning_codes().
+  enum Code : uint8_t {
+    kBarLength,
+    kTagArgument,
+    kUnknownTag,
+    kTagForm,
+    kTie,
+    kZeroDenominator,
+    kNoteRange,
+    kUnpaired,
+    kPositionOverflow,
+  };
   struct OpenTag {
     const char* name;     // the vocabulary's; "" for an unknown tag
     const TagInfo* info;  // from the vocabulary; null for an unknown tag
     Role role;
     bool needsArgs;  // it has an argument that must be written
     int32_t tagno;
+    bool spanKnown;  // false: not asked for (a bar line's, set_lazy_places)
     Span span;
     Fraction start;
     uint64_t events_at_start;   // notes and chords seen before it started
@@ -133,8 +146,17 @@ class WarningChecker {
   static Role roleOf(std::string_view name) noexcept;
   // Whether a warning of that code is kept: not silenced, and room left (else it is counted
   // as dropped). Its texts are made only after this says yes.
-  bool wants(const char* code);
-  void add(const char* code, const Span& span, Fraction position, std::string message,
+  bool wants(Code code) noexcept {
+    if (silenced_ >> code & 1u) return false;
+    if (full()) {
+      ++dropped_;
+      return false;
+    }
+    return true;
+  }
+  // No more warnings are kept: from here on they are only counted, and no place is asked.
+  bool full() const noexcept { return warnings_.size() >= limit_; }
+  void add(Code code, const Span& span, Fraction position, std::string message,
            std::string hint);
   Span here() const;
   // A note or chord outside chords, at the reader's position `at`.
@@ -150,6 +172,7 @@ class WarningChecker {
       }
       return span_;
     }
+    bool known() const noexcept { return known_; }
 
    private:
     const WarningChecker* c_;
@@ -159,12 +182,28 @@ class WarningChecker {
   void lastNote(Place& place);
   // Whether the bar at hand may run over its meter (false only when it surely does not).
   bool mayRunOver() const noexcept {
-    if (bars_ == 0 || barLength_.sign() <= 0) return false;
-    if (fast_ && barsFast_) return fastPosition_ - barStartFast_ > barLengthFast_;
+    if (bars_ == 0) return false;
+    if (!barsFast_) return barLength_.sign() > 0;
+    if (barLengthFast_ <= 0) return false;
+    if (fast_) return fastPosition_ - barStartFast_ > barLengthFast_;
     return true;  // not worth working out: the place is asked for
   }
   void barsChanged() noexcept;  // barStart_ or barLength_ changed
-  void barLine(const Span& span, Fraction at);
+  // A bar line at the reader's position `pos` (`at` reduced); its place asked only when a
+  // warning is made.
+  void barLine(Place& place, tav_frac pos, Fraction at);
+  // The warning about the bar [barStart_, at), bars_ its number.
+  void barWarning(const Span& span, Fraction at);
+  // A note outside chords with a single key (none for a rest) at the reader's position `at`.
+  void noteEvent(int64_t key, bool sounding, tav_frac at) {
+    if (ties_.empty() && openTies_ == 0) {  // nothing waits for the next note
+      ++events_;
+      return;
+    }
+    noteKeys_.clear();
+    if (sounding) noteKeys_.push_back(key);
+    event(noteKeys_, !sounding, at);
+  }
   void endSequence(const Span& span);
   // The running position; while fast_, it is held as fastPosition_ / kFastDen.
   Fraction position() const noexcept;
@@ -190,7 +229,7 @@ class WarningChecker {
   Locate locate_;
   LocateFn locateFn_ = nullptr;
   void* locateContext_ = nullptr;
-  std::vector<std::string> silenced_;
+  uint32_t silenced_ = 0;  // a bit per Code
   std::vector<Warning> warnings_;
   uint64_t dropped_ = 0;
   std::size_t limit_ = kMaxWarnings;
@@ -218,6 +257,9 @@ class WarningChecker {
   int32_t chords_ = 0;
   Fraction chordStart_, chordEnd_;
   tav_frac chordAt_{0, 1};  // chordStart_ as the reader has it
+  // While chordFast_, chordStart_ and chordEnd_ are held in the terms of fastPosition_.
+  bool chordFast_ = false;
+  int64_t chordStartFast_ = 0, chordEndFast_ = 0;
   std::vector<int64_t> chordKeys_;
   bool chordSounds_ = false;
   Span chordSpan_;
@@ -234,12 +276,20 @@ class WarningChecker {
   bool haveLast_ = false;
   std::vector<Tie> ties_;  // point ties waiting for the next note or chord
   std::vector<OpenTag> open_;
-  // The last tag name started, and what is known of it.
-  std::string lastTag_;
-  bool lastTagKnown_ = false;
-  const TagInfo* lastTagInfo_ = nullptr;
-  Role lastTagRole_ = Role::none;
-  bool lastTagNeedsArgs_ = false;
+  int32_t openTies_ = 0;  // the \tie tags in open_
+  // The last few tag names started, and what is known of them: a file repeats its tags
+  // (bar lines and slurs in turn).
+  static constexpr std::size_t kNamesKept = 4;
+  static constexpr std::size_t kNameKeptMax = 24;  // longer names are looked up each time
+  struct KnownName {
+    char name[kNameKeptMax];
+    std::size_t length = 0;  // 0: free
+    const TagInfo* info = nullptr;
+    Role role = Role::none;
+    bool needsArgs = false;
+  };
+  KnownName names_[kNamesKept];
+  std::size_t nextName_ = 0;  // the slot the next name takes
   std::vector<Pair> pairs_;
 };
 
