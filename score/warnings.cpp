@@ -413,7 +413,8 @@ void WarningChecker::operator()(const tav::tag_start& t) {
   // A file repeats its tags (bar lines, slurs): what is known of the last few names is kept.
   KnownName* known = nullptr;
   for (KnownName& k : names_)
-    if (k.length == t.name.size() && std::memcmp(k.name, t.name.data(), k.length) == 0) {
+    if (k.length == t.name.size() && k.length > 0 && k.name[k.length - 1] == t.name.back() &&
+        std::memcmp(k.name, t.name.data(), k.length) == 0) {
       known = &k;
       break;
     }
@@ -474,25 +475,65 @@ void WarningChecker::operator()(const tav::tag_start& t) {
                           {}});
 }
 
+namespace {
+
+// An argument list written out field by field, so that two lists that read the same are equal
+// (a null string as an empty one, as the vocabulary reads it; no field holds a NUL).
+void argsKey(std::string& key, const tav_arg* args, std::size_t count) {
+  key.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    const tav_arg& a = args[i];
+    char fixed[1 + sizeof a.int_value + sizeof a.float_value];
+    fixed[0] = a.type;
+    std::memcpy(fixed + 1, &a.int_value, sizeof a.int_value);
+    std::memcpy(fixed + 1 + sizeof a.int_value, &a.float_value, sizeof a.float_value);
+    key.append(fixed, sizeof fixed);
+    for (const char* s : {a.name, a.unit, a.string_value}) {
+      if (s) key.append(s);
+      key.push_back('\0');
+    }
+  }
+}
+
+}  // namespace
+
+const WarningChecker::ArgsRead& WarningChecker::readArgs(const char* name, const tav_arg* args,
+                                                         std::size_t count) {
+  argsKey(argsKey_, args, count);
+  for (const ArgsRead& r : argsRead_)
+    if (r.name == name && r.key == argsKey_) return r;
+  ArgsRead& r = argsRead_[nextArgs_];
+  nextArgs_ = (nextArgs_ + 1) % kArgsKept;
+  TagValues v = read_args(name, args, count);
+  r.name = name;
+  r.key.swap(argsKey_);
+  r.problems.clear();
+  for (ArgProblem& p : v.problems) r.problems.emplace_back(std::move(p.message), std::move(p.hint));
+  r.meterRead = v.values.size() >= 2 && v.values[0].given && v.values[1].given;
+  r.beats = r.meterRead ? v.values[0].integer : 0;
+  r.unit = r.meterRead ? v.values[1].integer : 0;
+  return r;
+}
+
 void WarningChecker::operator()(const tav::tag_add& a) {
   auto it = std::find_if(open_.rbegin(), open_.rend(),
                          [&](const OpenTag& o) { return o.tagno == a.tagno; });
   if (it == open_.rend() || !it->info) return;
   // Nothing written where nothing is required: nothing to read, nothing can be wrong.
   if (a.count <= 0 && it->role != Role::meter && !it->needsArgs) return;
-  TagValues v = read_args(it->name, a.args, static_cast<std::size_t>(a.count < 0 ? 0 : a.count));
+  const ArgsRead& v = readArgs(it->name, a.args, static_cast<std::size_t>(a.count < 0 ? 0 : a.count));
   // The tag with its arguments, now that they have been read.
   Span span = v.problems.empty() ? it->span : here();
   if (span.line == 0) span = it->span;
-  for (ArgProblem& p : v.problems)
+  for (const auto& [message, hint] : v.problems)
     if (wants(kTagArgument)) {
       if (span.line == 0 && !it->spanKnown) missedPlace_ = true;
-      add(kTagArgument, span, it->start, std::move(p.message), std::move(p.hint));
+      add(kTagArgument, span, it->start, message, hint);
     }
   if (it->role == Role::meter) {
-    if (v.values[0].given && v.values[1].given) {
-      meterBeats_ = v.values[0].integer;
-      meterUnit_ = v.values[1].integer;
+    if (v.meterRead) {
+      meterBeats_ = v.beats;
+      meterUnit_ = v.unit;
       barLength_ = Fraction::of(meterBeats_, meterUnit_);
     } else {
       barLength_ = Fraction();  // no bars are checked against a meter that cannot be read

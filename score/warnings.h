@@ -210,8 +210,21 @@ class WarningChecker {
   // num/den in those terms, when den is a power of two no greater than kFastDen.
   static bool inFastTerms(int64_t num, int64_t den, int64_t* out) noexcept {
     if (den <= 0 || den > kFastDen || (den & (den - 1)) != 0) return false;
-    *out = num * (kFastDen / den);
+    *out = num * (kFastDen >> log2(den));
     return true;
+  }
+  // Of a power of two.
+  static int log2(int64_t v) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctzll(static_cast<unsigned long long>(v));
+#else
+    int n = 0;
+    while (v > 1) {
+      v >>= 1;
+      ++n;
+    }
+    return n;
+#endif
   }
   // A note's effective length in those terms (a zero denominator: no time).
   static bool fastLength(const tav_note& n, int64_t* out) noexcept {
@@ -290,6 +303,20 @@ class WarningChecker {
   };
   KnownName names_[kNamesKept];
   std::size_t nextName_ = 0;  // the slot the next name takes
+  // What the vocabulary made of the last few argument lists (a file repeats its \clef<"bass">
+  // and \meter<4,4>): the same tag with the same arguments reads the same.
+  struct ArgsRead {
+    const char* name = nullptr;  // the vocabulary's; null: free
+    std::string key;             // the arguments, each field written out (argsKey)
+    std::vector<std::pair<std::string, std::string>> problems;  // message, hint
+    bool meterRead = false;  // both numbers of a \meter read
+    int32_t beats = 0, unit = 0;
+  };
+  static constexpr std::size_t kArgsKept = 8;
+  ArgsRead argsRead_[kArgsKept];
+  std::size_t nextArgs_ = 0;
+  std::string argsKey_;  // the key at hand, its room kept
+  const ArgsRead& readArgs(const char* name, const tav_arg* args, std::size_t count);
   std::vector<Pair> pairs_;
 };
 
