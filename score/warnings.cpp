@@ -500,10 +500,13 @@ void argsKey(std::string& key, const tav_arg* args, std::size_t count) {
 const WarningChecker::ArgsRead& WarningChecker::readArgs(const char* name, const tav_arg* args,
                                                          std::size_t count) {
   argsKey(argsKey_, args, count);
-  for (const ArgsRead& r : argsRead_)
-    if (r.name == name && r.key == argsKey_) return r;
-  ArgsRead& r = argsRead_[nextArgs_];
-  nextArgs_ = (nextArgs_ + 1) % kArgsKept;
+  uint32_t h = 2166136261u;  // FNV-1a, of the name's place and the list
+  for (std::size_t i = 0; i < sizeof name; ++i)
+    h = (h ^ static_cast<unsigned char>(reinterpret_cast<uintptr_t>(name) >> (8 * i))) * 16777619u;
+  for (char c : argsKey_) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  if (argsRead_.empty()) argsRead_.resize(kArgsKept);
+  ArgsRead& r = argsRead_[h & (kArgsKept - 1)];
+  if (r.name == name && r.key == argsKey_) return r;
   TagValues v = read_args(name, args, count);
   r.name = name;
   r.key.swap(argsKey_);

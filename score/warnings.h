@@ -303,8 +303,9 @@ class WarningChecker {
   };
   KnownName names_[kNamesKept];
   std::size_t nextName_ = 0;  // the slot the next name takes
-  // What the vocabulary made of the last few argument lists (a file repeats its \clef<"bass">
-  // and \meter<4,4>): the same tag with the same arguments reads the same.
+  // What the vocabulary made of argument lists read before (a file repeats its \clef<"bass">
+  // and \meter<4,4>), by a hash of the list: the same tag with the same arguments reads the
+  // same. A list that hashes to a taken slot takes it over.
   struct ArgsRead {
     const char* name = nullptr;  // the vocabulary's; null: free
     std::string key;             // the arguments, each field written out (argsKey)
@@ -312,9 +313,8 @@ class WarningChecker {
     bool meterRead = false;  // both numbers of a \meter read
     int32_t beats = 0, unit = 0;
   };
-  static constexpr std::size_t kArgsKept = 8;
-  ArgsRead argsRead_[kArgsKept];
-  std::size_t nextArgs_ = 0;
+  static constexpr std::size_t kArgsKept = 128;  // a power of two
+  std::vector<ArgsRead> argsRead_;                // made at the first list read
   std::string argsKey_;  // the key at hand, its room kept
   const ArgsRead& readArgs(const char* name, const tav_arg* args, std::size_t count);
   std::vector<Pair> pairs_;
