@@ -141,7 +141,8 @@ void WarningChecker::silence(std::string_view code) {
 void WarningChecker::operator()(const tav::sequence_begin&) {
   ++sequence_;
   inSequence_ = true;
-  position_ = barStart_ = Fraction();
+  position_ = Fraction();
+  barStartAt_ = tav_frac{0, 1};
   fast_ = false;
   barsChanged();
   exact_ = true;
@@ -157,6 +158,8 @@ void WarningChecker::operator()(const tav::sequence_begin&) {
   ties_.clear();
   open_.clear();
   openTies_ = 0;
+  tieKeys_.clear();
+  tieKeysFree_.clear();
   pairs_.clear();
   // The meter holds on from one sequence to the next (voices of one piece).
 }
@@ -184,12 +187,12 @@ void WarningChecker::endSequence(const Span& span) {
           std::string(p.begin) + " without " + p.end + " in its sequence",
           std::string("end it with ") + p.end + ", or write the range form around the notes");
   pairs_.clear();
-  if (bars_ > 0 && barLength_.sign() > 0 && position() - barStart_ > barLength_) {
-    Fraction len = position() - barStart_;
+  if (bars_ > 0 && barLength_.sign() > 0 && position() - barStart() > barLength_) {
+    Fraction len = position() - barStart();
     // At the last note or chord of the bar, where it runs over.
     if (wants(kBarLength)) {
       if (!lastSpanKnown_) missedPlace_ = true;
-      add(kBarLength, lastSpan_.line > 0 ? lastSpan_ : span, barStart_,
+      add(kBarLength, lastSpan_.line > 0 ? lastSpan_ : span, barStart(),
           "the last bar (bar " + std::to_string(bars_ + 1) + ") holds " +
               lengthText(len, meterUnit_) + ", more than the meter " + std::to_string(meterBeats_) +
               "/" + std::to_string(meterUnit_),
@@ -225,18 +228,20 @@ void WarningChecker::event(const std::vector<int64_t>& keys, bool rest, tav_frac
   // A \tie around notes ties each of them to the next.
   for (OpenTag& o : open_) {
     if (o.role != Role::tie || o.chord >= 0) continue;
-    if (!o.keys.empty() && !rest && !commonKey(o.keys, keys))
+    std::vector<int64_t>& before = tieKeys_[static_cast<std::size_t>(o.keys)];
+    if (!before.empty() && !rest && !commonKey(before, keys))
       if (wants(kTie))
         add(kTie, o.span, Fraction::of(at),
-            "\\tie( ) between different pitches, " + keysText(o.keys) + " and " + keysText(keys),
+            "\\tie( ) between different pitches, " + keysText(before) + " and " + keysText(keys),
             "a tie joins notes of the same pitch; for different pitches write a slur");
-    if (rest) o.keys.clear();
-    else o.keys = keys;
+    if (rest) before.clear();
+    else before = keys;
   }
 }
 
 void WarningChecker::barsChanged() noexcept {
-  barsFast_ = inFastTerms(barStart_.num(), barStart_.den(), &barStartFast_) &&
+  Fraction start = barStart();
+  barsFast_ = inFastTerms(start.num(), start.den(), &barStartFast_) &&
               inFastTerms(barLength_.num(), barLength_.den(), &barLengthFast_);
 }
 
@@ -271,7 +276,41 @@ void WarningChecker::overflow(const tav_note& n, const Span& span) {
   }
 }
 
+bool WarningChecker::quickNote(const tav_note& n) noexcept {
+  // In a sequence, outside chords, the position held in the fine terms; no tie waiting.
+  if (!inSequence_ || chord_ >= 0 || !fast_ || !ties_.empty() || openTies_ != 0) return false;
+  int64_t start = 0, length = 0;
+  if (n.duration.den == 0 || !inFastTerms(n.position.num, n.position.den, &start) ||
+      !fastLength(n, &length))
+    return false;
+  if (exact_ && !overflowWarned_ && start != fastPosition_) return false;  // to be warned about
+  bool sounding = n.pitch_class >= 0;
+  int64_t key = keyOf(n);
+  if (sounding && static_cast<uint64_t>(key) > 127) return false;
+  int64_t after = start + length;
+  // Its place, where it would be asked for (lastNote).
+  bool keep = !full();
+  if (keep && !lazyPlaces_) return false;
+  if (keep && bars_ != 0) {  // mayRunOver() once the note is taken
+    if (!barsFast_) {
+      if (barLength_.sign() > 0) return false;
+    } else if (barLengthFast_ > 0 && after - barStartFast_ > barLengthFast_) {
+      return false;
+    }
+  }
+  ++events_;
+  fastPosition_ = after;
+  exact_ = !n.absolute;
+  if (keep) lastSpanKnown_ = false;
+  if (lastKeys_.size() == 1) lastKeys_[0] = key;
+  else lastKeys_.assign(1, key);
+  lastRest_ = !sounding;
+  haveLast_ = true;
+  return true;
+}
+
 void WarningChecker::operator()(const tav::note& n) {
+  if (quickNote(n)) return;
   if (!inSequence_) (*this)(tav::sequence_begin{});
   Place place(this);
   if (n.duration.den == 0)
@@ -372,39 +411,41 @@ void WarningChecker::operator()(const tav::chord_end&) {
 }
 
 void WarningChecker::barWarning(const Span& span, Fraction at) {
-  Fraction len = at - barStart_;
+  Fraction len = at - barStart();
   bool first = bars_ == 1;
   std::string meter = std::to_string(meterBeats_) + "/" + std::to_string(meterUnit_);
   std::string held = lengthText(len, meterUnit_), wanted = lengthText(barLength_, meterUnit_);
   if (first)
-    add(kBarLength, span, barStart_, "bar 1 holds " + held + ", more than the meter " + meter,
+    add(kBarLength, span, barStart(), "bar 1 holds " + held + ", more than the meter " + meter,
         "a first bar may be shorter than the meter (a pickup), never longer; it is " +
             lengthText(len - barLength_, meterUnit_) + " too long");
   else
-    add(kBarLength, span, barStart_,
+    add(kBarLength, span, barStart(),
         "bar " + std::to_string(bars_) + " holds " + held + " where the meter " + meter +
             " asks for " + wanted,
         len > barLength_ ? "it is " + lengthText(len - barLength_, meterUnit_) + " too long"
                          : "it is " + lengthText(barLength_ - len, meterUnit_) + " short");
 }
 
-void WarningChecker::barLine(Place& place, tav_frac pos, Fraction at) {
+void WarningChecker::barLine(Place& place, tav_frac pos) {
   ++bars_;
   int64_t atFast = 0;
   if (barsFast_ && inFastTerms(pos.num, pos.den, &atFast)) {
     // The usual bar line: the bar's length in the fine terms, no fraction made.
     int64_t len = atFast - barStartFast_;
     bool over = bars_ == 1 ? len > barLengthFast_ : len != barLengthFast_;
-    if (barLengthFast_ > 0 && len != 0 && over && wants(kBarLength)) barWarning(place.get(), at);
-    barStart_ = at;
+    if (barLengthFast_ > 0 && len != 0 && over && wants(kBarLength))
+      barWarning(place.get(), Fraction::of(pos));
+    barStartAt_ = pos;
     barStartFast_ = atFast;
     return;
   }
-  Fraction len = at - barStart_;
+  Fraction at = Fraction::of(pos);
+  Fraction len = at - barStart();
   bool first = bars_ == 1 && len > barLength_, later = bars_ > 1 && len != barLength_;
   if (barLength_.sign() > 0 && !len.is_zero() && (first || later) && wants(kBarLength))
     barWarning(place.get(), at);
-  barStart_ = at;
+  barStartAt_ = pos;
   barsChanged();
 }
 
@@ -412,39 +453,41 @@ void WarningChecker::operator()(const tav::tag_start& t) {
   if (!inSequence_) (*this)(tav::sequence_begin{});
   // A file repeats its tags (bar lines, slurs): what is known of the last few names is kept.
   KnownName* known = nullptr;
+  std::size_t length = t.name.size();
   for (KnownName& k : names_)
-    if (k.length == t.name.size() && k.length > 0 && k.name[k.length - 1] == t.name.back() &&
-        std::memcmp(k.name, t.name.data(), k.length) == 0) {
+    if (k.length == length && length > 0 && k.name[length - 1] == t.name[length - 1] &&
+        std::memcmp(k.name, t.name.data(), length) == 0) {
       known = &k;
       break;
     }
   KnownName looked;
   if (!known) {
-    known = t.name.size() - 1 < kNameKeptMax ? &names_[nextName_] : &looked;
-    if (known != &looked) nextName_ = (nextName_ + 1) % kNamesKept;
-    known->length = t.name.size();
-    if (known != &looked) std::memcpy(known->name, t.name.data(), t.name.size());
+    known = length - 1 < kNameKeptMax ? &names_[nextName_] : &looked;
+    if (known != &looked) {
+      nextName_ = (nextName_ + 1) % kNamesKept;
+      std::memcpy(known->name, t.name.data(), length);
+    }
+    known->length = length;
     known->info = find_tag(t.name);
     known->role = roleOf(t.name);
     known->needsArgs = known->info && requiresArgs(*known->info);
   }
   const TagInfo* info = known->info;
   Role role = known->role;
-  bool needsArgs = known->needsArgs;
   // A bar line's place is asked only for a warning about its bar when places are asked
   // lazily; what else may be said of it later (a range around notes) says so if it is not
   // known.
   Place place(this);
   if (!lazyPlaces_ || role != Role::bar) place.get();
-  Fraction at = Fraction::of(t.position);
   if (!info) {
     if (const TagInfo* near = near_tag(t.name))
       if (wants(kUnknownTag))
-        add(kUnknownTag, place.get(), at, "unknown tag " + std::string(t.name),
+        add(kUnknownTag, place.get(), Fraction::of(t.position), "unknown tag " + std::string(t.name),
             std::string("did you mean ") + near->name + "? (" + near->signature + ")");
   }
   std::string_view name = t.name;
   if (role == Role::pairBegin || role == Role::pairEnd) {
+    Fraction at = Fraction::of(t.position);
     for (const BeginEnd& p : kPairs) {
       if (name == p.begin) pairs_.push_back({p.begin, p.end, place.get(), at});
       if (name == p.end) {
@@ -459,20 +502,32 @@ void WarningChecker::operator()(const tav::tag_start& t) {
       }
     }
   }
-  if (role == Role::bar && chord_ < 0) barLine(place, t.position, at);
-  if (role == Role::tie) ++openTies_;
+  if (role == Role::bar && chord_ < 0) barLine(place, t.position);
+  int32_t keys = -1;
+  if (role == Role::tie) {
+    ++openTies_;
+    if (tieKeysFree_.empty()) {
+      keys = static_cast<int32_t>(tieKeys_.size());
+      tieKeys_.emplace_back();
+    } else {
+      keys = tieKeysFree_.back();
+      tieKeysFree_.pop_back();
+      tieKeys_[static_cast<std::size_t>(keys)].clear();
+    }
+  }
   // Only a known tag is looked at after its start: its name is the vocabulary's.
-  open_.push_back(OpenTag{info ? info->name : "",
-                          info,
-                          role,
-                          needsArgs,
-                          t.tagno,
-                          place.known(),
-                          place.known() ? place.get() : Span{},
-                          at,
-                          events_,
-                          chord_,
-                          {}});
+  OpenTag& o = open_.emplace_back();
+  o.name = info ? info->name : "";
+  o.info = info;
+  o.role = role;
+  o.needsArgs = known->needsArgs;
+  o.tagno = t.tagno;
+  o.spanKnown = place.known();
+  o.span = place.known() ? place.get() : Span{};
+  o.at = t.position;
+  o.events_at_start = events_;
+  o.chord = chord_;
+  o.keys = keys;
 }
 
 namespace {
@@ -519,8 +574,9 @@ const WarningChecker::ArgsRead& WarningChecker::readArgs(const char* name, const
 }
 
 void WarningChecker::operator()(const tav::tag_add& a) {
-  auto it = std::find_if(open_.rbegin(), open_.rend(),
-                         [&](const OpenTag& o) { return o.tagno == a.tagno; });
+  // The tag with arguments is nearly always the last one started.
+  auto it = open_.rbegin();
+  while (it != open_.rend() && it->tagno != a.tagno) ++it;
   if (it == open_.rend() || !it->info) return;
   // Nothing written where nothing is required: nothing to read, nothing can be wrong.
   if (a.count <= 0 && it->role != Role::meter && !it->needsArgs) return;
@@ -531,7 +587,7 @@ void WarningChecker::operator()(const tav::tag_add& a) {
   for (const auto& [message, hint] : v.problems)
     if (wants(kTagArgument)) {
       if (span.line == 0 && !it->spanKnown) missedPlace_ = true;
-      add(kTagArgument, span, it->start, message, hint);
+      add(kTagArgument, span, it->start(), message, hint);
     }
   if (it->role == Role::meter) {
     if (v.meterRead) {
@@ -546,21 +602,24 @@ void WarningChecker::operator()(const tav::tag_add& a) {
 }
 
 void WarningChecker::operator()(const tav::tag_end& e) {
-  auto it = std::find_if(open_.rbegin(), open_.rend(),
-                         [&](const OpenTag& o) { return o.tagno == e.tagno; });
+  auto it = open_.rbegin();
+  while (it != open_.rend() && it->tagno != e.tagno) ++it;
   if (it == open_.rend()) return;
   // The tag ended is nearly always the last one opened: looked at where it is, then dropped.
   auto at = std::next(it).base();
   struct Drop {
     std::vector<OpenTag>& open;
     std::vector<OpenTag>::iterator at;
-    int32_t& ties;
+    WarningChecker& c;
     ~Drop() {
-      if (at->role == Role::tie) --ties;
+      if (at->role == Role::tie) {
+        --c.openTies_;
+        c.tieKeysFree_.push_back(at->keys);
+      }
       if (at + 1 == open.end()) open.pop_back();
       else open.erase(at);
     }
-  } drop{open_, at, openTies_};
+  } drop{open_, at, *this};
   const OpenTag& o = *at;
   const TagInfo* info = o.info;
   if (!info) return;
@@ -572,13 +631,13 @@ void WarningChecker::operator()(const tav::tag_end& e) {
   if (info->form == TagForm::range && !holds && o.chord < 0) {
     if (wants(kTagForm)) {
       if (unknownPlace) missedPlace_ = true;
-      add(kTagForm, o.span, o.start, std::string(o.name) + " holds no notes",
+      add(kTagForm, o.span, o.start(), std::string(o.name) + " holds no notes",
           std::string("it means something for the notes around which it is written: ") +
               info->example);
     }
   } else if (info->form == TagForm::point && holds && wants(kTagForm)) {
     if (unknownPlace) missedPlace_ = true;
-    add(kTagForm, o.span, o.start,
+    add(kTagForm, o.span, o.start(),
         std::string(o.name) +
             " stands at a point; the notes in its range "
             "get nothing from it",
@@ -587,11 +646,11 @@ void WarningChecker::operator()(const tav::tag_end& e) {
   if (o.role == Role::tie && !holds) {
     if (!haveLast_ || lastRest_) {
       if (wants(kTie))
-        add(kTie, o.span, o.start,
+        add(kTie, o.span, o.start(),
             haveLast_ ? "\\tie after a rest" : "\\tie with no note before it",
             "a tie joins a note to the next note of the same pitch: c/2 \\tie c/4");
     } else {
-      ties_.push_back({lastKeys_, false, o.span, o.start, o.chord});
+      ties_.push_back({lastKeys_, false, o.span, o.start(), o.chord});
     }
   }
 }

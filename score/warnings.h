@@ -124,10 +124,11 @@ class WarningChecker {
     int32_t tagno;
     bool spanKnown;  // false: not asked for (a bar line's, set_lazy_places)
     Span span;
-    Fraction start;
-    uint64_t events_at_start;   // notes and chords seen before it started
-    int32_t chord;              // the chord it stands in, -1 none
-    std::vector<int64_t> keys;  // for a range \tie: the keys of the note before, in it
+    tav_frac at;               // where it starts, as the reader has it
+    uint64_t events_at_start;  // notes and chords seen before it started
+    int32_t chord;             // the chord it stands in, -1 none
+    int32_t keys;  // for a \tie: its keys of the note before, in it, in tieKeys_; -1 none
+    Fraction start() const noexcept { return Fraction::of(at); }
   };
   struct Tie {
     std::vector<int64_t> keys;  // of the note or chord before it; empty: none
@@ -180,6 +181,9 @@ class WarningChecker {
     bool known_ = false;
   };
   void lastNote(Place& place);
+  // The usual note, taken in a few steps when nothing but the running position and what
+  // is known of the last note change: false when the note needs the whole check.
+  bool quickNote(const tav_note& n) noexcept;
   // Whether the bar at hand may run over its meter (false only when it surely does not).
   bool mayRunOver() const noexcept {
     if (bars_ == 0) return false;
@@ -191,7 +195,7 @@ class WarningChecker {
   void barsChanged() noexcept;  // barStart_ or barLength_ changed
   // A bar line at the reader's position `pos` (`at` reduced); its place asked only when a
   // warning is made.
-  void barLine(Place& place, tav_frac pos, Fraction at);
+  void barLine(Place& place, tav_frac pos);
   // The warning about the bar [barStart_, at), bars_ its number.
   void barWarning(const Span& span, Fraction at);
   // A note outside chords with a single key (none for a rest) at the reader's position `at`.
@@ -262,7 +266,8 @@ class WarningChecker {
   // Bars
   Fraction barLength_;  // of the meter in force; 0 when none
   int32_t meterBeats_ = 0, meterUnit_ = 0;
-  Fraction barStart_;
+  tav_frac barStartAt_{0, 1};  // where the bar at hand started, as the reader has it
+  Fraction barStart() const noexcept { return Fraction::of(barStartAt_); }
   int32_t bars_ = 0;  // bar lines seen in the sequence
   // Events
   uint64_t events_ = 0;  // notes outside chords and chords seen in the sequence
@@ -290,6 +295,8 @@ class WarningChecker {
   std::vector<Tie> ties_;  // point ties waiting for the next note or chord
   std::vector<OpenTag> open_;
   int32_t openTies_ = 0;  // the \tie tags in open_
+  std::vector<std::vector<int64_t>> tieKeys_;  // the keys of the open \tie tags
+  std::vector<int32_t> tieKeysFree_;          // places in tieKeys_ no open tag holds
   // The last few tag names started, and what is known of them: a file repeats its tags
   // (bar lines and slurs in turn).
   static constexpr std::size_t kNamesKept = 4;
