@@ -455,10 +455,11 @@ bool Server::publish_due(std::vector<std::string>& out, Clock::time_point* next)
     if (d.due <= now) {
       std::string msg;
       bool large = d.text.size() >= kQuickCheckBytes;
+      bool fits = d.full_cost != Clock::duration{} &&
+                  d.full_cost <= budget_ * kBudgetMargin.num / kBudgetMargin.den;
       if (!large) {
         msg = diagnostics(uri, d, true);
-      } else if (start_check(d) && d.full_cost != Clock::duration{} &&
-                 d.full_cost <= budget_ * kBudgetMargin.num / kBudgetMargin.den) {
+      } else if (fits && start_check(d)) {
         // Its last full check fitted the budget: this one is waited for up to it.
         FullCheck& c = *d.check;
         std::unique_lock<std::mutex> lock(c.m);
@@ -471,9 +472,11 @@ bool Server::publish_due(std::vector<std::string>& out, Clock::time_point* next)
           d.full_cost = Clock::duration::max();  // errors first until a full check ends
         }
       }
-      // Else the errors first, read while the full check goes on.
+      // Else the errors first, and then the full check on its thread (not beside the errors'
+      // parse: two parses at once each take longer, and so would its cost).
       bool quick = msg.empty();
       if (quick) msg = diagnostics(uri, d, false);
+      if (quick && !d.check) start_check(d);
       out.push_back(std::move(msg));
       d.dirty = false;
       d.full_pending = quick;
