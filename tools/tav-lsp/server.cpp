@@ -472,11 +472,11 @@ bool Server::publish_due(std::vector<std::string>& out, Clock::time_point* next)
           d.full_cost = Clock::duration::max();  // errors first until a full check ends
         }
       }
-      // Else the errors first, and then the full check on its thread (not beside the errors'
-      // parse: two parses at once each take longer, and so would its cost).
+      // Else the errors first, and the full check when no message waits (check_pending), or
+      // when the one waited for ends. Not a parse beside another: two at once each take
+      // longer on a loaded machine, and a cost so measured keeps the next from the budget.
       bool quick = msg.empty();
       if (quick) msg = diagnostics(uri, d, false);
-      if (quick && !d.check) start_check(d);
       out.push_back(std::move(msg));
       d.dirty = false;
       d.full_pending = quick;
