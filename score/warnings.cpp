@@ -482,7 +482,8 @@ void WarningChecker::operator()(const tav::tag_start& t) {
   if (!info) {
     if (const TagInfo* near = near_tag(t.name))
       if (wants(kUnknownTag))
-        add(kUnknownTag, place.get(), Fraction::of(t.position), "unknown tag " + std::string(t.name),
+        add(kUnknownTag, place.get(), Fraction::of(t.position),
+            "unknown tag " + std::string(t.name),
             std::string("did you mean ") + near->name + "? (" + near->signature + ")");
   }
   std::string_view name = t.name;
@@ -580,7 +581,8 @@ void WarningChecker::operator()(const tav::tag_add& a) {
   if (it == open_.rend() || !it->info) return;
   // Nothing written where nothing is required: nothing to read, nothing can be wrong.
   if (a.count <= 0 && it->role != Role::meter && !it->needsArgs) return;
-  const ArgsRead& v = readArgs(it->name, a.args, static_cast<std::size_t>(a.count < 0 ? 0 : a.count));
+  const ArgsRead& v =
+      readArgs(it->name, a.args, static_cast<std::size_t>(a.count < 0 ? 0 : a.count));
   // The tag with its arguments, now that they have been read.
   Span span = v.problems.empty() ? it->span : here();
   if (span.line == 0) span = it->span;

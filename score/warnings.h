@@ -157,8 +157,7 @@ class WarningChecker {
   }
   // No more warnings are kept: from here on they are only counted, and no place is asked.
   bool full() const noexcept { return warnings_.size() >= limit_; }
-  void add(Code code, const Span& span, Fraction position, std::string message,
-           std::string hint);
+  void add(Code code, const Span& span, Fraction position, std::string message, std::string hint);
   Span here() const;
   // A note or chord outside chords, at the reader's position `at`.
   void event(const std::vector<int64_t>& keys, bool rest, tav_frac at);
@@ -294,9 +293,9 @@ class WarningChecker {
   bool haveLast_ = false;
   std::vector<Tie> ties_;  // point ties waiting for the next note or chord
   std::vector<OpenTag> open_;
-  int32_t openTies_ = 0;  // the \tie tags in open_
+  int32_t openTies_ = 0;                       // the \tie tags in open_
   std::vector<std::vector<int64_t>> tieKeys_;  // the keys of the open \tie tags
-  std::vector<int32_t> tieKeysFree_;          // places in tieKeys_ no open tag holds
+  std::vector<int32_t> tieKeysFree_;           // places in tieKeys_ no open tag holds
   // The last few tag names started, and what is known of them: a file repeats its tags
   // (bar lines and slurs in turn).
   static constexpr std::size_t kNamesKept = 4;
@@ -317,12 +316,12 @@ class WarningChecker {
     const char* name = nullptr;  // the vocabulary's; null: free
     std::string key;             // the arguments, each field written out (argsKey)
     std::vector<std::pair<std::string, std::string>> problems;  // message, hint
-    bool meterRead = false;  // both numbers of a \meter read
+    bool meterRead = false;                                     // both numbers of a \meter read
     int32_t beats = 0, unit = 0;
   };
   static constexpr std::size_t kArgsKept = 128;  // a power of two
-  std::vector<ArgsRead> argsRead_;                // made at the first list read
-  std::string argsKey_;  // the key at hand, its room kept
+  std::vector<ArgsRead> argsRead_;               // made at the first list read
+  std::string argsKey_;                          // the key at hand, its room kept
   const ArgsRead& readArgs(const char* name, const tav_arg* args, std::size_t count);
   std::vector<Pair> pairs_;
 };

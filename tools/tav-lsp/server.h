@@ -80,7 +80,7 @@ struct FullCheck {
 struct Document {
   Text text;
   int64_t version = 0;
-  uint64_t edits = 0;  // every text it has had counts one
+  uint64_t edits = 0;         // every text it has had counts one
   bool dirty = true;          // diagnostics not published for this text yet
   bool full_pending = false;  // its errors are out, its warnings not yet
   Clock::time_point due;      // when to publish them
