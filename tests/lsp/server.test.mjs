@@ -228,7 +228,8 @@ test("edits while a large file's full check runs: nothing of an older text comes
     want.push(["unknown-tag", range(0, col + 10, 0, col + 15)]);
     const errors = await s.diagnostics(uri, 6);
     const full = await s.diagnostics(uri, 6);
-    for (const d of [errors, full]) assert.deepEqual(d.diagnostics.map((x) => [x.code, x.range]), want);
+    for (const d of [errors, full])
+      assert.deepEqual(d.diagnostics.map((x) => [x.code, x.range]), want);
     const versions = all.map((p) => p.version);
     assert.deepEqual(versions, [...versions].sort((a, b) => a - b));
     assert.equal(await s.diagnostics(uri, undefined, 200), null);
