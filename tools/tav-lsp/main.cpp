@@ -180,10 +180,6 @@ constexpr int kMapThreshold = 256 * 1024;
 int main(int argc, char** argv) {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kMapThreshold);
-  // One heap for every thread: a full check's thread would otherwise keep a heap of its own
-  // at its peak beside the main thread's (3.5 to 3.8 times a 1 MB document at the peak,
-  // against 3).
-  mallopt(M_ARENA_MAX, 1);
 #endif
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
@@ -217,6 +213,11 @@ int main(int argc, char** argv) {
     bool pending = server.publish_due(published, &next);
     if (!published.empty()) {
       if (!send(published)) return 1;
+#ifdef __GLIBC__
+      // A full check's thread keeps a heap of its own at its peak beside the main thread's
+      // (3.5 to 3.8 times a 1 MB document at the peak, against 3): given back once it ended.
+      if (server.take_thread_ended() && !box.waiting) malloc_trim(0);
+#endif
       continue;
     }
     {

@@ -449,6 +449,7 @@ bool Server::publish_due(std::vector<std::string>& out, Clock::time_point* next)
           d.full_pending = false;
         }
         d.check.reset();
+        thread_ended_ = true;
       }
     }
     if (!d.dirty) continue;
@@ -468,6 +469,7 @@ bool Server::publish_due(std::vector<std::string>& out, Clock::time_point* next)
           msg = publication(uri, d, c.input, true, std::move(c.problems), c.total, c.started,
                             c.checked);
           d.check.reset();
+          thread_ended_ = true;
         } else {
           d.full_cost = Clock::duration::max();  // errors first until a full check ends
         }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -110,6 +111,8 @@ class Server {
   bool check_pending(std::vector<std::string>& out, const std::atomic<bool>& waiting);
   // Called from a full check's thread when it ends, so that the loop calls publish_due.
   void set_wake(std::function<void()> wake) { wake_ = std::move(wake); }
+  // Whether a full check's thread has ended since the last call.
+  bool take_thread_ended() noexcept { return std::exchange(thread_ended_, false); }
   bool exit_requested() const noexcept { return exit_; }
   int exit_code() const noexcept { return shutdown_ ? 0 : 1; }
 
@@ -149,6 +152,7 @@ class Server {
   bool times_ = std::getenv("TAV_LSP_TIMES") != nullptr;
   bool initialized_ = false, shutdown_ = false, exit_ = false;
   std::function<void()> wake_;
+  bool thread_ended_ = false;
 };
 
 }  // namespace tav::lsp
