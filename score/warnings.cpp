@@ -427,7 +427,7 @@ void WarningChecker::barWarning(const Span& span, Fraction at) {
                          : "it is " + lengthText(barLength_ - len, meterUnit_) + " short");
 }
 
-void WarningChecker::barLine(Place& place, tav_frac pos) {
+inline void WarningChecker::barLine(Place& place, tav_frac pos) {
   ++bars_;
   int64_t atFast = 0;
   if (barsFast_ && inFastTerms(pos.num, pos.den, &atFast)) {
@@ -440,6 +440,10 @@ void WarningChecker::barLine(Place& place, tav_frac pos) {
     barStartFast_ = atFast;
     return;
   }
+  slowBarLine(place, pos);
+}
+
+void WarningChecker::slowBarLine(Place& place, tav_frac pos) {
   Fraction at = Fraction::of(pos);
   Fraction len = at - barStart();
   bool first = bars_ == 1 && len > barLength_, later = bars_ > 1 && len != barLength_;
@@ -454,12 +458,15 @@ void WarningChecker::operator()(const tav::tag_start& t) {
   // A file repeats its tags (bar lines, slurs): what is known of the last few names is kept.
   KnownName* known = nullptr;
   std::size_t length = t.name.size();
-  for (KnownName& k : names_)
-    if (k.length == length && length > 0 && k.name[length - 1] == t.name[length - 1] &&
-        std::memcmp(k.name, t.name.data(), length) == 0) {
+  for (KnownName& k : names_) {
+    if (k.length != length || length == 0) continue;
+    std::size_t i = length;  // short names: compared here, from their last byte
+    while (i > 0 && k.name[i - 1] == t.name[i - 1]) --i;
+    if (i == 0) {
       known = &k;
       break;
     }
+  }
   KnownName looked;
   if (!known) {
     known = length - 1 < kNameKeptMax ? &names_[nextName_] : &looked;

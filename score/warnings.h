@@ -195,6 +195,7 @@ class WarningChecker {
   // A bar line at the reader's position `pos` (`at` reduced); its place asked only when a
   // warning is made.
   void barLine(Place& place, tav_frac pos);
+  void slowBarLine(Place& place, tav_frac pos);  // its bar not in the fine terms
   // The warning about the bar [barStart_, at), bars_ its number.
   void barWarning(const Span& span, Fraction at);
   // A note outside chords with a single key (none for a rest) at the reader's position `at`.
