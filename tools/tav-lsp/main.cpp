@@ -193,7 +193,10 @@ int main(int argc, char** argv) {
                  "over standard input and output\n");
     return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
   }
-  Inbox box;
+  // Never destroyed: the reading thread, detached, may still signal it while the process
+  // ends (held by a static, so that a leak checker sees it kept).
+  static Inbox* const inbox = new Inbox;
+  Inbox& box = *inbox;
   std::thread reader(read_loop, &box);
   reader.detach();  // it ends with the input; the process may end before it
   tav::lsp::Server server;
