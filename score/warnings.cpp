@@ -134,6 +134,7 @@ void WarningChecker::add(Code code, const Span& span, Fraction position, std::st
 void WarningChecker::set_limit(std::size_t n) noexcept { limit_ = std::min(n, kMaxWarnings); }
 
 void WarningChecker::silence(std::string_view code) {
+  static_assert(std::size(kCodes) == kPositionOverflow + 1, "a Code for every code, in order");
   for (std::size_t i = 0; i < std::size(kCodes); ++i)
     if (code == kCodes[i].code) silenced_ |= 1u << i;
 }

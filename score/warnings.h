@@ -89,11 +89,13 @@ class WarningChecker {
   // counted, their texts never made. A caller that shows the first n asks for no more.
   void set_limit(std::size_t n) noexcept;
 
-  // Asks a note's place only where a warning may need it (a note is most of a file's events
-  // and the place its dearest part). Once in a while that guess is wrong (a meter changed
-  // after the last note of a sequence makes its last bar too long): missed_place() is then
-  // true after the parse, and the caller checks again with a checker that asks at every
-  // event. Off by default.
+  // Asks the place of a note or chord only where a warning may need it (they are most of a
+  // file's events and the place their dearest part), and a bar line's only for a warning
+  // about its bar. Once in a while that guess is wrong (a meter changed after the last note
+  // of a sequence makes its last bar too long; a bar line around notes): missed_place() is
+  // then true after the parse, and the caller checks again with a checker that asks at
+  // every event. Off by default. Whether lazy or not, no place is asked once the warnings
+  // kept reach the limit.
   void set_lazy_places(bool lazy) noexcept;
   bool missed_place() const noexcept { return missedPlace_; }
 
@@ -191,12 +193,12 @@ class WarningChecker {
     if (fast_) return fastPosition_ - barStartFast_ > barLengthFast_;
     return true;  // not worth working out: the place is asked for
   }
-  void barsChanged() noexcept;  // barStart_ or barLength_ changed
+  void barsChanged() noexcept;  // barStartAt_ or barLength_ changed
   // A bar line at the reader's position `pos` (`at` reduced); its place asked only when a
   // warning is made.
   void barLine(Place& place, tav_frac pos);
   void slowBarLine(Place& place, tav_frac pos);  // its bar not in the fine terms
-  // The warning about the bar [barStart_, at), bars_ its number.
+  // The warning about the bar [barStart(), at), bars_ its number.
   void barWarning(const Span& span, Fraction at);
   // A note outside chords with a single key (none for a rest) at the reader's position `at`.
   void noteEvent(int64_t key, bool sounding, tav_frac at) {
