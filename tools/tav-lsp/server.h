@@ -31,12 +31,12 @@ using Clock = std::chrono::steady_clock;
 // its initialization options).
 constexpr std::chrono::milliseconds kDefaultDebounce{10};
 // Documents smaller than this get their errors and warnings at once, in well under the time
-// of a keystroke. Larger ones get their full check (a few times the parse) on a thread of
-// its own, started when the document is due: once a full check of theirs took no longer
-// than kBudgetMargin of kFullCheckBudget, the server waits for it up to that budget, and when
-// it ends within it one publication has both; else, or when it does not, the errors come
-// first (read meanwhile), with the warnings of the last full check moved along with the
-// edits, and the full check when it ends.
+// of a keystroke. Larger ones get their errors first, with the warnings of the last full
+// check moved along with the edits, and the full check (a few times the parse) when no
+// message is waiting; but once a full check of theirs took no longer than kBudgetMargin of
+// kFullCheckBudget, the next runs on a thread of its own (FullCheck) and the server waits for
+// it up to that budget: when it ends within it, one publication has both; when not, the
+// errors come first and the full check when it ends.
 constexpr std::size_t kQuickCheckBytes = 128 * 1024;
 // The time a full check (and its message) may take for the diagnostics of a change to come
 // within 50 ms of it, the default debounce time included; the client may set another
