@@ -382,6 +382,245 @@ struct Signature {
   uint64_t serial;
 };
 
+// --- A sequence made straight from the reader's events.
+//
+// The stream records each sequence's events as they come (SequenceLog: flat records, the tag
+// names interned), and makes its track from them when the sequence ends, without a Document:
+// the time line in integers (every position a whole number of ticks, every tick a whole
+// number of 1/D ticks, D the microseconds per quarter note of the opening tempo, so that a
+// note lasting real time ends exactly), the note events in flat arrays. A sequence with
+// what only the Document's writer handles (see TagRole), or with a position that is no whole
+// number of ticks, is played back into a Collector and made by streamTrack.
+
+// What the writer makes of a tag, by its name.
+enum class TagRole : uint8_t {
+  none,     // nothing: no MIDI meaning
+  item,     // placed on the time line by tagAt (tempo, signatures, texts, instruments)
+  hairpin,  // \cresc, \dim: the velocities of the notes in its range
+  other,    // anything else the writer acts on: only the Document's writer
+};
+
+TagRole roleOf(std::string_view name) {
+  if (name == "\\tempo"sv || name == "\\meter"sv || name == "\\key"sv || name == "\\instr"sv ||
+      name == "\\title"sv || name == "\\composer"sv || name == "\\mark"sv || name == "\\text"sv ||
+      name == "\\t"sv)
+    return TagRole::item;
+  if (name == "\\cresc"sv || name == "\\dim"sv) return TagRole::hairpin;
+  if (name == "\\i"sv || name == "\\intens"sv || name == "\\intes"sv ||
+      name == "\\crescBegin"sv || name == "\\crescEnd"sv || name == "\\dimBegin"sv ||
+      name == "\\dimEnd"sv || name == "\\accel"sv || name == "\\accelBegin"sv ||
+      name == "\\accelEnd"sv || name == "\\rit"sv || name == "\\ritBegin"sv ||
+      name == "\\ritEnd"sv || name == "\\fermata"sv || name == "\\tie"sv ||
+      name == "\\repeatBegin"sv || name == "\\repeatEnd"sv)
+    return TagRole::other;
+  // The marks are known by the vocabulary's canonical name (an alias marks as its tag does).
+  if (const TagInfo* info = find_tag(name)) {
+    std::string_view c = canonical(*info).name;
+    if (c == "\\stacc"sv || c == "\\marcato"sv || c == "\\accent"sv || c == "\\grace"sv ||
+        c == "\\cue"sv || c == "\\fermata"sv || c == "\\oct"sv || c == "\\i"sv)
+      return TagRole::other;
+  }
+  return TagRole::none;
+}
+
+struct SequenceLog {
+  enum Kind : uint8_t {
+    kBegin,
+    kEnd,
+    kNote,
+    kChordBegin,
+    kVoice,
+    kChordEnd,
+    kTagStart,
+    kTagAdd,
+    kTagEnd,
+  };
+  // One event. A note: p its position, q its duration, a-d pitch class, octave, accidentals,
+  // dots, flag absolute. A chord's begin: p; its end: p, q, a the voices, d the dots. A tag's
+  // start: p, x its tagno, y its number, name its interned name; its arguments: x the tagno,
+  // y the first of args, a how many; its end: p, q the position before, x the tagno.
+  struct Rec {
+    tav_frac p{0, 1}, q{0, 1};
+    int32_t x = 0, y = 0;
+    uint32_t name = 0;
+    int16_t a = 0, b = 0, c = 0, d = 0;
+    Kind kind = kBegin;
+    uint8_t flag = 0;
+  };
+  std::vector<Rec> recs;
+  std::vector<Arg> args;
+  bool other = false;  // a tag only the Document's writer handles
+
+  // The interned tag names (kept for the whole stream) and their roles.
+  std::deque<std::string> names;
+  std::vector<TagRole> roles;
+  std::unordered_map<std::string_view, uint32_t> ids;
+
+  uint32_t intern(std::string_view n) {
+    auto it = ids.find(n);
+    if (it != ids.end()) return it->second;
+    names.emplace_back(n);
+    roles.push_back(roleOf(n));
+    auto id = static_cast<uint32_t>(roles.size() - 1);
+    ids.emplace(names.back(), id);
+    return id;
+  }
+
+  void clear() {
+    recs.clear();
+    args.clear();
+    other = false;
+  }
+
+  // Plays the events back into a collector, as they came.
+  void replay(Collector& c) const {
+    std::vector<tav_arg> list;
+    for (const Rec& r : recs) {
+      switch (r.kind) {
+        case kBegin: c(tav::sequence_begin{}); break;
+        case kEnd: c(tav::sequence_end{}); break;
+        case kNote: {
+          tav_note n{};
+          n.pitch_class = r.a;
+          n.octave = r.b;
+          n.accidentals = r.c;
+          n.dots = r.d;
+          n.duration = r.q;
+          n.position = r.p;
+          n.absolute = r.flag;
+          c(n);
+          break;
+        }
+        case kChordBegin: c(tav::chord_begin{r.p}); break;
+        case kVoice: c(tav::chord_voice{}); break;
+        case kChordEnd: {
+          tav_chord e{};
+          e.voices = r.a;
+          e.dots = r.d;
+          e.duration = r.q;
+          e.position = r.p;
+          c(e);
+          break;
+        }
+        case kTagStart: c(tav::tag_start{names[r.name], r.y, r.x, r.p}); break;
+        case kTagAdd: {
+          list.clear();
+          for (int16_t k = 0; k < r.a; ++k) {
+            const Arg& a = args[static_cast<std::size_t>(r.y + k)];
+            list.push_back(tav_arg{a.type, a.name.c_str(), a.float_value, a.int_value,
+                                   a.type == TAV_ARG_STRING ? a.string_value.c_str() : nullptr,
+                                   a.unit.c_str()});
+          }
+          c(tav::tag_add{r.x, list.data(), r.a});
+          break;
+        }
+        case kTagEnd: {
+          tav_tag_end e{};
+          e.tagno = r.x;
+          e.position = r.p;
+          e.before = r.q;
+          c(e);
+          break;
+        }
+      }
+    }
+  }
+};
+
+// x / d rounded to the nearest integer, halves upwards, for d > 0: Fraction::round of x/d.
+int64_t roundScaled(int64_t x, int64_t d) {
+  int64_t q = x / d, r = x % d;
+  if (r < 0) {
+    r += d;
+    --q;
+  }
+  return r >= d - r ? q + 1 : q;
+}
+
+// The bound of the integer time line: ticks (and lengths) below 2^36 in magnitude, and 1/D
+// ticks below 2^62, so that no sum or product of it overflows. Beyond it the Document's
+// writer, with its fractions, takes the sequence.
+constexpr int64_t kLineTicks = int64_t{1} << 36;
+constexpr __int128 kLineScaled = __int128{1} << 62;
+
+// The ticks of a position or length f, at k per whole note, when that is a whole number below
+// kLineTicks.
+bool wholeTicks(int64_t num, int64_t den, int64_t k, int64_t* out) {
+  if (den <= 0) return false;
+  if (k % den != 0) {
+    int64_t a = num < 0 ? -num : num, b = den;
+    while (b) {
+      int64_t r = a % b;
+      a = b;
+      b = r;
+    }
+    if (a > 1) {
+      num /= a;
+      den /= a;
+    }
+    if (k % den != 0) return false;
+  }
+  __int128 v = static_cast<__int128>(num) * (k / den);
+  if (v <= -kLineTicks || v >= kLineTicks) return false;
+  *out = static_cast<int64_t>(v);
+  return true;
+}
+
+bool scaled(__int128 v, int64_t* out) {
+  if (v <= -kLineScaled || v >= kLineScaled) return false;
+  *out = static_cast<int64_t>(v);
+  return true;
+}
+
+// A note event of a streamed track: a note-on (with its velocity) or a note-off.
+struct NoteEvent {
+  int64_t tick;
+  uint8_t key, velocity;
+};
+
+// Puts v in order of ticks, keeping the order of equal ones (which is the order the notes
+// came in, their serial numbers): by insertion while each lies at most kNearby places away.
+void sortByTick(std::vector<NoteEvent>& v) {
+  auto earlier = [](const NoteEvent& a, const NoteEvent& b) { return a.tick < b.tick; };
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    if (!(v[i].tick < v[i - 1].tick)) continue;
+    NoteEvent x = v[i];
+    std::size_t j = i;
+    for (; j > 0 && x.tick < v[j - 1].tick; --j) {
+      if (i - j >= kNearby) {
+        v[j] = x;
+        std::stable_sort(v.begin(), v.end(), earlier);
+        return;
+      }
+      v[j] = v[j - 1];
+    }
+    v[j] = x;
+  }
+}
+
+// The time line of a logged sequence: what streamLog's first pass finds.
+struct LineNote {
+  int64_t start, end;  // in 1/D ticks
+  int64_t endX;        // where it ends, in ticks of position (the velocity ramps)
+  uint64_t order;
+  int32_t key;
+  bool sounding;
+};
+struct LineTag {
+  uint32_t rec;
+  int32_t args = -1;  // its last kTagAdd record, -1 none
+  TagRole role;
+  bool closed = false;
+  int64_t startX = 0, endX = 0;  // positions in ticks
+  int64_t tick = 0, reached = 0;  // an item's place and its track's latest step tick, in 1/D
+  uint64_t order = 0, endOrder = 0;
+};
+struct Timed {
+  std::size_t note;
+  int64_t end;  // in 1/D ticks
+};
+
+
 class Writer {
  public:
   Writer(const MidiOptions& o, MidiReport& r)
@@ -397,6 +636,9 @@ class Writer {
   // One sequence after another: the track of sequence `index`, made on its own and appended
   // to out. Right when no track waits on a tempo that another one sets (see streamed()).
   void streamTrack(const Sequence& s, std::size_t index, std::string& out);
+  // The same from a sequence's events as the reader gave them (SequenceLog), without a
+  // Document; false, with nothing done, when the log holds what only streamTrack handles.
+  bool streamLog(const SequenceLog& log, std::size_t index, std::string& out);
   // After the last streamTrack: the header and track 0, for `count` tracks.
   std::string streamHead(std::size_t count);
   // Whether the tracks made one by one are those of the time order: false when a tempo was
@@ -486,6 +728,12 @@ class Writer {
   Fraction reached_;  // of the track being made
   std::size_t streamed_ = 0;
   bool setTempo_ = false, timed_ = false;
+  // The first pass of streamLog, kept from one sequence to the next.
+  std::vector<LineNote> lineNotes_;
+  std::vector<LineTag> lineTags_;
+  std::vector<std::pair<int32_t, int32_t>> lineOpen_;
+  std::vector<Timed> lineTimers_;
+  std::vector<NoteEvent> lineOns_, lineOffs_;
 };
 
 void Writer::setTempo(Fraction tick, uint32_t us) {
@@ -1214,6 +1462,404 @@ std::string Writer::head(std::size_t count) {
   return head;
 }
 
+bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& out) {
+  using Rec = SequenceLog::Rec;
+  const std::vector<Rec>& recs = log.recs;
+  if (log.other || recs.empty() || recs[0].kind != SequenceLog::kBegin) return false;
+  if (index >= kMaxTracks - 1) {
+    ++rep_.tracks_left_out;
+    return true;
+  }
+  const int64_t D = tempo_.changes().begin()->second;  // streamed, the opening tempo holds
+  const int64_t k = k_;
+  const int64_t ppqn = opt_.ppqn;
+
+  // First pass: the time line, as step() makes it, with nothing done yet.
+  std::vector<LineNote>& notes = lineNotes_;
+  std::vector<LineTag>& tags = lineTags_;
+  std::vector<std::pair<int32_t, int32_t>>& open = lineOpen_;  // tagno, index in tags or -1
+  std::vector<Timed>& timers = lineTimers_;
+  notes.clear();
+  tags.clear();
+  open.clear();
+  timers.clear();
+  int64_t T = 0, P = 0;  // the cursor: its tick (1/D) and position (ticks)
+  int64_t reached = 0;
+  bool first = true, timed = false;
+  auto reach = [&](int64_t v) {
+    if (first || v > reached) reached = v;
+    first = false;
+  };
+  bool inChord = false;
+  int64_t cX = 0, cAt = 0, cEndX = 0, plainEnd = 0;
+  uint64_t order = 0;
+  tav_frac lastWritten{0, 0};
+  int16_t lastDots = -1;
+  int64_t lastL = 0;
+  bool lastOk = false;
+  for (std::size_t i = 0; i < recs.size(); ++i) {
+    const Rec& r = recs[i];
+    switch (r.kind) {
+      case SequenceLog::kBegin:
+        if (i) return false;
+        ++order;
+        break;
+      case SequenceLog::kEnd: break;
+      case SequenceLog::kNote: {
+        int64_t X;
+        if (!wholeTicks(r.p.num, r.p.den, k, &X)) return false;
+        if (r.q.num != lastWritten.num || r.q.den != lastWritten.den || r.d != lastDots) {
+          lastWritten = r.q;
+          lastDots = r.d;
+          Fraction len = effective_length(r.q, r.d);
+          lastOk = wholeTicks(len.num(), len.den(), k, &lastL);
+        }
+        if (!lastOk) return false;
+        int64_t L = lastL;
+        LineNote n;
+        n.order = order++;
+        n.endX = X + L;
+        n.key = 12 * (int32_t{r.b} + 4) + r.a + r.c;
+        n.sounding = r.a >= 0;
+        int64_t at;
+        if (inChord) {
+          at = cAt;
+        } else if (!scaled(T + static_cast<__int128>(X - P) * D, &at)) {
+          return false;
+        } else {
+          reach(at);
+        }
+        n.start = n.end = at;
+        bool timer = false;
+        if (r.flag) {
+          Fraction e = effective_length(r.q, r.d);
+          Fraction us = Fraction::mul(Fraction::mul(e, Fraction(1000)), Fraction(1000));
+          if (us.sign() > 0) {
+            int64_t end;
+            if (!us.is_integer() || !scaled(at + static_cast<__int128>(us.num()) * ppqn, &end))
+              return false;
+            timed = timer = true;
+            timers.push_back({notes.size(), end});
+          }
+        } else if (!scaled(at + static_cast<__int128>(L) * D, &n.end)) {
+          return false;
+        }
+        notes.push_back(n);
+        if (inChord) {
+          plainEnd = std::max(plainEnd, n.end);
+          if (L > 0) cEndX = std::max(cEndX, cX + L);
+          break;
+        }
+        if (timer) {
+          int64_t e = std::max(n.end, timers.back().end);
+          notes.back().end = timers.back().end;
+          timers.clear();
+          reach(e);
+          T = e;
+        } else {
+          T = n.end;
+        }
+        P = X + L;
+        break;
+      }
+      case SequenceLog::kChordBegin:
+        if (inChord || !wholeTicks(r.p.num, r.p.den, k, &cX) ||
+            !scaled(T + static_cast<__int128>(cX - P) * D, &cAt))
+          return false;
+        ++order;
+        reach(cAt);
+        cEndX = cX;
+        plainEnd = cAt;
+        inChord = true;
+        break;
+      case SequenceLog::kVoice: break;
+      case SequenceLog::kChordEnd: {
+        if (!inChord) break;
+        ++order;
+        int64_t e = plainEnd;
+        if (!timers.empty()) {
+          for (const Timed& m : timers) {
+            notes[m.note].end = m.end;
+            e = std::max(e, m.end);
+          }
+          timers.clear();
+          reach(e);
+        }
+        T = e;
+        P = cEndX;
+        inChord = false;
+        break;
+      }
+      case SequenceLog::kTagStart: {
+        TagRole role = log.roles[r.name];
+        int32_t at = -1;
+        if (role != TagRole::none) {
+          LineTag g;
+          g.rec = static_cast<uint32_t>(i);
+          g.role = role;
+          g.order = order;
+          if (!wholeTicks(r.p.num, r.p.den, k, &g.startX)) return false;
+          if (role == TagRole::item) {
+            __int128 v = inChord ? cAt + static_cast<__int128>(g.startX - cX) * D
+                                 : T + static_cast<__int128>(g.startX - P) * D;
+            if (!scaled(v, &g.tick)) return false;
+            if (!inChord) reach(g.tick);
+            g.reached = reached;
+          }
+          at = static_cast<int32_t>(tags.size());
+          tags.push_back(g);
+        }
+        ++order;
+        open.push_back({r.x, at});
+        break;
+      }
+      case SequenceLog::kTagAdd:
+        for (std::size_t j = open.size(); j-- > 0;) {
+          if (open[j].first != r.x) continue;
+          if (open[j].second >= 0) tags[static_cast<std::size_t>(open[j].second)].args = int32_t(i);
+          break;
+        }
+        break;
+      case SequenceLog::kTagEnd:
+        for (std::size_t j = open.size(); j-- > 0;) {
+          if (open[j].first != r.x) continue;
+          if (open[j].second >= 0) {
+            LineTag& g = tags[static_cast<std::size_t>(open[j].second)];
+            g.closed = true;
+            g.endOrder = order;
+            if (g.role == TagRole::hairpin && !wholeTicks(r.p.num, r.p.den, k, &g.endX))
+              return false;
+          }
+          ++order;
+          open.erase(open.begin() + static_cast<std::ptrdiff_t>(j));
+          break;
+        }
+        break;
+    }
+  }
+  if (inChord || !open.empty()) return false;
+
+  // Second pass: the tags on the time line, the velocities, the note events, the chunk.
+  if (timed) timed_ = true;
+  streaming_ = true;
+  streamed_ = index;
+  Track t;
+  std::size_t channel = index % 15;
+  if (channel >= kPercussionChannel) ++channel;
+  t.channel = channel;
+  auto argsOf = [&](const LineTag& g, std::size_t* count) -> const Arg* {
+    *count = 0;
+    if (g.args < 0) return nullptr;
+    const Rec& a = recs[static_cast<std::size_t>(g.args)];
+    *count = static_cast<std::size_t>(a.a);
+    return log.args.data() + a.y;
+  };
+  struct Ramp {
+    uint64_t from, to;
+    int64_t a, b;
+    int direction;
+    double target;
+    int v0 = 0, v1 = 0;
+    bool started = false;
+  };
+  std::vector<Ramp> ramps;
+  for (const LineTag& g : tags) {
+    const Rec& r = recs[g.rec];
+    std::string_view name = log.names[r.name];
+    std::size_t count;
+    const Arg* args = argsOf(g, &count);
+    if (g.role == TagRole::item) {
+      Tag tag;
+      tag.name = std::string(name);
+      tag.number = r.y;
+      tag.tagno = r.x;
+      tag.args.assign(args, args + count);
+      tag.start = Fraction::of(r.p);
+      reached_ = Fraction::of(g.reached, D);
+      tagAt(t, tag, Fraction::of(g.tick, D));
+    } else if (g.closed && g.endOrder > g.order + 1) {  // a hairpin with notes in its range
+      Ramp rp;
+      rp.from = g.order;
+      rp.to = g.endOrder;
+      rp.a = g.startX;
+      rp.b = g.endX;
+      rp.direction = name == "\\cresc"sv ? 1 : -1;
+      TagValues tv = read_args(name, args, count);
+      const Value* to = tv.get("to");
+      rp.target = to && to->given ? to->number : -1;
+      ramps.push_back(rp);
+    }
+  }
+  std::vector<NoteEvent>& ons = lineOns_;
+  std::vector<NoteEvent>& offs = lineOffs_;
+  ons.clear();
+  offs.clear();
+  int following = opt_.velocity;
+  std::size_t next = 0;
+  for (const LineNote& n : notes) {
+    int vel = following;
+    if (!ramps.empty()) {
+      for (; next < ramps.size() && ramps[next].from < n.order; ++next) {
+        Ramp& r = ramps[next];
+        r.v0 = following;
+        r.v1 = r.target >= 0 ? velocityOfLevel(r.target)
+                             : std::min(127, std::max(1, following + r.direction * kHairpinStep));
+        r.started = true;
+      }
+      const Ramp* in = nullptr;
+      for (std::size_t j = 0; j < next; ++j) {
+        Ramp& r = ramps[j];
+        if (!r.started) continue;
+        if (r.to < n.order) {
+          following = r.v1;
+          r.started = false;
+          continue;
+        }
+        in = &r;
+      }
+      vel = following;
+      if (in) {
+        // (end - a) / (b - a) within 0 and 1, as a double: the numbers are below 2^53, so
+        // the quotient is the nearest double of the same fraction.
+        int64_t len = in->b - in->a, part = n.endX - in->a;
+        double p = len <= 0 || part >= len ? 1.0
+                   : part <= 0             ? 0.0
+                                           : static_cast<double>(part) / static_cast<double>(len);
+        vel = static_cast<int>(roundedHalfUp(in->v0 + (in->v1 - in->v0) * p));
+        vel = std::min(127, std::max(1, vel));
+      }
+    }
+    if (!n.sounding) continue;
+    int64_t key64 = n.key;
+    if (key64 < 0 || key64 > 127) ++rep_.clamped_keys;
+    int64_t a = roundScaled(n.start, D), b = roundScaled(n.end, D);
+    if (a < 0) {
+      ++rep_.before_start;
+      a = 0;
+    }
+    if (b < 0) {
+      ++rep_.before_start;
+      b = 0;
+    }
+    if (a >= b) {
+      ++rep_.zero_length;
+      continue;
+    }
+    if (a > kMidiMaxTick) {
+      ++rep_.beyond_limit;
+      continue;
+    }
+    if (b > kMidiMaxTick) {
+      ++rep_.beyond_limit;
+      b = kMidiMaxTick;
+    }
+    auto key = static_cast<uint8_t>(key64 < 0 ? 0 : key64 > 127 ? 127 : key64);
+    ons.push_back({a, key, static_cast<uint8_t>(std::min(127, vel))});
+    offs.push_back({b, key, 64});
+  }
+  if (!nearlySorted(t.events)) std::sort(t.events.begin(), t.events.end(), before);
+  sortByTick(ons);
+  sortByTick(offs);
+
+  // The chunk: at one tick the note-offs, then the other events, then the note-ons; a key
+  // sounds from the first of its overlapping notes to the last.
+  int64_t te = roundScaled(T, D);
+  if (te < 0) {
+    ++rep_.before_start;
+    te = 0;
+  }
+  te = std::min(te, kMidiMaxTick);
+  out += "MTrk";
+  std::size_t lengthAt = out.size();
+  putBig(out, 0, 4);
+  std::size_t bodyAt = out.size();
+  int64_t last = 0;
+  constexpr std::size_t kBuffer = 512;
+  constexpr std::size_t kLongest = 4 + 3;  // a quantity and a channel event's bytes
+  char buf[kBuffer];
+  std::size_t n = 0;
+  auto delta = [&](int64_t tick) {  // a delta of any length, bridged by empty texts
+    out.append(buf, n);
+    n = 0;
+    uint64_t d = static_cast<uint64_t>(tick - last);
+    while (d > kMaxDelta) {
+      putVarLen(out, kMaxDelta);
+      out += "\xFF\x01";
+      out += '\0';
+      d -= kMaxDelta;
+    }
+    putVarLen(out, static_cast<uint32_t>(d));
+    last = tick;
+  };
+  auto channelBytes = [&](int64_t tick, uint8_t status, uint8_t key, uint8_t value) {
+    uint64_t d = static_cast<uint64_t>(tick - last);
+    if (d > kMaxDelta) {
+      delta(tick);
+      out += static_cast<char>(status);
+      out += static_cast<char>(key);
+      out += static_cast<char>(value);
+      return;
+    }
+    if (n + kLongest > kBuffer) {
+      out.append(buf, n);
+      n = 0;
+    }
+    if (d >= uint64_t{1} << 21) buf[n++] = static_cast<char>(0x80 | (d >> 21));
+    if (d >= uint64_t{1} << 14) buf[n++] = static_cast<char>(0x80 | ((d >> 14) & 0x7F));
+    if (d >= uint64_t{1} << 7) buf[n++] = static_cast<char>(0x80 | ((d >> 7) & 0x7F));
+    buf[n] = static_cast<char>(d & 0x7F);
+    buf[n + 1] = static_cast<char>(status);
+    buf[n + 2] = static_cast<char>(key);
+    buf[n + 3] = static_cast<char>(value);
+    n += 4;
+    last = tick;
+  };
+  int sounding[128] = {};
+  const auto on = static_cast<uint8_t>(0x90 | channel), off = static_cast<uint8_t>(0x80 | channel);
+  std::size_t i = 0, j = 0, m = 0;
+  const std::size_t ni = offs.size(), nj = t.events.size(), nm = ons.size();
+  constexpr int64_t kNone = INT64_MAX;
+  while (i < ni || j < nj || m < nm) {
+    int64_t fo = i < ni ? offs[i].tick : kNone, me = j < nj ? t.events[j].tick : kNone,
+            so = m < nm ? ons[m].tick : kNone;
+    if (i < ni && fo <= me && fo <= so) {
+      const NoteEvent& e = offs[i++];
+      if (--sounding[e.key] > 0) continue;
+      channelBytes(e.tick, off, e.key, e.velocity);
+    } else if (j < nj && me <= so) {
+      const Event& e = t.events[j++];
+      if (e.size) {
+        uint64_t d = static_cast<uint64_t>(e.tick - last);
+        if (d <= kMaxDelta && e.size == 3) {
+          channelBytes(e.tick, static_cast<uint8_t>(e.bytes[0]), static_cast<uint8_t>(e.bytes[1]),
+                       static_cast<uint8_t>(e.bytes[2]));
+          continue;
+        }
+      }
+      delta(e.tick);
+      out += bytesOf(e, t.metas);
+    } else {
+      const NoteEvent& e = ons[m++];
+      if (sounding[e.key]++ > 0) {
+        ++rep_.merged_unisons;
+        continue;
+      }
+      ++rep_.notes;
+      channelBytes(e.tick, on, e.key, e.velocity);
+    }
+  }
+  te = std::max(te, last);
+  end_ = std::max(end_, te);
+  delta(te);
+  out += "\xFF\x2F";
+  out += '\0';
+  uint64_t length = out.size() - bodyAt;
+  if (length > kMaxChunk) throw std::length_error("MIDI track longer than 4 GiB");
+  for (int b = 0; b < 4; ++b)
+    out[lengthAt + b] = static_cast<char>((length >> (8 * (3 - b))) & 0xFF);
+  return true;
+}
+
 // --- Repeats: a document in which each repeated passage is written out again.
 
 // One event of a sequence, to be played back into a collector.
@@ -1432,19 +2078,32 @@ struct MidiStream::State {
   MidiOptions options;
   MidiReport report;
   Writer writer{options, report};
-  std::unique_ptr<Collector> sequence = std::make_unique<Collector>();
-  bool open = false;      // the collector holds a sequence
+  SequenceLog log;        // the events of the sequence under way
+  bool open = false;      // the log holds a sequence
   bool whole = false;     // the tracks depend on each other, or a passage is repeated
   std::size_t count = 0;  // sequences seen
   std::string chunk;
 
-  // The sequences the collector holds (one, or for a hand-made stream more) as tracks.
+  // The sequence the log holds as a track: made from the log, or from its Document when it
+  // holds what only the Document's writer handles.
   void flush() {
     if (!open) return;
     open = false;
-    Document d = sequence->take();
-    sequence = std::make_unique<Collector>();
-    if (whole) return;
+    if (whole) {
+      log.clear();
+      return;
+    }
+    chunk.clear();
+    if (writer.streamLog(log, count, chunk)) {
+      log.clear();
+      ++count;
+      handOut();
+      return;
+    }
+    Collector c;
+    log.replay(c);
+    log.clear();
+    Document d = c.take();
     if (hasRepeats(d)) {
       whole = true;
       return;
@@ -1452,17 +2111,24 @@ struct MidiStream::State {
     for (const Sequence& q : d.sequences) {
       chunk.clear();
       writer.streamTrack(q, count++, chunk);
-      if (!writer.streamed()) {
-        whole = true;
-        return;
-      }
-      if (!chunk.empty()) tracks(chunk);
+      if (!handOut()) return;
     }
   }
-  template <class E>
-  void inside(const E& e) {
+  // Hands the chunk just made out; false when the tracks turned out to depend on each other.
+  bool handOut() {
+    if (!writer.streamed()) {
+      whole = true;
+      return false;
+    }
+    if (!chunk.empty()) tracks(chunk);
+    return true;
+  }
+  SequenceLog::Rec& add(SequenceLog::Kind kind) {
     open = true;
-    (*sequence)(e);
+    log.recs.emplace_back();
+    SequenceLog::Rec& r = log.recs.back();
+    r.kind = kind;
+    return r;
   }
 };
 
@@ -1470,21 +2136,68 @@ MidiStream::MidiStream(Sink tracks, const MidiOptions& options)
     : s_(std::make_unique<State>(std::move(tracks), options)) {}
 MidiStream::~MidiStream() = default;
 
-void MidiStream::operator()(const tav::sequence_begin& e) {
+// Events that come while no sequence is under way and would open none (a voice, a tag's
+// arguments or end) change no sequence: they are left out.
+void MidiStream::operator()(const tav::sequence_begin&) {
   s_->flush();
-  s_->inside(e);
+  if (!s_->whole) s_->add(SequenceLog::kBegin);
 }
-void MidiStream::operator()(const tav::sequence_end& e) {
-  (*s_->sequence)(e);
+void MidiStream::operator()(const tav::sequence_end&) {
+  if (s_->open && !s_->whole) s_->add(SequenceLog::kEnd);
   s_->flush();
 }
-void MidiStream::operator()(const tav::note& e) { s_->inside(e); }
-void MidiStream::operator()(const tav::chord_begin& e) { s_->inside(e); }
-void MidiStream::operator()(const tav::chord_voice& e) { (*s_->sequence)(e); }
-void MidiStream::operator()(const tav::chord_end& e) { s_->inside(e); }
-void MidiStream::operator()(const tav::tag_start& e) { s_->inside(e); }
-void MidiStream::operator()(const tav::tag_add& e) { (*s_->sequence)(e); }
-void MidiStream::operator()(const tav::tag_end& e) { (*s_->sequence)(e); }
+void MidiStream::operator()(const tav::note& e) {
+  if (s_->whole) return;
+  SequenceLog::Rec& r = s_->add(SequenceLog::kNote);
+  r.p = e.position;
+  r.q = e.duration;
+  r.a = e.pitch_class;
+  r.b = e.octave;
+  r.c = e.accidentals;
+  r.d = e.dots;
+  r.flag = e.absolute != 0;
+}
+void MidiStream::operator()(const tav::chord_begin& e) {
+  if (s_->whole) return;
+  s_->add(SequenceLog::kChordBegin).p = e.position;
+}
+void MidiStream::operator()(const tav::chord_voice&) {
+  if (s_->open && !s_->whole) s_->add(SequenceLog::kVoice);
+}
+void MidiStream::operator()(const tav::chord_end& e) {
+  if (s_->whole) return;
+  SequenceLog::Rec& r = s_->add(SequenceLog::kChordEnd);
+  r.p = e.position;
+  r.q = e.duration;
+  r.a = e.voices;
+  r.d = e.dots;
+}
+void MidiStream::operator()(const tav::tag_start& e) {
+  if (s_->whole) return;
+  uint32_t name = s_->log.intern(e.name);
+  SequenceLog::Rec& r = s_->add(SequenceLog::kTagStart);
+  r.p = e.position;
+  r.x = e.tagno;
+  r.y = e.number;
+  r.name = name;
+  if (s_->log.roles[name] == TagRole::other) s_->log.other = true;
+}
+void MidiStream::operator()(const tav::tag_add& e) {
+  if (!s_->open || s_->whole) return;
+  SequenceLog& log = s_->log;
+  SequenceLog::Rec& r = s_->add(SequenceLog::kTagAdd);
+  r.x = e.tagno;
+  r.y = static_cast<int32_t>(log.args.size());
+  r.a = e.count;
+  for (int16_t i = 0; i < e.count; ++i) log.args.push_back(copy_arg(e.args[i]));
+}
+void MidiStream::operator()(const tav::tag_end& e) {
+  if (!s_->open || s_->whole) return;
+  SequenceLog::Rec& r = s_->add(SequenceLog::kTagEnd);
+  r.p = e.position;
+  r.q = e.before;
+  r.x = e.tagno;
+}
 
 bool MidiStream::finish() {
   s_->flush();
