@@ -440,14 +440,15 @@ struct SequenceLog {
   // start: p, x its tagno, y its number, name its interned name; its arguments: x the tagno,
   // y the first of args, a how many; its end: p, q the position before, x the tagno.
   struct Rec {
-    tav_frac p{0, 1}, q{0, 1};
-    int32_t x = 0, y = 0;
-    uint32_t name = 0;
-    int16_t a = 0, b = 0, c = 0, d = 0;
-    Kind kind = kBegin;
-    uint8_t flag = 0;
+    tav_frac p, q;
+    int32_t x, y;
+    uint32_t name;
+    int16_t a, b, c, d;
+    Kind kind;
+    uint8_t flag;
   };
-  std::vector<Rec> recs;
+  std::vector<Rec> recs;  // recs[0, size) are the events; the room stays for the next
+  std::size_t size = 0;
   std::vector<Arg> args;
   bool other = false;  // a tag only the Document's writer handles
 
@@ -456,18 +457,39 @@ struct SequenceLog {
   std::vector<TagRole> roles;
   std::unordered_map<std::string_view, uint32_t> ids;
 
+  // The names met last, by their length and second byte: most tags repeat a few names.
+  static constexpr std::size_t kRecent = 16;
+  uint32_t recent[kRecent] = {};
+  bool recentSet[kRecent] = {};
+
   uint32_t intern(std::string_view n) {
+    std::size_t slot = (n.size() * 31 + (n.size() > 1 ? static_cast<unsigned char>(n[1]) : 0)) %
+                       kRecent;
+    if (recentSet[slot] && names[recent[slot]] == n) return recent[slot];
+    uint32_t id;
     auto it = ids.find(n);
-    if (it != ids.end()) return it->second;
-    names.emplace_back(n);
-    roles.push_back(roleOf(n));
-    auto id = static_cast<uint32_t>(roles.size() - 1);
-    ids.emplace(names.back(), id);
+    if (it != ids.end()) {
+      id = it->second;
+    } else {
+      names.emplace_back(n);
+      roles.push_back(roleOf(n));
+      id = static_cast<uint32_t>(roles.size() - 1);
+      ids.emplace(names.back(), id);
+    }
+    recent[slot] = id;
+    recentSet[slot] = true;
     return id;
   }
 
+  Rec& add(Kind kind) {
+    if (size == recs.size()) recs.resize(recs.empty() ? 1024 : 2 * recs.size());
+    Rec& r = recs[size++];
+    r.kind = kind;
+    return r;
+  }
+
   void clear() {
-    recs.clear();
+    size = 0;
     args.clear();
     other = false;
   }
@@ -475,7 +497,8 @@ struct SequenceLog {
   // Plays the events back into a collector, as they came.
   void replay(Collector& c) const {
     std::vector<tav_arg> list;
-    for (const Rec& r : recs) {
+    for (std::size_t i = 0; i < size; ++i) {
+      const Rec& r = recs[i];
       switch (r.kind) {
         case kBegin: c(tav::sequence_begin{}); break;
         case kEnd: c(tav::sequence_end{}); break;
@@ -528,7 +551,7 @@ struct SequenceLog {
 };
 
 // x / d rounded to the nearest integer, halves upwards, for d > 0: Fraction::round of x/d.
-int64_t roundScaled(int64_t x, int64_t d) {
+inline int64_t roundScaled(int64_t x, int64_t d) {
   int64_t q = x / d, r = x % d;
   if (r < 0) {
     r += d;
@@ -537,15 +560,17 @@ int64_t roundScaled(int64_t x, int64_t d) {
   return r >= d - r ? q + 1 : q;
 }
 
-// The bound of the integer time line: ticks (and lengths) below 2^36 in magnitude, and 1/D
-// ticks below 2^62, so that no sum or product of it overflows. Beyond it the Document's
-// writer, with its fractions, takes the sequence.
+// The bounds of the integer time line: positions and lengths below 2^36 ticks in magnitude,
+// ticks below 2^62 D-ths (D, the microseconds per quarter note, below 2^24), so that
+// T + (X - P) * D never overflows. Beyond them the Document's writer, with its fractions,
+// takes the sequence.
 constexpr int64_t kLineTicks = int64_t{1} << 36;
-constexpr __int128 kLineScaled = __int128{1} << 62;
+constexpr int64_t kLineScaled = int64_t{1} << 62;
+constexpr int64_t kLineMicroseconds = int64_t{1} << 40;  // times ppqn (< 2^15): below 2^55
 
-// The ticks of a position or length f, at k per whole note, when that is a whole number below
-// kLineTicks.
-bool wholeTicks(int64_t num, int64_t den, int64_t k, int64_t* out) {
+// The ticks of n/d at k per whole note when that is a whole number below kLineTicks, for any
+// 64-bit terms (a note's length): reduced first when d does not divide k.
+bool wholeTicksSlow(int64_t num, int64_t den, int64_t k, int64_t* out) {
   if (den <= 0) return false;
   if (k % den != 0) {
     int64_t a = num < 0 ? -num : num, b = den;
@@ -560,15 +585,28 @@ bool wholeTicks(int64_t num, int64_t den, int64_t k, int64_t* out) {
     }
     if (k % den != 0) return false;
   }
-  __int128 v = static_cast<__int128>(num) * (k / den);
+  if (num <= -kLineTicks || num >= kLineTicks) return false;
+  int64_t v = num * (k / den);  // below 2^36 * 2^17
   if (v <= -kLineTicks || v >= kLineTicks) return false;
-  *out = static_cast<int64_t>(v);
+  *out = v;
   return true;
 }
 
-bool scaled(__int128 v, int64_t* out) {
+// The same for a position of the reader (32-bit terms), the usual case inline.
+inline bool wholeTicks(tav_frac f, int64_t k, int64_t* out) {
+  if (f.den > 0 && k % f.den == 0) {
+    int64_t v = int64_t{f.num} * (k / f.den);  // below 2^31 * 2^17
+    if (v <= -kLineTicks || v >= kLineTicks) return false;
+    *out = v;
+    return true;
+  }
+  return wholeTicksSlow(f.num, f.den, k, out);
+}
+
+// A tick of the time line, in D-ths, within its bound.
+inline bool onLine(int64_t v, int64_t* out) {
   if (v <= -kLineScaled || v >= kLineScaled) return false;
-  *out = static_cast<int64_t>(v);
+  *out = v;
   return true;
 }
 
@@ -580,16 +618,16 @@ struct NoteEvent {
 
 // Puts v in order of ticks, keeping the order of equal ones (which is the order the notes
 // came in, their serial numbers): by insertion while each lies at most kNearby places away.
-void sortByTick(std::vector<NoteEvent>& v) {
+void sortByTick(NoteEvent* v, std::size_t size) {
   auto earlier = [](const NoteEvent& a, const NoteEvent& b) { return a.tick < b.tick; };
-  for (std::size_t i = 1; i < v.size(); ++i) {
+  for (std::size_t i = 1; i < size; ++i) {
     if (!(v[i].tick < v[i - 1].tick)) continue;
     NoteEvent x = v[i];
     std::size_t j = i;
     for (; j > 0 && x.tick < v[j - 1].tick; --j) {
       if (i - j >= kNearby) {
         v[j] = x;
-        std::stable_sort(v.begin(), v.end(), earlier);
+        std::stable_sort(v, v + size, earlier);
         return;
       }
       v[j] = v[j - 1];
@@ -1464,8 +1502,9 @@ std::string Writer::head(std::size_t count) {
 
 bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& out) {
   using Rec = SequenceLog::Rec;
-  const std::vector<Rec>& recs = log.recs;
-  if (log.other || recs.empty() || recs[0].kind != SequenceLog::kBegin) return false;
+  const Rec* recs = log.recs.data();
+  const std::size_t size = log.size;
+  if (log.other || size == 0 || recs[0].kind != SequenceLog::kBegin) return false;
   if (index >= kMaxTracks - 1) {
     ++rep_.tracks_left_out;
     return true;
@@ -1497,7 +1536,7 @@ bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& o
   int16_t lastDots = -1;
   int64_t lastL = 0;
   bool lastOk = false;
-  for (std::size_t i = 0; i < recs.size(); ++i) {
+  for (std::size_t i = 0; i < size; ++i) {
     const Rec& r = recs[i];
     switch (r.kind) {
       case SequenceLog::kBegin:
@@ -1507,12 +1546,12 @@ bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& o
       case SequenceLog::kEnd: break;
       case SequenceLog::kNote: {
         int64_t X;
-        if (!wholeTicks(r.p.num, r.p.den, k, &X)) return false;
+        if (!wholeTicks(r.p, k, &X)) return false;
         if (r.q.num != lastWritten.num || r.q.den != lastWritten.den || r.d != lastDots) {
           lastWritten = r.q;
           lastDots = r.d;
           Fraction len = effective_length(r.q, r.d);
-          lastOk = wholeTicks(len.num(), len.den(), k, &lastL);
+          lastOk = wholeTicksSlow(len.num(), len.den(), k, &lastL);
         }
         if (!lastOk) return false;
         int64_t L = lastL;
@@ -1524,7 +1563,7 @@ bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& o
         int64_t at;
         if (inChord) {
           at = cAt;
-        } else if (!scaled(T + static_cast<__int128>(X - P) * D, &at)) {
+        } else if (!onLine(T + (X - P) * D, &at)) {
           return false;
         } else {
           reach(at);
@@ -1536,12 +1575,13 @@ bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& o
           Fraction us = Fraction::mul(Fraction::mul(e, Fraction(1000)), Fraction(1000));
           if (us.sign() > 0) {
             int64_t end;
-            if (!us.is_integer() || !scaled(at + static_cast<__int128>(us.num()) * ppqn, &end))
+            if (!us.is_integer() || us.num() >= kLineMicroseconds ||
+                !onLine(at + us.num() * ppqn, &end))
               return false;
             timed = timer = true;
             timers.push_back({notes.size(), end});
           }
-        } else if (!scaled(at + static_cast<__int128>(L) * D, &n.end)) {
+        } else if (!onLine(at + L * D, &n.end)) {
           return false;
         }
         notes.push_back(n);
@@ -1563,8 +1603,8 @@ bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& o
         break;
       }
       case SequenceLog::kChordBegin:
-        if (inChord || !wholeTicks(r.p.num, r.p.den, k, &cX) ||
-            !scaled(T + static_cast<__int128>(cX - P) * D, &cAt))
+        if (inChord || !wholeTicks(r.p, k, &cX) ||
+            !onLine(T + (cX - P) * D, &cAt))
           return false;
         ++order;
         reach(cAt);
@@ -1598,11 +1638,10 @@ bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& o
           g.rec = static_cast<uint32_t>(i);
           g.role = role;
           g.order = order;
-          if (!wholeTicks(r.p.num, r.p.den, k, &g.startX)) return false;
+          if (!wholeTicks(r.p, k, &g.startX)) return false;
           if (role == TagRole::item) {
-            __int128 v = inChord ? cAt + static_cast<__int128>(g.startX - cX) * D
-                                 : T + static_cast<__int128>(g.startX - P) * D;
-            if (!scaled(v, &g.tick)) return false;
+            int64_t v = inChord ? cAt + (g.startX - cX) * D : T + (g.startX - P) * D;
+            if (!onLine(v, &g.tick)) return false;
             if (!inChord) reach(g.tick);
             g.reached = reached;
           }
@@ -1627,7 +1666,7 @@ bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& o
             LineTag& g = tags[static_cast<std::size_t>(open[j].second)];
             g.closed = true;
             g.endOrder = order;
-            if (g.role == TagRole::hairpin && !wholeTicks(r.p.num, r.p.den, k, &g.endX))
+            if (g.role == TagRole::hairpin && !wholeTicks(r.p, k, &g.endX))
               return false;
           }
           ++order;
@@ -1692,8 +1731,11 @@ bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& o
   }
   std::vector<NoteEvent>& ons = lineOns_;
   std::vector<NoteEvent>& offs = lineOffs_;
-  ons.clear();
-  offs.clear();
+  if (ons.size() < notes.size()) {
+    ons.resize(notes.size());
+    offs.resize(notes.size());
+  }
+  std::size_t nm = 0;  // note events made
   int following = opt_.velocity;
   std::size_t next = 0;
   for (const LineNote& n : notes) {
@@ -1754,15 +1796,17 @@ bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& o
       b = kMidiMaxTick;
     }
     auto key = static_cast<uint8_t>(key64 < 0 ? 0 : key64 > 127 ? 127 : key64);
-    ons.push_back({a, key, static_cast<uint8_t>(std::min(127, vel))});
-    offs.push_back({b, key, 64});
+    ons[nm] = {a, key, static_cast<uint8_t>(std::min(127, vel))};
+    offs[nm] = {b, key, 64};
+    ++nm;
   }
   if (!nearlySorted(t.events)) std::sort(t.events.begin(), t.events.end(), before);
-  sortByTick(ons);
-  sortByTick(offs);
+  sortByTick(ons.data(), nm);
+  sortByTick(offs.data(), nm);
 
   // The chunk: at one tick the note-offs, then the other events, then the note-ons; a key
-  // sounds from the first of its overlapping notes to the last.
+  // sounds from the first of its overlapping notes to the last. Channel events after a
+  // delta of one quantity (at most 7 bytes each) are written in room made beforehand.
   int64_t te = roundScaled(T, D);
   if (te < 0) {
     ++rep_.before_start;
@@ -1773,86 +1817,88 @@ bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& o
   std::size_t lengthAt = out.size();
   putBig(out, 0, 4);
   std::size_t bodyAt = out.size();
-  int64_t last = 0;
-  constexpr std::size_t kBuffer = 512;
   constexpr std::size_t kLongest = 4 + 3;  // a quantity and a channel event's bytes
-  char buf[kBuffer];
-  std::size_t n = 0;
-  auto delta = [&](int64_t tick) {  // a delta of any length, bridged by empty texts
-    out.append(buf, n);
-    n = 0;
+  constexpr std::size_t kEnd = 4 + 3;      // the last delta and the end of the track
+  out.resize(bodyAt + kLongest * 2 * nm + kEnd);
+  char* w = &out[bodyAt];
+  int64_t last = 0;
+  std::size_t i = 0, m = 0, j = 0;  // the next note-off, note-on and other event
+  const std::size_t nj = t.events.size();
+  // Room for what is left after an event of any length: written through `out` itself.
+  auto slow = [&](int64_t tick, std::string_view bytes) {
+    std::size_t used = static_cast<std::size_t>(w - out.data());
+    out.resize(used);
     uint64_t d = static_cast<uint64_t>(tick - last);
-    while (d > kMaxDelta) {
+    while (d > kMaxDelta) {  // bridged by empty text events
       putVarLen(out, kMaxDelta);
       out += "\xFF\x01";
       out += '\0';
       d -= kMaxDelta;
     }
     putVarLen(out, static_cast<uint32_t>(d));
+    out += bytes;
     last = tick;
-  };
-  auto channelBytes = [&](int64_t tick, uint8_t status, uint8_t key, uint8_t value) {
-    uint64_t d = static_cast<uint64_t>(tick - last);
-    if (d > kMaxDelta) {
-      delta(tick);
-      out += static_cast<char>(status);
-      out += static_cast<char>(key);
-      out += static_cast<char>(value);
-      return;
-    }
-    if (n + kLongest > kBuffer) {
-      out.append(buf, n);
-      n = 0;
-    }
-    if (d >= uint64_t{1} << 21) buf[n++] = static_cast<char>(0x80 | (d >> 21));
-    if (d >= uint64_t{1} << 14) buf[n++] = static_cast<char>(0x80 | ((d >> 14) & 0x7F));
-    if (d >= uint64_t{1} << 7) buf[n++] = static_cast<char>(0x80 | ((d >> 7) & 0x7F));
-    buf[n] = static_cast<char>(d & 0x7F);
-    buf[n + 1] = static_cast<char>(status);
-    buf[n + 2] = static_cast<char>(key);
-    buf[n + 3] = static_cast<char>(value);
-    n += 4;
-    last = tick;
+    used = out.size();
+    out.resize(used + kLongest * (2 * nm - i - m) + kEnd);
+    w = &out[used];
   };
   int sounding[128] = {};
-  const auto on = static_cast<uint8_t>(0x90 | channel), off = static_cast<uint8_t>(0x80 | channel);
-  std::size_t i = 0, j = 0, m = 0;
-  const std::size_t ni = offs.size(), nj = t.events.size(), nm = ons.size();
+  const auto on = static_cast<char>(0x90 | channel), off = static_cast<char>(0x80 | channel);
   constexpr int64_t kNone = INT64_MAX;
-  while (i < ni || j < nj || m < nm) {
-    int64_t fo = i < ni ? offs[i].tick : kNone, me = j < nj ? t.events[j].tick : kNone,
-            so = m < nm ? ons[m].tick : kNone;
-    if (i < ni && fo <= me && fo <= so) {
-      const NoteEvent& e = offs[i++];
-      if (--sounding[e.key] > 0) continue;
-      channelBytes(e.tick, off, e.key, e.velocity);
-    } else if (j < nj && me <= so) {
-      const Event& e = t.events[j++];
-      if (e.size) {
-        uint64_t d = static_cast<uint64_t>(e.tick - last);
-        if (d <= kMaxDelta && e.size == 3) {
-          channelBytes(e.tick, static_cast<uint8_t>(e.bytes[0]), static_cast<uint8_t>(e.bytes[1]),
-                       static_cast<uint8_t>(e.bytes[2]));
-          continue;
-        }
-      }
-      delta(e.tick);
-      out += bytesOf(e, t.metas);
-    } else {
-      const NoteEvent& e = ons[m++];
-      if (sounding[e.key]++ > 0) {
+  int64_t me = nj ? t.events[0].tick : kNone;  // the next other event's tick
+  while (i < nm || j < nj) {
+    const NoteEvent* e;
+    char status;
+    if (i < nm && offs[i].tick <= me && (m >= nm || offs[i].tick <= ons[m].tick)) {
+      e = &offs[i++];
+      if (--sounding[e->key] > 0) continue;
+      status = off;
+    } else if (j < nj && (m >= nm || me <= ons[m].tick)) {
+      const Event& x = t.events[j++];
+      me = j < nj ? t.events[j].tick : kNone;
+      slow(x.tick, bytesOf(x, t.metas));
+      continue;
+    } else if (m < nm) {
+      e = &ons[m++];
+      if (sounding[e->key]++ > 0) {
         ++rep_.merged_unisons;
         continue;
       }
       ++rep_.notes;
-      channelBytes(e.tick, on, e.key, e.velocity);
+      status = on;
+    } else {
+      break;
     }
+    uint64_t d = static_cast<uint64_t>(e->tick - last);
+    if (d > kMaxDelta) {
+      const char b[3] = {status, static_cast<char>(e->key), static_cast<char>(e->velocity)};
+      slow(e->tick, std::string_view(b, 3));
+      continue;
+    }
+    if (d >= uint64_t{1} << 21) *w++ = static_cast<char>(0x80 | (d >> 21));
+    if (d >= uint64_t{1} << 14) *w++ = static_cast<char>(0x80 | ((d >> 14) & 0x7F));
+    if (d >= uint64_t{1} << 7) *w++ = static_cast<char>(0x80 | ((d >> 7) & 0x7F));
+    w[0] = static_cast<char>(d & 0x7F);
+    w[1] = status;
+    w[2] = static_cast<char>(e->key);
+    w[3] = static_cast<char>(e->velocity);
+    w += 4;
+    last = e->tick;
+  }
+  while (m < nm) {  // note-ons after every note-off: none, each note ends after it starts
+    const NoteEvent& e = ons[m++];
+    if (sounding[e.key]++ > 0) {
+      ++rep_.merged_unisons;
+      continue;
+    }
+    ++rep_.notes;
+    const char b[3] = {on, static_cast<char>(e.key), static_cast<char>(e.velocity)};
+    slow(e.tick, std::string_view(b, 3));
   }
   te = std::max(te, last);
   end_ = std::max(end_, te);
-  delta(te);
-  out += "\xFF\x2F";
-  out += '\0';
+  slow(te, "\xFF\x2F\0"sv);
+  out.resize(static_cast<std::size_t>(w - out.data()));
   uint64_t length = out.size() - bodyAt;
   if (length > kMaxChunk) throw std::length_error("MIDI track longer than 4 GiB");
   for (int b = 0; b < 4; ++b)
@@ -2125,10 +2171,7 @@ struct MidiStream::State {
   }
   SequenceLog::Rec& add(SequenceLog::Kind kind) {
     open = true;
-    log.recs.emplace_back();
-    SequenceLog::Rec& r = log.recs.back();
-    r.kind = kind;
-    return r;
+    return log.add(kind);
   }
 };
 
@@ -2185,6 +2228,10 @@ void MidiStream::operator()(const tav::tag_start& e) {
 void MidiStream::operator()(const tav::tag_add& e) {
   if (!s_->open || s_->whole) return;
   SequenceLog& log = s_->log;
+  // No arguments for the tag just begun: it has none already.
+  if (e.count == 0 && log.size && log.recs[log.size - 1].kind == SequenceLog::kTagStart &&
+      log.recs[log.size - 1].x == e.tagno)
+    return;
   SequenceLog::Rec& r = s_->add(SequenceLog::kTagAdd);
   r.x = e.tagno;
   r.y = static_cast<int32_t>(log.args.size());
