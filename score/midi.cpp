@@ -482,10 +482,20 @@ struct SequenceLog {
   }
 
   Rec& add(Kind kind) {
-    if (size == recs.size()) recs.resize(recs.empty() ? 1024 : 2 * recs.size());
-    Rec& r = recs[size++];
+    if (size == room) grow();
+    Rec& r = data[size++];
     r.kind = kind;
     return r;
+  }
+  Rec* data = nullptr;  // recs.data(), room recs.size()
+  std::size_t room = 0;
+#if defined(__GNUC__) || defined(__clang__)
+  __attribute__((noinline))
+#endif
+  void grow() {
+    recs.resize(recs.empty() ? 1024 : 2 * recs.size());
+    data = recs.data();
+    room = recs.size();
   }
 
   void clear() {
@@ -636,28 +646,238 @@ void sortByTick(NoteEvent* v, std::size_t size) {
   }
 }
 
-// The time line of a logged sequence: what streamLog's first pass finds.
+// The time line of a sequence as its events come: where each note starts and ends, where
+// each tag stands, as step() would place them, in integers. A tick is held in `scale`-ths:
+// whole ticks (scale 1) until a note lasts real time, then D-ths (D the microseconds per
+// quarter note of the opening tempo, which hold for every track made one by one), the values
+// so far multiplied by D. `ok` turns false for what the integer line cannot hold: the
+// sequence is then made from its Document.
 struct LineNote {
-  int64_t start, end;  // in 1/D ticks
-  int64_t endX;        // where it ends, in ticks of position (the velocity ramps)
-  uint64_t order;
+  int64_t start, end;  // ticks, in scale-ths
+  int64_t endX;        // where it ends as a position, in ticks (for the velocity ramps)
+  uint64_t order;      // the Document's event order (within the sequence)
   int32_t key;
   bool sounding;
 };
 struct LineTag {
-  uint32_t rec;
+  uint32_t rec;       // its kTagStart record
   int32_t args = -1;  // its last kTagAdd record, -1 none
   TagRole role;
   bool closed = false;
-  int64_t startX = 0, endX = 0;  // positions in ticks
-  int64_t tick = 0, reached = 0;  // an item's place and its track's latest step tick, in 1/D
+  int64_t startX = 0, endX = 0;   // positions in ticks
+  int64_t tick = 0, reached = 0;  // an item's place and its track's latest step tick
   uint64_t order = 0, endOrder = 0;
 };
 struct Timed {
   std::size_t note;
-  int64_t end;  // in 1/D ticks
+  int64_t end;
 };
 
+class TimeLine {
+ public:
+  TimeLine(int64_t ticksPerWhole, int64_t tempo, int64_t ppqn)
+      : k_(ticksPerWhole), d_(tempo), ppqn_(ppqn) {}
+
+  std::vector<LineNote> notes;
+  std::vector<LineTag> tags;
+  int64_t T = 0;        // the cursor's tick
+  int64_t scale = 1;    // ticks are held in scale-ths
+  bool ok = true;       // everything so far is on the integer line
+  bool timed = false;   // a note lasts real time
+  bool inChord = false;
+
+  void reset() {
+    notes.clear();
+    tags.clear();
+    open_.clear();
+    timers_.clear();
+    T = P_ = reached_ = 0;
+    scale = 1;
+    ok = true;
+    timed = inChord = false;
+    first_ = true;
+    order_ = 1;  // the sequence's start is 0
+  }
+  bool closed() const noexcept { return !inChord && open_.empty(); }
+
+  void note(const tav_note& e) {
+    int64_t X;
+    if (!wholeTicks(e.position, k_, &X) || !length(e.duration, e.dots)) {
+      ok = false;
+      return;
+    }
+    int64_t L = lastL_;
+    LineNote n;
+    n.order = order_++;
+    n.endX = X + L;
+    n.key = 12 * (int32_t{e.octave} + 4) + e.pitch_class + e.accidentals;
+    n.sounding = e.pitch_class >= 0;
+    int64_t at;
+    if (inChord) {
+      at = cAt_;
+    } else {
+      if (!onLine(T + (X - P_) * scale, &at)) return fail();
+      reach(at);
+    }
+    n.start = n.end = at;
+    bool timer = false;
+    if (e.absolute) {
+      Fraction us = Fraction::mul(
+          Fraction::mul(effective_length(e.duration, e.dots), Fraction(1000)), Fraction(1000));
+      if (us.sign() > 0) {
+        if (!us.is_integer() || us.num() >= kLineMicroseconds) return fail();
+        if (scale == 1) {
+          rescale();
+          at *= d_;
+          n.start = n.end = at;
+        }
+        int64_t end;
+        if (!onLine(at + us.num() * ppqn_, &end)) return fail();
+        timed = timer = true;
+        timers_.push_back({notes.size(), end});
+      }
+    } else if (!onLine(at + L * scale, &n.end)) {
+      return fail();
+    }
+    notes.push_back(n);
+    if (inChord) {
+      plainEnd_ = std::max(plainEnd_, n.end);
+      if (L > 0) cEndX_ = std::max(cEndX_, cX_ + L);
+      return;
+    }
+    if (timer) {
+      int64_t end = timers_.back().end;
+      timers_.clear();
+      notes.back().end = end;
+      end = std::max(n.end, end);
+      reach(end);
+      T = end;
+    } else {
+      T = n.end;
+    }
+    P_ = X + L;
+  }
+
+  void chordBegin(tav_frac position) {
+    if (inChord || !wholeTicks(position, k_, &cX_) || !onLine(T + (cX_ - P_) * scale, &cAt_))
+      return fail();
+    ++order_;
+    reach(cAt_);
+    cEndX_ = cX_;
+    plainEnd_ = cAt_;
+    inChord = true;
+  }
+
+  void chordEnd() {
+    if (!inChord) return;
+    ++order_;
+    int64_t e = plainEnd_;
+    if (!timers_.empty()) {
+      for (const Timed& m : timers_) {
+        notes[m.note].end = m.end;
+        e = std::max(e, m.end);
+      }
+      timers_.clear();
+      reach(e);
+    }
+    T = e;
+    P_ = cEndX_;
+    inChord = false;
+  }
+
+  void tagStart(tav_frac position, int32_t tagno, TagRole role, uint32_t rec) {
+    int32_t at = -1;
+    if (role != TagRole::none) {
+      LineTag g;
+      g.rec = rec;
+      g.role = role;
+      g.order = order_;
+      if (!wholeTicks(position, k_, &g.startX)) return fail();
+      if (role == TagRole::item) {
+        int64_t v = inChord ? cAt_ + (g.startX - cX_) * scale : T + (g.startX - P_) * scale;
+        if (!onLine(v, &g.tick)) return fail();
+        if (!inChord) reach(g.tick);
+        g.reached = reached_;
+      }
+      at = static_cast<int32_t>(tags.size());
+      tags.push_back(g);
+    }
+    ++order_;
+    open_.push_back({tagno, at});
+  }
+
+  void tagAdd(int32_t tagno, uint32_t rec) {
+    for (std::size_t j = open_.size(); j-- > 0;) {
+      if (open_[j].first != tagno) continue;
+      if (open_[j].second >= 0) tags[static_cast<std::size_t>(open_[j].second)].args = int32_t(rec);
+      return;
+    }
+  }
+
+  void tagEnd(int32_t tagno, tav_frac position) {
+    for (std::size_t j = open_.size(); j-- > 0;) {
+      if (open_[j].first != tagno) continue;
+      if (open_[j].second >= 0) {
+        LineTag& g = tags[static_cast<std::size_t>(open_[j].second)];
+        g.closed = true;
+        g.endOrder = order_;
+        if (g.role == TagRole::hairpin && !wholeTicks(position, k_, &g.endX)) return fail();
+      }
+      ++order_;
+      open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(j));
+      return;
+    }
+  }
+
+ private:
+  void fail() { ok = false; }
+  void reach(int64_t v) {
+    if (first_ || v > reached_) reached_ = v;
+    first_ = false;
+  }
+  // From whole ticks to D-ths. Every tick so far is a position's (T equals P without a note
+  // that lasts real time), below 2^37, so the products stay below 2^61.
+  void rescale() {
+    scale = d_;
+    T *= d_;
+    reached_ *= d_;
+    cAt_ *= d_;
+    plainEnd_ *= d_;
+    for (LineNote& n : notes) {
+      n.start *= d_;
+      n.end *= d_;
+    }
+    for (LineTag& g : tags) {
+      g.tick *= d_;
+      g.reached *= d_;
+    }
+  }
+  // lastL_: the ticks of the effective length of a written duration, most often the one
+  // before.
+  bool length(tav_frac written, int16_t dots) {
+    if (written.num != lastWritten_.num || written.den != lastWritten_.den ||
+        dots != lastDots_) {
+      lastWritten_ = written;
+      lastDots_ = dots;
+      Fraction len = effective_length(written, dots);
+      lastOk_ = wholeTicksSlow(len.num(), len.den(), k_, &lastL_);
+    }
+    return lastOk_;
+  }
+
+  int64_t k_, d_, ppqn_;
+  int64_t P_ = 0;  // the cursor's position, in ticks
+  int64_t reached_ = 0;
+  bool first_ = true;
+  int64_t cX_ = 0, cAt_ = 0, cEndX_ = 0, plainEnd_ = 0;  // the open chord
+  uint64_t order_ = 1;
+  std::vector<std::pair<int32_t, int32_t>> open_;  // open tags: tagno, index in tags or -1
+  std::vector<Timed> timers_;
+  tav_frac lastWritten_{0, 0};
+  int16_t lastDots_ = -1;
+  int64_t lastL_ = 0;
+  bool lastOk_ = false;
+};
 
 class Writer {
  public:
@@ -676,7 +896,10 @@ class Writer {
   void streamTrack(const Sequence& s, std::size_t index, std::string& out);
   // The same from a sequence's events as the reader gave them (SequenceLog), without a
   // Document; false, with nothing done, when the log holds what only streamTrack handles.
-  bool streamLog(const SequenceLog& log, std::size_t index, std::string& out);
+  bool streamLog(const SequenceLog& log, const TimeLine& line, std::size_t index,
+                 std::string& out);
+  // The microseconds per quarter note before any \\tempo.
+  int64_t openingTempo() const { return tempo_.changes().begin()->second; }
   // After the last streamTrack: the header and track 0, for `count` tracks.
   std::string streamHead(std::size_t count);
   // Whether the tracks made one by one are those of the time order: false when a tempo was
@@ -766,11 +989,7 @@ class Writer {
   Fraction reached_;  // of the track being made
   std::size_t streamed_ = 0;
   bool setTempo_ = false, timed_ = false;
-  // The first pass of streamLog, kept from one sequence to the next.
-  std::vector<LineNote> lineNotes_;
-  std::vector<LineTag> lineTags_;
-  std::vector<std::pair<int32_t, int32_t>> lineOpen_;
-  std::vector<Timed> lineTimers_;
+  // The note events of streamLog, their room kept from one sequence to the next.
   std::vector<NoteEvent> lineOns_, lineOffs_;
 };
 
@@ -937,6 +1156,29 @@ void Writer::step(Track& t) {
   }
 }
 
+// The meta event of a \\meter or \\key; none when its arguments are no signature.
+std::optional<std::string> signatureOf(const Tag& g) {
+  if (g.name == "\\meter"sv) {
+    // The vocabulary gives beats of 1 to 255 and a unit of a power of two up to 128.
+    std::optional<TimeSignature> m = time_signature(g);
+    if (!m) return std::nullopt;
+    int dd = 0;
+    while ((int32_t{1} << dd) < m->unit) ++dd;
+    std::string d;
+    d += static_cast<char>(m->beats);
+    d += static_cast<char>(dd);
+    d += static_cast<char>(std::max(1, 96 >> std::min(dd, 7)));
+    d += static_cast<char>(8);
+    return meta(0x58, d);
+  }
+  std::optional<KeySignature> k = key_signature(g);
+  if (!k) return std::nullopt;
+  std::string d;
+  d += static_cast<char>(static_cast<int8_t>(k->fifths));
+  d += static_cast<char>(k->minor ? 1 : 0);
+  return meta(0x59, d);
+}
+
 void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
   if (g.name == "\\tempo"sv) {
     std::optional<double> bpm = tempo_bpm(g);
@@ -946,31 +1188,13 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
       return;
     }
     setTempo(tick, us);
-  } else if (g.name == "\\meter"sv) {
-    // The vocabulary gives beats of 1 to 255 and a unit of a power of two up to 128.
-    std::optional<TimeSignature> m = time_signature(g);
-    if (!m) {
+  } else if (g.name == "\\meter"sv || g.name == "\\key"sv) {
+    std::optional<std::string> bytes = signatureOf(g);
+    if (!bytes) {
       ++rep_.ignored_tags;
       return;
     }
-    int dd = 0;
-    while ((int32_t{1} << dd) < m->unit) ++dd;
-    std::string d;
-    d += static_cast<char>(m->beats);
-    d += static_cast<char>(dd);
-    d += static_cast<char>(std::max(1, 96 >> std::min(dd, 7)));
-    d += static_cast<char>(8);
-    signature(tick, meta(0x58, d));
-  } else if (g.name == "\\key"sv) {
-    std::optional<KeySignature> k = key_signature(g);
-    if (!k) {
-      ++rep_.ignored_tags;
-      return;
-    }
-    std::string d;
-    d += static_cast<char>(static_cast<int8_t>(k->fifths));
-    d += static_cast<char>(k->minor ? 1 : 0);
-    signature(tick, meta(0x59, d));
+    signature(tick, std::move(*bytes));
   } else if (g.name == "\\instr"sv) {
     const Arg* a = g.arg(0);
     int64_t at = roundTick(tick);
@@ -1500,183 +1724,20 @@ std::string Writer::head(std::size_t count) {
   return head;
 }
 
-bool Writer::streamLog(const SequenceLog& log, std::size_t index, std::string& out) {
+bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t index,
+                       std::string& out) {
   using Rec = SequenceLog::Rec;
   const Rec* recs = log.recs.data();
-  const std::size_t size = log.size;
-  if (log.other || size == 0 || recs[0].kind != SequenceLog::kBegin) return false;
+  if (log.other || !line.ok || !line.closed()) return false;
   if (index >= kMaxTracks - 1) {
     ++rep_.tracks_left_out;
     return true;
   }
-  const int64_t D = tempo_.changes().begin()->second;  // streamed, the opening tempo holds
-  const int64_t k = k_;
-  const int64_t ppqn = opt_.ppqn;
-
-  // First pass: the time line, as step() makes it, with nothing done yet.
-  std::vector<LineNote>& notes = lineNotes_;
-  std::vector<LineTag>& tags = lineTags_;
-  std::vector<std::pair<int32_t, int32_t>>& open = lineOpen_;  // tagno, index in tags or -1
-  std::vector<Timed>& timers = lineTimers_;
-  notes.clear();
-  tags.clear();
-  open.clear();
-  timers.clear();
-  int64_t T = 0, P = 0;  // the cursor: its tick (1/D) and position (ticks)
-  int64_t reached = 0;
-  bool first = true, timed = false;
-  auto reach = [&](int64_t v) {
-    if (first || v > reached) reached = v;
-    first = false;
-  };
-  bool inChord = false;
-  int64_t cX = 0, cAt = 0, cEndX = 0, plainEnd = 0;
-  uint64_t order = 0;
-  tav_frac lastWritten{0, 0};
-  int16_t lastDots = -1;
-  int64_t lastL = 0;
-  bool lastOk = false;
-  for (std::size_t i = 0; i < size; ++i) {
-    const Rec& r = recs[i];
-    switch (r.kind) {
-      case SequenceLog::kBegin:
-        if (i) return false;
-        ++order;
-        break;
-      case SequenceLog::kEnd: break;
-      case SequenceLog::kNote: {
-        int64_t X;
-        if (!wholeTicks(r.p, k, &X)) return false;
-        if (r.q.num != lastWritten.num || r.q.den != lastWritten.den || r.d != lastDots) {
-          lastWritten = r.q;
-          lastDots = r.d;
-          Fraction len = effective_length(r.q, r.d);
-          lastOk = wholeTicksSlow(len.num(), len.den(), k, &lastL);
-        }
-        if (!lastOk) return false;
-        int64_t L = lastL;
-        LineNote n;
-        n.order = order++;
-        n.endX = X + L;
-        n.key = 12 * (int32_t{r.b} + 4) + r.a + r.c;
-        n.sounding = r.a >= 0;
-        int64_t at;
-        if (inChord) {
-          at = cAt;
-        } else if (!onLine(T + (X - P) * D, &at)) {
-          return false;
-        } else {
-          reach(at);
-        }
-        n.start = n.end = at;
-        bool timer = false;
-        if (r.flag) {
-          Fraction e = effective_length(r.q, r.d);
-          Fraction us = Fraction::mul(Fraction::mul(e, Fraction(1000)), Fraction(1000));
-          if (us.sign() > 0) {
-            int64_t end;
-            if (!us.is_integer() || us.num() >= kLineMicroseconds ||
-                !onLine(at + us.num() * ppqn, &end))
-              return false;
-            timed = timer = true;
-            timers.push_back({notes.size(), end});
-          }
-        } else if (!onLine(at + L * D, &n.end)) {
-          return false;
-        }
-        notes.push_back(n);
-        if (inChord) {
-          plainEnd = std::max(plainEnd, n.end);
-          if (L > 0) cEndX = std::max(cEndX, cX + L);
-          break;
-        }
-        if (timer) {
-          int64_t e = std::max(n.end, timers.back().end);
-          notes.back().end = timers.back().end;
-          timers.clear();
-          reach(e);
-          T = e;
-        } else {
-          T = n.end;
-        }
-        P = X + L;
-        break;
-      }
-      case SequenceLog::kChordBegin:
-        if (inChord || !wholeTicks(r.p, k, &cX) ||
-            !onLine(T + (cX - P) * D, &cAt))
-          return false;
-        ++order;
-        reach(cAt);
-        cEndX = cX;
-        plainEnd = cAt;
-        inChord = true;
-        break;
-      case SequenceLog::kVoice: break;
-      case SequenceLog::kChordEnd: {
-        if (!inChord) break;
-        ++order;
-        int64_t e = plainEnd;
-        if (!timers.empty()) {
-          for (const Timed& m : timers) {
-            notes[m.note].end = m.end;
-            e = std::max(e, m.end);
-          }
-          timers.clear();
-          reach(e);
-        }
-        T = e;
-        P = cEndX;
-        inChord = false;
-        break;
-      }
-      case SequenceLog::kTagStart: {
-        TagRole role = log.roles[r.name];
-        int32_t at = -1;
-        if (role != TagRole::none) {
-          LineTag g;
-          g.rec = static_cast<uint32_t>(i);
-          g.role = role;
-          g.order = order;
-          if (!wholeTicks(r.p, k, &g.startX)) return false;
-          if (role == TagRole::item) {
-            int64_t v = inChord ? cAt + (g.startX - cX) * D : T + (g.startX - P) * D;
-            if (!onLine(v, &g.tick)) return false;
-            if (!inChord) reach(g.tick);
-            g.reached = reached;
-          }
-          at = static_cast<int32_t>(tags.size());
-          tags.push_back(g);
-        }
-        ++order;
-        open.push_back({r.x, at});
-        break;
-      }
-      case SequenceLog::kTagAdd:
-        for (std::size_t j = open.size(); j-- > 0;) {
-          if (open[j].first != r.x) continue;
-          if (open[j].second >= 0) tags[static_cast<std::size_t>(open[j].second)].args = int32_t(i);
-          break;
-        }
-        break;
-      case SequenceLog::kTagEnd:
-        for (std::size_t j = open.size(); j-- > 0;) {
-          if (open[j].first != r.x) continue;
-          if (open[j].second >= 0) {
-            LineTag& g = tags[static_cast<std::size_t>(open[j].second)];
-            g.closed = true;
-            g.endOrder = order;
-            if (g.role == TagRole::hairpin && !wholeTicks(r.p, k, &g.endX))
-              return false;
-          }
-          ++order;
-          open.erase(open.begin() + static_cast<std::ptrdiff_t>(j));
-          break;
-        }
-        break;
-    }
-  }
-  if (inChord || !open.empty()) return false;
+  const int64_t D = line.scale;
+  const std::vector<LineNote>& notes = line.notes;
+  const std::vector<LineTag>& tags = line.tags;
+  const int64_t T = line.T;
+  const bool timed = line.timed;
 
   // Second pass: the tags on the time line, the velocities, the note events, the chunk.
   if (timed) timed_ = true;
@@ -2124,31 +2185,32 @@ struct MidiStream::State {
   MidiOptions options;
   MidiReport report;
   Writer writer{options, report};
-  SequenceLog log;        // the events of the sequence under way
+  SequenceLog log;  // the events of the sequence under way
+  TimeLine line{int64_t{4} * options.ppqn, writer.openingTempo(), options.ppqn};
   bool open = false;      // the log holds a sequence
   bool whole = false;     // the tracks depend on each other, or a passage is repeated
   std::size_t count = 0;  // sequences seen
   std::string chunk;
 
-  // The sequence the log holds as a track: made from the log, or from its Document when it
-  // holds what only the Document's writer handles.
+  // The sequence the log holds as a track: made from its time line, or from its Document
+  // when it holds what only the Document's writer handles.
   void flush() {
     if (!open) return;
     open = false;
     if (whole) {
-      log.clear();
+      clear();
       return;
     }
     chunk.clear();
-    if (writer.streamLog(log, count, chunk)) {
-      log.clear();
+    if (writer.streamLog(log, line, count, chunk)) {
+      clear();
       ++count;
       handOut();
       return;
     }
     Collector c;
     log.replay(c);
-    log.clear();
+    clear();
     Document d = c.take();
     if (hasRepeats(d)) {
       whole = true;
@@ -2160,6 +2222,10 @@ struct MidiStream::State {
       if (!handOut()) return;
     }
   }
+  void clear() {
+    log.clear();
+    line.reset();
+  }
   // Hands the chunk just made out; false when the tracks turned out to depend on each other.
   bool handOut() {
     if (!writer.streamed()) {
@@ -2169,10 +2235,15 @@ struct MidiStream::State {
     if (!chunk.empty()) tracks(chunk);
     return true;
   }
+  // A record of the log; a sequence whose first event is not its start (a hand-made stream)
+  // is made from its Document.
   SequenceLog::Rec& add(SequenceLog::Kind kind) {
+    if (!open && kind != SequenceLog::kBegin) line.ok = false;
     open = true;
     return log.add(kind);
   }
+  // Whether the time line is still wanted.
+  bool timing() const noexcept { return line.ok && !log.other; }
 };
 
 MidiStream::MidiStream(Sink tracks, const MidiOptions& options)
@@ -2190,8 +2261,9 @@ void MidiStream::operator()(const tav::sequence_end&) {
   s_->flush();
 }
 void MidiStream::operator()(const tav::note& e) {
-  if (s_->whole) return;
-  SequenceLog::Rec& r = s_->add(SequenceLog::kNote);
+  State& s = *s_;
+  if (s.whole) return;
+  SequenceLog::Rec& r = s.add(SequenceLog::kNote);
   r.p = e.position;
   r.q = e.duration;
   r.a = e.pitch_class;
@@ -2199,51 +2271,65 @@ void MidiStream::operator()(const tav::note& e) {
   r.c = e.accidentals;
   r.d = e.dots;
   r.flag = e.absolute != 0;
+  if (s.timing()) s.line.note(e);
 }
 void MidiStream::operator()(const tav::chord_begin& e) {
-  if (s_->whole) return;
-  s_->add(SequenceLog::kChordBegin).p = e.position;
+  State& s = *s_;
+  if (s.whole) return;
+  s.add(SequenceLog::kChordBegin).p = e.position;
+  if (s.timing()) s.line.chordBegin(e.position);
 }
 void MidiStream::operator()(const tav::chord_voice&) {
   if (s_->open && !s_->whole) s_->add(SequenceLog::kVoice);
 }
 void MidiStream::operator()(const tav::chord_end& e) {
-  if (s_->whole) return;
-  SequenceLog::Rec& r = s_->add(SequenceLog::kChordEnd);
+  State& s = *s_;
+  if (s.whole) return;
+  SequenceLog::Rec& r = s.add(SequenceLog::kChordEnd);
   r.p = e.position;
   r.q = e.duration;
   r.a = e.voices;
   r.d = e.dots;
+  if (s.timing()) s.line.chordEnd();
 }
 void MidiStream::operator()(const tav::tag_start& e) {
-  if (s_->whole) return;
-  uint32_t name = s_->log.intern(e.name);
-  SequenceLog::Rec& r = s_->add(SequenceLog::kTagStart);
+  State& s = *s_;
+  if (s.whole) return;
+  uint32_t name = s.log.intern(e.name);
+  auto at = static_cast<uint32_t>(s.log.size);
+  SequenceLog::Rec& r = s.add(SequenceLog::kTagStart);
   r.p = e.position;
   r.x = e.tagno;
   r.y = e.number;
   r.name = name;
-  if (s_->log.roles[name] == TagRole::other) s_->log.other = true;
+  TagRole role = s.log.roles[name];
+  if (role == TagRole::other) s.log.other = true;
+  if (s.timing()) s.line.tagStart(e.position, e.tagno, role, at);
 }
 void MidiStream::operator()(const tav::tag_add& e) {
-  if (!s_->open || s_->whole) return;
-  SequenceLog& log = s_->log;
+  State& s = *s_;
+  if (!s.open || s.whole) return;
+  SequenceLog& log = s.log;
   // No arguments for the tag just begun: it has none already.
   if (e.count == 0 && log.size && log.recs[log.size - 1].kind == SequenceLog::kTagStart &&
       log.recs[log.size - 1].x == e.tagno)
     return;
-  SequenceLog::Rec& r = s_->add(SequenceLog::kTagAdd);
+  auto at = static_cast<uint32_t>(log.size);
+  SequenceLog::Rec& r = s.add(SequenceLog::kTagAdd);
   r.x = e.tagno;
   r.y = static_cast<int32_t>(log.args.size());
   r.a = e.count;
   for (int16_t i = 0; i < e.count; ++i) log.args.push_back(copy_arg(e.args[i]));
+  if (s.timing()) s.line.tagAdd(e.tagno, at);
 }
 void MidiStream::operator()(const tav::tag_end& e) {
-  if (!s_->open || s_->whole) return;
-  SequenceLog::Rec& r = s_->add(SequenceLog::kTagEnd);
+  State& s = *s_;
+  if (!s.open || s.whole) return;
+  SequenceLog::Rec& r = s.add(SequenceLog::kTagEnd);
   r.p = e.position;
   r.q = e.before;
   r.x = e.tagno;
+  if (s.timing()) s.line.tagEnd(e.tagno, e.position);
 }
 
 bool MidiStream::finish() {
