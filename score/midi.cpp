@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <queue>
@@ -233,6 +234,15 @@ void putVarLen(std::string& out, uint32_t v) {  // v <= kMaxDelta
   while (n) out += buf[--n];
 }
 
+char* putVarLen(char* out, uint32_t v) {  // v <= kMaxDelta
+  char buf[4];
+  int n = 0;
+  buf[n++] = static_cast<char>(v & 0x7F);
+  while (v >>= 7) buf[n++] = static_cast<char>(0x80 | (v & 0x7F));
+  while (n) *out++ = buf[--n];
+  return out;
+}
+
 void putBig(std::string& out, uint64_t v, int bytes) {
   for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
@@ -457,15 +467,25 @@ struct SequenceLog {
   std::vector<TagRole> roles;
   std::unordered_map<std::string_view, uint32_t> ids;
 
-  // The names met last, by their length and second byte: most tags repeat a few names.
+  // The names met last, by their length and second byte: most tags repeat a few names. Each
+  // points at its interned copy.
   static constexpr std::size_t kRecent = 16;
-  uint32_t recent[kRecent] = {};
-  bool recentSet[kRecent] = {};
+  struct Recent {
+    const char* name = nullptr;
+    std::size_t size = 0;
+    uint32_t id = 0;
+  };
+  Recent recent[kRecent];
 
   uint32_t intern(std::string_view n) {
     std::size_t slot = (n.size() * 31 + (n.size() > 1 ? static_cast<unsigned char>(n[1]) : 0)) %
                        kRecent;
-    if (recentSet[slot] && names[recent[slot]] == n) return recent[slot];
+    Recent& c = recent[slot];
+    if (c.size == n.size() && c.name) {
+      std::size_t i = 0;
+      while (i < n.size() && c.name[i] == n[i]) ++i;
+      if (i == n.size()) return c.id;
+    }
     uint32_t id;
     auto it = ids.find(n);
     if (it != ids.end()) {
@@ -476,8 +496,7 @@ struct SequenceLog {
       id = static_cast<uint32_t>(roles.size() - 1);
       ids.emplace(names.back(), id);
     }
-    recent[slot] = id;
-    recentSet[slot] = true;
+    c = {names[id].data(), names[id].size(), id};
     return id;
   }
 
@@ -896,8 +915,9 @@ class Writer {
   void streamTrack(const Sequence& s, std::size_t index, std::string& out);
   // The same from a sequence's events as the reader gave them (SequenceLog), without a
   // Document; false, with nothing done, when the log holds what only streamTrack handles.
+  // The track is left in the writer's room, until the next call.
   bool streamLog(const SequenceLog& log, const TimeLine& line, std::size_t index,
-                 std::string& out);
+                 std::string_view* track);
   // The microseconds per quarter note before any \\tempo.
   int64_t openingTempo() const { return tempo_.changes().begin()->second; }
   // After the last streamTrack: the header and track 0, for `count` tracks.
@@ -989,6 +1009,26 @@ class Writer {
   Fraction reached_;  // of the track being made
   std::size_t streamed_ = 0;
   bool setTempo_ = false, timed_ = false;
+  // The meta events of the signatures met, by name and arguments (signatureKey_); none for
+  // arguments that are no signature.
+  std::unordered_map<std::string, std::optional<std::string>> signatureBytes_;
+  std::string signatureKey_;
+  static constexpr std::size_t kSignatureCache = 4096;  // entries at most: a file of ever new
+                                                        // signatures makes no large table
+  // The room streamLog writes a track in (not filled beforehand), kept from one sequence to
+  // the next: at least `size` bytes, the first `keep` kept.
+  std::unique_ptr<char[]> track_;
+  std::size_t trackRoom_ = 0;
+  char* room(std::size_t keep, std::size_t size) {
+    if (size > trackRoom_) {
+      std::size_t n = std::max(size, 2 * trackRoom_);
+      std::unique_ptr<char[]> more(new char[n]);
+      if (keep) std::memcpy(more.get(), track_.get(), keep);
+      track_ = std::move(more);
+      trackRoom_ = n;
+    }
+    return track_.get();
+  }
   // The note events of streamLog, their room kept from one sequence to the next.
   std::vector<NoteEvent> lineOns_, lineOffs_;
 };
@@ -1725,7 +1765,8 @@ std::string Writer::head(std::size_t count) {
 }
 
 bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t index,
-                       std::string& out) {
+                       std::string_view* track) {
+  *track = {};
   using Rec = SequenceLog::Rec;
   const Rec* recs = log.recs.data();
   if (log.other || !line.ok || !line.closed()) return false;
@@ -1768,7 +1809,37 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
     std::string_view name = log.names[r.name];
     std::size_t count;
     const Arg* args = argsOf(g, &count);
-    if (g.role == TagRole::item) {
+    if (g.role == TagRole::item && (name == "\\meter"sv || name == "\\key"sv)) {
+      // A signature's bytes depend on its name and arguments alone: made once for each.
+      std::string& key = signatureKey_;
+      key.assign(name);
+      for (std::size_t a = 0; a < count; ++a) {
+        const Arg& x = args[a];
+        char number[sizeof x.int_value + sizeof x.float_value];
+        std::memcpy(number, &x.int_value, sizeof x.int_value);
+        std::memcpy(number + sizeof x.int_value, &x.float_value, sizeof x.float_value);
+        key += '\0';
+        key += x.type;
+        key.append(number, sizeof number);
+        key.append(x.name.c_str(), x.name.size() + 1);
+        key.append(x.unit.c_str(), x.unit.size() + 1);
+        key.append(x.string_value.c_str(), x.string_value.size() + 1);
+      }
+      auto found = signatureBytes_.find(key);
+      if (found == signatureBytes_.end()) {
+        if (signatureBytes_.size() >= kSignatureCache) signatureBytes_.clear();
+        Tag tag;
+        tag.name = std::string(name);
+        tag.args.assign(args, args + count);
+        found = signatureBytes_.emplace(key, signatureOf(tag)).first;
+      }
+      if (!found->second) {
+        ++rep_.ignored_tags;
+        continue;
+      }
+      reached_ = Fraction::of(g.reached, D);
+      signature(Fraction::of(g.tick, D), *found->second);
+    } else if (g.role == TagRole::item) {
       Tag tag;
       tag.name = std::string(name);
       tag.number = r.y;
@@ -1792,9 +1863,9 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
   }
   std::vector<NoteEvent>& ons = lineOns_;
   std::vector<NoteEvent>& offs = lineOffs_;
-  if (ons.size() < notes.size()) {
-    ons.resize(notes.size());
-    offs.resize(notes.size());
+  if (ons.size() < notes.size() + 1) {  // and one behind the last
+    ons.resize(notes.size() + 1);
+    offs.resize(notes.size() + 1);
   }
   std::size_t nm = 0;  // note events made
   int following = opt_.velocity;
@@ -1835,7 +1906,15 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
     if (!n.sounding) continue;
     int64_t key64 = n.key;
     if (key64 < 0 || key64 > 127) ++rep_.clamped_keys;
-    int64_t a = roundScaled(n.start, D), b = roundScaled(n.end, D);
+    auto key = static_cast<uint8_t>(key64 < 0 ? 0 : key64 > 127 ? 127 : key64);
+    int64_t a = D == 1 ? n.start : roundScaled(n.start, D);
+    int64_t b = D == 1 ? n.end : roundScaled(n.end, D);
+    if (a >= 0 && a < b && b <= kMidiMaxTick) {  // the usual case, none of the below
+      ons[nm] = {a, key, static_cast<uint8_t>(std::min(127, vel))};
+      offs[nm] = {b, key, 64};
+      ++nm;
+      continue;
+    }
     if (a < 0) {
       ++rep_.before_start;
       a = 0;
@@ -1856,7 +1935,6 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
       ++rep_.beyond_limit;
       b = kMidiMaxTick;
     }
-    auto key = static_cast<uint8_t>(key64 < 0 ? 0 : key64 > 127 ? 127 : key64);
     ons[nm] = {a, key, static_cast<uint8_t>(std::min(127, vel))};
     offs[nm] = {b, key, 64};
     ++nm;
@@ -1867,103 +1945,96 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
 
   // The chunk: at one tick the note-offs, then the other events, then the note-ons; a key
   // sounds from the first of its overlapping notes to the last. Channel events after a
-  // delta of one quantity (at most 7 bytes each) are written in room made beforehand.
+  // delta of one quantity (at most 7 bytes each) are written in room made beforehand; the
+  // other events make room for themselves and for every channel event after them.
   int64_t te = roundScaled(T, D);
   if (te < 0) {
     ++rep_.before_start;
     te = 0;
   }
   te = std::min(te, kMidiMaxTick);
-  out += "MTrk";
-  std::size_t lengthAt = out.size();
-  putBig(out, 0, 4);
-  std::size_t bodyAt = out.size();
   constexpr std::size_t kLongest = 4 + 3;  // a quantity and a channel event's bytes
-  constexpr std::size_t kEnd = 4 + 3;      // the last delta and the end of the track
-  out.resize(bodyAt + kLongest * 2 * nm + kEnd);
-  char* w = &out[bodyAt];
+  constexpr std::size_t kSlack = 256;      // for the other events, most often
+  constexpr std::size_t kHead = 8;         // "MTrk" and the length
+  char* w = room(0, kHead + kLongest * 2 * nm + kSlack) + kHead;
   int64_t last = 0;
   std::size_t i = 0, m = 0, j = 0;  // the next note-off, note-on and other event
   const std::size_t nj = t.events.size();
-  // Room for what is left after an event of any length: written through `out` itself.
+  // An event of any length after a delta of any length (bridged by empty text events).
   auto slow = [&](int64_t tick, std::string_view bytes) {
-    std::size_t used = static_cast<std::size_t>(w - out.data());
-    out.resize(used);
     uint64_t d = static_cast<uint64_t>(tick - last);
-    while (d > kMaxDelta) {  // bridged by empty text events
-      putVarLen(out, kMaxDelta);
-      out += "\xFF\x01";
-      out += '\0';
+    std::size_t bridges = static_cast<std::size_t>(d / kMaxDelta);
+    std::size_t used = static_cast<std::size_t>(w - track_.get());
+    std::size_t need = bridges * (4 + 3) + 4 + bytes.size() + kLongest * (2 * nm - i - m) + 8;
+    if (trackRoom_ - used < need) w = room(used, used + need + kSlack) + used;
+    while (d > kMaxDelta) {
+      w = putVarLen(w, kMaxDelta);
+      *w++ = '\xFF';
+      *w++ = '\x01';
+      *w++ = '\0';
       d -= kMaxDelta;
     }
-    putVarLen(out, static_cast<uint32_t>(d));
-    out += bytes;
+    w = putVarLen(w, static_cast<uint32_t>(d));
+    w = std::copy(bytes.begin(), bytes.end(), w);
     last = tick;
-    used = out.size();
-    out.resize(used + kLongest * (2 * nm - i - m) + kEnd);
-    w = &out[used];
   };
   int sounding[128] = {};
   const auto on = static_cast<char>(0x90 | channel), off = static_cast<char>(0x80 | channel);
   constexpr int64_t kNone = INT64_MAX;
-  int64_t me = nj ? t.events[0].tick : kNone;  // the next other event's tick
-  while (i < nm || j < nj) {
-    const NoteEvent* e;
-    char status;
-    if (i < nm && offs[i].tick <= me && (m >= nm || offs[i].tick <= ons[m].tick)) {
-      e = &offs[i++];
-      if (--sounding[e->key] > 0) continue;
-      status = off;
-    } else if (j < nj && (m >= nm || me <= ons[m].tick)) {
-      const Event& x = t.events[j++];
-      me = j < nj ? t.events[j].tick : kNone;
-      slow(x.tick, bytesOf(x, t.metas));
-      continue;
-    } else if (m < nm) {
-      e = &ons[m++];
-      if (sounding[e->key]++ > 0) {
-        ++rep_.merged_unisons;
+  // Behind the last note event of each list, one at kNone.
+  ons[nm].tick = offs[nm].tick = kNone;
+  for (;;) {
+    // The note events before the next other event: the note-offs at its tick as well.
+    int64_t me = j < nj ? t.events[j].tick : kNone;
+    for (;;) {
+      const NoteEvent* e;
+      char status;
+      int64_t fo = offs[i].tick, so = ons[m].tick;
+      if (fo <= so) {
+        if (fo > me || i == nm) break;
+        e = &offs[i++];
+        if (--sounding[e->key] > 0) continue;
+        status = off;
+      } else {
+        if (so >= me) break;
+        e = &ons[m++];
+        if (sounding[e->key]++ > 0) {
+          ++rep_.merged_unisons;
+          continue;
+        }
+        ++rep_.notes;
+        status = on;
+      }
+      uint64_t d = static_cast<uint64_t>(e->tick - last);
+      if (d > kMaxDelta) {
+        const char b[3] = {status, static_cast<char>(e->key), static_cast<char>(e->velocity)};
+        slow(e->tick, std::string_view(b, 3));
         continue;
       }
-      ++rep_.notes;
-      status = on;
-    } else {
-      break;
+      if (d >= uint64_t{1} << 21) *w++ = static_cast<char>(0x80 | (d >> 21));
+      if (d >= uint64_t{1} << 14) *w++ = static_cast<char>(0x80 | ((d >> 14) & 0x7F));
+      if (d >= uint64_t{1} << 7) *w++ = static_cast<char>(0x80 | ((d >> 7) & 0x7F));
+      w[0] = static_cast<char>(d & 0x7F);
+      w[1] = status;
+      w[2] = static_cast<char>(e->key);
+      w[3] = static_cast<char>(e->velocity);
+      w += 4;
+      last = e->tick;
     }
-    uint64_t d = static_cast<uint64_t>(e->tick - last);
-    if (d > kMaxDelta) {
-      const char b[3] = {status, static_cast<char>(e->key), static_cast<char>(e->velocity)};
-      slow(e->tick, std::string_view(b, 3));
-      continue;
-    }
-    if (d >= uint64_t{1} << 21) *w++ = static_cast<char>(0x80 | (d >> 21));
-    if (d >= uint64_t{1} << 14) *w++ = static_cast<char>(0x80 | ((d >> 14) & 0x7F));
-    if (d >= uint64_t{1} << 7) *w++ = static_cast<char>(0x80 | ((d >> 7) & 0x7F));
-    w[0] = static_cast<char>(d & 0x7F);
-    w[1] = status;
-    w[2] = static_cast<char>(e->key);
-    w[3] = static_cast<char>(e->velocity);
-    w += 4;
-    last = e->tick;
-  }
-  while (m < nm) {  // note-ons after every note-off: none, each note ends after it starts
-    const NoteEvent& e = ons[m++];
-    if (sounding[e.key]++ > 0) {
-      ++rep_.merged_unisons;
-      continue;
-    }
-    ++rep_.notes;
-    const char b[3] = {on, static_cast<char>(e.key), static_cast<char>(e.velocity)};
-    slow(e.tick, std::string_view(b, 3));
+    if (j == nj) break;
+    const Event& x = t.events[j++];
+    slow(x.tick, bytesOf(x, t.metas));
   }
   te = std::max(te, last);
   end_ = std::max(end_, te);
   slow(te, "\xFF\x2F\0"sv);
-  out.resize(static_cast<std::size_t>(w - out.data()));
-  uint64_t length = out.size() - bodyAt;
+  char* chunk = track_.get();
+  auto size = static_cast<std::size_t>(w - chunk);
+  uint64_t length = size - kHead;
   if (length > kMaxChunk) throw std::length_error("MIDI track longer than 4 GiB");
-  for (int b = 0; b < 4; ++b)
-    out[lengthAt + b] = static_cast<char>((length >> (8 * (3 - b))) & 0xFF);
+  std::memcpy(chunk, "MTrk", 4);
+  for (int b = 0; b < 4; ++b) chunk[4 + b] = static_cast<char>((length >> (8 * (3 - b))) & 0xFF);
+  *track = std::string_view(chunk, size);
   return true;
 }
 
@@ -2201,11 +2272,11 @@ struct MidiStream::State {
       clear();
       return;
     }
-    chunk.clear();
-    if (writer.streamLog(log, line, count, chunk)) {
+    std::string_view track;
+    if (writer.streamLog(log, line, count, &track)) {
       clear();
       ++count;
-      handOut();
+      handOut(track);
       return;
     }
     Collector c;
@@ -2219,7 +2290,7 @@ struct MidiStream::State {
     for (const Sequence& q : d.sequences) {
       chunk.clear();
       writer.streamTrack(q, count++, chunk);
-      if (!handOut()) return;
+      if (!handOut(chunk)) return;
     }
   }
   void clear() {
@@ -2227,12 +2298,12 @@ struct MidiStream::State {
     line.reset();
   }
   // Hands the chunk just made out; false when the tracks turned out to depend on each other.
-  bool handOut() {
+  bool handOut(std::string_view track) {
     if (!writer.streamed()) {
       whole = true;
       return false;
     }
-    if (!chunk.empty()) tracks(chunk);
+    if (!track.empty()) tracks(track);
     return true;
   }
   // A record of the log; a sequence whose first event is not its start (a hand-made stream)
