@@ -467,9 +467,9 @@ struct SequenceLog {
   std::vector<TagRole> roles;
   std::unordered_map<std::string_view, uint32_t> ids;
 
-  // The names met last, by their length and second byte: most tags repeat a few names. Each
-  // points at its interned copy.
-  static constexpr std::size_t kRecent = 16;
+  // The names met last, by their length and next two bytes: most tags repeat a few names
+  // (the usual ones each have a place of their own). Each points at its interned copy.
+  static constexpr std::size_t kRecent = 64;
   struct Recent {
     const char* name = nullptr;
     std::size_t size = 0;
@@ -478,8 +478,10 @@ struct SequenceLog {
   Recent recent[kRecent];
 
   uint32_t intern(std::string_view n) {
-    std::size_t slot = (n.size() * 31 + (n.size() > 1 ? static_cast<unsigned char>(n[1]) : 0)) %
-                       kRecent;
+    std::size_t slot = n.size();
+    if (n.size() > 1) slot += 2 * static_cast<unsigned char>(n[1]);
+    if (n.size() > 2) slot += static_cast<unsigned char>(n[2]);
+    slot %= kRecent;
     Recent& c = recent[slot];
     if (c.size == n.size() && c.name) {
       std::size_t i = 0;
@@ -843,7 +845,8 @@ class TimeLine {
         if (g.role == TagRole::hairpin && !wholeTicks(position, k_, &g.endX)) return fail();
       }
       ++order_;
-      open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(j));
+      if (j + 1 == open_.size()) open_.pop_back();  // the innermost, as a rule
+      else open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(j));
       return;
     }
   }
@@ -874,15 +877,34 @@ class TimeLine {
   // lastL_: the ticks of the effective length of a written duration, most often the one
   // before.
   bool length(tav_frac written, int16_t dots) {
-    if (written.num != lastWritten_.num || written.den != lastWritten_.den ||
-        dots != lastDots_) {
-      lastWritten_ = written;
-      lastDots_ = dots;
+    if (written.num == lastWritten_.num && written.den == lastWritten_.den && dots == lastDots_)
+      return lastOk_;
+    uint32_t h = static_cast<uint32_t>(written.num) * 7u + static_cast<uint32_t>(written.den) * 3u +
+                 static_cast<uint32_t>(dots);
+    Length& c = lengths_[h % kLengths];
+    if (!(c.set && written.num == c.written.num && written.den == c.written.den &&
+          dots == c.dots)) {
+      c.set = true;
+      c.written = written;
+      c.dots = dots;
       Fraction len = effective_length(written, dots);
-      lastOk_ = wholeTicksSlow(len.num(), len.den(), k_, &lastL_);
+      c.ok = wholeTicksSlow(len.num(), len.den(), k_, &c.ticks);
     }
+    lastWritten_ = written;
+    lastDots_ = dots;
+    lastL_ = c.ticks;
+    lastOk_ = c.ok;
     return lastOk_;
   }
+  // The lengths of the written durations met, by their terms.
+  struct Length {
+    bool set = false, ok = false;
+    tav_frac written{0, 0};
+    int16_t dots = 0;
+    int64_t ticks = 0;
+  };
+  static constexpr std::size_t kLengths = 32;
+  Length lengths_[kLengths];
 
   int64_t k_, d_, ppqn_;
   int64_t P_ = 0;  // the cursor's position, in ticks
@@ -1868,6 +1890,8 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
     offs.resize(notes.size() + 1);
   }
   std::size_t nm = 0;  // note events made
+  bool onsSorted = true, offsSorted = true;  // each in order of ticks as made
+  int64_t lastOn = 0, lastOff = 0;
   int following = opt_.velocity;
   std::size_t next = 0;
   for (const LineNote& n : notes) {
@@ -1913,6 +1937,10 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
       ons[nm] = {a, key, static_cast<uint8_t>(std::min(127, vel))};
       offs[nm] = {b, key, 64};
       ++nm;
+      onsSorted = onsSorted && a >= lastOn;
+      offsSorted = offsSorted && b >= lastOff;
+      lastOn = a;
+      lastOff = b;
       continue;
     }
     if (a < 0) {
@@ -1938,10 +1966,14 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
     ons[nm] = {a, key, static_cast<uint8_t>(std::min(127, vel))};
     offs[nm] = {b, key, 64};
     ++nm;
+    onsSorted = onsSorted && a >= lastOn;
+    offsSorted = offsSorted && b >= lastOff;
+    lastOn = a;
+    lastOff = b;
   }
   if (!nearlySorted(t.events)) std::sort(t.events.begin(), t.events.end(), before);
-  sortByTick(ons.data(), nm);
-  sortByTick(offs.data(), nm);
+  if (!onsSorted) sortByTick(ons.data(), nm);
+  if (!offsSorted) sortByTick(offs.data(), nm);
 
   // The chunk: at one tick the note-offs, then the other events, then the note-ons; a key
   // sounds from the first of its overlapping notes to the last. Channel events after a
@@ -2314,7 +2346,7 @@ struct MidiStream::State {
     return log.add(kind);
   }
   // Whether the time line is still wanted.
-  bool timing() const noexcept { return line.ok && !log.other; }
+  bool timing() const noexcept { return line.ok; }
 };
 
 MidiStream::MidiStream(Sink tracks, const MidiOptions& options)
@@ -2374,7 +2406,10 @@ void MidiStream::operator()(const tav::tag_start& e) {
   r.y = e.number;
   r.name = name;
   TagRole role = s.log.roles[name];
-  if (role == TagRole::other) s.log.other = true;
+  if (role == TagRole::other) {
+    s.log.other = true;
+    s.line.ok = false;  // no longer wanted
+  }
   if (s.timing()) s.line.tagStart(e.position, e.tagno, role, at);
 }
 void MidiStream::operator()(const tav::tag_add& e) {
