@@ -673,12 +673,11 @@ void sortByTick(NoteEvent* v, std::size_t size) {
 // quarter note of the opening tempo, which hold for every track made one by one), the values
 // so far multiplied by D. `ok` turns false for what the integer line cannot hold: the
 // sequence is then made from its Document.
-struct LineNote {
-  int64_t start, end;  // ticks, in scale-ths
-  int64_t endX;        // where it ends as a position, in ticks (for the velocity ramps)
-  uint64_t order;      // the Document's event order (within the sequence)
-  int32_t key;
-  bool sounding;
+// A note after the first hairpin of its sequence: what its velocity needs.
+struct RampNote {
+  uint64_t order;  // the Document's event order (within the sequence)
+  int64_t endX;    // where it ends as a position, in ticks
+  int64_t event;   // its note events' index, -1 for none
 };
 struct LineTag {
   uint32_t rec;       // its kTagStart record
@@ -690,16 +689,25 @@ struct LineTag {
   uint64_t order = 0, endOrder = 0;
 };
 struct Timed {
-  std::size_t note;
-  int64_t end;
+  int64_t event;  // its note events' index, -1 for none (a rest)
+  int64_t start, end;
 };
 
 class TimeLine {
  public:
-  TimeLine(int64_t ticksPerWhole, int64_t tempo, int64_t ppqn)
-      : k_(ticksPerWhole), d_(tempo), ppqn_(ppqn) {}
+  TimeLine(int64_t ticksPerWhole, int64_t tempo, int64_t ppqn, int velocity)
+      : k_(ticksPerWhole), d_(tempo), ppqn_(ppqn), velocity_(static_cast<uint8_t>(velocity)) {}
 
-  std::vector<LineNote> notes;
+  // The note events in the order of the notes, velocities before the hairpins: ons[i] and
+  // offs[i] are a note's, those of a note that came to nothing marked kDropped.
+  std::vector<NoteEvent> ons, offs;
+  std::size_t events = 0;
+  bool onsSorted = true, offsSorted = true;  // each in order of ticks as made
+  std::size_t dropped = 0;
+  std::vector<RampNote> rampNotes;  // every note after the first hairpin began
+  bool ramped = false;
+  // What streamLog adds to the report when it makes the track.
+  uint64_t clampedKeys = 0, zeroLength = 0, beforeStart = 0, beyondLimit = 0;
   std::vector<LineTag> tags;
   int64_t T = 0;        // the cursor's tick
   int64_t scale = 1;    // ticks are held in scale-ths
@@ -707,8 +715,15 @@ class TimeLine {
   bool timed = false;   // a note lasts real time
   bool inChord = false;
 
+  static constexpr uint8_t kDropped = 0xFF;  // a key no note event has
+
   void reset() {
-    notes.clear();
+    events = 0;
+    onsSorted = offsSorted = true;
+    dropped = 0;
+    rampNotes.clear();
+    ramped = false;
+    clampedKeys = zeroLength = beforeStart = beyondLimit = 0;
     tags.clear();
     open_.clear();
     timers_.clear();
@@ -728,11 +743,7 @@ class TimeLine {
       return;
     }
     int64_t L = lastL_;
-    LineNote n;
-    n.order = order_++;
-    n.endX = X + L;
-    n.key = 12 * (int32_t{e.octave} + 4) + e.pitch_class + e.accidentals;
-    n.sounding = e.pitch_class >= 0;
+    uint64_t order = order_++;
     int64_t at;
     if (inChord) {
       at = cAt_;
@@ -740,7 +751,7 @@ class TimeLine {
       if (!onLine(T + (X - P_) * scale, &at)) return fail();
       reach(at);
     }
-    n.start = n.end = at;
+    int64_t end = at;  // where it ends now: a note that lasts real time ends later
     bool timer = false;
     if (e.absolute) {
       Fraction us = Fraction::mul(
@@ -750,32 +761,38 @@ class TimeLine {
         if (scale == 1) {
           rescale();
           at *= d_;
-          n.start = n.end = at;
+          end = at;
         }
-        int64_t end;
-        if (!onLine(at + us.num() * ppqn_, &end)) return fail();
+        int64_t last;
+        if (!onLine(at + us.num() * ppqn_, &last)) return fail();
         timed = timer = true;
-        timers_.push_back({notes.size(), end});
+        timers_.push_back({-1, at, last});
       }
-    } else if (!onLine(at + L * scale, &n.end)) {
+    } else if (!onLine(at + L * scale, &end)) {
       return fail();
     }
-    notes.push_back(n);
+    int64_t event = -1;
+    if (e.pitch_class >= 0) {  // sounding
+      int32_t key = 12 * (int32_t{e.octave} + 4) + e.pitch_class + e.accidentals;
+      if (key < 0 || key > 127) ++clampedKeys;
+      auto k = static_cast<uint8_t>(key < 0 ? 0 : key > 127 ? 127 : key);
+      if (timer) event = timers_.back().event = pending(k);
+      else event = noteEvents(at, end, k);
+    }
+    if (ramped) rampNotes.push_back({order, X + L, event});
     if (inChord) {
-      plainEnd_ = std::max(plainEnd_, n.end);
+      plainEnd_ = std::max(plainEnd_, end);
       if (L > 0) cEndX_ = std::max(cEndX_, cX_ + L);
       return;
     }
     if (timer) {
-      int64_t end = timers_.back().end;
+      const Timed m = timers_.back();
       timers_.clear();
-      notes.back().end = end;
-      end = std::max(n.end, end);
+      finish(m);
+      end = std::max(end, m.end);
       reach(end);
-      T = end;
-    } else {
-      T = n.end;
     }
+    T = end;
     P_ = X + L;
   }
 
@@ -795,7 +812,7 @@ class TimeLine {
     int64_t e = plainEnd_;
     if (!timers_.empty()) {
       for (const Timed& m : timers_) {
-        notes[m.note].end = m.end;
+        finish(m);
         e = std::max(e, m.end);
       }
       timers_.clear();
@@ -814,6 +831,7 @@ class TimeLine {
       g.role = role;
       g.order = order_;
       if (!wholeTicks(position, k_, &g.startX)) return fail();
+      if (role == TagRole::hairpin) ramped = true;
       if (role == TagRole::item) {
         int64_t v = inChord ? cAt_ + (g.startX - cX_) * scale : T + (g.startX - P_) * scale;
         if (!onLine(v, &g.tick)) return fail();
@@ -865,15 +883,83 @@ class TimeLine {
     reached_ *= d_;
     cAt_ *= d_;
     plainEnd_ *= d_;
-    for (LineNote& n : notes) {
-      n.start *= d_;
-      n.end *= d_;
-    }
     for (LineTag& g : tags) {
       g.tick *= d_;
       g.reached *= d_;
     }
   }
+  // A tick in scale-ths rounded to the nearest tick, before 0 moved to 0 (and counted).
+  int64_t rounded(int64_t x) {
+    int64_t r = scale == 1 ? x : roundScaled(x, scale);
+    if (r < 0) {
+      ++beforeStart;
+      return 0;
+    }
+    return r;
+  }
+  // Room for a note's events.
+  std::size_t slot() {
+    if (events + 1 >= ons.size()) {  // and one behind the last
+      ons.resize(2 * events + 1024);
+      offs.resize(ons.size());
+    }
+    return events++;
+  }
+  // A note's events from its start and end; -1 when it makes none (counted).
+  int64_t noteEvents(int64_t start, int64_t end, uint8_t key) {
+    int64_t a = rounded(start), b = rounded(end);
+    if (a >= b) {
+      ++zeroLength;
+      return -1;
+    }
+    if (a > kMidiMaxTick) {
+      ++beyondLimit;
+      return -1;
+    }
+    if (b > kMidiMaxTick) {
+      ++beyondLimit;
+      b = kMidiMaxTick;
+    }
+    std::size_t i = slot();
+    if (i && a < ons[i - 1].tick) onsSorted = false;
+    if (i && b < offs[i - 1].tick) offsSorted = false;
+    ons[i] = {a, key, velocity_};
+    offs[i] = {b, key, 64};
+    return static_cast<int64_t>(i);
+  }
+  // The events of a note that lasts real time, its end still to come (finish): in their place
+  // among the notes.
+  int64_t pending(uint8_t key) {
+    std::size_t i = slot();
+    onsSorted = offsSorted = false;  // sorted at the end, whatever its ticks
+    ons[i] = {0, key, velocity_};
+    offs[i] = {0, key, 64};
+    return static_cast<int64_t>(i);
+  }
+  void finish(const Timed& m) {
+    if (m.event < 0) return;
+    auto i = static_cast<std::size_t>(m.event);
+    int64_t a = rounded(m.start), b = rounded(m.end);
+    bool keep = true;
+    if (a >= b) {
+      ++zeroLength;
+      keep = false;
+    } else if (a > kMidiMaxTick) {
+      ++beyondLimit;
+      keep = false;
+    } else if (b > kMidiMaxTick) {
+      ++beyondLimit;
+      b = kMidiMaxTick;
+    }
+    if (!keep) {
+      ons[i].key = offs[i].key = kDropped;
+      ++dropped;
+      return;
+    }
+    ons[i].tick = a;
+    offs[i].tick = b;
+  }
+
   // lastL_: the ticks of the effective length of a written duration, most often the one
   // before.
   bool length(tav_frac written, int16_t dots) {
@@ -907,6 +993,7 @@ class TimeLine {
   Length lengths_[kLengths];
 
   int64_t k_, d_, ppqn_;
+  uint8_t velocity_;  // before any hairpin
   int64_t P_ = 0;  // the cursor's position, in ticks
   int64_t reached_ = 0;
   bool first_ = true;
@@ -938,7 +1025,7 @@ class Writer {
   // The same from a sequence's events as the reader gave them (SequenceLog), without a
   // Document; false, with nothing done, when the log holds what only streamTrack handles.
   // The track is left in the writer's room, until the next call.
-  bool streamLog(const SequenceLog& log, const TimeLine& line, std::size_t index,
+  bool streamLog(const SequenceLog& log, TimeLine& line, std::size_t index,
                  std::string_view* track);
   // The microseconds per quarter note before any \\tempo.
   int64_t openingTempo() const { return tempo_.changes().begin()->second; }
@@ -1051,8 +1138,6 @@ class Writer {
     }
     return track_.get();
   }
-  // The note events of streamLog, their room kept from one sequence to the next.
-  std::vector<NoteEvent> lineOns_, lineOffs_;
 };
 
 void Writer::setTempo(Fraction tick, uint32_t us) {
@@ -1786,7 +1871,7 @@ std::string Writer::head(std::size_t count) {
   return head;
 }
 
-bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t index,
+bool Writer::streamLog(const SequenceLog& log, TimeLine& line, std::size_t index,
                        std::string_view* track) {
   *track = {};
   using Rec = SequenceLog::Rec;
@@ -1797,7 +1882,6 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
     return true;
   }
   const int64_t D = line.scale;
-  const std::vector<LineNote>& notes = line.notes;
   const std::vector<LineTag>& tags = line.tags;
   const int64_t T = line.T;
   const bool timed = line.timed;
@@ -1883,20 +1967,17 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
       ramps.push_back(rp);
     }
   }
-  std::vector<NoteEvent>& ons = lineOns_;
-  std::vector<NoteEvent>& offs = lineOffs_;
-  if (ons.size() < notes.size() + 1) {  // and one behind the last
-    ons.resize(notes.size() + 1);
-    offs.resize(notes.size() + 1);
-  }
-  std::size_t nm = 0;  // note events made
-  bool onsSorted = true, offsSorted = true;  // each in order of ticks as made
-  int64_t lastOn = 0, lastOff = 0;
-  int following = opt_.velocity;
-  std::size_t next = 0;
-  for (const LineNote& n : notes) {
-    int vel = following;
-    if (!ramps.empty()) {
+  rep_.clamped_keys += line.clampedKeys;
+  rep_.zero_length += line.zeroLength;
+  rep_.before_start += line.beforeStart;
+  rep_.beyond_limit += line.beyondLimit;
+  std::vector<NoteEvent>& ons = line.ons;
+  std::vector<NoteEvent>& offs = line.offs;
+  // The velocities through the hairpins (the notes before the first have the one in force).
+  if (!ramps.empty()) {
+    int following = opt_.velocity;
+    std::size_t next = 0;
+    for (const RampNote& n : line.rampNotes) {
       for (; next < ramps.size() && ramps[next].from < n.order; ++next) {
         Ramp& r = ramps[next];
         r.v0 = following;
@@ -1915,7 +1996,7 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
         }
         in = &r;
       }
-      vel = following;
+      int vel = following;
       if (in) {
         // (end - a) / (b - a) within 0 and 1, as a double: the numbers are below 2^53, so
         // the quotient is the nearest double of the same fraction.
@@ -1926,54 +2007,26 @@ bool Writer::streamLog(const SequenceLog& log, const TimeLine& line, std::size_t
         vel = static_cast<int>(roundedHalfUp(in->v0 + (in->v1 - in->v0) * p));
         vel = std::min(127, std::max(1, vel));
       }
+      if (n.event >= 0) ons[static_cast<std::size_t>(n.event)].velocity = static_cast<uint8_t>(vel);
     }
-    if (!n.sounding) continue;
-    int64_t key64 = n.key;
-    if (key64 < 0 || key64 > 127) ++rep_.clamped_keys;
-    auto key = static_cast<uint8_t>(key64 < 0 ? 0 : key64 > 127 ? 127 : key64);
-    int64_t a = D == 1 ? n.start : roundScaled(n.start, D);
-    int64_t b = D == 1 ? n.end : roundScaled(n.end, D);
-    if (a >= 0 && a < b && b <= kMidiMaxTick) {  // the usual case, none of the below
-      ons[nm] = {a, key, static_cast<uint8_t>(std::min(127, vel))};
-      offs[nm] = {b, key, 64};
-      ++nm;
-      onsSorted = onsSorted && a >= lastOn;
-      offsSorted = offsSorted && b >= lastOff;
-      lastOn = a;
-      lastOff = b;
-      continue;
+  }
+  std::size_t nm = line.events;
+  if (line.dropped) {  // notes lasting real time that came to nothing
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < nm; ++i) {
+      if (ons[i].key == TimeLine::kDropped) continue;
+      ons[kept] = ons[i];
+      offs[kept++] = offs[i];
     }
-    if (a < 0) {
-      ++rep_.before_start;
-      a = 0;
-    }
-    if (b < 0) {
-      ++rep_.before_start;
-      b = 0;
-    }
-    if (a >= b) {
-      ++rep_.zero_length;
-      continue;
-    }
-    if (a > kMidiMaxTick) {
-      ++rep_.beyond_limit;
-      continue;
-    }
-    if (b > kMidiMaxTick) {
-      ++rep_.beyond_limit;
-      b = kMidiMaxTick;
-    }
-    ons[nm] = {a, key, static_cast<uint8_t>(std::min(127, vel))};
-    offs[nm] = {b, key, 64};
-    ++nm;
-    onsSorted = onsSorted && a >= lastOn;
-    offsSorted = offsSorted && b >= lastOff;
-    lastOn = a;
-    lastOff = b;
+    nm = kept;
+  }
+  if (ons.size() < nm + 1) {  // and one behind the last
+    ons.resize(nm + 1);
+    offs.resize(nm + 1);
   }
   if (!nearlySorted(t.events)) std::sort(t.events.begin(), t.events.end(), before);
-  if (!onsSorted) sortByTick(ons.data(), nm);
-  if (!offsSorted) sortByTick(offs.data(), nm);
+  if (!line.onsSorted) sortByTick(ons.data(), nm);
+  if (!line.offsSorted) sortByTick(offs.data(), nm);
 
   // The chunk: at one tick the note-offs, then the other events, then the note-ons; a key
   // sounds from the first of its overlapping notes to the last. Channel events after a
@@ -2289,7 +2342,8 @@ struct MidiStream::State {
   MidiReport report;
   Writer writer{options, report};
   SequenceLog log;  // the events of the sequence under way
-  TimeLine line{int64_t{4} * options.ppqn, writer.openingTempo(), options.ppqn};
+  TimeLine line{int64_t{4} * options.ppqn, writer.openingTempo(), options.ppqn,
+                options.velocity};
   bool open = false;      // the log holds a sequence
   bool whole = false;     // the tracks depend on each other, or a passage is repeated
   std::size_t count = 0;  // sequences seen
