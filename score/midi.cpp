@@ -477,17 +477,27 @@ struct SequenceLog {
   };
   Recent recent[kRecent];
 
+  // Whether a and b hold the same `size` bytes: a name of 4 to 8 bytes (most tags) compared
+  // as its first and last four.
+  static bool same(const char* a, const char* b, std::size_t size) {
+    if (size >= 4 && size <= 8) {
+      uint32_t x, y, u, v;
+      std::memcpy(&x, a, 4);
+      std::memcpy(&y, b, 4);
+      std::memcpy(&u, a + size - 4, 4);
+      std::memcpy(&v, b + size - 4, 4);
+      return x == y && u == v;
+    }
+    return std::memcmp(a, b, size) == 0;
+  }
+
   uint32_t intern(std::string_view n) {
     std::size_t slot = n.size();
     if (n.size() > 1) slot += 2 * static_cast<unsigned char>(n[1]);
     if (n.size() > 2) slot += static_cast<unsigned char>(n[2]);
     slot %= kRecent;
     Recent& c = recent[slot];
-    if (c.size == n.size() && c.name) {
-      std::size_t i = 0;
-      while (i < n.size() && c.name[i] == n[i]) ++i;
-      if (i == n.size()) return c.id;
-    }
+    if (c.size == n.size() && c.name && same(c.name, n.data(), n.size())) return c.id;
     uint32_t id;
     auto it = ids.find(n);
     if (it != ids.end()) {
@@ -748,7 +758,9 @@ class TimeLine {
     if (inChord) {
       at = cAt_;
     } else {
-      if (!onLine(T + (X - P_) * scale, &at)) return fail();
+      // In whole ticks (scale 1) every tick is below 2^38: no bound to check.
+      if (scale == 1) at = T + (X - P_);
+      else if (!onLine(T + (X - P_) * scale, &at)) return fail();
       reach(at);
     }
     int64_t end = at;  // where it ends now: a note that lasts real time ends later
@@ -768,6 +780,8 @@ class TimeLine {
         timed = timer = true;
         timers_.push_back({-1, at, last});
       }
+    } else if (scale == 1) {
+      end = at + L;
     } else if (!onLine(at + L * scale, &end)) {
       return fail();
     }
@@ -2096,9 +2110,13 @@ bool Writer::streamLog(const SequenceLog& log, TimeLine& line, std::size_t index
         slow(e->tick, std::string_view(b, 3));
         continue;
       }
-      if (d >= uint64_t{1} << 21) *w++ = static_cast<char>(0x80 | (d >> 21));
-      if (d >= uint64_t{1} << 14) *w++ = static_cast<char>(0x80 | ((d >> 14) & 0x7F));
-      if (d >= uint64_t{1} << 7) *w++ = static_cast<char>(0x80 | ((d >> 7) & 0x7F));
+      if (d >= uint64_t{1} << 14) {
+        if (d >= uint64_t{1} << 21) *w++ = static_cast<char>(0x80 | (d >> 21));
+        *w++ = static_cast<char>(0x80 | ((d >> 14) & 0x7F));
+        *w++ = static_cast<char>(0x80 | ((d >> 7) & 0x7F));
+      } else if (d >= uint64_t{1} << 7) {
+        *w++ = static_cast<char>(0x80 | (d >> 7));
+      }
       w[0] = static_cast<char>(d & 0x7F);
       w[1] = status;
       w[2] = static_cast<char>(e->key);
