@@ -450,12 +450,16 @@ struct SequenceLog {
   // start: p, x its tagno, y its number, name its interned name; its arguments: x the tagno,
   // y the first of args, a how many; its end: p, q the position before, x the tagno.
   struct Rec {
-    tav_frac p, q;
-    int32_t x, y;
-    uint32_t name;
-    int16_t a, b, c, d;
+    union {
+      tav_note note;  // a note as the reader gave it
+      struct {
+        tav_frac p, q;
+        int32_t x, y;
+        uint32_t name;
+        int16_t a, d;
+      };
+    };
     Kind kind;
-    uint8_t flag;
   };
   std::vector<Rec> recs;  // recs[0, size) are the events; the room stays for the next
   std::size_t size = 0;
@@ -543,18 +547,7 @@ struct SequenceLog {
       switch (r.kind) {
         case kBegin: c(tav::sequence_begin{}); break;
         case kEnd: c(tav::sequence_end{}); break;
-        case kNote: {
-          tav_note n{};
-          n.pitch_class = r.a;
-          n.octave = r.b;
-          n.accidentals = r.c;
-          n.dots = r.d;
-          n.duration = r.q;
-          n.position = r.p;
-          n.absolute = r.flag;
-          c(n);
-          break;
-        }
+        case kNote: c(r.note); break;
         case kChordBegin: c(tav::chord_begin{r.p}); break;
         case kVoice: c(tav::chord_voice{}); break;
         case kChordEnd: {
@@ -633,17 +626,6 @@ bool wholeTicksSlow(int64_t num, int64_t den, int64_t k, int64_t* out) {
   return true;
 }
 
-// The same for a position of the reader (32-bit terms), the usual case inline.
-inline bool wholeTicks(tav_frac f, int64_t k, int64_t* out) {
-  if (f.den > 0 && k % f.den == 0) {
-    int64_t v = int64_t{f.num} * (k / f.den);  // below 2^31 * 2^17
-    if (v <= -kLineTicks || v >= kLineTicks) return false;
-    *out = v;
-    return true;
-  }
-  return wholeTicksSlow(f.num, f.den, k, out);
-}
-
 // A tick of the time line, in D-ths, within its bound.
 inline bool onLine(int64_t v, int64_t* out) {
   if (v <= -kLineScaled || v >= kLineScaled) return false;
@@ -706,7 +688,11 @@ struct Timed {
 class TimeLine {
  public:
   TimeLine(int64_t ticksPerWhole, int64_t tempo, int64_t ppqn, int velocity)
-      : k_(ticksPerWhole), d_(tempo), ppqn_(ppqn), velocity_(static_cast<uint8_t>(velocity)) {}
+      : k_(ticksPerWhole),
+        d_(tempo),
+        ppqn_(ppqn),
+        velocity_(static_cast<uint8_t>(velocity)),
+        mul_(ticksPerWhole) {}
 
   // The note events in the order of the notes, velocities before the hairpins: ons[i] and
   // offs[i] are a note's, those of a note that came to nothing marked kDropped.
@@ -721,7 +707,7 @@ class TimeLine {
   std::vector<LineTag> tags;
   int64_t T = 0;        // the cursor's tick
   int64_t scale = 1;    // ticks are held in scale-ths
-  bool ok = true;       // everything so far is on the integer line
+  bool ok = false;      // a sequence from its start, everything so far on the integer line
   bool timed = false;   // a note lasts real time
   bool inChord = false;
 
@@ -737,18 +723,18 @@ class TimeLine {
     tags.clear();
     open_.clear();
     timers_.clear();
-    T = P_ = reached_ = 0;
+    T = P_ = 0;
+    reached_ = INT64_MIN;  // below every tick: the first step's is the latest
     scale = 1;
-    ok = true;
+    ok = false;  // until the sequence begins
     timed = inChord = false;
-    first_ = true;
     order_ = 1;  // the sequence's start is 0
   }
   bool closed() const noexcept { return !inChord && open_.empty(); }
 
   void note(const tav_note& e) {
     int64_t X;
-    if (!wholeTicks(e.position, k_, &X) || !length(e.duration, e.dots)) {
+    if (!ticks(e.position, &X) || !length(e.duration, e.dots)) {
       ok = false;
       return;
     }
@@ -758,9 +744,7 @@ class TimeLine {
     if (inChord) {
       at = cAt_;
     } else {
-      // In whole ticks (scale 1) every tick is below 2^38: no bound to check.
-      if (scale == 1) at = T + (X - P_);
-      else if (!onLine(T + (X - P_) * scale, &at)) return fail();
+      if (!advance(T, X - P_, &at)) return fail();
       reach(at);
     }
     int64_t end = at;  // where it ends now: a note that lasts real time ends later
@@ -771,7 +755,7 @@ class TimeLine {
       if (us.sign() > 0) {
         if (!us.is_integer() || us.num() >= kLineMicroseconds) return fail();
         if (scale == 1) {
-          rescale();
+          if (!rescale() || at <= -kLineTicks || at >= kLineTicks) return fail();
           at *= d_;
           end = at;
         }
@@ -811,7 +795,7 @@ class TimeLine {
   }
 
   void chordBegin(tav_frac position) {
-    if (inChord || !wholeTicks(position, k_, &cX_) || !onLine(T + (cX_ - P_) * scale, &cAt_))
+    if (inChord || !ticks(position, &cX_) || !advance(T, cX_ - P_, &cAt_))
       return fail();
     ++order_;
     reach(cAt_);
@@ -844,11 +828,12 @@ class TimeLine {
       g.rec = rec;
       g.role = role;
       g.order = order_;
-      if (!wholeTicks(position, k_, &g.startX)) return fail();
+      if (!ticks(position, &g.startX)) return fail();
       if (role == TagRole::hairpin) ramped = true;
       if (role == TagRole::item) {
-        int64_t v = inChord ? cAt_ + (g.startX - cX_) * scale : T + (g.startX - P_) * scale;
-        if (!onLine(v, &g.tick)) return fail();
+        bool placed = inChord ? advance(cAt_, g.startX - cX_, &g.tick)
+                              : advance(T, g.startX - P_, &g.tick);
+        if (!placed) return fail();
         if (!inChord) reach(g.tick);
         g.reached = reached_;
       }
@@ -874,7 +859,7 @@ class TimeLine {
         LineTag& g = tags[static_cast<std::size_t>(open_[j].second)];
         g.closed = true;
         g.endOrder = order_;
-        if (g.role == TagRole::hairpin && !wholeTicks(position, k_, &g.endX)) return fail();
+        if (g.role == TagRole::hairpin && !ticks(position, &g.endX)) return fail();
       }
       ++order_;
       if (j + 1 == open_.size()) open_.pop_back();  // the innermost, as a rule
@@ -885,22 +870,51 @@ class TimeLine {
 
  private:
   void fail() { ok = false; }
-  void reach(int64_t v) {
-    if (first_ || v > reached_) reached_ = v;
-    first_ = false;
+  void reach(int64_t v) { reached_ = std::max(reached_, v); }
+  // The ticks of a position of the reader: below 2^48 (a 32-bit numerator times at most
+  // 2^17); the last denominator's multiplier kept, most positions have the one before.
+  bool ticks(tav_frac f, int64_t* out) {
+    if (f.den == den_) {
+      *out = int64_t{f.num} * mul_;
+      return true;
+    }
+    if (f.den > 0 && k_ % f.den == 0) {
+      den_ = f.den;
+      mul_ = k_ / f.den;
+      *out = int64_t{f.num} * mul_;
+      return true;
+    }
+    return wholeTicksSlow(f.num, f.den, k_, out);
   }
-  // From whole ticks to D-ths. Every tick so far is a position's (T equals P without a note
-  // that lasts real time), below 2^37, so the products stay below 2^61.
-  void rescale() {
+  // base + dx ticks, in scale-ths: in whole ticks every value is below 2^50 and needs no
+  // bound; in D-ths dx must be below kLineTicks and the sum on the line.
+  bool advance(int64_t base, int64_t dx, int64_t* out) const {
+    if (scale == 1) {
+      *out = base + dx;
+      return true;
+    }
+    if (dx <= -kLineTicks || dx >= kLineTicks) return false;
+    return onLine(base + dx * scale, out);
+  }
+  // From whole ticks to D-ths: false when a tick so far is not below kLineTicks (so that the
+  // products stay below 2^60).
+  bool rescale() {
+    auto small = [](int64_t v) { return v > -kLineTicks && v < kLineTicks; };
+    bool stepped = reached_ != INT64_MIN;
+    if (!small(T) || (stepped && !small(reached_)) || !small(cAt_) || !small(plainEnd_))
+      return false;
+    for (const LineTag& g : tags)
+      if (!small(g.tick) || !small(g.reached)) return false;
     scale = d_;
     T *= d_;
-    reached_ *= d_;
+    if (stepped) reached_ *= d_;
     cAt_ *= d_;
     plainEnd_ *= d_;
     for (LineTag& g : tags) {
       g.tick *= d_;
       g.reached *= d_;
     }
+    return true;
   }
   // A tick in scale-ths rounded to the nearest tick, before 0 moved to 0 (and counted).
   int64_t rounded(int64_t x) {
@@ -913,9 +927,10 @@ class TimeLine {
   }
   // Room for a note's events.
   std::size_t slot() {
-    if (events + 1 >= ons.size()) {  // and one behind the last
+    if (events + 1 >= eventRoom_) {  // and one behind the last
       ons.resize(2 * events + 1024);
       offs.resize(ons.size());
+      eventRoom_ = ons.size();
     }
     return events++;
   }
@@ -1009,10 +1024,11 @@ class TimeLine {
   int64_t k_, d_, ppqn_;
   uint8_t velocity_;  // before any hairpin
   int64_t P_ = 0;  // the cursor's position, in ticks
-  int64_t reached_ = 0;
-  bool first_ = true;
+  int64_t reached_ = INT64_MIN;
   int64_t cX_ = 0, cAt_ = 0, cEndX_ = 0, plainEnd_ = 0;  // the open chord
   uint64_t order_ = 1;
+  int64_t den_ = 1, mul_;  // the last denominator of ticks() and k_ / den_
+  std::size_t eventRoom_ = 0;  // ons.size()
   std::vector<std::pair<int32_t, int32_t>> open_;  // open tags: tagno, index in tags or -1
   std::vector<Timed> timers_;
   tav_frac lastWritten_{0, 0};
@@ -2413,7 +2429,6 @@ struct MidiStream::State {
   // A record of the log; a sequence whose first event is not its start (a hand-made stream)
   // is made from its Document.
   SequenceLog::Rec& add(SequenceLog::Kind kind) {
-    if (!open && kind != SequenceLog::kBegin) line.ok = false;
     open = true;
     return log.add(kind);
   }
@@ -2429,7 +2444,9 @@ MidiStream::~MidiStream() = default;
 // arguments or end) change no sequence: they are left out.
 void MidiStream::operator()(const tav::sequence_begin&) {
   s_->flush();
-  if (!s_->whole) s_->add(SequenceLog::kBegin);
+  if (s_->whole) return;
+  s_->add(SequenceLog::kBegin);
+  s_->line.ok = true;  // a sequence from its start
 }
 void MidiStream::operator()(const tav::sequence_end&) {
   if (s_->open && !s_->whole) s_->add(SequenceLog::kEnd);
@@ -2439,13 +2456,7 @@ void MidiStream::operator()(const tav::note& e) {
   State& s = *s_;
   if (s.whole) return;
   SequenceLog::Rec& r = s.add(SequenceLog::kNote);
-  r.p = e.position;
-  r.q = e.duration;
-  r.a = e.pitch_class;
-  r.b = e.octave;
-  r.c = e.accidentals;
-  r.d = e.dots;
-  r.flag = e.absolute != 0;
+  r.note = e;
   if (s.timing()) s.line.note(e);
 }
 void MidiStream::operator()(const tav::chord_begin& e) {
