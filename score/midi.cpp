@@ -2094,6 +2094,7 @@ bool Writer::streamLog(const SequenceLog& log, TimeLine& line, std::size_t index
     last = tick;
   };
   int sounding[128] = {};
+  uint64_t written = 0, unisons = 0;  // note-ons written and joined, for the report
   const auto on = static_cast<char>(0x90 | channel), off = static_cast<char>(0x80 | channel);
   constexpr int64_t kNone = INT64_MAX;
   // Behind the last note event of each list, one at kNone.
@@ -2114,10 +2115,10 @@ bool Writer::streamLog(const SequenceLog& log, TimeLine& line, std::size_t index
         if (so >= me) break;
         e = &ons[m++];
         if (sounding[e->key]++ > 0) {
-          ++rep_.merged_unisons;
+          ++unisons;
           continue;
         }
-        ++rep_.notes;
+        ++written;
         status = on;
       }
       uint64_t d = static_cast<uint64_t>(e->tick - last);
@@ -2144,6 +2145,8 @@ bool Writer::streamLog(const SequenceLog& log, TimeLine& line, std::size_t index
     const Event& x = t.events[j++];
     slow(x.tick, bytesOf(x, t.metas));
   }
+  rep_.notes += written;
+  rep_.merged_unisons += unisons;
   te = std::max(te, last);
   end_ = std::max(end_, te);
   slow(te, "\xFF\x2F\0"sv);
