@@ -2502,10 +2502,15 @@ void MidiStream::operator()(const tav::tag_add& e) {
   State& s = *s_;
   if (!s.open || s.whole) return;
   SequenceLog& log = s.log;
-  // No arguments for the tag just begun: it has none already.
-  if (e.count == 0 && log.size && log.recs[log.size - 1].kind == SequenceLog::kTagStart &&
-      log.recs[log.size - 1].x == e.tagno)
-    return;
+  // No arguments for the tag just begun: it has none already. Nor those of a tag without
+  // meaning for MIDI: no writer reads them (the Document a sequence may be made from holds
+  // the tag without them).
+  if (log.size) {
+    const SequenceLog::Rec& last = log.data[log.size - 1];
+    if (last.kind == SequenceLog::kTagStart && last.x == e.tagno &&
+        (e.count == 0 || log.roles[last.name] == TagRole::none))
+      return;
+  }
   auto at = static_cast<uint32_t>(log.size);
   SequenceLog::Rec& r = s.add(SequenceLog::kTagAdd);
   r.x = e.tagno;
