@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -1853,13 +1854,20 @@ void Writer::streamTrack(const Sequence& s, std::size_t index, std::string& out)
 }
 
 std::string Writer::streamHead(std::size_t count) {
-  std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+  // Their order sorted, not they themselves (each holds its bytes); the serial numbers are
+  // unique, so the order is total.
+  std::vector<uint32_t> order(pending_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+  std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) {
+    const Pending& a = pending_[x];
+    const Pending& b = pending_[y];
     int c = Fraction::compare(a.reached, b.reached);
     if (c != 0) return c < 0;
     if (a.track != b.track) return a.track < b.track;
     return a.serial < b.serial;
   });
-  for (Pending& p : pending_) {
+  for (uint32_t i : order) {
+    Pending& p = pending_[i];
     if (p.us) tempo_.set(p.tick, p.us);
     else signatures_.push_back({p.tick, std::move(p.bytes), serial_++});
   }
@@ -1881,13 +1889,13 @@ std::string Writer::head(std::size_t count) {
     conductor.push_back(metaEvent(at, kMeta, s.serial, metas, std::move(s.bytes)));
   }
   std::sort(conductor.begin(), conductor.end(), before);
-  // The same signature at the same tick, from several sequences, once.
+  // The same signature at the same tick, from several sequences, once: the bytes of those
+  // kept at the tick are looked up (every sequence may set its signatures at tick 0).
   std::vector<Event> unique;
+  std::unordered_set<std::string_view> seen;  // at the tick of the last one kept
   for (const Event& e : conductor) {
-    bool seen = false;
-    for (auto it = unique.rbegin(); it != unique.rend() && it->tick == e.tick; ++it)
-      if (bytesOf(*it, metas) == bytesOf(e, metas)) seen = true;
-    if (!seen) unique.push_back(e);
+    if (!unique.empty() && unique.back().tick != e.tick) seen.clear();
+    if (seen.insert(bytesOf(e, metas)).second) unique.push_back(e);
   }
   for (const Event& e : unique) end = std::max(end, e.tick);
   rep_.end_tick = end;
