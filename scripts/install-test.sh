@@ -4,7 +4,8 @@
 # pkg-config (one of the existing interface, one of the reader object), a C-only CMake project
 # and a C++ program built with find_package(tavreader), all outside the source tree, run on
 # examples/intro.tav and compared with tests/install/*.out. The shared library must export
-# nothing but the interface; the installed programs and manual pages are checked too.
+# nothing but the interface; the installed programs (with tav-dump's modules) and manual pages
+# are checked too.
 # Exit status 0 when everything matches. Set KEEP=1 to keep the temporary folder.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -135,6 +136,20 @@ for kind in static shared; do
   "$prefix/bin/tav-dump" "$intro" >"$work/dump.out" || fail "tav-dump exited with status $?"
   cmp -s "$work/trace.out" "$work/dump.out" || fail "installed tav-dump and tv-na differ"
   "$prefix/bin/tav-dump" --version | grep -q '^tav-dump (tavreader) ' || fail "tav-dump --version"
+  # The formats in modules, where the build has their libraries: the installed program finds
+  # its installed modules.
+  if "$prefix/bin/tav-dump" --format sqlite --output "$work/corpus.db" "$intro" 2>"$work/err"; then
+    [ "$(head -c 15 "$work/corpus.db")" = "SQLite format 3" ] || fail "tav-dump --format sqlite"
+    echo "sqlite module: ok"
+  else
+    grep -q "without SQLite" "$work/err" || { cat "$work/err"; fail "tav-dump --format sqlite"; }
+  fi
+  if "$prefix/bin/tav-dump" --format musicxml --output "$work/score.mxl" "$intro" 2>"$work/err"; then
+    [ "$(head -c 2 "$work/score.mxl")" = "PK" ] || fail "tav-dump .mxl"
+    echo "mxl module: ok"
+  else
+    grep -q "without libzip" "$work/err" || { cat "$work/err"; fail "tav-dump .mxl"; }
+  fi
   for page in tv-na tav-dump; do
     file=$(find "$prefix" -path "*/man1/$page.1" | head -n 1)
     [ -n "$file" ] || fail "no manual page $page.1"

@@ -1,20 +1,19 @@
-// mxl.cpp - compressed MusicXML through libzip (Debian's libzip-dev), when the build found it.
-#include "mxl.h"
-
-#include <cstring>
-
-#ifdef TAV_HAVE_LIBZIP
+// mxl.cpp - compressed MusicXML through libzip (Debian's libzip-dev): the module
+// tav-dump-mxl.so (modules.h), which tav-dump loads only to write an .mxl.
 #include <zip.h>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "modules.h"
+
+#ifndef TAV_VERSION
+#define TAV_VERSION "unknown"
 #endif
 
 namespace dump {
-
-bool isMxlName(const char* name) {
-  std::size_t n = std::strlen(name);
-  return n > 4 && std::strcmp(name + n - 4, ".mxl") == 0;
-}
-
-#ifdef TAV_HAVE_LIBZIP
 
 namespace {
 
@@ -46,9 +45,8 @@ zip_int64_t addEntry(zip_t* za, const char* name, const void* data, std::size_t 
   return i;
 }
 
-}  // namespace
-
-bool mxlArchive(std::string& bytes, std::string* problem) {
+// The archive of the MusicXML text score[0, size), as mxl.h says; false with a message.
+bool mxlArchive(const char* score, std::size_t size, std::string* out, std::string* problem) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -67,7 +65,7 @@ bool mxlArchive(std::string& bytes, std::string* problem) {
   zip_source_keep(buffer);  // read out after zip_close
   bool ok = addEntry(za, "mimetype", kMimetype, sizeof kMimetype - 1, false) >= 0 &&
             addEntry(za, "META-INF/container.xml", kContainer, sizeof kContainer - 1, true) >= 0 &&
-            addEntry(za, "score.musicxml", bytes.data(), bytes.size(), true) >= 0;
+            addEntry(za, "score.musicxml", score, size, true) >= 0;
   if (!ok) {
     *problem = std::string("cannot make the archive: ") + zip_strerror(za);
     zip_discard(za);
@@ -94,20 +92,29 @@ bool mxlArchive(std::string& bytes, std::string* problem) {
     *problem = "cannot read the archive back";
     return false;
   }
-  bytes = std::move(archive);
+  *out = std::move(archive);
   return true;
 }
 
-#else
-
-bool mxlArchive(std::string&, std::string* problem) {
-  *problem =
-      "this tav-dump was built without libzip, so it cannot write .mxl (on Debian: "
-      "apt-get install libzip-dev, then build again); uncompressed MusicXML goes to any "
-      "other name";
-  return false;
-}
-
-#endif
+}  // namespace
 
 }  // namespace dump
+
+const char* tav_dump_module_version(void) { return TAV_VERSION "/" TAV_DUMP_MODULE_INTERFACE; }
+
+// No exception leaves the module: the program's C++ runtime is not the module's.
+int tav_dump_mxl_archive(const char* score, size_t size, tav_dump_sink_fn* sink, void* user,
+                         char* problem, size_t problem_size) {
+  std::string why;
+  try {
+    std::string archive;
+    if (dump::mxlArchive(score, size, &archive, &why)) {
+      sink(user, archive.data(), archive.size());
+      return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    why = "out of memory";
+  }
+  if (problem_size > 0) std::snprintf(problem, problem_size, "%s", why.c_str());
+  return 0;
+}

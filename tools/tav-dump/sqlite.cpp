@@ -1,7 +1,8 @@
 // sqlite.cpp - tav-dump --format sqlite: the notes, chords, tags, arguments and errors of many
 // files in one SQLite database, one row per note as the Python package's notes tables have
-// them, written into a new file beside the output and renamed over it once complete.
-#include "sqlite.h"
+// them, written into a new file beside the output and renamed over it once complete. Built as
+// the module tav-dump-sqlite.so (modules.h), which tav-dump loads for this format only.
+#include "modules.h"
 
 #include <sqlite3.h>
 #include <tav/reader.h>
@@ -10,8 +11,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
-#include <unordered_map>
+
+#ifndef TAV_VERSION
+#define TAV_VERSION "unknown"
+#endif
 
 namespace dump {
 
@@ -204,9 +209,8 @@ ptrdiff_t readStdin(void*, char* buffer, size_t size) {
   }
 }
 
-}  // namespace
-
-int writeSqlite(const std::vector<const char*>& files, int16_t mode, const char* output) {
+// The database of files[0, count), as sqlite.h says.
+int writeSqlite(const char* const* files, std::size_t count, int16_t mode, const char* output) {
   std::string temporary = std::string(output) + ".part";
   std::remove(temporary.c_str());
   Writer x;
@@ -248,7 +252,7 @@ int writeSqlite(const std::vector<const char*>& files, int16_t mode, const char*
     x.failed = true;
   }
   bool allOk = true;
-  for (std::size_t i = 0; i < files.size() && !x.failed; ++i) {
+  for (std::size_t i = 0; i < count && !x.failed; ++i) {
     x.fileNo = static_cast<int64_t>(i);
     x.seq = -1;
     x.chords = 0;
@@ -285,4 +289,19 @@ int writeSqlite(const std::vector<const char*>& files, int16_t mode, const char*
   return allOk ? 0 : 1;
 }
 
+}  // namespace
+
 }  // namespace dump
+
+const char* tav_dump_module_version(void) { return TAV_VERSION "/" TAV_DUMP_MODULE_INTERFACE; }
+
+// No exception leaves the module: the program's C++ runtime is not the module's.
+int tav_dump_write_sqlite(const char* const* files, size_t count, int16_t mode,
+                          const char* output) {
+  try {
+    return dump::writeSqlite(files, count, mode, output);
+  } catch (const std::bad_alloc&) {
+    std::fputs("tav-dump: out of memory\n", stderr);
+    return 1;
+  }
+}
