@@ -417,12 +417,12 @@ TagRole roleOf(std::string_view name) {
       name == "\\t"sv)
     return TagRole::item;
   if (name == "\\cresc"sv || name == "\\dim"sv) return TagRole::hairpin;
-  if (name == "\\i"sv || name == "\\intens"sv || name == "\\intes"sv ||
-      name == "\\crescBegin"sv || name == "\\crescEnd"sv || name == "\\dimBegin"sv ||
-      name == "\\dimEnd"sv || name == "\\accel"sv || name == "\\accelBegin"sv ||
-      name == "\\accelEnd"sv || name == "\\rit"sv || name == "\\ritBegin"sv ||
-      name == "\\ritEnd"sv || name == "\\fermata"sv || name == "\\tie"sv ||
-      name == "\\repeatBegin"sv || name == "\\repeatEnd"sv)
+  if (name == "\\i"sv || name == "\\intens"sv || name == "\\intes"sv || name == "\\crescBegin"sv ||
+      name == "\\crescEnd"sv || name == "\\dimBegin"sv || name == "\\dimEnd"sv ||
+      name == "\\accel"sv || name == "\\accelBegin"sv || name == "\\accelEnd"sv ||
+      name == "\\rit"sv || name == "\\ritBegin"sv || name == "\\ritEnd"sv ||
+      name == "\\fermata"sv || name == "\\tie"sv || name == "\\repeatBegin"sv ||
+      name == "\\repeatEnd"sv)
     return TagRole::other;
   // The marks are known by the vocabulary's canonical name (an alias marks as its tag does).
   if (const TagInfo* info = find_tag(name)) {
@@ -528,7 +528,8 @@ struct SequenceLog {
 #if defined(__GNUC__) || defined(__clang__)
   __attribute__((noinline))
 #endif
-  void grow() {
+  void
+  grow() {
     recs.resize(recs.empty() ? 1024 : 2 * recs.size());
     data = recs.data();
     room = recs.size();
@@ -706,10 +707,10 @@ class TimeLine {
   // What streamLog adds to the report when it makes the track.
   uint64_t clampedKeys = 0, zeroLength = 0, beforeStart = 0, beyondLimit = 0;
   std::vector<LineTag> tags;
-  int64_t T = 0;        // the cursor's tick
-  int64_t scale = 1;    // ticks are held in scale-ths
-  bool ok = false;      // a sequence from its start, everything so far on the integer line
-  bool timed = false;   // a note lasts real time
+  int64_t T = 0;       // the cursor's tick
+  int64_t scale = 1;   // ticks are held in scale-ths
+  bool ok = false;     // a sequence from its start, everything so far on the integer line
+  bool timed = false;  // a note lasts real time
   bool inChord = false;
 
   static constexpr uint8_t kDropped = 0xFF;  // a key no note event has
@@ -796,8 +797,7 @@ class TimeLine {
   }
 
   void chordBegin(tav_frac position) {
-    if (inChord || !ticks(position, &cX_) || !advance(T, cX_ - P_, &cAt_))
-      return fail();
+    if (inChord || !ticks(position, &cX_) || !advance(T, cX_ - P_, &cAt_)) return fail();
     ++order_;
     reach(cAt_);
     cEndX_ = cX_;
@@ -832,8 +832,8 @@ class TimeLine {
       if (!ticks(position, &g.startX)) return fail();
       if (role == TagRole::hairpin) ramped = true;
       if (role == TagRole::item) {
-        bool placed = inChord ? advance(cAt_, g.startX - cX_, &g.tick)
-                              : advance(T, g.startX - P_, &g.tick);
+        bool placed =
+            inChord ? advance(cAt_, g.startX - cX_, &g.tick) : advance(T, g.startX - P_, &g.tick);
         if (!placed) return fail();
         if (!inChord) reach(g.tick);
         g.reached = reached_;
@@ -1024,12 +1024,12 @@ class TimeLine {
 
   int64_t k_, d_, ppqn_;
   uint8_t velocity_;  // before any hairpin
-  int64_t P_ = 0;  // the cursor's position, in ticks
+  int64_t P_ = 0;     // the cursor's position, in ticks
   int64_t reached_ = INT64_MIN;
   int64_t cX_ = 0, cAt_ = 0, cEndX_ = 0, plainEnd_ = 0;  // the open chord
   uint64_t order_ = 1;
-  int64_t den_ = 1, mul_;  // the last denominator of ticks() and k_ / den_
-  std::size_t eventRoom_ = 0;  // ons.size()
+  int64_t den_ = 1, mul_;                          // the last denominator of ticks() and k_ / den_
+  std::size_t eventRoom_ = 0;                      // ons.size()
   std::vector<std::pair<int32_t, int32_t>> open_;  // open tags: tagno, index in tags or -1
   std::vector<Timed> timers_;
   tav_frac lastWritten_{0, 0};
@@ -2387,8 +2387,7 @@ struct MidiStream::State {
   MidiReport report;
   Writer writer{options, report};
   SequenceLog log;  // the events of the sequence under way
-  TimeLine line{int64_t{4} * options.ppqn, writer.openingTempo(), options.ppqn,
-                options.velocity};
+  TimeLine line{int64_t{4} * options.ppqn, writer.openingTempo(), options.ppqn, options.velocity};
   bool open = false;      // the log holds a sequence
   bool whole = false;     // the tracks depend on each other, or a passage is repeated
   std::size_t count = 0;  // sequences seen

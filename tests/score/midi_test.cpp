@@ -394,8 +394,7 @@ struct Streamed {
 Streamed stream(std::string_view notation, const tav::score::MidiOptions& options = {}) {
   Streamed s;
   std::string tracks;
-  tav::score::MidiStream m([&](std::string_view t) { tracks.append(t.data(), t.size()); },
-                           options);
+  tav::score::MidiStream m([&](std::string_view t) { tracks.append(t.data(), t.size()); }, options);
   tav::reader r;
   r.parse_buffer(notation, m);
   s.stood = m.finish();
