@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <queue>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -233,6 +235,15 @@ void putVarLen(std::string& out, uint32_t v) {  // v <= kMaxDelta
   while (n) out += buf[--n];
 }
 
+char* putVarLen(char* out, uint32_t v) {  // v <= kMaxDelta
+  char buf[4];
+  int n = 0;
+  buf[n++] = static_cast<char>(v & 0x7F);
+  while (v >>= 7) buf[n++] = static_cast<char>(0x80 | (v & 0x7F));
+  while (n) *out++ = buf[--n];
+  return out;
+}
+
 void putBig(std::string& out, uint64_t v, int bytes) {
   for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
@@ -382,6 +393,651 @@ struct Signature {
   uint64_t serial;
 };
 
+// --- A sequence made straight from the reader's events.
+//
+// The stream records each sequence's events as they come (SequenceLog: flat records, the tag
+// names interned), and makes its track from them when the sequence ends, without a Document:
+// the time line in integers (every position a whole number of ticks, every tick a whole
+// number of 1/D ticks, D the microseconds per quarter note of the opening tempo, so that a
+// note lasting real time ends exactly), the note events in flat arrays. A sequence with
+// what only the Document's writer handles (see TagRole), or with a position that is no whole
+// number of ticks, is played back into a Collector and made by streamTrack.
+
+// What the writer makes of a tag, by its name.
+enum class TagRole : uint8_t {
+  none,     // nothing: no MIDI meaning
+  item,     // placed on the time line by tagAt (tempo, signatures, texts, instruments)
+  hairpin,  // \cresc, \dim: the velocities of the notes in its range
+  other,    // anything else the writer acts on: only the Document's writer
+};
+
+TagRole roleOf(std::string_view name) {
+  if (name == "\\tempo"sv || name == "\\meter"sv || name == "\\key"sv || name == "\\instr"sv ||
+      name == "\\title"sv || name == "\\composer"sv || name == "\\mark"sv || name == "\\text"sv ||
+      name == "\\t"sv)
+    return TagRole::item;
+  if (name == "\\cresc"sv || name == "\\dim"sv) return TagRole::hairpin;
+  if (name == "\\i"sv || name == "\\intens"sv || name == "\\intes"sv || name == "\\crescBegin"sv ||
+      name == "\\crescEnd"sv || name == "\\dimBegin"sv || name == "\\dimEnd"sv ||
+      name == "\\accel"sv || name == "\\accelBegin"sv || name == "\\accelEnd"sv ||
+      name == "\\rit"sv || name == "\\ritBegin"sv || name == "\\ritEnd"sv ||
+      name == "\\fermata"sv || name == "\\tie"sv || name == "\\repeatBegin"sv ||
+      name == "\\repeatEnd"sv)
+    return TagRole::other;
+  // The marks are known by the vocabulary's canonical name (an alias marks as its tag does).
+  if (const TagInfo* info = find_tag(name)) {
+    std::string_view c = canonical(*info).name;
+    if (c == "\\stacc"sv || c == "\\marcato"sv || c == "\\accent"sv || c == "\\grace"sv ||
+        c == "\\cue"sv || c == "\\fermata"sv || c == "\\oct"sv || c == "\\i"sv)
+      return TagRole::other;
+  }
+  return TagRole::none;
+}
+
+struct SequenceLog {
+  enum Kind : uint8_t {
+    kBegin,
+    kEnd,
+    kNote,
+    kChordBegin,
+    kVoice,
+    kChordEnd,
+    kTagStart,
+    kTagAdd,
+    kTagEnd,
+  };
+  // One event. A note: p its position, q its duration, a-d pitch class, octave, accidentals,
+  // dots, flag absolute. A chord's begin: p; its end: p, q, a the voices, d the dots. A tag's
+  // start: p, x its tagno, y its number, name its interned name; its arguments: x the tagno,
+  // y the first of args, a how many; its end: p, q the position before, x the tagno.
+  struct Rec {
+    union {
+      tav_note note;  // a note as the reader gave it
+      struct {
+        tav_frac p, q;
+        int32_t x, y;
+        uint32_t name;
+        int16_t a, d;
+      };
+    };
+    Kind kind;
+  };
+  std::vector<Rec> recs;  // recs[0, size) are the events; the room stays for the next
+  std::size_t size = 0;
+  std::vector<Arg> args;
+  bool other = false;  // a tag only the Document's writer handles
+
+  // The interned tag names (kept for the whole stream) and their roles.
+  std::deque<std::string> names;
+  std::vector<TagRole> roles;
+  std::unordered_map<std::string_view, uint32_t> ids;
+
+  // The names met last, by their length and next two bytes: most tags repeat a few names
+  // (the usual ones each have a place of their own). Each points at its interned copy.
+  static constexpr std::size_t kRecent = 64;
+  struct Recent {
+    const char* name = nullptr;
+    std::size_t size = 0;
+    uint32_t id = 0;
+  };
+  Recent recent[kRecent];
+
+  // Whether a and b hold the same `size` bytes: a name of 4 to 8 bytes (most tags) compared
+  // as its first and last four.
+  static bool same(const char* a, const char* b, std::size_t size) {
+    if (size >= 4 && size <= 8) {
+      uint32_t x, y, u, v;
+      std::memcpy(&x, a, 4);
+      std::memcpy(&y, b, 4);
+      std::memcpy(&u, a + size - 4, 4);
+      std::memcpy(&v, b + size - 4, 4);
+      return x == y && u == v;
+    }
+    return std::memcmp(a, b, size) == 0;
+  }
+
+  uint32_t intern(std::string_view n) {
+    std::size_t slot = n.size();
+    if (n.size() > 1) slot += 2 * static_cast<unsigned char>(n[1]);
+    if (n.size() > 2) slot += static_cast<unsigned char>(n[2]);
+    slot %= kRecent;
+    Recent& c = recent[slot];
+    if (c.size == n.size() && c.name && same(c.name, n.data(), n.size())) return c.id;
+    uint32_t id;
+    auto it = ids.find(n);
+    if (it != ids.end()) {
+      id = it->second;
+    } else {
+      names.emplace_back(n);
+      roles.push_back(roleOf(n));
+      id = static_cast<uint32_t>(roles.size() - 1);
+      ids.emplace(names.back(), id);
+    }
+    c = {names[id].data(), names[id].size(), id};
+    return id;
+  }
+
+  Rec& add(Kind kind) {
+    if (size == room) grow();
+    Rec& r = data[size++];
+    r.kind = kind;
+    return r;
+  }
+  Rec* data = nullptr;  // recs.data(), room recs.size()
+  std::size_t room = 0;
+#if defined(__GNUC__) || defined(__clang__)
+  __attribute__((noinline))
+#endif
+  void
+  grow() {
+    recs.resize(recs.empty() ? 1024 : 2 * recs.size());
+    data = recs.data();
+    room = recs.size();
+  }
+
+  void clear() {
+    size = 0;
+    args.clear();
+    other = false;
+  }
+
+  // Plays the events back into a collector, as they came.
+  void replay(Collector& c) const {
+    std::vector<tav_arg> list;
+    for (std::size_t i = 0; i < size; ++i) {
+      const Rec& r = recs[i];
+      switch (r.kind) {
+        case kBegin: c(tav::sequence_begin{}); break;
+        case kEnd: c(tav::sequence_end{}); break;
+        case kNote: c(r.note); break;
+        case kChordBegin: c(tav::chord_begin{r.p}); break;
+        case kVoice: c(tav::chord_voice{}); break;
+        case kChordEnd: {
+          tav_chord e{};
+          e.voices = r.a;
+          e.dots = r.d;
+          e.duration = r.q;
+          e.position = r.p;
+          c(e);
+          break;
+        }
+        case kTagStart: c(tav::tag_start{names[r.name], r.y, r.x, r.p}); break;
+        case kTagAdd: {
+          list.clear();
+          for (int16_t k = 0; k < r.a; ++k) {
+            const Arg& a = args[static_cast<std::size_t>(r.y + k)];
+            list.push_back(tav_arg{a.type, a.name.c_str(), a.float_value, a.int_value,
+                                   a.type == TAV_ARG_STRING ? a.string_value.c_str() : nullptr,
+                                   a.unit.c_str()});
+          }
+          c(tav::tag_add{r.x, list.data(), r.a});
+          break;
+        }
+        case kTagEnd: {
+          tav_tag_end e{};
+          e.tagno = r.x;
+          e.position = r.p;
+          e.before = r.q;
+          c(e);
+          break;
+        }
+      }
+    }
+  }
+};
+
+// x / d rounded to the nearest integer, halves upwards, for d > 0: Fraction::round of x/d.
+inline int64_t roundScaled(int64_t x, int64_t d) {
+  int64_t q = x / d, r = x % d;
+  if (r < 0) {
+    r += d;
+    --q;
+  }
+  return r >= d - r ? q + 1 : q;
+}
+
+// The bounds of the integer time line: positions and lengths below 2^36 ticks in magnitude,
+// ticks below 2^62 D-ths (D, the microseconds per quarter note, below 2^24), so that
+// T + (X - P) * D never overflows. Beyond them the Document's writer, with its fractions,
+// takes the sequence.
+constexpr int64_t kLineTicks = int64_t{1} << 36;
+constexpr int64_t kLineScaled = int64_t{1} << 62;
+constexpr int64_t kLineMicroseconds = int64_t{1} << 40;  // times ppqn (< 2^15): below 2^55
+
+// The ticks of n/d at k per whole note when that is a whole number below kLineTicks, for any
+// 64-bit terms (a note's length): reduced first when d does not divide k.
+bool wholeTicksSlow(int64_t num, int64_t den, int64_t k, int64_t* out) {
+  if (den <= 0) return false;
+  if (k % den != 0) {
+    int64_t a = num < 0 ? -num : num, b = den;
+    while (b) {
+      int64_t r = a % b;
+      a = b;
+      b = r;
+    }
+    if (a > 1) {
+      num /= a;
+      den /= a;
+    }
+    if (k % den != 0) return false;
+  }
+  if (num <= -kLineTicks || num >= kLineTicks) return false;
+  int64_t v = num * (k / den);  // below 2^36 * 2^17
+  if (v <= -kLineTicks || v >= kLineTicks) return false;
+  *out = v;
+  return true;
+}
+
+// A tick of the time line, in D-ths, within its bound.
+inline bool onLine(int64_t v, int64_t* out) {
+  if (v <= -kLineScaled || v >= kLineScaled) return false;
+  *out = v;
+  return true;
+}
+
+// A note event of a streamed track: a note-on (with its velocity) or a note-off.
+struct NoteEvent {
+  int64_t tick;
+  uint8_t key, velocity;
+};
+
+// Puts v in order of ticks, keeping the order of equal ones (which is the order the notes
+// came in, their serial numbers): by insertion while each lies at most kNearby places away.
+void sortByTick(NoteEvent* v, std::size_t size) {
+  auto earlier = [](const NoteEvent& a, const NoteEvent& b) { return a.tick < b.tick; };
+  for (std::size_t i = 1; i < size; ++i) {
+    if (!(v[i].tick < v[i - 1].tick)) continue;
+    NoteEvent x = v[i];
+    std::size_t j = i;
+    for (; j > 0 && x.tick < v[j - 1].tick; --j) {
+      if (i - j >= kNearby) {
+        v[j] = x;
+        std::stable_sort(v, v + size, earlier);
+        return;
+      }
+      v[j] = v[j - 1];
+    }
+    v[j] = x;
+  }
+}
+
+// The time line of a sequence as its events come: where each note starts and ends, where
+// each tag stands, as step() would place them, in integers. A tick is held in `scale`-ths:
+// whole ticks (scale 1) until a note lasts real time, then D-ths (D the microseconds per
+// quarter note of the opening tempo, which hold for every track made one by one), the values
+// so far multiplied by D. `ok` turns false for what the integer line cannot hold: the
+// sequence is then made from its Document.
+// A note after the first hairpin of its sequence: what its velocity needs.
+struct RampNote {
+  uint64_t order;  // the Document's event order (within the sequence)
+  int64_t endX;    // where it ends as a position, in ticks
+  int64_t event;   // its note events' index, -1 for none
+};
+struct LineTag {
+  uint32_t rec;       // its kTagStart record
+  int32_t args = -1;  // its last kTagAdd record, -1 none
+  TagRole role;
+  bool closed = false;
+  int64_t startX = 0, endX = 0;   // positions in ticks
+  int64_t tick = 0, reached = 0;  // an item's place and its track's latest step tick
+  uint64_t order = 0, endOrder = 0;
+};
+struct Timed {
+  int64_t event;  // its note events' index, -1 for none (a rest)
+  int64_t start, end;
+};
+
+class TimeLine {
+ public:
+  TimeLine(int64_t ticksPerWhole, int64_t tempo, int64_t ppqn, int velocity)
+      : k_(ticksPerWhole),
+        d_(tempo),
+        ppqn_(ppqn),
+        velocity_(static_cast<uint8_t>(velocity)),
+        mul_(ticksPerWhole) {}
+
+  // The note events in the order of the notes, velocities before the hairpins: ons[i] and
+  // offs[i] are a note's, those of a note that came to nothing marked kDropped.
+  std::vector<NoteEvent> ons, offs;
+  std::size_t events = 0;
+  bool onsSorted = true, offsSorted = true;  // each in order of ticks as made
+  std::size_t dropped = 0;
+  std::vector<RampNote> rampNotes;  // every note after the first hairpin began
+  bool ramped = false;
+  // What streamLog adds to the report when it makes the track.
+  uint64_t clampedKeys = 0, zeroLength = 0, beforeStart = 0, beyondLimit = 0;
+  std::vector<LineTag> tags;
+  int64_t T = 0;       // the cursor's tick
+  int64_t scale = 1;   // ticks are held in scale-ths
+  bool ok = false;     // a sequence from its start, everything so far on the integer line
+  bool timed = false;  // a note lasts real time
+  bool inChord = false;
+
+  static constexpr uint8_t kDropped = 0xFF;  // a key no note event has
+
+  void reset() {
+    events = 0;
+    onsSorted = offsSorted = true;
+    dropped = 0;
+    rampNotes.clear();
+    ramped = false;
+    clampedKeys = zeroLength = beforeStart = beyondLimit = 0;
+    tags.clear();
+    open_.clear();
+    timers_.clear();
+    T = P_ = 0;
+    reached_ = INT64_MIN;  // below every tick: the first step's is the latest
+    scale = 1;
+    ok = false;  // until the sequence begins
+    timed = inChord = false;
+    order_ = 1;  // the sequence's start is 0
+  }
+  bool closed() const noexcept { return !inChord && open_.empty(); }
+
+  void note(const tav_note& e) {
+    int64_t X;
+    if (!ticks(e.position, &X) || !length(e.duration, e.dots)) {
+      ok = false;
+      return;
+    }
+    int64_t L = lastL_;
+    uint64_t order = order_++;
+    int64_t at;
+    if (inChord) {
+      at = cAt_;
+    } else {
+      if (!advance(T, X - P_, &at)) return fail();
+      reach(at);
+    }
+    int64_t end = at;  // where it ends now: a note that lasts real time ends later
+    bool timer = false;
+    if (e.absolute) {
+      Fraction us = Fraction::mul(
+          Fraction::mul(effective_length(e.duration, e.dots), Fraction(1000)), Fraction(1000));
+      if (us.sign() > 0) {
+        if (!us.is_integer() || us.num() >= kLineMicroseconds) return fail();
+        if (scale == 1) {
+          if (!rescale() || at <= -kLineTicks || at >= kLineTicks) return fail();
+          at *= d_;
+          end = at;
+        }
+        int64_t last;
+        if (!onLine(at + us.num() * ppqn_, &last)) return fail();
+        timed = timer = true;
+        timers_.push_back({-1, at, last});
+      }
+    } else if (scale == 1) {
+      end = at + L;
+    } else if (!onLine(at + L * scale, &end)) {
+      return fail();
+    }
+    int64_t event = -1;
+    if (e.pitch_class >= 0) {  // sounding
+      int32_t key = 12 * (int32_t{e.octave} + 4) + e.pitch_class + e.accidentals;
+      if (key < 0 || key > 127) ++clampedKeys;
+      auto k = static_cast<uint8_t>(key < 0 ? 0 : key > 127 ? 127 : key);
+      if (timer) event = timers_.back().event = pending(k);
+      else event = noteEvents(at, end, k);
+    }
+    if (ramped) rampNotes.push_back({order, X + L, event});
+    if (inChord) {
+      plainEnd_ = std::max(plainEnd_, end);
+      if (L > 0) cEndX_ = std::max(cEndX_, cX_ + L);
+      return;
+    }
+    if (timer) {
+      const Timed m = timers_.back();
+      timers_.clear();
+      finish(m);
+      end = std::max(end, m.end);
+      reach(end);
+    }
+    T = end;
+    P_ = X + L;
+  }
+
+  void chordBegin(tav_frac position) {
+    if (inChord || !ticks(position, &cX_) || !advance(T, cX_ - P_, &cAt_)) return fail();
+    ++order_;
+    reach(cAt_);
+    cEndX_ = cX_;
+    plainEnd_ = cAt_;
+    inChord = true;
+  }
+
+  void chordEnd() {
+    if (!inChord) return;
+    ++order_;
+    int64_t e = plainEnd_;
+    if (!timers_.empty()) {
+      for (const Timed& m : timers_) {
+        finish(m);
+        e = std::max(e, m.end);
+      }
+      timers_.clear();
+      reach(e);
+    }
+    T = e;
+    P_ = cEndX_;
+    inChord = false;
+  }
+
+  void tagStart(tav_frac position, int32_t tagno, TagRole role, uint32_t rec) {
+    int32_t at = -1;
+    if (role != TagRole::none) {
+      LineTag g;
+      g.rec = rec;
+      g.role = role;
+      g.order = order_;
+      if (!ticks(position, &g.startX)) return fail();
+      if (role == TagRole::hairpin) ramped = true;
+      if (role == TagRole::item) {
+        bool placed =
+            inChord ? advance(cAt_, g.startX - cX_, &g.tick) : advance(T, g.startX - P_, &g.tick);
+        if (!placed) return fail();
+        if (!inChord) reach(g.tick);
+        g.reached = reached_;
+      }
+      at = static_cast<int32_t>(tags.size());
+      tags.push_back(g);
+    }
+    ++order_;
+    open_.push_back({tagno, at});
+  }
+
+  void tagAdd(int32_t tagno, uint32_t rec) {
+    for (std::size_t j = open_.size(); j-- > 0;) {
+      if (open_[j].first != tagno) continue;
+      if (open_[j].second >= 0) tags[static_cast<std::size_t>(open_[j].second)].args = int32_t(rec);
+      return;
+    }
+  }
+
+  void tagEnd(int32_t tagno, tav_frac position) {
+    for (std::size_t j = open_.size(); j-- > 0;) {
+      if (open_[j].first != tagno) continue;
+      if (open_[j].second >= 0) {
+        LineTag& g = tags[static_cast<std::size_t>(open_[j].second)];
+        g.closed = true;
+        g.endOrder = order_;
+        if (g.role == TagRole::hairpin && !ticks(position, &g.endX)) return fail();
+      }
+      ++order_;
+      if (j + 1 == open_.size()) open_.pop_back();  // the innermost, as a rule
+      else open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(j));
+      return;
+    }
+  }
+
+ private:
+  void fail() { ok = false; }
+  void reach(int64_t v) { reached_ = std::max(reached_, v); }
+  // The ticks of a position of the reader: below 2^48 (a 32-bit numerator times at most
+  // 2^17); the last denominator's multiplier kept, most positions have the one before.
+  bool ticks(tav_frac f, int64_t* out) {
+    if (f.den == den_) {
+      *out = int64_t{f.num} * mul_;
+      return true;
+    }
+    if (f.den > 0 && k_ % f.den == 0) {
+      den_ = f.den;
+      mul_ = k_ / f.den;
+      *out = int64_t{f.num} * mul_;
+      return true;
+    }
+    return wholeTicksSlow(f.num, f.den, k_, out);
+  }
+  // base + dx ticks, in scale-ths: in whole ticks every value is below 2^50 and needs no
+  // bound; in D-ths dx must be below kLineTicks and the sum on the line.
+  bool advance(int64_t base, int64_t dx, int64_t* out) const {
+    if (scale == 1) {
+      *out = base + dx;
+      return true;
+    }
+    if (dx <= -kLineTicks || dx >= kLineTicks) return false;
+    return onLine(base + dx * scale, out);
+  }
+  // From whole ticks to D-ths: false when a tick so far is not below kLineTicks (so that the
+  // products stay below 2^60).
+  bool rescale() {
+    auto small = [](int64_t v) { return v > -kLineTicks && v < kLineTicks; };
+    bool stepped = reached_ != INT64_MIN;
+    if (!small(T) || (stepped && !small(reached_)) || !small(cAt_) || !small(plainEnd_))
+      return false;
+    for (const LineTag& g : tags)
+      if (!small(g.tick) || !small(g.reached)) return false;
+    scale = d_;
+    T *= d_;
+    if (stepped) reached_ *= d_;
+    cAt_ *= d_;
+    plainEnd_ *= d_;
+    for (LineTag& g : tags) {
+      g.tick *= d_;
+      g.reached *= d_;
+    }
+    return true;
+  }
+  // A tick in scale-ths rounded to the nearest tick, before 0 moved to 0 (and counted).
+  int64_t rounded(int64_t x) {
+    int64_t r = scale == 1 ? x : roundScaled(x, scale);
+    if (r < 0) {
+      ++beforeStart;
+      return 0;
+    }
+    return r;
+  }
+  // Room for a note's events.
+  std::size_t slot() {
+    if (events + 1 >= eventRoom_) {  // and one behind the last
+      ons.resize(2 * events + 1024);
+      offs.resize(ons.size());
+      eventRoom_ = ons.size();
+    }
+    return events++;
+  }
+  // A note's events from its start and end; -1 when it makes none (counted).
+  int64_t noteEvents(int64_t start, int64_t end, uint8_t key) {
+    int64_t a = rounded(start), b = rounded(end);
+    if (a >= b) {
+      ++zeroLength;
+      return -1;
+    }
+    if (a > kMidiMaxTick) {
+      ++beyondLimit;
+      return -1;
+    }
+    if (b > kMidiMaxTick) {
+      ++beyondLimit;
+      b = kMidiMaxTick;
+    }
+    std::size_t i = slot();
+    if (i && a < ons[i - 1].tick) onsSorted = false;
+    if (i && b < offs[i - 1].tick) offsSorted = false;
+    ons[i] = {a, key, velocity_};
+    offs[i] = {b, key, 64};
+    return static_cast<int64_t>(i);
+  }
+  // The events of a note that lasts real time, its end still to come (finish): in their place
+  // among the notes.
+  int64_t pending(uint8_t key) {
+    std::size_t i = slot();
+    onsSorted = offsSorted = false;  // sorted at the end, whatever its ticks
+    ons[i] = {0, key, velocity_};
+    offs[i] = {0, key, 64};
+    return static_cast<int64_t>(i);
+  }
+  void finish(const Timed& m) {
+    if (m.event < 0) return;
+    auto i = static_cast<std::size_t>(m.event);
+    int64_t a = rounded(m.start), b = rounded(m.end);
+    bool keep = true;
+    if (a >= b) {
+      ++zeroLength;
+      keep = false;
+    } else if (a > kMidiMaxTick) {
+      ++beyondLimit;
+      keep = false;
+    } else if (b > kMidiMaxTick) {
+      ++beyondLimit;
+      b = kMidiMaxTick;
+    }
+    if (!keep) {
+      ons[i].key = offs[i].key = kDropped;
+      ++dropped;
+      return;
+    }
+    ons[i].tick = a;
+    offs[i].tick = b;
+  }
+
+  // lastL_: the ticks of the effective length of a written duration, most often the one
+  // before.
+  bool length(tav_frac written, int16_t dots) {
+    if (written.num == lastWritten_.num && written.den == lastWritten_.den && dots == lastDots_)
+      return lastOk_;
+    uint32_t h = static_cast<uint32_t>(written.num) * 7u + static_cast<uint32_t>(written.den) * 3u +
+                 static_cast<uint32_t>(dots);
+    Length& c = lengths_[h % kLengths];
+    if (!(c.set && written.num == c.written.num && written.den == c.written.den &&
+          dots == c.dots)) {
+      c.set = true;
+      c.written = written;
+      c.dots = dots;
+      Fraction len = effective_length(written, dots);
+      c.ok = wholeTicksSlow(len.num(), len.den(), k_, &c.ticks);
+    }
+    lastWritten_ = written;
+    lastDots_ = dots;
+    lastL_ = c.ticks;
+    lastOk_ = c.ok;
+    return lastOk_;
+  }
+  // The lengths of the written durations met, by their terms.
+  struct Length {
+    bool set = false, ok = false;
+    tav_frac written{0, 0};
+    int16_t dots = 0;
+    int64_t ticks = 0;
+  };
+  static constexpr std::size_t kLengths = 32;
+  Length lengths_[kLengths];
+
+  int64_t k_, d_, ppqn_;
+  uint8_t velocity_;  // before any hairpin
+  int64_t P_ = 0;     // the cursor's position, in ticks
+  int64_t reached_ = INT64_MIN;
+  int64_t cX_ = 0, cAt_ = 0, cEndX_ = 0, plainEnd_ = 0;  // the open chord
+  uint64_t order_ = 1;
+  int64_t den_ = 1, mul_;                          // the last denominator of ticks() and k_ / den_
+  std::size_t eventRoom_ = 0;                      // ons.size()
+  std::vector<std::pair<int32_t, int32_t>> open_;  // open tags: tagno, index in tags or -1
+  std::vector<Timed> timers_;
+  tav_frac lastWritten_{0, 0};
+  int16_t lastDots_ = -1;
+  int64_t lastL_ = 0;
+  bool lastOk_ = false;
+};
+
 class Writer {
  public:
   Writer(const MidiOptions& o, MidiReport& r)
@@ -397,6 +1053,13 @@ class Writer {
   // One sequence after another: the track of sequence `index`, made on its own and appended
   // to out. Right when no track waits on a tempo that another one sets (see streamed()).
   void streamTrack(const Sequence& s, std::size_t index, std::string& out);
+  // The same from a sequence's events as the reader gave them (SequenceLog), without a
+  // Document; false, with nothing done, when the log holds what only streamTrack handles.
+  // The track is left in the writer's room, until the next call.
+  bool streamLog(const SequenceLog& log, TimeLine& line, std::size_t index,
+                 std::string_view* track);
+  // The microseconds per quarter note before any \\tempo.
+  int64_t openingTempo() const { return tempo_.changes().begin()->second; }
   // After the last streamTrack: the header and track 0, for `count` tracks.
   std::string streamHead(std::size_t count);
   // Whether the tracks made one by one are those of the time order: false when a tempo was
@@ -486,6 +1149,26 @@ class Writer {
   Fraction reached_;  // of the track being made
   std::size_t streamed_ = 0;
   bool setTempo_ = false, timed_ = false;
+  // The meta events of the signatures met, by name and arguments (signatureKey_); none for
+  // arguments that are no signature.
+  std::unordered_map<std::string, std::optional<std::string>> signatureBytes_;
+  std::string signatureKey_;
+  static constexpr std::size_t kSignatureCache = 4096;  // entries at most: a file of ever new
+                                                        // signatures makes no large table
+  // The room streamLog writes a track in (not filled beforehand), kept from one sequence to
+  // the next: at least `size` bytes, the first `keep` kept.
+  std::unique_ptr<char[]> track_;
+  std::size_t trackRoom_ = 0;
+  char* room(std::size_t keep, std::size_t size) {
+    if (size > trackRoom_) {
+      std::size_t n = std::max(size, 2 * trackRoom_);
+      std::unique_ptr<char[]> more(new char[n]);
+      if (keep) std::memcpy(more.get(), track_.get(), keep);
+      track_ = std::move(more);
+      trackRoom_ = n;
+    }
+    return track_.get();
+  }
 };
 
 void Writer::setTempo(Fraction tick, uint32_t us) {
@@ -651,6 +1334,29 @@ void Writer::step(Track& t) {
   }
 }
 
+// The meta event of a \\meter or \\key; none when its arguments are no signature.
+std::optional<std::string> signatureOf(const Tag& g) {
+  if (g.name == "\\meter"sv) {
+    // The vocabulary gives beats of 1 to 255 and a unit of a power of two up to 128.
+    std::optional<TimeSignature> m = time_signature(g);
+    if (!m) return std::nullopt;
+    int dd = 0;
+    while ((int32_t{1} << dd) < m->unit) ++dd;
+    std::string d;
+    d += static_cast<char>(m->beats);
+    d += static_cast<char>(dd);
+    d += static_cast<char>(std::max(1, 96 >> std::min(dd, 7)));
+    d += static_cast<char>(8);
+    return meta(0x58, d);
+  }
+  std::optional<KeySignature> k = key_signature(g);
+  if (!k) return std::nullopt;
+  std::string d;
+  d += static_cast<char>(static_cast<int8_t>(k->fifths));
+  d += static_cast<char>(k->minor ? 1 : 0);
+  return meta(0x59, d);
+}
+
 void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
   if (g.name == "\\tempo"sv) {
     std::optional<double> bpm = tempo_bpm(g);
@@ -660,31 +1366,13 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
       return;
     }
     setTempo(tick, us);
-  } else if (g.name == "\\meter"sv) {
-    // The vocabulary gives beats of 1 to 255 and a unit of a power of two up to 128.
-    std::optional<TimeSignature> m = time_signature(g);
-    if (!m) {
+  } else if (g.name == "\\meter"sv || g.name == "\\key"sv) {
+    std::optional<std::string> bytes = signatureOf(g);
+    if (!bytes) {
       ++rep_.ignored_tags;
       return;
     }
-    int dd = 0;
-    while ((int32_t{1} << dd) < m->unit) ++dd;
-    std::string d;
-    d += static_cast<char>(m->beats);
-    d += static_cast<char>(dd);
-    d += static_cast<char>(std::max(1, 96 >> std::min(dd, 7)));
-    d += static_cast<char>(8);
-    signature(tick, meta(0x58, d));
-  } else if (g.name == "\\key"sv) {
-    std::optional<KeySignature> k = key_signature(g);
-    if (!k) {
-      ++rep_.ignored_tags;
-      return;
-    }
-    std::string d;
-    d += static_cast<char>(static_cast<int8_t>(k->fifths));
-    d += static_cast<char>(k->minor ? 1 : 0);
-    signature(tick, meta(0x59, d));
+    signature(tick, std::move(*bytes));
   } else if (g.name == "\\instr"sv) {
     const Arg* a = g.arg(0);
     int64_t at = roundTick(tick);
@@ -1166,13 +1854,20 @@ void Writer::streamTrack(const Sequence& s, std::size_t index, std::string& out)
 }
 
 std::string Writer::streamHead(std::size_t count) {
-  std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+  // Their order sorted, not they themselves (each holds its bytes); the serial numbers are
+  // unique, so the order is total.
+  std::vector<uint32_t> order(pending_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+  std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) {
+    const Pending& a = pending_[x];
+    const Pending& b = pending_[y];
     int c = Fraction::compare(a.reached, b.reached);
     if (c != 0) return c < 0;
     if (a.track != b.track) return a.track < b.track;
     return a.serial < b.serial;
   });
-  for (Pending& p : pending_) {
+  for (uint32_t i : order) {
+    Pending& p = pending_[i];
     if (p.us) tempo_.set(p.tick, p.us);
     else signatures_.push_back({p.tick, std::move(p.bytes), serial_++});
   }
@@ -1194,13 +1889,13 @@ std::string Writer::head(std::size_t count) {
     conductor.push_back(metaEvent(at, kMeta, s.serial, metas, std::move(s.bytes)));
   }
   std::sort(conductor.begin(), conductor.end(), before);
-  // The same signature at the same tick, from several sequences, once.
+  // The same signature at the same tick, from several sequences, once: the bytes of those
+  // kept at the tick are looked up (every sequence may set its signatures at tick 0).
   std::vector<Event> unique;
+  std::unordered_set<std::string_view> seen;  // at the tick of the last one kept
   for (const Event& e : conductor) {
-    bool seen = false;
-    for (auto it = unique.rbegin(); it != unique.rend() && it->tick == e.tick; ++it)
-      if (bytesOf(*it, metas) == bytesOf(e, metas)) seen = true;
-    if (!seen) unique.push_back(e);
+    if (!unique.empty() && unique.back().tick != e.tick) seen.clear();
+    if (seen.insert(bytesOf(e, metas)).second) unique.push_back(e);
   }
   for (const Event& e : unique) end = std::max(end, e.tick);
   rep_.end_tick = end;
@@ -1212,6 +1907,265 @@ std::string Writer::head(std::size_t count) {
   putBig(head, static_cast<uint64_t>(opt_.ppqn), 2);
   trackChunk(head, unique, metas, end);
   return head;
+}
+
+bool Writer::streamLog(const SequenceLog& log, TimeLine& line, std::size_t index,
+                       std::string_view* track) {
+  *track = {};
+  using Rec = SequenceLog::Rec;
+  const Rec* recs = log.recs.data();
+  if (log.other || !line.ok || !line.closed()) return false;
+  if (index >= kMaxTracks - 1) {
+    ++rep_.tracks_left_out;
+    return true;
+  }
+  const int64_t D = line.scale;
+  const std::vector<LineTag>& tags = line.tags;
+  const int64_t T = line.T;
+  const bool timed = line.timed;
+
+  // Second pass: the tags on the time line, the velocities, the note events, the chunk.
+  if (timed) timed_ = true;
+  streaming_ = true;
+  streamed_ = index;
+  Track t;
+  std::size_t channel = index % 15;
+  if (channel >= kPercussionChannel) ++channel;
+  t.channel = channel;
+  auto argsOf = [&](const LineTag& g, std::size_t* count) -> const Arg* {
+    *count = 0;
+    if (g.args < 0) return nullptr;
+    const Rec& a = recs[static_cast<std::size_t>(g.args)];
+    *count = static_cast<std::size_t>(a.a);
+    return log.args.data() + a.y;
+  };
+  struct Ramp {
+    uint64_t from, to;
+    int64_t a, b;
+    int direction;
+    double target;
+    int v0 = 0, v1 = 0;
+    bool started = false;
+  };
+  std::vector<Ramp> ramps;
+  for (const LineTag& g : tags) {
+    const Rec& r = recs[g.rec];
+    std::string_view name = log.names[r.name];
+    std::size_t count;
+    const Arg* args = argsOf(g, &count);
+    if (g.role == TagRole::item && (name == "\\meter"sv || name == "\\key"sv)) {
+      // A signature's bytes depend on its name and arguments alone: made once for each.
+      std::string& key = signatureKey_;
+      key.assign(name);
+      for (std::size_t a = 0; a < count; ++a) {
+        const Arg& x = args[a];
+        char number[sizeof x.int_value + sizeof x.float_value];
+        std::memcpy(number, &x.int_value, sizeof x.int_value);
+        std::memcpy(number + sizeof x.int_value, &x.float_value, sizeof x.float_value);
+        key += '\0';
+        key += x.type;
+        key.append(number, sizeof number);
+        key.append(x.name.c_str(), x.name.size() + 1);
+        key.append(x.unit.c_str(), x.unit.size() + 1);
+        key.append(x.string_value.c_str(), x.string_value.size() + 1);
+      }
+      auto found = signatureBytes_.find(key);
+      if (found == signatureBytes_.end()) {
+        if (signatureBytes_.size() >= kSignatureCache) signatureBytes_.clear();
+        Tag tag;
+        tag.name = std::string(name);
+        tag.args.assign(args, args + count);
+        found = signatureBytes_.emplace(key, signatureOf(tag)).first;
+      }
+      if (!found->second) {
+        ++rep_.ignored_tags;
+        continue;
+      }
+      reached_ = Fraction::of(g.reached, D);
+      signature(Fraction::of(g.tick, D), *found->second);
+    } else if (g.role == TagRole::item) {
+      Tag tag;
+      tag.name = std::string(name);
+      tag.number = r.y;
+      tag.tagno = r.x;
+      tag.args.assign(args, args + count);
+      tag.start = Fraction::of(r.p);
+      reached_ = Fraction::of(g.reached, D);
+      tagAt(t, tag, Fraction::of(g.tick, D));
+    } else if (g.closed && g.endOrder > g.order + 1) {  // a hairpin with notes in its range
+      Ramp rp;
+      rp.from = g.order;
+      rp.to = g.endOrder;
+      rp.a = g.startX;
+      rp.b = g.endX;
+      rp.direction = name == "\\cresc"sv ? 1 : -1;
+      TagValues tv = read_args(name, args, count);
+      const Value* to = tv.get("to");
+      rp.target = to && to->given ? to->number : -1;
+      ramps.push_back(rp);
+    }
+  }
+  rep_.clamped_keys += line.clampedKeys;
+  rep_.zero_length += line.zeroLength;
+  rep_.before_start += line.beforeStart;
+  rep_.beyond_limit += line.beyondLimit;
+  std::vector<NoteEvent>& ons = line.ons;
+  std::vector<NoteEvent>& offs = line.offs;
+  // The velocities through the hairpins (the notes before the first have the one in force).
+  if (!ramps.empty()) {
+    int following = opt_.velocity;
+    std::size_t next = 0;
+    for (const RampNote& n : line.rampNotes) {
+      for (; next < ramps.size() && ramps[next].from < n.order; ++next) {
+        Ramp& r = ramps[next];
+        r.v0 = following;
+        r.v1 = r.target >= 0 ? velocityOfLevel(r.target)
+                             : std::min(127, std::max(1, following + r.direction * kHairpinStep));
+        r.started = true;
+      }
+      const Ramp* in = nullptr;
+      for (std::size_t j = 0; j < next; ++j) {
+        Ramp& r = ramps[j];
+        if (!r.started) continue;
+        if (r.to < n.order) {
+          following = r.v1;
+          r.started = false;
+          continue;
+        }
+        in = &r;
+      }
+      int vel = following;
+      if (in) {
+        // (end - a) / (b - a) within 0 and 1, as a double: the numbers are below 2^53, so
+        // the quotient is the nearest double of the same fraction.
+        int64_t len = in->b - in->a, part = n.endX - in->a;
+        double p = len <= 0 || part >= len ? 1.0
+                   : part <= 0             ? 0.0
+                                           : static_cast<double>(part) / static_cast<double>(len);
+        vel = static_cast<int>(roundedHalfUp(in->v0 + (in->v1 - in->v0) * p));
+        vel = std::min(127, std::max(1, vel));
+      }
+      if (n.event >= 0) ons[static_cast<std::size_t>(n.event)].velocity = static_cast<uint8_t>(vel);
+    }
+  }
+  std::size_t nm = line.events;
+  if (line.dropped) {  // notes lasting real time that came to nothing
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < nm; ++i) {
+      if (ons[i].key == TimeLine::kDropped) continue;
+      ons[kept] = ons[i];
+      offs[kept++] = offs[i];
+    }
+    nm = kept;
+  }
+  if (ons.size() < nm + 1) {  // and one behind the last
+    ons.resize(nm + 1);
+    offs.resize(nm + 1);
+  }
+  if (!nearlySorted(t.events)) std::sort(t.events.begin(), t.events.end(), before);
+  if (!line.onsSorted) sortByTick(ons.data(), nm);
+  if (!line.offsSorted) sortByTick(offs.data(), nm);
+
+  // The chunk: at one tick the note-offs, then the other events, then the note-ons; a key
+  // sounds from the first of its overlapping notes to the last. Channel events after a
+  // delta of one quantity (at most 7 bytes each) are written in room made beforehand; the
+  // other events make room for themselves and for every channel event after them.
+  int64_t te = roundScaled(T, D);
+  if (te < 0) {
+    ++rep_.before_start;
+    te = 0;
+  }
+  te = std::min(te, kMidiMaxTick);
+  constexpr std::size_t kLongest = 4 + 3;  // a quantity and a channel event's bytes
+  constexpr std::size_t kSlack = 256;      // for the other events, most often
+  constexpr std::size_t kHead = 8;         // "MTrk" and the length
+  char* w = room(0, kHead + kLongest * 2 * nm + kSlack) + kHead;
+  int64_t last = 0;
+  std::size_t i = 0, m = 0, j = 0;  // the next note-off, note-on and other event
+  const std::size_t nj = t.events.size();
+  // An event of any length after a delta of any length (bridged by empty text events).
+  auto slow = [&](int64_t tick, std::string_view bytes) {
+    uint64_t d = static_cast<uint64_t>(tick - last);
+    std::size_t bridges = static_cast<std::size_t>(d / kMaxDelta);
+    std::size_t used = static_cast<std::size_t>(w - track_.get());
+    std::size_t need = bridges * (4 + 3) + 4 + bytes.size() + kLongest * (2 * nm - i - m) + 8;
+    if (trackRoom_ - used < need) w = room(used, used + need + kSlack) + used;
+    while (d > kMaxDelta) {
+      w = putVarLen(w, kMaxDelta);
+      *w++ = '\xFF';
+      *w++ = '\x01';
+      *w++ = '\0';
+      d -= kMaxDelta;
+    }
+    w = putVarLen(w, static_cast<uint32_t>(d));
+    w = std::copy(bytes.begin(), bytes.end(), w);
+    last = tick;
+  };
+  int sounding[128] = {};
+  uint64_t written = 0, unisons = 0;  // note-ons written and joined, for the report
+  const auto on = static_cast<char>(0x90 | channel), off = static_cast<char>(0x80 | channel);
+  constexpr int64_t kNone = INT64_MAX;
+  // Behind the last note event of each list, one at kNone.
+  ons[nm].tick = offs[nm].tick = kNone;
+  for (;;) {
+    // The note events before the next other event: the note-offs at its tick as well.
+    int64_t me = j < nj ? t.events[j].tick : kNone;
+    for (;;) {
+      const NoteEvent* e;
+      char status;
+      int64_t fo = offs[i].tick, so = ons[m].tick;
+      if (fo <= so) {
+        if (fo > me || i == nm) break;
+        e = &offs[i++];
+        if (--sounding[e->key] > 0) continue;
+        status = off;
+      } else {
+        if (so >= me) break;
+        e = &ons[m++];
+        if (sounding[e->key]++ > 0) {
+          ++unisons;
+          continue;
+        }
+        ++written;
+        status = on;
+      }
+      uint64_t d = static_cast<uint64_t>(e->tick - last);
+      if (d > kMaxDelta) {
+        const char b[3] = {status, static_cast<char>(e->key), static_cast<char>(e->velocity)};
+        slow(e->tick, std::string_view(b, 3));
+        continue;
+      }
+      if (d >= uint64_t{1} << 14) {
+        if (d >= uint64_t{1} << 21) *w++ = static_cast<char>(0x80 | (d >> 21));
+        *w++ = static_cast<char>(0x80 | ((d >> 14) & 0x7F));
+        *w++ = static_cast<char>(0x80 | ((d >> 7) & 0x7F));
+      } else if (d >= uint64_t{1} << 7) {
+        *w++ = static_cast<char>(0x80 | (d >> 7));
+      }
+      w[0] = static_cast<char>(d & 0x7F);
+      w[1] = status;
+      w[2] = static_cast<char>(e->key);
+      w[3] = static_cast<char>(e->velocity);
+      w += 4;
+      last = e->tick;
+    }
+    if (j == nj) break;
+    const Event& x = t.events[j++];
+    slow(x.tick, bytesOf(x, t.metas));
+  }
+  rep_.notes += written;
+  rep_.merged_unisons += unisons;
+  te = std::max(te, last);
+  end_ = std::max(end_, te);
+  slow(te, "\xFF\x2F\0"sv);
+  char* chunk = track_.get();
+  auto size = static_cast<std::size_t>(w - chunk);
+  uint64_t length = size - kHead;
+  if (length > kMaxChunk) throw std::length_error("MIDI track longer than 4 GiB");
+  std::memcpy(chunk, "MTrk", 4);
+  for (int b = 0; b < 4; ++b) chunk[4 + b] = static_cast<char>((length >> (8 * (3 - b))) & 0xFF);
+  *track = std::string_view(chunk, size);
+  return true;
 }
 
 // --- Repeats: a document in which each repeated passage is written out again.
@@ -1432,19 +2386,33 @@ struct MidiStream::State {
   MidiOptions options;
   MidiReport report;
   Writer writer{options, report};
-  std::unique_ptr<Collector> sequence = std::make_unique<Collector>();
-  bool open = false;      // the collector holds a sequence
+  SequenceLog log;  // the events of the sequence under way
+  TimeLine line{int64_t{4} * options.ppqn, writer.openingTempo(), options.ppqn, options.velocity};
+  bool open = false;      // the log holds a sequence
   bool whole = false;     // the tracks depend on each other, or a passage is repeated
   std::size_t count = 0;  // sequences seen
   std::string chunk;
 
-  // The sequences the collector holds (one, or for a hand-made stream more) as tracks.
+  // The sequence the log holds as a track: made from its time line, or from its Document
+  // when it holds what only the Document's writer handles.
   void flush() {
     if (!open) return;
     open = false;
-    Document d = sequence->take();
-    sequence = std::make_unique<Collector>();
-    if (whole) return;
+    if (whole) {
+      clear();
+      return;
+    }
+    std::string_view track;
+    if (writer.streamLog(log, line, count, &track)) {
+      clear();
+      ++count;
+      handOut(track);
+      return;
+    }
+    Collector c;
+    log.replay(c);
+    clear();
+    Document d = c.take();
     if (hasRepeats(d)) {
       whole = true;
       return;
@@ -1452,39 +2420,121 @@ struct MidiStream::State {
     for (const Sequence& q : d.sequences) {
       chunk.clear();
       writer.streamTrack(q, count++, chunk);
-      if (!writer.streamed()) {
-        whole = true;
-        return;
-      }
-      if (!chunk.empty()) tracks(chunk);
+      if (!handOut(chunk)) return;
     }
   }
-  template <class E>
-  void inside(const E& e) {
-    open = true;
-    (*sequence)(e);
+  void clear() {
+    log.clear();
+    line.reset();
   }
+  // Hands the chunk just made out; false when the tracks turned out to depend on each other.
+  bool handOut(std::string_view track) {
+    if (!writer.streamed()) {
+      whole = true;
+      return false;
+    }
+    if (!track.empty()) tracks(track);
+    return true;
+  }
+  // A record of the log; a sequence whose first event is not its start (a hand-made stream)
+  // is made from its Document.
+  SequenceLog::Rec& add(SequenceLog::Kind kind) {
+    open = true;
+    return log.add(kind);
+  }
+  // Whether the time line is still wanted.
+  bool timing() const noexcept { return line.ok; }
 };
 
 MidiStream::MidiStream(Sink tracks, const MidiOptions& options)
     : s_(std::make_unique<State>(std::move(tracks), options)) {}
 MidiStream::~MidiStream() = default;
 
-void MidiStream::operator()(const tav::sequence_begin& e) {
+// Events that come while no sequence is under way and would open none (a voice, a tag's
+// arguments or end) change no sequence: they are left out.
+void MidiStream::operator()(const tav::sequence_begin&) {
   s_->flush();
-  s_->inside(e);
+  if (s_->whole) return;
+  s_->add(SequenceLog::kBegin);
+  s_->line.ok = true;  // a sequence from its start
 }
-void MidiStream::operator()(const tav::sequence_end& e) {
-  (*s_->sequence)(e);
+void MidiStream::operator()(const tav::sequence_end&) {
+  if (s_->open && !s_->whole) s_->add(SequenceLog::kEnd);
   s_->flush();
 }
-void MidiStream::operator()(const tav::note& e) { s_->inside(e); }
-void MidiStream::operator()(const tav::chord_begin& e) { s_->inside(e); }
-void MidiStream::operator()(const tav::chord_voice& e) { (*s_->sequence)(e); }
-void MidiStream::operator()(const tav::chord_end& e) { s_->inside(e); }
-void MidiStream::operator()(const tav::tag_start& e) { s_->inside(e); }
-void MidiStream::operator()(const tav::tag_add& e) { (*s_->sequence)(e); }
-void MidiStream::operator()(const tav::tag_end& e) { (*s_->sequence)(e); }
+void MidiStream::operator()(const tav::note& e) {
+  State& s = *s_;
+  if (s.whole) return;
+  SequenceLog::Rec& r = s.add(SequenceLog::kNote);
+  r.note = e;
+  if (s.timing()) s.line.note(e);
+}
+void MidiStream::operator()(const tav::chord_begin& e) {
+  State& s = *s_;
+  if (s.whole) return;
+  s.add(SequenceLog::kChordBegin).p = e.position;
+  if (s.timing()) s.line.chordBegin(e.position);
+}
+void MidiStream::operator()(const tav::chord_voice&) {
+  if (s_->open && !s_->whole) s_->add(SequenceLog::kVoice);
+}
+void MidiStream::operator()(const tav::chord_end& e) {
+  State& s = *s_;
+  if (s.whole) return;
+  SequenceLog::Rec& r = s.add(SequenceLog::kChordEnd);
+  r.p = e.position;
+  r.q = e.duration;
+  r.a = e.voices;
+  r.d = e.dots;
+  if (s.timing()) s.line.chordEnd();
+}
+void MidiStream::operator()(const tav::tag_start& e) {
+  State& s = *s_;
+  if (s.whole) return;
+  uint32_t name = s.log.intern(e.name);
+  auto at = static_cast<uint32_t>(s.log.size);
+  SequenceLog::Rec& r = s.add(SequenceLog::kTagStart);
+  r.p = e.position;
+  r.x = e.tagno;
+  r.y = e.number;
+  r.name = name;
+  TagRole role = s.log.roles[name];
+  if (role == TagRole::other) {
+    s.log.other = true;
+    s.line.ok = false;  // no longer wanted
+  }
+  if (s.timing()) s.line.tagStart(e.position, e.tagno, role, at);
+}
+void MidiStream::operator()(const tav::tag_add& e) {
+  State& s = *s_;
+  if (!s.open || s.whole) return;
+  SequenceLog& log = s.log;
+  // No arguments for the tag just begun: it has none already. Nor those of a tag without
+  // meaning for MIDI: no writer reads them (the Document a sequence may be made from holds
+  // the tag without them).
+  if (log.size) {
+    const SequenceLog::Rec& last = log.data[log.size - 1];
+    if (last.kind == SequenceLog::kTagStart && last.x == e.tagno &&
+        (e.count == 0 || log.roles[last.name] == TagRole::none))
+      return;
+  }
+  auto at = static_cast<uint32_t>(log.size);
+  SequenceLog::Rec& r = s.add(SequenceLog::kTagAdd);
+  r.x = e.tagno;
+  r.y = static_cast<int32_t>(log.args.size());
+  r.a = e.count;
+  for (int16_t i = 0; i < e.count; ++i) log.args.push_back(copy_arg(e.args[i]));
+  if (s.timing()) s.line.tagAdd(e.tagno, at);
+}
+void MidiStream::operator()(const tav::tag_end& e) {
+  State& s = *s_;
+  if (!s.open || s.whole) return;
+  SequenceLog::Rec& r = s.add(SequenceLog::kTagEnd);
+  r.p = e.position;
+  r.q = e.before;
+  r.x = e.tagno;
+  if (s.timing()) s.line.tagEnd(e.tagno, e.position);
+}
 
 bool MidiStream::finish() {
   s_->flush();

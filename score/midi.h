@@ -98,8 +98,12 @@ std::string midi_file(const Document& doc, const MidiOptions& options = {},
                       MidiReport* report = nullptr);
 
 // The same file made as the reader's events come, in the memory of one sequence: each
-// sequence is held as a Document of its own until it ends, then its track is made, handed to
-// `tracks` and its memory given back. The tracks are independent of each other unless a
+// sequence's events are kept in a flat log while its time line is made in integers as they
+// come (every note's events in place, the tags that mean something placed); when it ends its
+// track is made from that, handed to `tracks` and the room kept for the next. A sequence with
+// what only midi_file's writer handles (ties, articulations, \i, tempo ramps, fermatas,
+// repeats, a position that is no whole number of ticks) is played back from its log into a
+// Document of its own and made from that. The tracks are independent of each other unless a
 // \tempo is set and a note lasts real time, or a \repeatEnd plays a passage again: then
 // finish() says so and the file is midi_file's of the whole document. The bytes are
 // midi_file's either way: the header and track 0 (head()), then the tracks as handed out.

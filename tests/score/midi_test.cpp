@@ -391,10 +391,10 @@ struct Streamed {
   std::string bytes;   // head() and the tracks, when they do
 };
 
-Streamed stream(std::string_view notation) {
+Streamed stream(std::string_view notation, const tav::score::MidiOptions& options = {}) {
   Streamed s;
   std::string tracks;
-  tav::score::MidiStream m([&](std::string_view t) { tracks.append(t.data(), t.size()); });
+  tav::score::MidiStream m([&](std::string_view t) { tracks.append(t.data(), t.size()); }, options);
   tav::reader r;
   r.parse_buffer(notation, m);
   s.stood = m.finish();
@@ -402,9 +402,9 @@ Streamed stream(std::string_view notation) {
   return s;
 }
 
-std::string whole(std::string_view notation) {
+std::string whole(std::string_view notation, const tav::score::MidiOptions& options = {}) {
   tav::reader r;
-  return tav::score::midi_file(tav::score::read_buffer(r, notation));
+  return tav::score::midi_file(tav::score::read_buffer(r, notation), options);
 }
 
 }  // namespace
@@ -434,6 +434,31 @@ TEST(ScoreMidiStream, SameBytesAsTheWholeDocument) {
       {"instruments and velocities",
        "{[\\instr<\"Flute\"> \\i<0.5> c/4 \\cresc(d e) \\stacc(f)],[\\instr<\"Cello\"> \\tie c/2]}",
        true},
+      // A sequence without ties, articulations and the like is made from its events; one
+      // with them from a Document of its own: each beside the other.
+      {"chords lasting real time, tags inside chords",
+       "{[c/4 {d,e*250ms,f} \\text<\"in\"> g {a*500ms,\\mark<\"M\"> h*750ms.} c],"
+       "[{c,e}/8 \\meter<6,8> d \\instr<\"Oboe\"> e]}",
+       true},
+      {"hairpins: with and without a target, nested, over rests, holding no note",
+       "[c/4 \\cresc(d _ e) f \\dim<to=0.2>(g \\cresc(a h) c) \\cresc() d \\dim(\\slur()) e "
+       "\\cresc<\"f\">(c) d]",
+       true},
+      {"a hairpin over notes in milliseconds", "[c*250ms \\cresc(d e*500ms f) g {a,c*1s}]", true},
+      {"milliseconds ending between positions of whole ticks",
+       "{[c*1ms d/4 e*3ms. f/8 {g*7ms,a/4} h \\text<\"t\"> c],[d*2ms \\cresc(e/4 f) g]}", true},
+      {"unisons, and chords whose notes end apart", "[{c/4,c/2,e/8} c/8 {g,g} g/16 {g/4,g/2}]",
+       true},
+      {"positions that are no whole number of ticks beside ones that are",
+       "{[c/7 d/11 \\meter<3,4> e],[f/4 g \\key<1>],[a/3 h/5]}", true},
+      {"the Document's writer between made tracks",
+       "{[\\stacc c/4 d],[d/4 \\meter<2,4> e \\key<1>],[f*250ms g \\tie a a]}", true},
+      {"arguments that are no signature, a tag of no meaning with arguments",
+       "[\\meter<0,4> \\key<9> \\meter<\"x\"> c/4 \\clef<\"bass\"> d \\meter<0,4>]", true},
+      {"notes of no length, time running backwards, milliseconds of no time",
+       "[c/2 d*4294967295/4 e/4 f*0/4 g c*0ms d/4 e*4294967295/2 f/8]", true},
+      {"a tempo in a made sequence, milliseconds in one after it",
+       "{[c/4 \\tempo<90> d],[e*250ms f]}", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -442,6 +467,27 @@ TEST(ScoreMidiStream, SameBytesAsTheWholeDocument) {
     if (s.stood) {
       EXPECT_EQ(s.bytes, whole(c.notation));
     }
+  }
+}
+
+// At 70 quarter notes per minute (857,143 microseconds each) and 480 ticks per quarter, 25
+// ms are 13.99999 ticks: the ends of notes in milliseconds, and every tick after them, are
+// rounded from fractions; velocities start from 90.
+TEST(ScoreMidiStream, SameBytesUnderOtherOptions) {
+  tav::score::MidiOptions o;
+  o.ppqn = 480;
+  o.tempo = 70;
+  o.velocity = 90;
+  const char* const cases[] = {
+      "{[c*25ms d/4 e*75ms. f/8 {g*250ms,a/4,c*50ms..} h \\text<\"t\"> c],"
+      "[d*125ms \\cresc(e/4 f*25ms) g \\meter<3,4> a]}",
+      "[c/4 \\dim(d e*500ms) f \\cresc<to=0.9>(g {a,h*75ms}) c]",
+  };
+  for (const char* c : cases) {
+    SCOPED_TRACE(c);
+    Streamed s = stream(c, o);
+    EXPECT_TRUE(s.stood);
+    EXPECT_EQ(s.bytes, whole(c, o));
   }
 }
 
