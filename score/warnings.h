@@ -89,11 +89,13 @@ class WarningChecker {
   // counted, their texts never made. A caller that shows the first n asks for no more.
   void set_limit(std::size_t n) noexcept;
 
-  // Asks a note's place only where a warning may need it (a note is most of a file's events
-  // and the place its dearest part). Once in a while that guess is wrong (a meter changed
-  // after the last note of a sequence makes its last bar too long): missed_place() is then
-  // true after the parse, and the caller checks again with a checker that asks at every
-  // event. Off by default.
+  // Asks the place of a note or chord only where a warning may need it (they are most of a
+  // file's events and the place their dearest part), and a bar line's only for a warning
+  // about its bar. Once in a while that guess is wrong (a meter changed after the last note
+  // of a sequence makes its last bar too long; a bar line around notes): missed_place() is
+  // then true after the parse, and the caller checks again with a checker that asks at
+  // every event. Off by default. Whether lazy or not, no place is asked once the warnings
+  // kept reach the limit.
   void set_lazy_places(bool lazy) noexcept;
   bool missed_place() const noexcept { return missedPlace_; }
 
@@ -104,17 +106,31 @@ class WarningChecker {
  private:
   // What the checker does with a tag beyond the vocabulary's checks, found once at its start.
   enum class Role : uint8_t { none, tie, meter, bar, pairBegin, pairEnd };
+  // The codes by their place in warning_codes().
+  enum Code : uint8_t {
+    kBarLength,
+    kTagArgument,
+    kUnknownTag,
+    kTagForm,
+    kTie,
+    kZeroDenominator,
+    kNoteRange,
+    kUnpaired,
+    kPositionOverflow,
+  };
   struct OpenTag {
     const char* name;     // the vocabulary's; "" for an unknown tag
     const TagInfo* info;  // from the vocabulary; null for an unknown tag
     Role role;
     bool needsArgs;  // it has an argument that must be written
     int32_t tagno;
+    bool spanKnown;  // false: not asked for (a bar line's, set_lazy_places)
     Span span;
-    Fraction start;
-    uint64_t events_at_start;   // notes and chords seen before it started
-    int32_t chord;              // the chord it stands in, -1 none
-    std::vector<int64_t> keys;  // for a range \tie: the keys of the note before, in it
+    tav_frac at;               // where it starts, as the reader has it
+    uint64_t events_at_start;  // notes and chords seen before it started
+    int32_t chord;             // the chord it stands in, -1 none
+    int32_t keys;  // for a \tie: its keys of the note before, in it, in tieKeys_; -1 none
+    Fraction start() const noexcept { return Fraction::of(at); }
   };
   struct Tie {
     std::vector<int64_t> keys;  // of the note or chord before it; empty: none
@@ -133,9 +149,17 @@ class WarningChecker {
   static Role roleOf(std::string_view name) noexcept;
   // Whether a warning of that code is kept: not silenced, and room left (else it is counted
   // as dropped). Its texts are made only after this says yes.
-  bool wants(const char* code);
-  void add(const char* code, const Span& span, Fraction position, std::string message,
-           std::string hint);
+  bool wants(Code code) noexcept {
+    if (silenced_ >> code & 1u) return false;
+    if (full()) {
+      ++dropped_;
+      return false;
+    }
+    return true;
+  }
+  // No more warnings are kept: from here on they are only counted, and no place is asked.
+  bool full() const noexcept { return warnings_.size() >= limit_; }
+  void add(Code code, const Span& span, Fraction position, std::string message, std::string hint);
   Span here() const;
   // A note or chord outside chords, at the reader's position `at`.
   void event(const std::vector<int64_t>& keys, bool rest, tav_frac at);
@@ -150,6 +174,7 @@ class WarningChecker {
       }
       return span_;
     }
+    bool known() const noexcept { return known_; }
 
    private:
     const WarningChecker* c_;
@@ -157,22 +182,55 @@ class WarningChecker {
     bool known_ = false;
   };
   void lastNote(Place& place);
+  // The usual note, taken in a few steps when nothing but the running position and what
+  // is known of the last note change: false when the note needs the whole check.
+  bool quickNote(const tav_note& n) noexcept;
   // Whether the bar at hand may run over its meter (false only when it surely does not).
   bool mayRunOver() const noexcept {
-    if (bars_ == 0 || barLength_.sign() <= 0) return false;
-    if (fast_ && barsFast_) return fastPosition_ - barStartFast_ > barLengthFast_;
+    if (bars_ == 0) return false;
+    if (!barsFast_) return barLength_.sign() > 0;
+    if (barLengthFast_ <= 0) return false;
+    if (fast_) return fastPosition_ - barStartFast_ > barLengthFast_;
     return true;  // not worth working out: the place is asked for
   }
-  void barsChanged() noexcept;  // barStart_ or barLength_ changed
-  void barLine(const Span& span, Fraction at);
+  void barsChanged() noexcept;  // barStartAt_ or barLength_ changed
+  // A bar line at the reader's position `pos` (`at` reduced); its place asked only when a
+  // warning is made.
+  void barLine(Place& place, tav_frac pos);
+  void slowBarLine(Place& place, tav_frac pos);  // its bar not in the fine terms
+  // The warning about the bar [barStart(), at), bars_ its number.
+  void barWarning(const Span& span, Fraction at);
+  // A note outside chords with a single key (none for a rest) at the reader's position `at`.
+  void noteEvent(int64_t key, bool sounding, tav_frac at) {
+    if (ties_.empty() && openTies_ == 0) {  // nothing waits for the next note
+      ++events_;
+      return;
+    }
+    noteKeys_.clear();
+    if (sounding) noteKeys_.push_back(key);
+    event(noteKeys_, !sounding, at);
+  }
   void endSequence(const Span& span);
   // The running position; while fast_, it is held as fastPosition_ / kFastDen.
   Fraction position() const noexcept;
   // num/den in those terms, when den is a power of two no greater than kFastDen.
   static bool inFastTerms(int64_t num, int64_t den, int64_t* out) noexcept {
     if (den <= 0 || den > kFastDen || (den & (den - 1)) != 0) return false;
-    *out = num * (kFastDen / den);
+    *out = num * (kFastDen >> log2(den));
     return true;
+  }
+  // Of a power of two.
+  static int log2(int64_t v) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctzll(static_cast<unsigned long long>(v));
+#else
+    int n = 0;
+    while (v > 1) {
+      v >>= 1;
+      ++n;
+    }
+    return n;
+#endif
   }
   // A note's effective length in those terms (a zero denominator: no time).
   static bool fastLength(const tav_note& n, int64_t* out) noexcept {
@@ -190,7 +248,7 @@ class WarningChecker {
   Locate locate_;
   LocateFn locateFn_ = nullptr;
   void* locateContext_ = nullptr;
-  std::vector<std::string> silenced_;
+  uint32_t silenced_ = 0;  // a bit per Code
   std::vector<Warning> warnings_;
   uint64_t dropped_ = 0;
   std::size_t limit_ = kMaxWarnings;
@@ -210,7 +268,8 @@ class WarningChecker {
   // Bars
   Fraction barLength_;  // of the meter in force; 0 when none
   int32_t meterBeats_ = 0, meterUnit_ = 0;
-  Fraction barStart_;
+  tav_frac barStartAt_{0, 1};  // where the bar at hand started, as the reader has it
+  Fraction barStart() const noexcept { return Fraction::of(barStartAt_); }
   int32_t bars_ = 0;  // bar lines seen in the sequence
   // Events
   uint64_t events_ = 0;  // notes outside chords and chords seen in the sequence
@@ -218,6 +277,9 @@ class WarningChecker {
   int32_t chords_ = 0;
   Fraction chordStart_, chordEnd_;
   tav_frac chordAt_{0, 1};  // chordStart_ as the reader has it
+  // While chordFast_, chordStart_ and chordEnd_ are held in the terms of fastPosition_.
+  bool chordFast_ = false;
+  int64_t chordStartFast_ = 0, chordEndFast_ = 0;
   std::vector<int64_t> chordKeys_;
   bool chordSounds_ = false;
   Span chordSpan_;
@@ -234,12 +296,36 @@ class WarningChecker {
   bool haveLast_ = false;
   std::vector<Tie> ties_;  // point ties waiting for the next note or chord
   std::vector<OpenTag> open_;
-  // The last tag name started, and what is known of it.
-  std::string lastTag_;
-  bool lastTagKnown_ = false;
-  const TagInfo* lastTagInfo_ = nullptr;
-  Role lastTagRole_ = Role::none;
-  bool lastTagNeedsArgs_ = false;
+  int32_t openTies_ = 0;                       // the \tie tags in open_
+  std::vector<std::vector<int64_t>> tieKeys_;  // the keys of the open \tie tags
+  std::vector<int32_t> tieKeysFree_;           // places in tieKeys_ no open tag holds
+  // The last few tag names started, and what is known of them: a file repeats its tags
+  // (bar lines and slurs in turn).
+  static constexpr std::size_t kNamesKept = 4;
+  static constexpr std::size_t kNameKeptMax = 24;  // longer names are looked up each time
+  struct KnownName {
+    char name[kNameKeptMax];
+    std::size_t length = 0;  // 0: free
+    const TagInfo* info = nullptr;
+    Role role = Role::none;
+    bool needsArgs = false;
+  };
+  KnownName names_[kNamesKept];
+  std::size_t nextName_ = 0;  // the slot the next name takes
+  // What the vocabulary made of argument lists read before (a file repeats its \clef<"bass">
+  // and \meter<4,4>), by a hash of the list: the same tag with the same arguments reads the
+  // same. A list that hashes to a taken slot takes it over.
+  struct ArgsRead {
+    const char* name = nullptr;  // the vocabulary's; null: free
+    std::string key;             // the arguments, each field written out (argsKey)
+    std::vector<std::pair<std::string, std::string>> problems;  // message, hint
+    bool meterRead = false;                                     // both numbers of a \meter read
+    int32_t beats = 0, unit = 0;
+  };
+  static constexpr std::size_t kArgsKept = 128;  // a power of two
+  std::vector<ArgsRead> argsRead_;               // made at the first list read
+  std::string argsKey_;                          // the key at hand, its room kept
+  const ArgsRead& readArgs(const char* name, const tav_arg* args, std::size_t count);
   std::vector<Pair> pairs_;
 };
 

@@ -179,7 +179,7 @@ test("a large file whose full check fits the budget: errors and warnings in one 
     assert.equal(await s.stop(), 0);
   });
 
-test("a full check that runs out of its budget is stopped, and the errors come first",
+test("a full check that runs out of its budget: the errors come first, then the full check",
   async () => {
     const s = await start({ options: { fullCheckBudgetMs: 3 } });
     // 400 KB of notes, commented out: its full check is quick, and sets the budget's use.
@@ -189,7 +189,7 @@ test("a full check that runs out of its budget is stopped, and the errors come f
     assert.deepEqual((await s.diagnostics(uri, 1)).diagnostics.map((x) => x.code),
       ["unknown-tag"]);
     // The comment's marks taken out: the full check is tried, runs out, and the errors come
-    // first (none; the warning moved along), then the full check.
+    // first (none; the warning moved along), then the full check, which went on meanwhile.
     const close = 5 + bars.length;
     await s.conn.sendNotification("textDocument/didChange", {
       textDocument: { uri, version: 2 },
@@ -200,6 +200,39 @@ test("a full check that runs out of its budget is stopped, and the errors come f
     assert.deepEqual(moved.diagnostics.map((x) => x.code), ["unknown-tag"]);
     const full = await s.diagnostics(uri, 2);
     assert.deepEqual(full.diagnostics, moved.diagnostics);
+    assert.equal(await s.stop(), 0);
+  });
+
+test("edits while a large file's full check runs: nothing of an older text comes after newer",
+  async () => {
+    const s = await start({ options: { fullCheckBudgetMs: 0, debounceMs: 0 } });
+    const all = [];
+    const push = s.published.push.bind(s.published);
+    s.published.push = (p) => {
+      all.push(p);
+      return push(p);
+    };
+    const bars = "c d e f | ".repeat(65536);
+    const col = 2 + bars.length;
+    await s.open(uri, "[ " + bars + "\\slru( e ) ]");
+    await s.diagnostics(uri, 1);
+    await s.diagnostics(uri, 1);
+    // Each edit stops the full check of the text before, which is not published after it.
+    for (let v = 2; v <= 6; ++v)
+      await s.conn.sendNotification("textDocument/didChange", {
+        textDocument: { uri, version: v },
+        contentChanges: [{ range: range(0, 2, 0, 2), text: "X " }],
+      });
+    // "[ X X X X X c d e f | ...": five unknown characters, the tag ten columns on.
+    const want = [2, 4, 6, 8, 10].map((c) => ["unknown_character", range(0, c, 0, c + 1)]);
+    want.push(["unknown-tag", range(0, col + 10, 0, col + 15)]);
+    const errors = await s.diagnostics(uri, 6);
+    const full = await s.diagnostics(uri, 6);
+    for (const d of [errors, full])
+      assert.deepEqual(d.diagnostics.map((x) => [x.code, x.range]), want);
+    const versions = all.map((p) => p.version);
+    assert.deepEqual(versions, [...versions].sort((a, b) => a - b));
+    assert.equal(await s.diagnostics(uri, undefined, 200), null);
     assert.equal(await s.stop(), 0);
   });
 

@@ -1,6 +1,7 @@
 // tools/tav-lsp/main.cpp - tav-lsp: the language server for notation files over standard input
 // and output. A thread reads the messages as they come; the main thread answers them and
-// publishes diagnostics once a document has been quiet for the debounce time.
+// publishes diagnostics once a document has been quiet for the debounce time; the full checks
+// of large documents run on threads of their own, which wake it when they end.
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -114,6 +115,7 @@ struct Inbox {
   std::condition_variable cv;
   std::deque<Message> messages;
   bool closed = false;
+  bool woken = false;                // a full check has ended: publications may be due
   std::atomic<bool> waiting{false};  // a message or the end is there: long work gives way
 };
 
@@ -191,26 +193,39 @@ int main(int argc, char** argv) {
                  "over standard input and output\n");
     return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
   }
-  Inbox box;
+  // Never destroyed: the reading thread, detached, may still signal it while the process
+  // ends (held by a static, so that a leak checker sees it kept).
+  static Inbox* const inbox = new Inbox;
+  Inbox& box = *inbox;
   std::thread reader(read_loop, &box);
   reader.detach();  // it ends with the input; the process may end before it
   tav::lsp::Server server;
+  server.set_wake([&box] {
+    std::lock_guard<std::mutex> lock(box.m);
+    box.woken = true;
+    box.cv.notify_one();
+  });
   std::vector<json> out;
   std::vector<std::string> published;
   for (;;) {
     Message msg;
     bool have = false, closed = false;
+    // Without the inbox's lock: a full check's thread takes it to wake this one.
+    tav::lsp::Clock::time_point next;
+    published.clear();
+    bool pending = server.publish_due(published, &next);
+    if (!published.empty()) {
+      if (!send(published)) return 1;
+#ifdef __GLIBC__
+      // A full check's thread keeps a heap of its own at its peak beside the main thread's
+      // (3.5 to 3.8 times a 1 MB document at the peak, against 3): given back once it ended.
+      if (server.take_thread_ended() && !box.waiting) malloc_trim(0);
+#endif
+      continue;
+    }
     {
       std::unique_lock<std::mutex> lock(box.m);
-      tav::lsp::Clock::time_point next;
-      published.clear();
-      bool pending = server.publish_due(published, &next);
-      if (!published.empty()) {
-        lock.unlock();
-        if (!send(published)) return 1;
-        continue;
-      }
-      auto ready = [&] { return !box.messages.empty() || box.closed; };
+      auto ready = [&] { return !box.messages.empty() || box.closed || box.woken; };
       if (!ready()) {
         // Nothing to answer: the full checks still pending, given up when a message comes.
         lock.unlock();
@@ -226,6 +241,7 @@ int main(int argc, char** argv) {
       }
       if (pending) box.cv.wait_until(lock, next, ready);
       else box.cv.wait(lock, ready);
+      box.woken = false;
       if (!box.messages.empty()) {
         msg = std::move(box.messages.front());
         box.messages.pop_front();

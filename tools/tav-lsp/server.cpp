@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace tav::lsp {
 
@@ -148,6 +149,8 @@ void Server::notification(const std::string& method, json& params, std::vector<j
     json& td = params.at("textDocument");
     std::string uri = td.at("uri").get<std::string>();
     Document& d = docs_[uri];
+    d.check.reset();  // of a text it no longer has
+    ++d.edits;
     d.text.assign(std::move(td.at("text").get_ref<std::string&>()));
     d.version = td.value("version", int64_t{0});
     d.dirty = true;
@@ -155,6 +158,8 @@ void Server::notification(const std::string& method, json& params, std::vector<j
   } else if (method == "textDocument/didChange") {
     Document* d = doc(params);
     if (!d) return;
+    d->check.reset();  // a full check of the text before is of no use
+    ++d->edits;
     for (const json& c : params.at("contentChanges")) {
       const std::string& with = c.at("text").get_ref<const std::string&>();
       if (c.contains("range")) {
@@ -308,7 +313,13 @@ std::string Server::diagnostics(const std::string& uri, Document& d, bool full,
   checks.deadline = deadline;
   std::vector<Problem> problems = diagnose(in.view(), kMaxDiagnostics, &total, checks, &finished);
   if (!finished) return {};
-  Clock::time_point checked = Clock::now();
+  return publication(uri, d, in, full, std::move(problems), total, started, Clock::now());
+}
+
+std::string Server::publication(const std::string& uri, Document& d, const ReaderInput& in,
+                                bool full, std::vector<Problem> problems, std::size_t total,
+                                Clock::time_point started, Clock::time_point checked) {
+  Clock::time_point building = Clock::now();
   std::string uri_text;
   put_string(uri_text, uri);
   std::string list;  // the diagnostics, separated by commas
@@ -374,31 +385,98 @@ std::string Server::diagnostics(const std::string& uri, Document& d, bool full,
   msg += std::to_string(d.version);
   msg += "}}";
   Clock::time_point built = Clock::now();
-  if (full) d.full_cost = built - started;
+  if (full) d.full_cost = (checked - started) + (built - building);
   if (times_) {
     using ms = std::chrono::duration<double, std::milli>;
     std::fprintf(stderr, "tav-lsp: version %lld, %s: check %.1f ms, message %.1f ms\n",
                  static_cast<long long>(d.version), full ? "errors and warnings" : "errors",
-                 ms(checked - started).count(), ms(built - checked).count());
+                 ms(checked - started).count(), ms(built - building).count());
   }
   return msg;
+}
+
+FullCheck::~FullCheck() {
+  cancel = true;
+  if (thread.joinable()) thread.join();
+}
+
+bool Server::start_check(Document& d) {
+  auto c = std::make_unique<FullCheck>(d.text.bytes());
+  c->edit = d.edits;
+  c->started = Clock::now();
+  FullCheck* job = c.get();
+  std::function<void()> wake = wake_;
+  try {
+    c->thread = std::thread([job, wake] {
+      Checks checks;
+      checks.interrupt = &job->cancel;
+      std::size_t total = 0;
+      bool finished = true;
+      std::vector<Problem> problems =
+          diagnose(job->input.view(), kMaxDiagnostics, &total, checks, &finished);
+      {
+        std::lock_guard<std::mutex> lock(job->m);
+        job->problems = std::move(problems);
+        job->total = total;
+        job->finished = finished;
+        job->checked = Clock::now();
+        job->done = true;
+      }
+      job->cv.notify_all();
+      if (wake) wake();
+    });
+  } catch (const std::system_error&) {
+    return false;  // the full check comes when no message waits (check_pending)
+  }
+  d.check = std::move(c);
+  return true;
 }
 
 bool Server::publish_due(std::vector<std::string>& out, Clock::time_point* next) {
   Clock::time_point now = Clock::now();
   bool any = false;
   for (auto& [uri, d] : docs_) {
+    if (d.check) {
+      // A full check that has ended is published after the errors of its text, if the
+      // document still has that text (an edit stops the check and drops it).
+      FullCheck& c = *d.check;
+      std::unique_lock<std::mutex> lock(c.m);
+      if (c.done && !d.dirty) {
+        lock.unlock();
+        if (c.finished && c.edit == d.edits) {
+          out.push_back(publication(uri, d, c.input, true, std::move(c.problems), c.total,
+                                    c.started, c.checked));
+          d.full_pending = false;
+        }
+        d.check.reset();
+        thread_ended_ = true;
+      }
+    }
     if (!d.dirty) continue;
     if (d.due <= now) {
       std::string msg;
       bool large = d.text.size() >= kQuickCheckBytes;
+      bool fits = d.full_cost != Clock::duration{} &&
+                  d.full_cost <= budget_ * kBudgetMargin.num / kBudgetMargin.den;
       if (!large) {
         msg = diagnostics(uri, d, true);
-      } else if (d.full_cost != Clock::duration{} &&
-                 d.full_cost <= budget_ * kBudgetMargin.num / kBudgetMargin.den) {
-        msg = diagnostics(uri, d, true, nullptr, Clock::now() + budget_);
-        if (msg.empty()) d.full_cost = Clock::duration::max();  // errors first from now on
+      } else if (fits && start_check(d)) {
+        // Its last full check fitted the budget: this one is waited for up to it.
+        FullCheck& c = *d.check;
+        std::unique_lock<std::mutex> lock(c.m);
+        if (c.cv.wait_until(lock, c.started + budget_, [&] { return c.done; }) && c.finished) {
+          lock.unlock();
+          msg = publication(uri, d, c.input, true, std::move(c.problems), c.total, c.started,
+                            c.checked);
+          d.check.reset();
+          thread_ended_ = true;
+        } else {
+          d.full_cost = Clock::duration::max();  // errors first until a full check ends
+        }
       }
+      // Else the errors first, and the full check when no message waits (check_pending), or
+      // when the one waited for ends. Not a parse beside another: two at once each take
+      // longer on a loaded machine, and a cost so measured keeps the next from the budget.
       bool quick = msg.empty();
       if (quick) msg = diagnostics(uri, d, false);
       out.push_back(std::move(msg));
@@ -414,7 +492,7 @@ bool Server::publish_due(std::vector<std::string>& out, Clock::time_point* next)
 
 bool Server::check_pending(std::vector<std::string>& out, const std::atomic<bool>& waiting) {
   for (auto& [uri, d] : docs_) {
-    if (!d.full_pending || d.dirty) continue;
+    if (!d.full_pending || d.dirty || d.check) continue;  // a running check publishes itself
     std::string msg = diagnostics(uri, d, true, &waiting);
     if (msg.empty()) return false;  // a message came first
     out.push_back(std::move(msg));
