@@ -214,6 +214,14 @@ inline char* putLit(char* p, const char (&s)[N]) {
   return p + N - 1;
 }
 
+// The text of a fraction (at most kShortText bytes) written before at from, copied to p with
+// moves of a fixed size: p has room for kShortText bytes, and from as many readable ones.
+constexpr std::size_t kShortText = 48;  // two 64-bit integers and the slash: 41
+inline char* copyShort(char* p, const char* from, std::size_t n) {
+  std::memmove(p, from, kShortText);
+  return p + n;
+}
+
 void appendFraction(std::string& out, Fraction f) {
   char buf[64];
   out.append(buf, static_cast<std::size_t>(putFraction(buf, f) - buf));
@@ -365,7 +373,18 @@ class SvgWriter {
   std::string keyArena_;                                // their text
   std::unordered_map<uint32_t, std::string> tagNames_;  // ' data-name="..."' by name
   int64_t keyTextKey_ = 0;  // the key of keyTexts_[0] when there is no table
-  std::string scratch_;     // a note element being made
+  std::string scratch_;     // elements being made
+  // The names of keys, made once each for the keys of kNamedKeys.
+  static constexpr int64_t kLowestNamed = -128, kNamedKeys = 512;
+  std::vector<std::string> keyNames_;
+  std::string keyName_;  // of a key outside them
+  const std::string& keyName(int64_t key) {
+    if (key < kLowestNamed || key >= kLowestNamed + kNamedKeys) return keyName_ = key_name(key);
+    if (keyNames_.empty()) keyNames_.resize(static_cast<std::size_t>(kNamedKeys));
+    std::string& name = keyNames_[static_cast<std::size_t>(key - kLowestNamed)];
+    if (name.empty()) name = key_name(key);
+    return name;
+  }
 };
 
 void SvgWriter::lanes() {
@@ -654,8 +673,11 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
   const bool table = l.hi - l.lo < kMaxKeyTexts;
   keyTexts_.assign(table ? static_cast<std::size_t>(l.hi - l.lo + 1) : 1, KeyText());
   keyArena_.clear();
+  char real[text::kRealChars];
   std::string heightText = "\" height=\"";
-  text::append_real(heightText, std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)), 2);
+  heightText.append(real, static_cast<std::size_t>(
+                              putReal(real, std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0))) -
+                              real));
   heightText += "\"><title>";
   auto textOf = [&](int64_t key) -> const KeyText& {
     KeyText& t = keyTexts_[table ? static_cast<std::size_t>(key - l.lo) : 0];
@@ -669,13 +691,13 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
     a += "\" data-start=\"";
     t.key = static_cast<uint32_t>(a.size() - t.at);
     a += "\" y=\"";
-    text::append_real(
-        a, keysTop + static_cast<double>(l.hi - key) * l.keyHeight + (l.keyHeight >= 3 ? 0.5 : 0),
-        2);
+    double y =
+        keysTop + static_cast<double>(l.hi - key) * l.keyHeight + (l.keyHeight >= 3 ? 0.5 : 0);
+    a.append(real, static_cast<std::size_t>(putReal(real, y) - real));
     a += "\" width=\"";
     t.y = static_cast<uint32_t>(a.size() - t.at - t.key);
     a += heightText;
-    a += key_name(key);
+    a += keyName(key);
     a += ' ';
     t.tail = static_cast<uint32_t>(a.size() - t.at - t.key - t.y);
     return t;
@@ -683,6 +705,13 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
   // Bytes of a note element besides its key's texts: the literals, six fractions and
   // integers of at most 20 characters, three coordinates (text::kRealChars at most).
   constexpr std::size_t kNoteBytes = 192 + 10 * 28 + 3 * text::kRealChars;
+  // The elements are made one after the other in scratch_ and appended to out a batch at a
+  // time, of a size the C library copies in its vector loop (larger copies turn to a string
+  // instruction that costs an instruction a byte under callgrind).
+  constexpr std::size_t kBatchBytes = 2048;
+  if (scratch_.size() < kBatchBytes + kNoteBytes) scratch_.resize(kBatchBytes + kNoteBytes);
+  char* b = &scratch_[0];
+  char* p = b;
   uint32_t chord = kNone;  // the chord of the last note in a chord
   // In a single row the cell holds every sounding note of the lane, each whole.
   const bool whole = rows_ == 1;
@@ -703,16 +732,23 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
     std::string_view keyPart(pieces, kt.key), yPart(pieces + kt.key, kt.y),
         tailPart(pieces + kt.key + kt.y, kt.tail);
     std::size_t room = kNoteBytes + seqAttr.size() + kt.key + kt.y + kt.tail;
-    if (scratch_.size() < room) scratch_.resize(room);
-    char* const b = &scratch_[0];
-    char* p = b;
+    if (static_cast<std::size_t>(p - b) >= kBatchBytes ||
+        scratch_.size() - static_cast<std::size_t>(p - b) < room) {
+      out.append(b, static_cast<std::size_t>(p - b));
+      if (scratch_.size() < room) scratch_.resize(room);
+      b = p = &scratch_[0];
+    }
     if (first) p = putLit(p, "<rect class=\"note\"");
     else p = putLit(p, "<rect class=\"note-cont\"");
     p = putText(p, seqAttr);
     p = putText(p, keyPart);
+    char* const startText = p;
     p = putFraction(p, start);
+    const std::size_t startLength = static_cast<std::size_t>(p - startText);
     p = putLit(p, "\" data-end=\"");
+    char* const endText = p;
     p = putFraction(p, end);
+    const std::size_t endLength = static_cast<std::size_t>(p - endText);
     *p++ = '"';
     if (n.in_chord()) {
       if (chord == kNone || i < doc_.chords()[chord].first_note ||
@@ -730,12 +766,12 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
     p = putText(p, yPart);
     p = putReal(p, w);
     p = putText(p, tailPart);
-    p = putFraction(p, start);
+    p = copyShort(p, startText, startLength);  // the start and end as written above
     p = putLit(p, "\xE2\x80\x93");
-    p = putFraction(p, end);
+    p = copyShort(p, endText, endLength);
     p = putLit(p, "</title></rect>\n");
-    out.append(b, static_cast<std::size_t>(p - b));
   }
+  out.append(b, static_cast<std::size_t>(p - b));
 }
 
 void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top) {
@@ -761,7 +797,11 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
   if (l.sounding) {
     addLit(out, "<text class=\"lane-range\" x=\"6\"");
     attr(out, "y", laneTop + 24);
-    out += '>' + key_name(l.lo) + "\xE2\x80\x93" + key_name(l.hi) + "</text>\n";
+    out += '>';
+    out += keyName(l.lo);
+    addLit(out, "\xE2\x80\x93");
+    out += keyName(l.hi);
+    addLit(out, "</text>\n");
   }
   // A line under every c, named at the left, when the keys are tall enough to tell apart.
   if (l.keyHeight >= 2 && l.hi - l.lo < 12 * kMaxOctaveLines)
@@ -776,7 +816,9 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
         addLit(out, "/>\n<text class=\"octave-name\" text-anchor=\"end\"");
         attr(out, "x", left - 4);
         attr(out, "y", ly);
-        out += ">" + key_name(k) + "</text>\n";
+        out += '>';
+        out += keyName(k);
+        addLit(out, "</text>\n");
       }
 
   // A faint line at every quarter note, where they stand far enough apart. They stand at
