@@ -101,11 +101,6 @@ struct Cell {                   // one lane in one row; indices into the documen
 };
 
 // Numbers and fractions appended without temporaries.
-void appendInt(std::string& out, int64_t v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, static_cast<std::size_t>(r.ptr - buf));
-}
 void appendFraction(std::string& out, Fraction f);
 
 // Text appended to a string through a pointer into room made beforehand (the hot path of
@@ -225,6 +220,15 @@ inline char* copyShort(char* p, const char* from, std::size_t n) {
 void appendFraction(std::string& out, Fraction f) {
   char buf[64];
   out.append(buf, static_cast<std::size_t>(putFraction(buf, f) - buf));
+}
+
+// ' name="v"' with the literal ' name="' and a coordinate.
+template <std::size_t N>
+inline char* putAttr(char* p, const char (&name)[N], double v) {
+  p = putLit(p, name);
+  p = putReal(p, v);
+  *p++ = '"';
+  return p;
 }
 
 template <std::size_t N>
@@ -685,20 +689,23 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
     keyTextKey_ = key;
     if (!table) keyArena_.clear();
     std::string& a = keyArena_;
+    const std::string& name = keyName(key);
     t.at = static_cast<uint32_t>(a.size());
-    a += " data-key=\"";
-    appendInt(a, key);
-    a += "\" data-start=\"";
-    t.key = static_cast<uint32_t>(a.size() - t.at);
-    a += "\" y=\"";
-    double y =
-        keysTop + static_cast<double>(l.hi - key) * l.keyHeight + (l.keyHeight >= 3 ? 0.5 : 0);
-    a.append(real, static_cast<std::size_t>(putReal(real, y) - real));
-    a += "\" width=\"";
-    t.y = static_cast<uint32_t>(a.size() - t.at - t.key);
-    a += heightText;
-    a += keyName(key);
-    a += ' ';
+    a.resize(t.at + 64 + 24 + text::kRealChars + heightText.size() + name.size());
+    char* const from = &a[t.at];
+    char* q = putLit(from, " data-key=\"");
+    q = putInt(q, key);
+    q = putLit(q, "\" data-start=\"");
+    t.key = static_cast<uint32_t>(q - from);
+    q = putLit(q, "\" y=\"");
+    q = putReal(q, keysTop + static_cast<double>(l.hi - key) * l.keyHeight +
+                       (l.keyHeight >= 3 ? 0.5 : 0));
+    q = putLit(q, "\" width=\"");
+    t.y = static_cast<uint32_t>(q - from) - t.key;
+    q = putText(q, heightText);
+    q = putText(q, name);
+    *q++ = ' ';
+    a.resize(static_cast<std::size_t>(q - a.data()));
     t.tail = static_cast<uint32_t>(a.size() - t.at - t.key - t.y);
     return t;
   };
@@ -808,17 +815,22 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     for (int64_t k = l.lo; k <= l.hi; ++k)
       if (((k % 12) + 12) % 12 == 0) {
         double ly = keyY(k) + l.keyHeight;
-        addLit(out, "<line class=\"octave\"");
-        attr(out, "x1", left);
-        attr(out, "x2", right);
-        attr(out, "y1", ly);
-        attr(out, "y2", ly);
-        addLit(out, "/>\n<text class=\"octave-name\" text-anchor=\"end\"");
-        attr(out, "x", left - 4);
-        attr(out, "y", ly);
-        out += '>';
-        out += keyName(k);
-        addLit(out, "</text>\n");
+        const std::string& name = keyName(k);
+        constexpr std::size_t kOctaveBytes = 160 + 6 * text::kRealChars;
+        if (scratch_.size() < kOctaveBytes + name.size()) scratch_.resize(kOctaveBytes + name.size());
+        char* const b = &scratch_[0];
+        char* q = putLit(b, "<line class=\"octave\"");
+        q = putAttr(q, " x1=\"", left);
+        q = putAttr(q, " x2=\"", right);
+        q = putAttr(q, " y1=\"", ly);
+        q = putAttr(q, " y2=\"", ly);
+        q = putLit(q, "/>\n<text class=\"octave-name\" text-anchor=\"end\"");
+        q = putAttr(q, " x=\"", left - 4);
+        q = putAttr(q, " y=\"", ly);
+        *q++ = '>';
+        q = putText(q, name);
+        q = putLit(q, "</text>\n");
+        out.append(b, static_cast<std::size_t>(q - b));
       }
 
   // A faint line at every quarter note, where they stand far enough apart. They stand at
@@ -897,16 +909,21 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     }
     if (lo > hi) continue;
     double cx = std::min(right - 1, std::max(left, x(ch.start(), r))) + 0.75;
-    addLit(out, "<line class=\"chord\"");
-    out += seqAttr;
-    addLit(out, " data-start=\"");
-    appendFraction(out, ch.start());
-    out += '"';
-    attr(out, "x1", cx);
-    attr(out, "x2", cx);
-    attr(out, "y1", keyY(hi));
-    attr(out, "y2", keyY(lo) + l.keyHeight);
-    addLit(out, "/>\n");
+    constexpr std::size_t kChordBytes = 64 + 28 + 4 * text::kRealChars;
+    if (scratch_.size() < kChordBytes + seqAttr.size())
+      scratch_.resize(kChordBytes + seqAttr.size());
+    char* const b = &scratch_[0];
+    char* q = putLit(b, "<line class=\"chord\"");
+    q = putText(q, seqAttr);
+    q = putLit(q, " data-start=\"");
+    q = putFraction(q, ch.start());
+    *q++ = '"';
+    q = putAttr(q, " x1=\"", cx);
+    q = putAttr(q, " x2=\"", cx);
+    q = putAttr(q, " y1=\"", keyY(hi));
+    q = putAttr(q, " y2=\"", keyY(lo) + l.keyHeight);
+    q = putLit(q, "/>\n");
+    out.append(b, static_cast<std::size_t>(q - b));
   }
 
   for (const PlacedTag& placed : c.tags) {
@@ -932,7 +949,7 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
       attr(n, "data-name", doc_.text(t.name));
       named = tagNames_.emplace(t.name, std::move(n)).first;
     }
-    constexpr std::size_t kTagBytes = 160 + 3 * 28 + 6 * text::kRealChars;
+    constexpr std::size_t kTagBytes = 224 + 3 * 28 + 8 * text::kRealChars;
     std::size_t room = kTagBytes + seqAttr.size() + named->second.size();
     if (scratch_.size() < room) scratch_.resize(room);
     char* const b = &scratch_[0];
@@ -966,16 +983,18 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
       }
     }
     q = putLit(q, "\"/>");
-    out.append(b, static_cast<std::size_t>(q - b));
     if (p.first) {
-      addLit(out, "<text class=\"tag-label\"");
-      attr(out, "x", p.x0 + 3);
-      attr(out, "y", y - 2);
-      out += '>';
+      q = putLit(q, "<text class=\"tag-label\"");
+      q = putAttr(q, " x=\"", p.x0 + 3);
+      q = putAttr(q, " y=\"", y - 2);
+      *q++ = '>';
+      out.append(b, static_cast<std::size_t>(q - b));
       text::append_xml_text(out, tagLabel(doc_, t), kLabelChars);
-      addLit(out, "</text>");
+      addLit(out, "</text></g>\n");
+    } else {
+      q = putLit(q, "</g>\n");
+      out.append(b, static_cast<std::size_t>(q - b));
     }
-    addLit(out, "</g>\n");
   }
 
   for (uint32_t i : c.errors) {
