@@ -679,9 +679,9 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
   keyArena_.clear();
   char real[text::kRealChars];
   std::string heightText = "\" height=\"";
-  heightText.append(real, static_cast<std::size_t>(
-                              putReal(real, std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0))) -
-                              real));
+  heightText.append(
+      real, static_cast<std::size_t>(
+                putReal(real, std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0))) - real));
   heightText += "\"><title>";
   auto textOf = [&](int64_t key) -> const KeyText& {
     KeyText& t = keyTexts_[table ? static_cast<std::size_t>(key - l.lo) : 0];
@@ -698,8 +698,8 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
     q = putLit(q, "\" data-start=\"");
     t.key = static_cast<uint32_t>(q - from);
     q = putLit(q, "\" y=\"");
-    q = putReal(q, keysTop + static_cast<double>(l.hi - key) * l.keyHeight +
-                       (l.keyHeight >= 3 ? 0.5 : 0));
+    q = putReal(
+        q, keysTop + static_cast<double>(l.hi - key) * l.keyHeight + (l.keyHeight >= 3 ? 0.5 : 0));
     q = putLit(q, "\" width=\"");
     t.y = static_cast<uint32_t>(q - from) - t.key;
     q = putText(q, heightText);
@@ -817,7 +817,8 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
         double ly = keyY(k) + l.keyHeight;
         const std::string& name = keyName(k);
         constexpr std::size_t kOctaveBytes = 160 + 6 * text::kRealChars;
-        if (scratch_.size() < kOctaveBytes + name.size()) scratch_.resize(kOctaveBytes + name.size());
+        if (scratch_.size() < kOctaveBytes + name.size())
+          scratch_.resize(kOctaveBytes + name.size());
         char* const b = &scratch_[0];
         char* q = putLit(b, "<line class=\"octave\"");
         q = putAttr(q, " x1=\"", left);
