@@ -101,11 +101,6 @@ struct Cell {                   // one lane in one row; indices into the documen
 };
 
 // Numbers and fractions appended without temporaries.
-void appendInt(std::string& out, int64_t v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, static_cast<std::size_t>(r.ptr - buf));
-}
 void appendFraction(std::string& out, Fraction f);
 
 // Text appended to a string through a pointer into room made beforehand (the hot path of
@@ -214,9 +209,26 @@ inline char* putLit(char* p, const char (&s)[N]) {
   return p + N - 1;
 }
 
+// The text of a fraction (at most kShortText bytes) written before at from, copied to p with
+// moves of a fixed size: p has room for kShortText bytes, and from as many readable ones.
+constexpr std::size_t kShortText = 48;  // two 64-bit integers and the slash: 41
+inline char* copyShort(char* p, const char* from, std::size_t n) {
+  std::memmove(p, from, kShortText);
+  return p + n;
+}
+
 void appendFraction(std::string& out, Fraction f) {
   char buf[64];
   out.append(buf, static_cast<std::size_t>(putFraction(buf, f) - buf));
+}
+
+// ' name="v"' with the literal ' name="' and a coordinate.
+template <std::size_t N>
+inline char* putAttr(char* p, const char (&name)[N], double v) {
+  p = putLit(p, name);
+  p = putReal(p, v);
+  *p++ = '"';
+  return p;
 }
 
 template <std::size_t N>
@@ -365,7 +377,18 @@ class SvgWriter {
   std::string keyArena_;                                // their text
   std::unordered_map<uint32_t, std::string> tagNames_;  // ' data-name="..."' by name
   int64_t keyTextKey_ = 0;  // the key of keyTexts_[0] when there is no table
-  std::string scratch_;     // a note element being made
+  std::string scratch_;     // elements being made
+  // The names of keys, made once each for the keys of kNamedKeys.
+  static constexpr int64_t kLowestNamed = -128, kNamedKeys = 512;
+  std::vector<std::string> keyNames_;
+  std::string keyName_;  // of a key outside them
+  const std::string& keyName(int64_t key) {
+    if (key < kLowestNamed || key >= kLowestNamed + kNamedKeys) return keyName_ = key_name(key);
+    if (keyNames_.empty()) keyNames_.resize(static_cast<std::size_t>(kNamedKeys));
+    std::string& name = keyNames_[static_cast<std::size_t>(key - kLowestNamed)];
+    if (name.empty()) name = key_name(key);
+    return name;
+  }
 };
 
 void SvgWriter::lanes() {
@@ -654,8 +677,11 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
   const bool table = l.hi - l.lo < kMaxKeyTexts;
   keyTexts_.assign(table ? static_cast<std::size_t>(l.hi - l.lo + 1) : 1, KeyText());
   keyArena_.clear();
+  char real[text::kRealChars];
   std::string heightText = "\" height=\"";
-  text::append_real(heightText, std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0)), 2);
+  heightText.append(
+      real, static_cast<std::size_t>(
+                putReal(real, std::max(1.0, l.keyHeight - (l.keyHeight >= 3 ? 1 : 0))) - real));
   heightText += "\"><title>";
   auto textOf = [&](int64_t key) -> const KeyText& {
     KeyText& t = keyTexts_[table ? static_cast<std::size_t>(key - l.lo) : 0];
@@ -663,26 +689,36 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
     keyTextKey_ = key;
     if (!table) keyArena_.clear();
     std::string& a = keyArena_;
+    const std::string& name = keyName(key);
     t.at = static_cast<uint32_t>(a.size());
-    a += " data-key=\"";
-    appendInt(a, key);
-    a += "\" data-start=\"";
-    t.key = static_cast<uint32_t>(a.size() - t.at);
-    a += "\" y=\"";
-    text::append_real(
-        a, keysTop + static_cast<double>(l.hi - key) * l.keyHeight + (l.keyHeight >= 3 ? 0.5 : 0),
-        2);
-    a += "\" width=\"";
-    t.y = static_cast<uint32_t>(a.size() - t.at - t.key);
-    a += heightText;
-    a += key_name(key);
-    a += ' ';
+    a.resize(t.at + 64 + 24 + text::kRealChars + heightText.size() + name.size());
+    char* const from = &a[t.at];
+    char* q = putLit(from, " data-key=\"");
+    q = putInt(q, key);
+    q = putLit(q, "\" data-start=\"");
+    t.key = static_cast<uint32_t>(q - from);
+    q = putLit(q, "\" y=\"");
+    q = putReal(
+        q, keysTop + static_cast<double>(l.hi - key) * l.keyHeight + (l.keyHeight >= 3 ? 0.5 : 0));
+    q = putLit(q, "\" width=\"");
+    t.y = static_cast<uint32_t>(q - from) - t.key;
+    q = putText(q, heightText);
+    q = putText(q, name);
+    *q++ = ' ';
+    a.resize(static_cast<std::size_t>(q - a.data()));
     t.tail = static_cast<uint32_t>(a.size() - t.at - t.key - t.y);
     return t;
   };
   // Bytes of a note element besides its key's texts: the literals, six fractions and
   // integers of at most 20 characters, three coordinates (text::kRealChars at most).
   constexpr std::size_t kNoteBytes = 192 + 10 * 28 + 3 * text::kRealChars;
+  // The elements are made one after the other in scratch_ and appended to out a batch at a
+  // time, of a size the C library copies in its vector loop (larger copies turn to a string
+  // instruction that costs an instruction a byte under callgrind).
+  constexpr std::size_t kBatchBytes = 2048;
+  if (scratch_.size() < kBatchBytes + kNoteBytes) scratch_.resize(kBatchBytes + kNoteBytes);
+  char* b = &scratch_[0];
+  char* p = b;
   uint32_t chord = kNone;  // the chord of the last note in a chord
   // In a single row the cell holds every sounding note of the lane, each whole.
   const bool whole = rows_ == 1;
@@ -703,16 +739,23 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
     std::string_view keyPart(pieces, kt.key), yPart(pieces + kt.key, kt.y),
         tailPart(pieces + kt.key + kt.y, kt.tail);
     std::size_t room = kNoteBytes + seqAttr.size() + kt.key + kt.y + kt.tail;
-    if (scratch_.size() < room) scratch_.resize(room);
-    char* const b = &scratch_[0];
-    char* p = b;
+    if (static_cast<std::size_t>(p - b) >= kBatchBytes ||
+        scratch_.size() - static_cast<std::size_t>(p - b) < room) {
+      out.append(b, static_cast<std::size_t>(p - b));
+      if (scratch_.size() < room) scratch_.resize(room);
+      b = p = &scratch_[0];
+    }
     if (first) p = putLit(p, "<rect class=\"note\"");
     else p = putLit(p, "<rect class=\"note-cont\"");
     p = putText(p, seqAttr);
     p = putText(p, keyPart);
+    char* const startText = p;
     p = putFraction(p, start);
+    const std::size_t startLength = static_cast<std::size_t>(p - startText);
     p = putLit(p, "\" data-end=\"");
+    char* const endText = p;
     p = putFraction(p, end);
+    const std::size_t endLength = static_cast<std::size_t>(p - endText);
     *p++ = '"';
     if (n.in_chord()) {
       if (chord == kNone || i < doc_.chords()[chord].first_note ||
@@ -730,12 +773,12 @@ void SvgWriter::writeNotes(std::string& out, std::size_t r, const Lane& l, const
     p = putText(p, yPart);
     p = putReal(p, w);
     p = putText(p, tailPart);
-    p = putFraction(p, start);
+    p = copyShort(p, startText, startLength);  // the start and end as written above
     p = putLit(p, "\xE2\x80\x93");
-    p = putFraction(p, end);
+    p = copyShort(p, endText, endLength);
     p = putLit(p, "</title></rect>\n");
-    out.append(b, static_cast<std::size_t>(p - b));
   }
+  out.append(b, static_cast<std::size_t>(p - b));
 }
 
 void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, double top) {
@@ -761,22 +804,34 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
   if (l.sounding) {
     addLit(out, "<text class=\"lane-range\" x=\"6\"");
     attr(out, "y", laneTop + 24);
-    out += '>' + key_name(l.lo) + "\xE2\x80\x93" + key_name(l.hi) + "</text>\n";
+    out += '>';
+    out += keyName(l.lo);
+    addLit(out, "\xE2\x80\x93");
+    out += keyName(l.hi);
+    addLit(out, "</text>\n");
   }
   // A line under every c, named at the left, when the keys are tall enough to tell apart.
   if (l.keyHeight >= 2 && l.hi - l.lo < 12 * kMaxOctaveLines)
     for (int64_t k = l.lo; k <= l.hi; ++k)
       if (((k % 12) + 12) % 12 == 0) {
         double ly = keyY(k) + l.keyHeight;
-        addLit(out, "<line class=\"octave\"");
-        attr(out, "x1", left);
-        attr(out, "x2", right);
-        attr(out, "y1", ly);
-        attr(out, "y2", ly);
-        addLit(out, "/>\n<text class=\"octave-name\" text-anchor=\"end\"");
-        attr(out, "x", left - 4);
-        attr(out, "y", ly);
-        out += ">" + key_name(k) + "</text>\n";
+        const std::string& name = keyName(k);
+        constexpr std::size_t kOctaveBytes = 160 + 6 * text::kRealChars;
+        if (scratch_.size() < kOctaveBytes + name.size())
+          scratch_.resize(kOctaveBytes + name.size());
+        char* const b = &scratch_[0];
+        char* q = putLit(b, "<line class=\"octave\"");
+        q = putAttr(q, " x1=\"", left);
+        q = putAttr(q, " x2=\"", right);
+        q = putAttr(q, " y1=\"", ly);
+        q = putAttr(q, " y2=\"", ly);
+        q = putLit(q, "/>\n<text class=\"octave-name\" text-anchor=\"end\"");
+        q = putAttr(q, " x=\"", left - 4);
+        q = putAttr(q, " y=\"", ly);
+        *q++ = '>';
+        q = putText(q, name);
+        q = putLit(q, "</text>\n");
+        out.append(b, static_cast<std::size_t>(q - b));
       }
 
   // A faint line at every quarter note, where they stand far enough apart. They stand at
@@ -855,16 +910,21 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
     }
     if (lo > hi) continue;
     double cx = std::min(right - 1, std::max(left, x(ch.start(), r))) + 0.75;
-    addLit(out, "<line class=\"chord\"");
-    out += seqAttr;
-    addLit(out, " data-start=\"");
-    appendFraction(out, ch.start());
-    out += '"';
-    attr(out, "x1", cx);
-    attr(out, "x2", cx);
-    attr(out, "y1", keyY(hi));
-    attr(out, "y2", keyY(lo) + l.keyHeight);
-    addLit(out, "/>\n");
+    constexpr std::size_t kChordBytes = 64 + 28 + 4 * text::kRealChars;
+    if (scratch_.size() < kChordBytes + seqAttr.size())
+      scratch_.resize(kChordBytes + seqAttr.size());
+    char* const b = &scratch_[0];
+    char* q = putLit(b, "<line class=\"chord\"");
+    q = putText(q, seqAttr);
+    q = putLit(q, " data-start=\"");
+    q = putFraction(q, ch.start());
+    *q++ = '"';
+    q = putAttr(q, " x1=\"", cx);
+    q = putAttr(q, " x2=\"", cx);
+    q = putAttr(q, " y1=\"", keyY(hi));
+    q = putAttr(q, " y2=\"", keyY(lo) + l.keyHeight);
+    q = putLit(q, "/>\n");
+    out.append(b, static_cast<std::size_t>(q - b));
   }
 
   for (const PlacedTag& placed : c.tags) {
@@ -890,7 +950,7 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
       attr(n, "data-name", doc_.text(t.name));
       named = tagNames_.emplace(t.name, std::move(n)).first;
     }
-    constexpr std::size_t kTagBytes = 160 + 3 * 28 + 6 * text::kRealChars;
+    constexpr std::size_t kTagBytes = 224 + 3 * 28 + 8 * text::kRealChars;
     std::size_t room = kTagBytes + seqAttr.size() + named->second.size();
     if (scratch_.size() < room) scratch_.resize(room);
     char* const b = &scratch_[0];
@@ -924,16 +984,18 @@ void SvgWriter::cell(std::string& out, std::size_t r, const Lane& l, Cell& c, do
       }
     }
     q = putLit(q, "\"/>");
-    out.append(b, static_cast<std::size_t>(q - b));
     if (p.first) {
-      addLit(out, "<text class=\"tag-label\"");
-      attr(out, "x", p.x0 + 3);
-      attr(out, "y", y - 2);
-      out += '>';
+      q = putLit(q, "<text class=\"tag-label\"");
+      q = putAttr(q, " x=\"", p.x0 + 3);
+      q = putAttr(q, " y=\"", y - 2);
+      *q++ = '>';
+      out.append(b, static_cast<std::size_t>(q - b));
       text::append_xml_text(out, tagLabel(doc_, t), kLabelChars);
-      addLit(out, "</text>");
+      addLit(out, "</text></g>\n");
+    } else {
+      q = putLit(q, "</g>\n");
+      out.append(b, static_cast<std::size_t>(q - b));
     }
-    addLit(out, "</g>\n");
   }
 
   for (uint32_t i : c.errors) {
