@@ -31,6 +31,7 @@ struct EventType {
   const Field* fields;
   int count;
   PyObject* singleton;  // the one instance of a type without fields
+  Py_ssize_t span_at;   // where an instance's span follows its fields, when it has one
 };
 
 EventType& event_type(PyObject* o) { return *reinterpret_cast<EventType*>(Py_TYPE(o)); }
@@ -42,12 +43,22 @@ T& field_at(PyObject* o, const Field& f) {
 
 // --- The objects ----------------------------------------------------------------------------
 
-// Every object begins with where its event stands in the input, given by the reader; an
-// object made by its constructor has none. The span is made a Span only when asked for.
+// Every object begins with the form of its span, where its event stands in the input as
+// the reader gave it; the span itself follows the fields, in the object's own allocation,
+// and is made a Span only when asked for. An object made by its constructor has none. Most
+// spans fit four 32-bit values (an input under 4 GB): the narrow form, 16 bytes in place of
+// 32, which keeps a note at 64 bytes. Every object made by the conversion is as long as its
+// span's form needs, which the type's basic size (that of an object without one) does not
+// count.
+enum SpanForm : uint8_t { kNoSpan, kNarrowSpan, kWideSpan };
+
+struct NarrowSpan {
+  uint32_t offset, length, line, column;
+};
+
 #define TAV_EVENT_HEAD \
   PyObject_HEAD        \
-  tav_span where;      \
-  char has_span;
+  uint8_t span_form;
 
 struct EmptyObject {
   TAV_EVENT_HEAD
@@ -79,8 +90,8 @@ struct TagStartObject {
 
 struct TagAddObject {
   TAV_EVENT_HEAD
-  PyObject* args;
   int32_t tagno;
+  PyObject* args;
 };
 
 struct TagEndObject {
@@ -295,6 +306,9 @@ PyObject* values_tuple(PyObject* self) {
 
 bool is_error_type(const EventType& t);
 
+// The types whose fields hold no object: nothing to release but the memory.
+void plain_dealloc(PyObject* self) { PyObject_Free(self); }
+
 void event_dealloc(PyObject* self) {
   const EventType& t = event_type(self);
   for (int i = 0; i < t.count; ++i)
@@ -353,9 +367,19 @@ struct EventHead {
 };
 
 PyObject* get_span(PyObject* self, void*) {
-  auto* h = reinterpret_cast<EventHead*>(self);
-  if (!h->has_span) Py_RETURN_NONE;
-  return make_span(h->where);
+  const auto* h = reinterpret_cast<EventHead*>(self);
+  const char* at = reinterpret_cast<const char*>(self) + event_type(self).span_at;
+  tav_span s;
+  if (h->span_form == kNarrowSpan) {
+    NarrowSpan n;
+    std::memcpy(&n, at, sizeof n);
+    s = tav_span{n.offset, n.length, n.line, n.column};
+  } else if (h->span_form == kWideSpan) {
+    std::memcpy(&s, at, sizeof s);
+  } else {
+    Py_RETURN_NONE;
+  }
+  return make_span(s);
 }
 
 PyObject* event_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
@@ -720,7 +744,9 @@ bool ready_type(const TypeEntry& s) {
   t.tp_basicsize = static_cast<Py_ssize_t>(s.size);
   t.tp_flags = Py_TPFLAGS_DEFAULT;
   t.tp_doc = s.doc;
-  t.tp_dealloc = event_dealloc;
+  bool holds_objects = s.index == kError;
+  for (int i = 0; i < s.count; ++i) holds_objects |= s.fields[i].kind == FieldKind::object;
+  t.tp_dealloc = holds_objects ? event_dealloc : plain_dealloc;
   t.tp_repr = event_repr;
   t.tp_hash = event_hash;
   t.tp_richcompare = event_richcompare;
@@ -737,6 +763,8 @@ bool ready_type(const TypeEntry& s) {
   t.tp_getset = g.data();
   e.fields = s.fields;
   e.count = s.count;
+  e.span_at = static_cast<Py_ssize_t>((s.size + alignof(tav_span) - 1) / alignof(tav_span) *
+                                      alignof(tav_span));
   std::vector<PyMemberDef>& m = members[s.index];
   for (int i = 0; i < s.count; ++i) m.push_back(member_for(s.fields[i]));
   if (s.index == kError) {
@@ -778,15 +806,38 @@ bool ready_type(const TypeEntry& s) {
 
 bool is_error_type(const EventType& t) { return &t == &types[kError]; }
 
+bool fits_narrow(const tav_span& s) {
+  for (int64_t v : {s.offset, s.length, s.line, s.column})
+    if (v < 0 || static_cast<uint64_t>(v) > UINT32_MAX) return false;
+  return true;
+}
+
+// A new object of the type, its fields not yet set; with the span of the record when one
+// is given.
 template <class T>
-T* alloc(TypeIndex index) {
-  void* memory = PyObject_Malloc(sizeof(T));
+T* alloc(TypeIndex index, const tav_span* span) {
+  const EventType& t = types[index];
+  SpanForm form = !span ? kNoSpan : fits_narrow(*span) ? kNarrowSpan : kWideSpan;
+  std::size_t size = form == kNoSpan ? sizeof(T)
+                     : form == kNarrowSpan
+                         ? static_cast<std::size_t>(t.span_at) + sizeof(NarrowSpan)
+                         : static_cast<std::size_t>(t.span_at) + sizeof(tav_span);
+  void* memory = PyObject_Malloc(size);
   if (!memory) {
     PyErr_NoMemory();
     return nullptr;
   }
-  T* o = reinterpret_cast<T*>(PyObject_Init(static_cast<PyObject*>(memory), &types[index].type));
-  o->has_span = 0;
+  T* o = reinterpret_cast<T*>(
+      PyObject_Init(static_cast<PyObject*>(memory), const_cast<PyTypeObject*>(&t.type)));
+  o->span_form = form;
+  char* at = static_cast<char*>(memory) + t.span_at;
+  if (form == kNarrowSpan) {
+    const NarrowSpan n{static_cast<uint32_t>(span->offset), static_cast<uint32_t>(span->length),
+                       static_cast<uint32_t>(span->line), static_cast<uint32_t>(span->column)};
+    std::memcpy(at, &n, sizeof n);
+  } else if (form == kWideSpan) {
+    std::memcpy(at, span, sizeof *span);
+  }
   return o;
 }
 
@@ -907,26 +958,21 @@ PyObject* StringCache::get(const char* s, std::size_t n) {
 }
 
 PyObject* Converter::make(const Block& block, const Record& r) {
-  PyObject* o = make_plain(block, r);
-  if (o) {
-    auto* h = reinterpret_cast<EventHead*>(o);
-    h->where = r.span;
-    h->has_span = 1;
-  }
-  return o;
-}
-
-PyObject* Converter::make_plain(const Block& block, const Record& r) {
+  const tav_span* span = &r.span;
   switch (r.kind) {
     // Each event of the input has its own span: no singletons here.
-    case Kind::segment_begin: return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSegmentBegin));
-    case Kind::segment_end: return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSegmentEnd));
+    case Kind::segment_begin:
+      return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSegmentBegin, span));
+    case Kind::segment_end:
+      return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSegmentEnd, span));
     case Kind::sequence_begin:
-      return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSequenceBegin));
-    case Kind::sequence_end: return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSequenceEnd));
-    case Kind::chord_voice: return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kChordVoice));
+      return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSequenceBegin, span));
+    case Kind::sequence_end:
+      return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kSequenceEnd, span));
+    case Kind::chord_voice:
+      return reinterpret_cast<PyObject*>(alloc<EmptyObject>(kChordVoice, span));
     case Kind::note: {
-      NoteObject* o = alloc<NoteObject>(kNote);
+      NoteObject* o = alloc<NoteObject>(kNote, span);
       if (!o) return nullptr;
       o->pitch_class = r.s16[0];
       o->octave = r.s16[1];
@@ -940,14 +986,14 @@ PyObject* Converter::make_plain(const Block& block, const Record& r) {
       return reinterpret_cast<PyObject*>(o);
     }
     case Kind::chord_begin: {
-      ChordBeginObject* o = alloc<ChordBeginObject>(kChordBegin);
+      ChordBeginObject* o = alloc<ChordBeginObject>(kChordBegin, span);
       if (!o) return nullptr;
       o->position_num = r.i32[0];
       o->position_den = r.i32[1];
       return reinterpret_cast<PyObject*>(o);
     }
     case Kind::chord_end: {
-      ChordEndObject* o = alloc<ChordEndObject>(kChordEnd);
+      ChordEndObject* o = alloc<ChordEndObject>(kChordEnd, span);
       if (!o) return nullptr;
       o->voices = r.s16[0];
       o->dots = r.s16[1];
@@ -961,7 +1007,7 @@ PyObject* Converter::make_plain(const Block& block, const Record& r) {
       PyObject* name =
           text(block, Span{static_cast<uint32_t>(r.i32[4]), static_cast<uint32_t>(r.i32[5])});
       if (!name) return nullptr;
-      TagStartObject* o = alloc<TagStartObject>(kTagStart);
+      TagStartObject* o = alloc<TagStartObject>(kTagStart, span);
       if (!o) {
         Py_DECREF(name);
         return nullptr;
@@ -975,7 +1021,7 @@ PyObject* Converter::make_plain(const Block& block, const Record& r) {
     }
     case Kind::tag_add: return make_tag_add(block, r);
     case Kind::tag_end: {
-      TagEndObject* o = alloc<TagEndObject>(kTagEnd);
+      TagEndObject* o = alloc<TagEndObject>(kTagEnd, span);
       if (!o) return nullptr;
       o->tagno = r.i32[0];
       o->position_num = r.i32[1];
@@ -989,7 +1035,7 @@ PyObject* Converter::make_plain(const Block& block, const Record& r) {
       PyObject* t = decode(block.bytes.data() + static_cast<uint32_t>(r.i32[0]),
                            static_cast<uint32_t>(r.i32[1]));
       if (!t) return nullptr;
-      StrayObject* o = alloc<StrayObject>(kStray);
+      StrayObject* o = alloc<StrayObject>(kStray, span);
       if (!o) {
         Py_DECREF(t);
         return nullptr;
@@ -1008,7 +1054,7 @@ PyObject* Converter::make_tag_add(const Block& block, const Record& r) {
   if (!args) return nullptr;
   for (int32_t i = 0; i < count; ++i) {
     const ArgRecord& a = block.args[static_cast<std::size_t>(first + i)];
-    ArgObject* o = alloc<ArgObject>(kArg);
+    ArgObject* o = alloc<ArgObject>(kArg, nullptr);
     if (!o) {
       Py_DECREF(args);
       return nullptr;
@@ -1041,7 +1087,7 @@ PyObject* Converter::make_tag_add(const Block& block, const Record& r) {
   // The tuple holds only Arg objects, which hold only strings and numbers: it takes part in
   // no cycle, so the cyclic collector need not look at it (no event type is tracked either).
   PyObject_GC_UnTrack(args);
-  TagAddObject* o = alloc<TagAddObject>(kTagAdd);
+  TagAddObject* o = alloc<TagAddObject>(kTagAdd, &r.span);
   if (!o) {
     Py_DECREF(args);
     return nullptr;
@@ -1061,7 +1107,7 @@ PyObject* Converter::make_error(const Block& block, const Record& r) {
     Py_DECREF(code);
     return nullptr;
   }
-  ErrorObject* o = alloc<ErrorObject>(kError);
+  ErrorObject* o = alloc<ErrorObject>(kError, &r.span);
   if (!o) {
     Py_DECREF(code);
     Py_DECREF(message);

@@ -55,7 +55,6 @@ class Converter {
  private:
   PyObject* make_tag_add(const Block& block, const Record& record);
   PyObject* make_error(const Block& block, const Record& record);
-  PyObject* make_plain(const Block& block, const Record& record);
   PyObject* text(const Block& block, Span s) { return strings_.get(block.at(s), s.length); }
   StringCache strings_;
 };

@@ -227,3 +227,23 @@ def test_long_stray_run():
         strays = [e.text_bytes for e in events if isinstance(e, tav.Stray)]
         assert [len(s) for s in strays] == [65_536, 65_536, 150_000 - 2 * 65_536]
         assert b"".join(strays) == junk
+
+
+def test_spans_of_every_kind():
+    # Each event read from an input keeps its span beside its fields, whatever its kind; the
+    # same event made again (by its constructor, by pickle) has none and equals it.
+    src = b"[ c4 {d8, e} \\slur<2cm, \"x\">(f g) ]"
+    events = tav.parse(src).events
+    kinds = {type(e) for e in events}
+    assert {tav.Note, tav.ChordBegin, tav.ChordVoice, tav.ChordEnd, tav.TagStart, tav.TagAdd,
+            tav.TagEnd, tav.SequenceBegin, tav.SegmentEnd} <= kinds
+    for e in events:
+        s = e.span
+        assert type(s) is tav.Span and 0 <= s.offset and s.offset + s.length <= len(src)
+        fields = {n: getattr(e, n) for n in type(e).__match_args__}
+        for again in (type(e)(**fields), pickle.loads(pickle.dumps(e))):
+            assert again == e and hash(again) == hash(e) and again.span is None
+    notes = [e for e in events if type(e) is tav.Note]
+    assert [src[n.span.offset:n.span.offset + n.span.length] for n in notes] == [
+        b"c4", b"d8", b"e", b"f", b"g"]
+    assert all(not hasattr(a, "span") for e in events if type(e) is tav.TagAdd for a in e.args)
