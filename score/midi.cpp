@@ -46,8 +46,22 @@ uint32_t tempoOf(double bpm) {
   return std::max<uint32_t>(1, roundedHalfUp(us));
 }
 
-bool isIntensity(const Tag& t) {
-  return t.name == "\\i"sv || t.name == "\\intens"sv || t.name == "\\intes"sv;
+bool isIntensity(const Tag& t) { return midi_action(t.name) == MidiAction::intensity; }
+
+// The tags placed on the time line where they stand (tagAt): tempo, signatures, instruments,
+// texts.
+bool isItem(MidiAction a) {
+  switch (a) {
+    case MidiAction::tempo:
+    case MidiAction::meter:
+    case MidiAction::key:
+    case MidiAction::instrument:
+    case MidiAction::title:
+    case MidiAction::composer:
+    case MidiAction::mark:
+    case MidiAction::text: return true;
+    default: return false;
+  }
 }
 
 int velocityOfLevel(double x) {
@@ -98,10 +112,10 @@ std::vector<int32_t> notesOf(const Sequence& s, const Tag& g) {
   return r;
 }
 
-// The tag that ends a \crescBegin and the like: the first of that name after it.
-const Tag* endOf(const Sequence& s, std::size_t begin, std::string_view endName) {
+// The tag that ends a \crescBegin and the like: the first with that action after it.
+const Tag* endOf(const Sequence& s, std::size_t begin, MidiAction end) {
   for (std::size_t k = begin + 1; k < s.tags.size(); ++k)
-    if (s.tags[k].name == endName) return &s.tags[k];
+    if (midi_action(s.tags[k].name) == end) return &s.tags[k];
   return nullptr;
 }
 
@@ -115,17 +129,19 @@ std::vector<int32_t> notesBetween(const Sequence& s, const Tag& begin, const Tag
 }
 
 bool isHairpin(const Tag& t, int* direction, bool* pair) {
-  *pair = t.name == "\\crescBegin"sv || t.name == "\\dimBegin"sv;
-  if (t.name == "\\cresc"sv || t.name == "\\crescBegin"sv) *direction = 1;
-  else if (t.name == "\\dim"sv || t.name == "\\dimBegin"sv) *direction = -1;
+  MidiAction a = midi_action(t.name);
+  *pair = a == MidiAction::crescendoBegin || a == MidiAction::diminuendoBegin;
+  if (a == MidiAction::crescendo || a == MidiAction::crescendoBegin) *direction = 1;
+  else if (a == MidiAction::diminuendo || a == MidiAction::diminuendoBegin) *direction = -1;
   else return false;
   return *pair || t.holds_events();
 }
 
 bool isTempoRamp(const Tag& t, bool* faster, bool* pair) {
-  *pair = t.name == "\\accelBegin"sv || t.name == "\\ritBegin"sv;
-  if (t.name == "\\accel"sv || t.name == "\\accelBegin"sv) *faster = true;
-  else if (t.name == "\\rit"sv || t.name == "\\ritBegin"sv) *faster = false;
+  MidiAction a = midi_action(t.name);
+  *pair = a == MidiAction::accelerandoBegin || a == MidiAction::ritardandoBegin;
+  if (a == MidiAction::accelerando || a == MidiAction::accelerandoBegin) *faster = true;
+  else if (a == MidiAction::ritardando || a == MidiAction::ritardandoBegin) *faster = false;
   else return false;
   return *pair || t.holds_events();
 }
@@ -411,26 +427,32 @@ enum class TagRole : uint8_t {
   other,    // anything else the writer acts on: only the Document's writer
 };
 
-TagRole roleOf(std::string_view name) {
-  if (name == "\\tempo"sv || name == "\\meter"sv || name == "\\key"sv || name == "\\instr"sv ||
-      name == "\\title"sv || name == "\\composer"sv || name == "\\mark"sv || name == "\\text"sv ||
-      name == "\\t"sv)
-    return TagRole::item;
-  if (name == "\\cresc"sv || name == "\\dim"sv) return TagRole::hairpin;
-  if (name == "\\i"sv || name == "\\intens"sv || name == "\\intes"sv || name == "\\crescBegin"sv ||
-      name == "\\crescEnd"sv || name == "\\dimBegin"sv || name == "\\dimEnd"sv ||
-      name == "\\accel"sv || name == "\\accelBegin"sv || name == "\\accelEnd"sv ||
-      name == "\\rit"sv || name == "\\ritBegin"sv || name == "\\ritEnd"sv ||
-      name == "\\fermata"sv || name == "\\tie"sv || name == "\\repeatBegin"sv ||
-      name == "\\repeatEnd"sv)
-    return TagRole::other;
-  // The marks are known by the vocabulary's canonical name (an alias marks as its tag does).
-  if (const TagInfo* info = find_tag(name)) {
-    std::string_view c = canonical(*info).name;
-    if (c == "\\stacc"sv || c == "\\marcato"sv || c == "\\accent"sv || c == "\\grace"sv ||
-        c == "\\cue"sv || c == "\\fermata"sv || c == "\\oct"sv || c == "\\i"sv)
-      return TagRole::other;
+// Whether the writer marks notes with a tag of this action (marks, by the canonical entry).
+bool isMark(MidiAction a) {
+  switch (a) {
+    case MidiAction::staccato:
+    case MidiAction::marcato:
+    case MidiAction::accent:
+    case MidiAction::grace:
+    case MidiAction::cue:
+    case MidiAction::fermata:
+    case MidiAction::octave: return true;
+    default: return false;
   }
+}
+
+TagRole roleOf(std::string_view name) {
+  const TagInfo* info = find_tag(name);
+  if (!info) return TagRole::none;
+  // The action of the name as written.
+  MidiAction a = midi_action(*info);
+  if (isItem(a)) return TagRole::item;
+  if (a == MidiAction::crescendo || a == MidiAction::diminuendo) return TagRole::hairpin;
+  if (a != MidiAction::none) return TagRole::other;
+  // The marks and the loudness are known by the vocabulary's canonical entry too (an alias
+  // marks as its tag does).
+  MidiAction c = midi_action(canonical(*info));
+  if (isMark(c) || c == MidiAction::intensity) return TagRole::other;
   return TagRole::none;
 }
 
@@ -467,9 +489,10 @@ struct SequenceLog {
   std::vector<Arg> args;
   bool other = false;  // a tag only the Document's writer handles
 
-  // The interned tag names (kept for the whole stream) and their roles.
+  // The interned tag names (kept for the whole stream), their roles and their actions.
   std::deque<std::string> names;
   std::vector<TagRole> roles;
+  std::vector<MidiAction> actions;  // the vocabulary's, of each name as written
   std::unordered_map<std::string_view, uint32_t> ids;
 
   // The names met last, by their length and next two bytes: most tags repeat a few names
@@ -510,6 +533,7 @@ struct SequenceLog {
     } else {
       names.emplace_back(n);
       roles.push_back(roleOf(n));
+      actions.push_back(midi_action(n));
       id = static_cast<uint32_t>(roles.size() - 1);
       ids.emplace(names.back(), id);
     }
@@ -1205,10 +1229,7 @@ void Writer::prepare(Track& t, const Sequence& s) {
   for (std::size_t i = 0; i < s.chords.size(); ++i)
     chords.push_back({Item::kChord, static_cast<int32_t>(i), s.chords[i].order});
   for (std::size_t i = 0; i < s.tags.size(); ++i) {
-    std::string_view n = s.tags[i].name;
-    if (n == "\\tempo"sv || n == "\\meter"sv || n == "\\key"sv || n == "\\instr"sv ||
-        n == "\\title"sv || n == "\\composer"sv || n == "\\mark"sv || n == "\\text"sv ||
-        n == "\\t"sv)
+    if (isItem(midi_action(s.tags[i].name)))
       tags.push_back({Item::kTag, static_cast<int32_t>(i), s.tags[i].order});
   }
   auto earlier = [](const Item& x, const Item& y) { return x.order < y.order; };
@@ -1336,7 +1357,7 @@ void Writer::step(Track& t) {
 
 // The meta event of a \\meter or \\key; none when its arguments are no signature.
 std::optional<std::string> signatureOf(const Tag& g) {
-  if (g.name == "\\meter"sv) {
+  if (midi_action(g.name) == MidiAction::meter) {
     // The vocabulary gives beats of 1 to 255 and a unit of a power of two up to 128.
     std::optional<TimeSignature> m = time_signature(g);
     if (!m) return std::nullopt;
@@ -1358,7 +1379,8 @@ std::optional<std::string> signatureOf(const Tag& g) {
 }
 
 void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
-  if (g.name == "\\tempo"sv) {
+  MidiAction action = midi_action(g.name);
+  if (action == MidiAction::tempo) {
     std::optional<double> bpm = tempo_bpm(g);
     uint32_t us = bpm ? tempoOf(*bpm) : 0;
     if (!us) {
@@ -1366,14 +1388,14 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
       return;
     }
     setTempo(tick, us);
-  } else if (g.name == "\\meter"sv || g.name == "\\key"sv) {
+  } else if (action == MidiAction::meter || action == MidiAction::key) {
     std::optional<std::string> bytes = signatureOf(g);
     if (!bytes) {
       ++rep_.ignored_tags;
       return;
     }
     signature(tick, std::move(*bytes));
-  } else if (g.name == "\\instr"sv) {
+  } else if (action == MidiAction::instrument) {
     const Arg* a = g.arg(0);
     int64_t at = roundTick(tick);
     if (a && a->type == TAV_ARG_STRING) {
@@ -1389,16 +1411,17 @@ void Writer::tagAt(Track& t, const Tag& g, Fraction tick) {
       t.events.push_back(
           channelEvent(at, kMeta, t.serial++, static_cast<uint8_t>(0xC0 | t.channel), *p - 1));
     }
-  } else if (g.name == "\\title"sv || g.name == "\\composer"sv || g.name == "\\mark"sv ||
-             g.name == "\\text"sv || g.name == "\\t"sv) {
+  } else if (action == MidiAction::title || action == MidiAction::composer ||
+             action == MidiAction::mark || action == MidiAction::text) {
     const Arg* a = g.arg(0);
     if (!a || a->type != TAV_ARG_STRING) return;
-    int64_t at = g.name == "\\title"sv || g.name == "\\composer"sv ? 0 : roundTick(tick);
+    bool head = action == MidiAction::title || action == MidiAction::composer;
+    int64_t at = head ? 0 : roundTick(tick);
     if (at > kMidiMaxTick) return;
-    if (g.name == "\\text"sv || g.name == "\\t"sv) {
+    if (action == MidiAction::text) {
       t.events.push_back(metaEvent(at, kMeta, t.serial++, t.metas, meta(0x01, a->string_value)));
     } else {
-      uint8_t type = g.name == "\\title"sv ? 0x03 : g.name == "\\mark"sv ? 0x06 : 0x01;
+      uint8_t type = action == MidiAction::title ? 0x03 : action == MidiAction::mark ? 0x06 : 0x01;
       signature(Fraction(at), meta(type, a->string_value));
     }
   }
@@ -1424,7 +1447,9 @@ void Writer::velocities(const Track& t, std::vector<int>& v) const {
     int dir = 0;
     bool pair = false;
     if (!isHairpin(g, &dir, &pair)) continue;
-    const Tag* end = pair ? endOf(s, k, dir > 0 ? "\\crescEnd" : "\\dimEnd") : nullptr;
+    const Tag* end =
+        pair ? endOf(s, k, dir > 0 ? MidiAction::crescendoEnd : MidiAction::diminuendoEnd)
+             : nullptr;
     Ramp r;
     r.from = g.order;
     r.to = pair ? (end ? end->order : UINT64_MAX) : g.end_order;
@@ -1502,23 +1527,21 @@ void Writer::marks(const Track& t, std::vector<Marks>& m) const {
     }
     const TagInfo* info = cached->second;
     if (!info) continue;
-    std::string_view name = canonical(*info).name;
-    bool known = name == "\\stacc"sv || name == "\\marcato"sv || name == "\\accent"sv ||
-                 name == "\\grace"sv || name == "\\cue"sv || name == "\\fermata"sv ||
-                 name == "\\oct"sv;
-    if (!known) continue;
+    // By the canonical entry: an alias marks as its tag does.
+    MidiAction action = midi_action(canonical(*info));
+    if (!isMark(action)) continue;
     TagValues v = read_args(g);
     for (int32_t k : notesOf(s, g)) {
       Marks& x = m[static_cast<std::size_t>(k)];
-      if (name == "\\stacc"sv) x.staccato = true;
-      else if (name == "\\marcato"sv) x.marcato = true;
-      else if (name == "\\accent"sv) x.accent = true;
-      else if (name == "\\grace"sv) x.grace = true;
-      else if (name == "\\cue"sv) x.cue = true;
-      else if (name == "\\fermata"sv) {
+      if (action == MidiAction::staccato) x.staccato = true;
+      else if (action == MidiAction::marcato) x.marcato = true;
+      else if (action == MidiAction::accent) x.accent = true;
+      else if (action == MidiAction::grace) x.grace = true;
+      else if (action == MidiAction::cue) x.cue = true;
+      else if (action == MidiAction::fermata) {
         x.fermata = true;
         x.fermataBy = std::max(x.fermataBy, v.number("by", 2));
-      } else if (name == "\\oct"sv) {
+      } else if (action == MidiAction::octave) {
         x.octaves += static_cast<int>(v.number("shift", 1));
       }
     }
@@ -1552,7 +1575,7 @@ void Writer::ties(const Track& t, std::vector<int32_t>& joinedTo) const {
       }
   };
   for (const Tag& g : s.tags) {
-    if (g.name != "\\tie"sv || !g.closed) continue;
+    if (midi_action(g.name) != MidiAction::tie || !g.closed) continue;
     if (!g.holds_events()) {
       // The last note before it and the first after it.
       auto after = std::upper_bound(s.notes.begin(), s.notes.end(), g.end_order,
@@ -1606,7 +1629,9 @@ void Writer::tempoRamps(const Track& t) {
     const Tag& g = s.tags[k];
     bool faster = false, pair = false;
     if (isTempoRamp(g, &faster, &pair)) {
-      const Tag* end = pair ? endOf(s, k, faster ? "\\accelEnd" : "\\ritEnd") : nullptr;
+      const Tag* end =
+          pair ? endOf(s, k, faster ? MidiAction::accelerandoEnd : MidiAction::ritardandoEnd)
+               : nullptr;
       std::vector<int32_t> notes = pair ? notesBetween(s, g, end) : notesOf(s, g);
       int64_t a, b;
       if (!span(notes, &a, &b)) continue;
@@ -1616,7 +1641,7 @@ void Writer::tempoRamps(const Track& t) {
       const Value* to = v.get("to");
       double factor = to && to->given ? -to->number : faster ? 1 / 1.25 : 1 / 0.8;
       stretches_.push_back({a, b, factor, true});
-    } else if (g.name == "\\fermata"sv) {
+    } else if (midi_action(g.name) == MidiAction::fermata) {
       TagValues v = read_args(g);
       int64_t a, b;
       if (span(notesOf(s, g), &a, &b)) stretches_.push_back({a, b, v.number("by", 2), false});
@@ -1953,7 +1978,8 @@ bool Writer::streamLog(const SequenceLog& log, TimeLine& line, std::size_t index
     std::string_view name = log.names[r.name];
     std::size_t count;
     const Arg* args = argsOf(g, &count);
-    if (g.role == TagRole::item && (name == "\\meter"sv || name == "\\key"sv)) {
+    MidiAction action = log.actions[r.name];
+    if (g.role == TagRole::item && (action == MidiAction::meter || action == MidiAction::key)) {
       // A signature's bytes depend on its name and arguments alone: made once for each.
       std::string& key = signatureKey_;
       key.assign(name);
@@ -1998,7 +2024,7 @@ bool Writer::streamLog(const SequenceLog& log, TimeLine& line, std::size_t index
       rp.to = g.endOrder;
       rp.a = g.startX;
       rp.b = g.endX;
-      rp.direction = name == "\\cresc"sv ? 1 : -1;
+      rp.direction = action == MidiAction::crescendo ? 1 : -1;
       TagValues tv = read_args(name, args, count);
       const Value* to = tv.get("to");
       rp.target = to && to->given ? to->number : -1;
@@ -2213,10 +2239,11 @@ class Repeater {
       if (st.kind != Step::kTagEnd) continue;
       const Tag& g = s.tags[static_cast<std::size_t>(st.index)];
       if (g.chord >= 0 || g.holds_events()) continue;
-      if (g.name == "\\repeatBegin"sv) {
+      MidiAction action = midi_action(g.name);
+      if (action == MidiAction::repeatBegin) {
         passageFrom = g.end_order;
         passageStart = g.start;
-      } else if (g.name == "\\repeatEnd"sv) {
+      } else if (action == MidiAction::repeatEnd) {
         TagValues v = read_args(g);
         int times = static_cast<int>(v.number("times", 2));
         Fraction length = g.start - passageStart;
@@ -2337,7 +2364,7 @@ class Repeater {
 bool hasRepeats(const Document& doc) {
   for (const Sequence& s : doc.sequences)
     for (const Tag& g : s.tags)
-      if (g.name == "\\repeatEnd"sv && g.closed) return true;
+      if (g.closed && midi_action(g.name) == MidiAction::repeatEnd) return true;
   return false;
 }
 

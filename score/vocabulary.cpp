@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iterator>
 
 #include "document.h"
@@ -762,6 +763,78 @@ const TagInfo* find_tag(std::string_view name) noexcept {
     if (name == table.names[table.slot[h]]) return &kTags[table.slot[h]];
   }
   return nullptr;
+}
+
+namespace {
+
+// What the MIDI writer does with each tag that means something to it, by the entry's name; an
+// alias is listed for itself. Every other entry: MidiAction::none.
+struct NamedAction {
+  const char* name;
+  MidiAction action;
+};
+const NamedAction kMidiActions[] = {
+    {"\\tempo", MidiAction::tempo},
+    {"\\meter", MidiAction::meter},
+    {"\\key", MidiAction::key},
+    {"\\instr", MidiAction::instrument},
+    {"\\title", MidiAction::title},
+    {"\\composer", MidiAction::composer},
+    {"\\mark", MidiAction::mark},
+    {"\\text", MidiAction::text},
+    {"\\t", MidiAction::text},
+    {"\\i", MidiAction::intensity},
+    {"\\intens", MidiAction::intensity},
+    {"\\intes", MidiAction::intensity},
+    {"\\cresc", MidiAction::crescendo},
+    {"\\dim", MidiAction::diminuendo},
+    {"\\crescBegin", MidiAction::crescendoBegin},
+    {"\\crescEnd", MidiAction::crescendoEnd},
+    {"\\dimBegin", MidiAction::diminuendoBegin},
+    {"\\dimEnd", MidiAction::diminuendoEnd},
+    {"\\accel", MidiAction::accelerando},
+    {"\\rit", MidiAction::ritardando},
+    {"\\accelBegin", MidiAction::accelerandoBegin},
+    {"\\accelEnd", MidiAction::accelerandoEnd},
+    {"\\ritBegin", MidiAction::ritardandoBegin},
+    {"\\ritEnd", MidiAction::ritardandoEnd},
+    {"\\stacc", MidiAction::staccato},
+    {"\\marcato", MidiAction::marcato},
+    {"\\accent", MidiAction::accent},
+    {"\\grace", MidiAction::grace},
+    {"\\cue", MidiAction::cue},
+    {"\\fermata", MidiAction::fermata},
+    {"\\oct", MidiAction::octave},
+    {"\\tie", MidiAction::tie},
+    {"\\repeatBegin", MidiAction::repeatBegin},
+    {"\\repeatEnd", MidiAction::repeatEnd},
+};
+
+// The action of each entry of kTags, by its place in the table.
+struct EntryActions {
+  MidiAction of[std::size(kTags)] = {};
+  EntryActions() noexcept {
+    for (const NamedAction& a : kMidiActions)
+      if (const TagInfo* t = find_tag(a.name)) of[t - kTags] = a.action;
+  }
+};
+
+const EntryActions& entryActions() noexcept {
+  static const EntryActions table;
+  return table;
+}
+
+}  // namespace
+
+MidiAction midi_action(const TagInfo& info) noexcept {
+  std::less<const TagInfo*> before;  // an entry not of the table (made by hand) means nothing
+  if (before(&info, kTags) || !before(&info, kTags + std::size(kTags))) return MidiAction::none;
+  return entryActions().of[&info - kTags];
+}
+
+MidiAction midi_action(std::string_view name) noexcept {
+  const TagInfo* t = find_tag(name);
+  return t ? entryActions().of[t - kTags] : MidiAction::none;
 }
 
 const TagInfo& canonical(const TagInfo& info) noexcept {

@@ -70,6 +70,49 @@ struct TagInfo {
   const char* midi;       // what the MIDI writer does with it ("nothing" when nothing)
 };
 
+// What the MIDI writer does with a tag. Each entry states its own: an alias acts as its tag
+// does (\t as \text, \intens and \intes as \i), so the action of the name as written and that
+// of its canonical entry agree; the writer asks for the one it means.
+enum class MidiAction : uint8_t {
+  none,  // no MIDI meaning
+  // Placed on the time line where it stands
+  tempo,       // \tempo: a tempo event
+  meter,       // \meter: a time signature
+  key,         // \key: a key signature
+  instrument,  // \instr: the track's name and program
+  title,       // \title: the name of track 0
+  composer,    // \composer: a text in track 0
+  mark,        // \mark: a marker in track 0
+  text,        // \text, \t: a text event
+  // Loudness
+  intensity,        // \i, \intens, \intes: the velocity
+  crescendo,        // \cresc: velocities rising over its range
+  diminuendo,       // \dim: falling
+  crescendoBegin,   // \crescBegin: a crescendo up to its \crescEnd
+  crescendoEnd,     // \crescEnd
+  diminuendoBegin,  // \dimBegin
+  diminuendoEnd,    // \dimEnd
+  // Tempo changes
+  accelerando,       // \accel: the tempo rising over its range
+  ritardando,        // \rit: falling
+  accelerandoBegin,  // \accelBegin: an accelerando up to its \accelEnd
+  accelerandoEnd,    // \accelEnd
+  ritardandoBegin,   // \ritBegin
+  ritardandoEnd,     // \ritEnd
+  // Marks on notes
+  staccato,  // \stacc: half the length
+  marcato,   // \marcato
+  accent,    // \accent
+  grace,     // \grace
+  cue,       // \cue: silent
+  fermata,   // \fermata: longer in real time
+  octave,    // \oct: keys moved by octaves
+  // Joins and repeats
+  tie,          // \tie
+  repeatBegin,  // \repeatBegin
+  repeatEnd,    // \repeatEnd: the passage played again
+};
+
 // Every known tag, in a fixed order (by family: layout, meter and key, tempo, loudness,
 // instruments, articulations, ornaments, repeats, beams and stems, texts).
 const TagInfo* known_tags(std::size_t* count) noexcept;
@@ -86,6 +129,11 @@ const TagInfo* near_tag(std::string_view name) noexcept;
 
 // The entry a name is another spelling of (\sl: \slur), or the entry itself.
 const TagInfo& canonical(const TagInfo& info) noexcept;
+
+// What the MIDI writer does with the tag of this entry (its `midi` says it for people).
+MidiAction midi_action(const TagInfo& info) noexcept;
+// The same for a name as written, byte for byte; none for a name that is not known.
+MidiAction midi_action(std::string_view name) noexcept;
 
 // --- Reading arguments -----------------------------------------------------------------------
 

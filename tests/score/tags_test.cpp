@@ -213,6 +213,73 @@ TEST(TagVocabulary, FindsNearNames) {
   }
 }
 
+TEST(TagVocabulary, MidiActions) {
+  using tav::score::midi_action;
+  using tav::score::MidiAction;
+  struct Case {
+    const char* name;
+    MidiAction action;
+  } cases[] = {
+      {"\\tempo", MidiAction::tempo},
+      {"\\meter", MidiAction::meter},
+      {"\\key", MidiAction::key},
+      {"\\instr", MidiAction::instrument},
+      {"\\title", MidiAction::title},
+      {"\\composer", MidiAction::composer},
+      {"\\mark", MidiAction::mark},
+      {"\\text", MidiAction::text},
+      {"\\t", MidiAction::text},  // an alias acts as its tag
+      {"\\i", MidiAction::intensity},
+      {"\\intens", MidiAction::intensity},
+      {"\\intes", MidiAction::intensity},
+      {"\\cresc", MidiAction::crescendo},
+      {"\\dimBegin", MidiAction::diminuendoBegin},
+      {"\\crescEnd", MidiAction::crescendoEnd},
+      {"\\rit", MidiAction::ritardando},
+      {"\\accelBegin", MidiAction::accelerandoBegin},
+      {"\\ritEnd", MidiAction::ritardandoEnd},
+      {"\\stacc", MidiAction::staccato},
+      {"\\oct", MidiAction::octave},
+      {"\\fermata", MidiAction::fermata},
+      {"\\cue", MidiAction::cue},
+      {"\\tie", MidiAction::tie},
+      {"\\repeatBegin", MidiAction::repeatBegin},
+      {"\\repeatEnd", MidiAction::repeatEnd},
+      {"\\slur", MidiAction::none},
+      {"\\sl", MidiAction::none},
+      {"\\ten", MidiAction::none},  // sounds as every note does
+      {"\\trill", MidiAction::none},
+      {"\\bar", MidiAction::none},
+      {"\\Tempo", MidiAction::none},  // names are exact
+      {"\\zebra", MidiAction::none},
+      {"tempo", MidiAction::none},
+      {"", MidiAction::none},
+  };
+  for (const Case& c : cases) EXPECT_EQ(midi_action(c.name), c.action) << c.name;
+  // What the table says for people agrees: "nothing" for exactly the entries without an
+  // action (\ten says how it sounds), and "as \x" for an alias acting as its tag.
+  std::size_t count = 0;
+  const tav::score::TagInfo* all = tav::score::known_tags(&count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const tav::score::TagInfo& t = all[i];
+    std::string midi = t.midi;
+    EXPECT_EQ(midi_action(t), midi_action(t.name)) << t.name;
+    if (midi.rfind("nothing", 0) == 0) {
+      EXPECT_EQ(midi_action(t), MidiAction::none) << t.name;
+    } else if (std::string(t.name) != "\\ten") {
+      EXPECT_NE(midi_action(t), MidiAction::none) << t.name;
+    }
+    if (t.alias_of) {
+      EXPECT_EQ(midi_action(t), midi_action(tav::score::canonical(t))) << t.name;
+      if (midi_action(t) != MidiAction::none) {
+        EXPECT_EQ(midi, std::string("as ") + t.alias_of) << t.name;
+      }
+    }
+  }
+  tav::score::TagInfo own = *tav::score::find_tag("\\tempo");  // not an entry of the table
+  EXPECT_EQ(midi_action(own), MidiAction::none);
+}
+
 TEST(TagVocabulary, GeneralMidiPrograms) {
   EXPECT_EQ(tav::score::gm_program("flute"), 74);
   EXPECT_EQ(tav::score::gm_program("piano"), 1);
