@@ -83,6 +83,33 @@ constexpr int kHairpinStep = 32;   // a \cresc or \dim without a target: a quart
 constexpr int kRampSteps = 8;      // tempo steps of an \accel or \rit
 constexpr int64_t kGraceDen = 32;  // a grace note sounds at most a 32nd note
 
+// The hairpin a note of that order lies in, or null. Before it, the hairpins that have begun
+// (ramps[next, ...) whose from precedes it) take the velocity in force and are started; those
+// that have ended leave their target in force in `following`. Ramp is either writer's record
+// (from, to, target, direction, v0, v1, started).
+template <class Ramp>
+const Ramp* rampAt(std::vector<Ramp>& ramps, std::size_t& next, uint64_t order, int& following) {
+  for (; next < ramps.size() && ramps[next].from < order; ++next) {
+    Ramp& r = ramps[next];
+    r.v0 = following;
+    r.v1 = r.target >= 0 ? velocityOfLevel(r.target)
+                         : std::min(127, std::max(1, following + r.direction * kHairpinStep));
+    r.started = true;
+  }
+  const Ramp* in = nullptr;
+  for (std::size_t k = 0; k < next; ++k) {
+    Ramp& r = ramps[k];
+    if (!r.started) continue;
+    if (r.to < order) {
+      following = r.v1;
+      r.started = false;
+      continue;
+    }
+    in = &r;
+  }
+  return in;
+}
+
 struct Marks {
   bool staccato = false, marcato = false, accent = false, grace = false, cue = false;
   bool fermata = false;
@@ -1471,26 +1498,7 @@ void Writer::velocities(const Track& t, std::vector<int>& v) const {
         if (int vel = velocityOf(tag)) following = vel;
       }
     }
-    // Hairpins that have begun take the velocity in force; those that have ended leave
-    // their target in force.
-    for (; next < ramps.size() && ramps[next].from < n.order; ++next) {
-      Ramp& r = ramps[next];
-      r.v0 = following;
-      r.v1 = r.target >= 0 ? velocityOfLevel(r.target)
-                           : std::min(127, std::max(1, following + r.direction * kHairpinStep));
-      r.started = true;
-    }
-    const Ramp* in = nullptr;
-    for (std::size_t k = 0; k < next; ++k) {
-      Ramp& r = ramps[k];
-      if (!r.started) continue;
-      if (r.to < n.order) {
-        following = r.v1;
-        r.started = false;
-        continue;
-      }
-      in = &r;
-    }
+    const Ramp* in = rampAt(ramps, next, n.order, following);
     int vel = following;
     if (in) {
       Fraction len = in->b - in->a;
@@ -2042,24 +2050,7 @@ bool Writer::streamLog(const SequenceLog& log, TimeLine& line, std::size_t index
     int following = opt_.velocity;
     std::size_t next = 0;
     for (const RampNote& n : line.rampNotes) {
-      for (; next < ramps.size() && ramps[next].from < n.order; ++next) {
-        Ramp& r = ramps[next];
-        r.v0 = following;
-        r.v1 = r.target >= 0 ? velocityOfLevel(r.target)
-                             : std::min(127, std::max(1, following + r.direction * kHairpinStep));
-        r.started = true;
-      }
-      const Ramp* in = nullptr;
-      for (std::size_t j = 0; j < next; ++j) {
-        Ramp& r = ramps[j];
-        if (!r.started) continue;
-        if (r.to < n.order) {
-          following = r.v1;
-          r.started = false;
-          continue;
-        }
-        in = &r;
-      }
+      const Ramp* in = rampAt(ramps, next, n.order, following);
       int vel = following;
       if (in) {
         // (end - a) / (b - a) within 0 and 1, as a double: the numbers are below 2^53, so
